@@ -1,0 +1,50 @@
+# A thin front to the CMake presets. `make run` plays, `make test` checks.
+.DEFAULT_GOAL := build
+.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots clean
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+packages:
+	@tools/scripts/install_packages.sh
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+build: packages build/release/build.ninja
+	cmake --build --preset release
+
+run: packages build/release/build.ninja
+	cmake --build --preset release --target popcomb
+	build/release/popcomb $(ARGS)
+
+test: test-release test-sanitize
+
+test-release: build
+	ctest --preset release -j $(JOBS)
+
+test-sanitize: packages build/sanitize/build.ninja
+	cmake --build --preset sanitize --target popcomb-tests
+	ctest --preset sanitize -j $(JOBS)
+
+lint-style: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	@tools/scripts/check_includes.py
+
+lint: lint-style
+	@tools/scripts/tidy.sh
+
+lint-all: lint-style
+	@tools/scripts/tidy.sh --all
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+bench: build
+	build/release/popcomb-bench
+
+screenshots: build
+	build/release/popcomb-screenshots build/screenshots
+
+clean:
+	rm -rf build

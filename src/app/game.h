@@ -1,0 +1,20 @@
+// The whole game on top of the engine: what the window and the playtest driver both run.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace popcomb {
+
+struct GameOptions {
+  EngineOptions engine;
+  // The JSON file that stands in for the publisher's remote settings; may be empty.
+  std::string remoteFile;
+};
+
+// Prepares the services, registers the scenes and asks for the first one, which loads in the engine's next frame.
+// Throws LaunchError when it cannot.
+void StartGame(const GameOptions& options);
+
+}  // namespace popcomb

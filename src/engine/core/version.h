@@ -1,0 +1,10 @@
+// The version of the game.
+#pragma once
+
+#include <string_view>
+
+namespace popcomb {
+
+std::string_view AppVersion();
+
+}  // namespace popcomb

@@ -1,0 +1,16 @@
+// The base of everything drawn with a colour: sprites, meshes, images and labels. Tweens tint and fade it.
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace popcomb {
+
+class Tinted : public Component {
+ public:
+  Color color = kWhite;
+
+  void CopyFrom(const Component& original) override { color = static_cast<const Tinted&>(original).color; }
+};
+
+}  // namespace popcomb
