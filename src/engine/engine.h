@@ -25,8 +25,15 @@ class Engine {
   // Tells the components to quit, destroys all scenes and commits the store.
   ~Engine();
 
-  // Everything in a frame but drawing.
+  // Everything in a frame but drawing, in this order:
+  //   time (a frame lasts at most Time::kLongestFrame), input, pending scene loads and unloads,
+  //   the interface's pointer and selection (settled before any component's frame), pointer events on world
+  //   colliders, first frames, physics steps (OnPhysicsStep, the 2D and 3D worlds, contacts and triggers, routines
+  //   waiting for a step), OnFrame, routines waiting for a frame, delayed calls, tweens, OnLateFrame, layout,
+  //   routines waiting for the end of the frame, sound, destruction and freeing, and last the store's commit.
   void Step(double realSeconds);
+  // Draws the frame that Step has made, when there is a GL context.
+  void Draw();
   void SetSuspended(bool isSuspended);
 };
 

@@ -13,4 +13,12 @@ class Tinted : public Component {
   void CopyFrom(const Component& original) override { color = static_cast<const Tinted&>(original).color; }
 };
 
+// Something whose whole look fades at once, such as a group of interface elements. Fade prefers it to a Tinted.
+class Fadable {
+ public:
+  virtual ~Fadable() = default;
+  virtual float Alpha() const = 0;
+  virtual void SetAlpha(float alpha) = 0;
+};
+
 }  // namespace popcomb

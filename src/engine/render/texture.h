@@ -1,0 +1,46 @@
+// A picture that can be drawn. Without a GL context it keeps its pixels and size, so layout and tests still work.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace popcomb {
+
+enum class TextureFilter { Smooth, Sharp };
+
+class Texture {
+ public:
+  // RGBA8, straight alpha, rows from the top. The pixels start clear.
+  static std::shared_ptr<Texture> Create(Vec2i size, TextureFilter filter = TextureFilter::Smooth);
+  // Reads a PNG; an unreadable file is logged and gives null.
+  static std::shared_ptr<Texture> Load(const std::string& path, TextureFilter filter = TextureFilter::Smooth);
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Vec2i Size() const { return _size; }
+  TextureFilter Filter() const { return _filter; }
+  // Replaces a block of pixels; it reaches the GPU before the next draw.
+  void Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba);
+  std::span<const uint8_t> Pixels() const { return _pixels; }
+
+  // For the renderer: the GL name, uploading what changed. 0 without a context.
+  uint32_t Bind();
+
+ private:
+  Texture(Vec2i size, TextureFilter filter);
+
+  Vec2i _size;
+  TextureFilter _filter;
+  std::vector<uint8_t> _pixels;
+  uint32_t _name = 0;
+  bool _isDirty = true;
+};
+
+}  // namespace popcomb
