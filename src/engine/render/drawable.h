@@ -1,4 +1,5 @@
-// The base of components that draw in 2D: sprites, lines, trails, particles and the interface's images and labels.
+// The bases of what the renderer draws: world drawables (sprites, lines, trails, particles) and drawn trees
+// (the interface's canvases, which draw their elements themselves in hierarchy order).
 #pragma once
 
 #include "engine/scene/tinted.h"
@@ -7,15 +8,29 @@ namespace popcomb {
 
 class DrawList;
 
+// Drawn by each camera that sees its layer, back to front: by sorting order, then by depth along the camera's
+// view, then in the order they were enabled.
 class Drawable : public Tinted {
  public:
-  // World drawables are drawn by each camera that sees their layer, back to front: by sorting order, then by
-  // depth along the camera's view, then in the order they were enabled. Interface drawables are drawn by their
-  // canvas in hierarchy order instead, and ignore these.
   int sortingOrder = 0;
 
-  // Adds this frame's triangles. Called only for live components, at most once a camera a drawn frame.
+  // Adds this frame's triangles in world units. Called only for live components, once a camera a drawn frame.
   virtual void Draw(DrawList& list) const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// A tree of interface elements that draws itself.
+class DrawnTree : public Component {
+ public:
+  // Among trees: lower first.
+  int sortingOrder = 0;
+  // On the screen, over every camera, in screen units. Otherwise in the world, as one drawable of its node's
+  // layer, with its sorting order.
+  bool isOnScreen = true;
+
+  virtual void DrawTree(DrawList& list) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;
