@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/world.h"
 
 namespace popcomb {
@@ -50,6 +51,8 @@ void Engine::Step(double realSeconds) {
   Routines::ResumeAfterFrame();
   world.FlushDestroys();
   DelayedCalls::RunDue();
+  world.FlushDestroys();
+  Tweens::Advance();
   world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
   Routines::ResumeAtEndOfFrame();
