@@ -30,16 +30,33 @@ TEST_F(TweenTest, EndsWithItsTargetAndASequenceGoesOnWithout) {
   Step();
   EXPECT_FALSE(move.IsRunning());
 
+  // Destroyed by its own callback, it writes nothing more and logs nothing.
+  const Ref<Node> saucer = NewNode("Saucer");
+  int updates = 0;
+  Tween(saucer).MoveX(10, 1).OnUpdate([&updates, saucer] {
+    if (++updates == 3) DestroyNow(saucer);
+  });
+  Step(10);
+  EXPECT_EQ(updates, 3);
+
   const Ref<Node> a = NewNode("A");
   const Ref<Node> b = NewNode("B");
-  const TweenHandle sequence =
-      Tween(NewNode("Host")).Sequence().Then(Tween(a).MoveX(5, 0.5F)).Then(Tween(b).MoveX(5, 0.5F).Ease(Ease::Linear));
+  const Ref<Node> c = NewNode("C");
+  const TweenHandle sequence = Tween(NewNode("Host"))
+                                   .Sequence()
+                                   .Then(Tween(a).MoveX(5, 0.5F))
+                                   .Then(Tween(b).MoveX(5, 0.5F).Ease(Ease::Linear))
+                                   .Then(Tween(c).MoveY(1, 0.5F).OnStart([c] { DestroyNow(c); }))
+                                   .Then(Tween(b).MoveY(1, 0.5F));
   Step(15);
   Destroy(a);
   StepSeconds(0.5);
   EXPECT_NEAR(b->Position().x, 2.5F, 1e-3);
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(b->Position().x, 5);
+  EXPECT_TRUE(sequence.IsRunning());
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(b->Position().y, 1);
   EXPECT_FALSE(sequence.IsRunning());
 }
 
