@@ -25,7 +25,10 @@ class TweenTest : public EngineTest {
 
 TEST_F(TweenTest, EndsWithItsTargetAndASequenceGoesOnWithout) {
   const TweenHandle move = Tween(cup).MoveX(10, 1);
+  // Hidden, it goes on.
+  cup->SetActive(false);
   Step(10);
+  EXPECT_GT(cup->Position().x, 0);
   DestroyNow(cup);
   Step();
   EXPECT_FALSE(move.IsRunning());
@@ -183,16 +186,29 @@ TEST_F(TweenTest, SequencesPlaceThenWithInsertAndCalls) {
   EXPECT_FALSE(sequence.IsRunning());
 }
 
-TEST_F(TweenTest, ARestartingSequenceBeginsEachRunFromItsStart) {
-  Tween(cup)
-      .Sequence()
-      .Then(Tween(cup).MoveX(10, 0.5F).Ease(Ease::Linear))
-      .Then(Tween(cup).MoveX(20, 0.5F).Ease(Ease::Linear))
-      .Loops(2);
-  StepSeconds(1.25);
-  EXPECT_NEAR(cup->Position().x, 5, 1e-2);
-  StepSeconds(1);
-  EXPECT_FLOAT_EQ(cup->Position().x, 20);
+TEST_F(TweenTest, SequencesLoopFromTheirStartOrBackwards) {
+  struct Case {
+    Loop loop;
+    float atOneAndAQuarter;
+    float atEnd;
+  };
+  for (const Case& c : {Case{Loop::Restart, 5, 20}, Case{Loop::Yoyo, 15, 0}}) {
+    const Ref<Node> node = NewNode("Looping");
+    int calls = 0;
+    // The second half is a sequence of its own.
+    Tween(node)
+        .Sequence()
+        .Then(Tween(node).MoveX(10, 0.5F).Ease(Ease::Linear))
+        .Then(Tween(node).Sequence().Then(Tween(node).MoveX(20, 0.5F).Ease(Ease::Linear)))
+        .InsertCall(0, [&calls] { ++calls; })
+        .Loops(2, c.loop);
+    StepSeconds(1.25);
+    EXPECT_NEAR(node->Position().x, c.atOneAndAQuarter, 1e-2) << static_cast<int>(c.loop);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(node->Position().x, c.atEnd) << static_cast<int>(c.loop);
+    // Calls fire going forwards only.
+    EXPECT_EQ(calls, c.loop == Loop::Restart ? 2 : 1) << static_cast<int>(c.loop);
+  }
 }
 
 TEST_F(TweenTest, KillLeavesTheTargetWhereItIsAndCompleteFinishesIt) {
@@ -262,6 +278,18 @@ TEST_F(TweenTest, RelativeAddsToTheStartAndFromRunsBackToThePresent) {
   StepSeconds(0.6);
   EXPECT_FLOAT_EQ(cup->Position().y, 1);
   EXPECT_FLOAT_EQ(cup->Position().x, 5);
+}
+
+TEST_F(TweenTest, CurvesShapeTheRunAndSnappingWritesWholeNumbers) {
+  Tween(cup).MoveX(10, 1).Ease(Curve{{0, 0, 0}, {0.5F, 1.5F, 0}, {1, 1, 0}});
+  Tween(cup).MoveY(10, 1).Ease(Ease::Linear).Snapped();
+  StepSeconds(0.5);
+  EXPECT_NEAR(cup->Position().x, 15, 1e-2);
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    EXPECT_EQ(cup->Position().y, std::round(cup->Position().y));
+  }
+  EXPECT_GT(cup->Position().y, 5);
 }
 
 TEST_F(TweenTest, SpinRunsThroughEveryDegreeAndRotateTakesTheShortWay) {
