@@ -190,6 +190,8 @@ void TweenState::Run(const Action& action) const {
 
 void TweenState::Add(double at, TweenState& tween) {
   tween.isInSequence = true;
+  // A tween still in its delay counts its time from its place in the sequence from now on.
+  tween.clock = 0;
   Entry entry;
   entry.at = at;
   entry.tween = Ref<TweenState>(&tween);
