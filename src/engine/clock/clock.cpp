@@ -1,6 +1,5 @@
 #include "engine/clock/clock.h"
 
-#include <cmath>
 #include <ctime>
 
 #include "engine/core/per_run.h"
@@ -9,9 +8,10 @@ namespace popcomb::Clock {
 namespace {
 
 struct DeviceClock {
-  std::optional<DateTime> now;
-  // The part of a tick that frames have added but that does not make a whole tick yet.
-  double spareTicks = 0;
+  // When the clock was last set, and the real time that the frames have added since; kept apart so that
+  // sixty frames of 1/60 s add up to exactly one second.
+  std::optional<DateTime> setTo;
+  double runSeconds = 0;
   bool isHeld = false;
 };
 
@@ -31,14 +31,14 @@ DateTime SystemNow() {
 
 DateTime Now() {
   DeviceClock& clock = State();
-  if (!clock.now) clock.now = SystemNow();
-  return *clock.now;
+  if (!clock.setTo) clock.setTo = SystemNow();
+  return *clock.setTo + TimeSpan::FromSeconds(clock.runSeconds);
 }
 
 void Set(DateTime now) {
   DeviceClock& clock = State();
-  clock.now = now;
-  clock.spareTicks = 0;
+  clock.setTo = now;
+  clock.runSeconds = 0;
 }
 
 void Hold(bool isHeld) { State().isHeld = isHeld; }
@@ -48,10 +48,8 @@ bool IsHeld() { return State().isHeld; }
 void Advance(double realSeconds) {
   DeviceClock& clock = State();
   if (clock.isHeld || !(realSeconds > 0)) return;
-  const double ticks = realSeconds * TimeSpan::kTicksPerSecond + clock.spareTicks;
-  const double whole = std::floor(ticks);
-  clock.spareTicks = ticks - whole;
-  clock.now = Now() + TimeSpan(static_cast<int64_t>(whole));
+  if (!clock.setTo) clock.setTo = SystemNow();
+  clock.runSeconds += realSeconds;
 }
 
 }  // namespace popcomb::Clock

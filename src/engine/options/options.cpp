@@ -52,6 +52,30 @@ struct Options::Parser {
   }
 };
 
+namespace {
+
+// Our own reading, so that the message says plainly what is wrong with the value.
+template <class Number>
+void AddNumber(Options::Parser& parser, std::string_view name, Number& value, std::string_view help) {
+  const std::string option(name);
+  parser.app
+      .add_option_function<std::string>(
+          option,
+          [option, &value](const std::string& text) {
+            Number number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+              throw CLI::ValidationError(option, fmt::format("'{}' is not a whole number{}", text,
+                                                             std::is_signed_v<Number> ? "" : " of 0 or more"));
+            }
+            value = number;
+          },
+          std::string(help))
+      ->type_name("N");
+}
+
+}  // namespace
+
 Options::Options(std::string program) : _parser(std::make_unique<Parser>(std::move(program))) {}
 
 Options::~Options() = default;
@@ -60,12 +84,10 @@ void Options::Add(std::string_view name, std::string& value, std::string_view he
   _parser->app.add_option(std::string(name), value, std::string(help));
 }
 
-void Options::Add(std::string_view name, int& value, std::string_view help) {
-  _parser->app.add_option(std::string(name), value, std::string(help));
-}
+void Options::Add(std::string_view name, int& value, std::string_view help) { AddNumber(*_parser, name, value, help); }
 
 void Options::Add(std::string_view name, uint64_t& value, std::string_view help) {
-  _parser->app.add_option(std::string(name), value, std::string(help))->check(CLI::NonNegativeNumber);
+  AddNumber(*_parser, name, value, help);
 }
 
 void Options::Add(std::string_view name, Vec2i& size, std::string_view help) {

@@ -56,8 +56,9 @@ class Options {
 
   Outcome Parse(int argc, const char* const* argv);
 
- private:
   struct Parser;
+
+ private:
   std::unique_ptr<Parser> _parser;
 };
 
