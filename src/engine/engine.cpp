@@ -7,32 +7,77 @@
 #include "engine/core/time.h"
 #include "engine/http/http.h"
 #include "engine/input/input.h"
+#include "engine/motion/delayed_call.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/world.h"
 #include "engine/store/store.h"
 
 namespace popcomb {
 
+using detail::World;
+
+namespace {
+struct EngineState {
+  bool isSuspended = false;
+};
+}  // namespace
+
 Engine::Engine(const EngineOptions& options) {
+  // First, so that a refused data folder stops the launch before anything else has started.
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
+  World::Get();
 }
 
 Engine::~Engine() {
+  World& world = World::Get();
+  world.Quit();
+  world.DestroyAll();
+  world.Free();
   Store::Close();
   detail::EndRun();
 }
 
 void Engine::Step(double realSeconds) {
+  World& world = World::Get();
   Time::BeginFrame(realSeconds);
+  // The device clock runs on through a suspension or a stall: the time away is real.
   Clock::Advance(realSeconds);
   Input::BeginFrame();
+  world.RunSceneRequests();
   Http::DeliverFinished();
+  world.RunFirstFrames();
+  while (Time::BeginPhysicsStep()) {
+    world.RunFirstFrames();
+    world.RunHook(detail::kPhysicsStepHook);
+    Routines::ResumeAfterPhysicsStep();
+    world.FlushDestroys();
+  }
+  world.RunFirstFrames();
+  world.RunHook(detail::kFrameHook);
+  Routines::ResumeAfterFrame();
+  world.FlushDestroys();
+  DelayedCalls::RunDue();
+  world.FlushDestroys();
+  Tweens::Advance();
+  world.FlushDestroys();
+  world.RunHook(detail::kLateFrameHook);
+  Routines::ResumeAtEndOfFrame();
+  world.FlushDestroys();
+  world.Free();
   Store::CommitFrame();
 }
 
 void Engine::Draw() {}
 
 void Engine::SetSuspended(bool isSuspended) {
+  // The time away is not owed: the next frame is capped like any stall.
+  bool& wasSuspended = PerRun<EngineState>().isSuspended;
+  if (wasSuspended == isSuspended) return;
+  wasSuspended = isSuspended;
+  World::Get().Suspend(isSuspended);
   if (isSuspended) Store::CommitFrame();
 }
 
