@@ -55,7 +55,8 @@ class DateTime {
   TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
   DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
   DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
-  constexpr auto operator<=>(const DateTime&) const = default;
+  constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+  constexpr std::strong_ordering operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
   // "2030-01-07T12:00:00"; a fraction of a second follows only when there is one.
   std::string ToIso() const;

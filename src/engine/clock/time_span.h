@@ -43,7 +43,8 @@ class TimeSpan {
   constexpr TimeSpan operator*(double factor) const { return TimeSpan(static_cast<int64_t>(_ticks * factor)); }
   constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-  constexpr auto operator<=>(const TimeSpan&) const = default;
+  constexpr bool operator==(const TimeSpan& other) const { return _ticks == other._ticks; }
+  constexpr std::strong_ordering operator<=>(const TimeSpan& other) const { return _ticks <=> other._ticks; }
 
  private:
   int64_t _ticks = 0;

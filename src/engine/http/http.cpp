@@ -159,7 +159,7 @@ void Post(std::string url, std::string body, std::string contentType, Owner owne
        std::move(completion));
 }
 
-Call Fetch(HttpRequest request) { return Call(Start(std::move(request), true, {}, {})); }
+Call Fetch(const HttpRequest& request) { return Call(Start(request, true, {}, {})); }
 
 bool Call::await_ready() const { return State().delivered.contains(_id); }
 

@@ -4,7 +4,8 @@
 //   Http::Get(url, this, [this](const HttpResponse& response) { if (response.Succeeded()) Show(response.body); });
 //
 //   Routine Board::Refresh() {
-//     const HttpResponse response = co_await Http::Fetch({.url = url});
+//     const HttpRequest request{.url = url};
+//     const HttpResponse response = co_await Http::Fetch(request);
 //     ...
 //   }
 #pragma once
@@ -69,7 +70,9 @@ class Call {
   uint64_t _id;
 };
 
-Call Fetch(HttpRequest request);
+// Make the request before the co_await: g++ 12 frees a temporary of a co_await expression twice, so
+// `co_await Http::Fetch({.url = url})` would crash where `co_await Http::Fetch(request)` does not.
+Call Fetch(const HttpRequest& request);
 
 // For the frame loop: hands the answers that have come to their completions and routines.
 void DeliverFinished();

@@ -24,8 +24,8 @@ class LoopbackServer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(_socket, 8);
+    EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(_socket, 8), 0);
     socklen_t length = sizeof address;
     getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
     _port = ntohs(address.sin_port);
@@ -193,14 +193,34 @@ TEST_F(HttpTest, AnAnswerIsDroppedWithItsOwnerAndBadRequestsFail) {
   EXPECT_TRUE(notWeb->body.empty());
 }
 
+struct Board : Entity {
+  std::vector<std::string> steps;
+
+  Routine Refresh(std::string url) {
+    steps.emplace_back("asked");
+    const HttpRequest request{.url = url};
+    const HttpResponse response = co_await Http::Fetch(request);
+    steps.push_back(fmt::format("{} {}", response.code, response.body));
+  }
+};
+
+TEST_F(HttpTest, ARoutineAwaitsTheAnswer) {
+  LoopbackServer server;
+  Board board;
+  Routines::Start(&board, board.Refresh(server.Url()));
+  EXPECT_THAT(board.steps, testing::ElementsAre("asked"));
+  StepUntil([&] { return board.steps.size() == 2; });
+  EXPECT_THAT(board.steps, testing::ElementsAre("asked", "200 echo GET"));
+}
+
 TEST_F(HttpTest, ARunEndsWithoutWaitingForSlowRequests) {
   // Listens but never answers.
   const int silent = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  listen(silent, 4);
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
   socklen_t length = sizeof address;
   getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
   Http::Get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)), &owner,

@@ -199,6 +199,16 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(Store::GetInt("fresh"), 1);
 }
 
+TEST_F(StoreTest, ACutShortFileIsKeptAsideToo) {
+  for (int key = 0; key < 200; ++key) Store::SetString(fmt::format("key{}", key), std::string(300, 'v'));
+  engine.reset();
+  const std::string path = folder.Path() + "/settings.db";
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  Reopen();
+  EXPECT_EQ(log.CountLines("damaged"), 1);
+  EXPECT_TRUE(Store::All().empty());
+}
+
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
   EXPECT_THROW(FolderLock{folder.Path()}, LaunchError);
   // The second game is another process, as it would be.
