@@ -1,14 +1,17 @@
 #include "engine/engine.h"
 
+#include "engine/clock/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/http/http.h"
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 
 namespace popcomb {
 
@@ -21,6 +24,8 @@ struct EngineState {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+  // First, so that a refused data folder stops the launch before anything else has started.
+  Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
   World::Get();
@@ -31,6 +36,7 @@ Engine::~Engine() {
   world.Quit();
   world.DestroyAll();
   world.Free();
+  Store::Close();
   detail::EndRun();
 }
 
@@ -38,8 +44,11 @@ Engine::~Engine() {
 void Engine::Step(double realSeconds) {
   World& world = World::Get();
   Time::BeginFrame(realSeconds);
+  // The device clock runs on through a suspension or a stall: the time away is real.
+  Clock::Advance(realSeconds);
   Input::BeginFrame();
   world.RunSceneRequests();
+  Http::DeliverFinished();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
@@ -59,6 +68,7 @@ void Engine::Step(double realSeconds) {
   Routines::ResumeAtEndOfFrame();
   world.FlushDestroys();
   world.Free();
+  Store::CommitFrame();
 }
 
 void Engine::Draw() {}
@@ -69,6 +79,7 @@ void Engine::SetSuspended(bool isSuspended) {
   if (wasSuspended == isSuspended) return;
   wasSuspended = isSuspended;
   World::Get().Suspend(isSuspended);
+  if (isSuspended) Store::CommitFrame();
 }
 
 }  // namespace popcomb
