@@ -75,6 +75,7 @@ class Collider2D : public Component {
   float _builtAngle = 0;
   // The world centre before the last step, for triggers crossed within one step.
   Vec2 _sweepStart{0, 0};
+  bool _isMovedStatic = false;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -117,6 +117,14 @@ void PhysicsWorld2D::RemoveJoint(FixedJoint2D* joint) {
 
 void PhysicsWorld2D::DestroyFixture(Collider2D* collider) {
   if (collider->_fixture) {
+    // Whatever rested on it must notice that it is gone.
+    b2Body* frame = collider->_fixture->GetBody();
+    for (b2ContactEdge* edge = frame->GetContactList(); edge; edge = edge->next) {
+      const b2Contact* contact = edge->contact;
+      if (contact->GetFixtureA() == collider->_fixture || contact->GetFixtureB() == collider->_fixture) {
+        edge->other->SetAwake(true);
+      }
+    }
     if (collider->_fixture->IsSensor()) --_triggerCount;
     collider->_fixture->GetBody()->DestroyFixture(collider->_fixture);
     if (collider->_owner) collider->_owner->ApplyMass();
@@ -206,6 +214,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
       frame = collider._staticFrame = _world.CreateBody(&definition);
     } else if (!Near(FromB2(frame->GetPosition()), position) || !Near(frame->GetAngle(), angle)) {
       frame->SetTransform(ToB2(position), angle);
+      collider._isMovedStatic = true;
     }
   }
 
@@ -248,6 +257,8 @@ void PhysicsWorld2D::BuildFixture(Collider2D& collider, b2Body* frame, Vec2 cent
   definition.isSensor = collider._isTrigger;
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   collider._fixture = frame->CreateFixture(&definition);
+  if (frame->GetType() != b2_staticBody) frame->SetAwake(true);
+  collider._isMovedStatic = frame->GetType() == b2_staticBody;
   collider._frame = frame;
   collider._builtCenter = center;
   collider._builtExtent = extent;
@@ -453,7 +464,11 @@ bool PhysicsWorld2D::Crossed(const Collider2D& mover, const Collider2D& other) c
 void PhysicsWorld2D::FindTriggers() {
   std::set<Pair> seen;
   for (Collider2D* mover : _colliders) {
-    if (!mover || !mover->_fixture || mover->_fixture->GetBody()->GetType() == b2_staticBody) continue;
+    if (!mover || !mover->_fixture) continue;
+    // Resting bodies and static colliders that stayed put cannot have entered anything new.
+    const b2Body* frame = mover->_fixture->GetBody();
+    const bool isStatic = frame->GetType() == b2_staticBody;
+    if (!std::exchange(mover->_isMovedStatic, false) && (isStatic || !frame->IsAwake())) continue;
     const Vec2 start = mover->_sweepStart;
     const Vec2 end = mover->WorldCenter();
     b2AABB box = mover->_fixture->GetAABB(0);
