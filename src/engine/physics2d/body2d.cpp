@@ -10,12 +10,9 @@ namespace {
 
 b2BodyType ToB2(BodyType type) {
   switch (type) {
-    case BodyType::Dynamic:
-      return b2_dynamicBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Static:
-      return b2_staticBody;
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
   }
   return b2_dynamicBody;
 }

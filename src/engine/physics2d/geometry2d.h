@@ -25,8 +25,7 @@ struct SweepHit {
 
 // A circle of `radius` moving from `origin` along the unit `direction` for `distance`. Touching at the start, or
 // starting inside, is a hit at distance 0.
-std::optional<SweepHit> SweepCircle(const WorldShape& shape, Vec2 origin, float radius, Vec2 direction,
-                                    float distance);
+std::optional<SweepHit> SweepCircle(const WorldShape& shape, Vec2 origin, float radius, Vec2 direction, float distance);
 bool OverlapsCircle(const WorldShape& shape, Vec2 center, float radius);
 bool OverlapsPolygon(const WorldShape& shape, const WorldShape& polygon);
 bool Overlaps(const WorldShape& a, const WorldShape& b);

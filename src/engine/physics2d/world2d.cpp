@@ -21,9 +21,7 @@ constexpr float kPoseTolerance = 1e-5F;
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kPoseTolerance && std::abs(a.y - b.y) <= kPoseTolerance; }
 bool Near(float a, float b) { return std::abs(a - b) <= kPoseTolerance; }
@@ -374,8 +372,8 @@ void PhysicsWorld2D::BeginContact(b2Contact* contact) {
   if (isSwapped) normal = -normal;
   const b2Body* bodyA = a->_fixture->GetBody();
   const b2Body* bodyB = b->_fixture->GetBody();
-  const Vec2 relative = FromB2(bodyA->GetLinearVelocityFromWorldPoint(point) -
-                               bodyB->GetLinearVelocityFromWorldPoint(point));
+  const Vec2 relative =
+      FromB2(bodyA->GetLinearVelocityFromWorldPoint(point) - bodyB->GetLinearVelocityFromWorldPoint(point));
   _contacts.push_back({true, a, b, FromB2(point), normal, relative});
 }
 
@@ -442,12 +440,10 @@ bool PhysicsWorld2D::Crossed(const Collider2D& mover, const Collider2D& other) c
   const float length = glm::length(travel);
   if (length <= 0) return false;
   if (moverShape.isCircle) {
-    return SweepCircle(otherShape, moverShape.center - travel, moverShape.radius, travel / length, length)
-        .has_value();
+    return SweepCircle(otherShape, moverShape.center - travel, moverShape.radius, travel / length, length).has_value();
   }
   if (otherShape.isCircle) {
-    return SweepCircle(moverShape, otherShape.center + travel, otherShape.radius, -travel / length, length)
-        .has_value();
+    return SweepCircle(moverShape, otherShape.center + travel, otherShape.radius, -travel / length, length).has_value();
   }
   // Two boxes: samples no further apart than half the smaller box.
   const auto smallest = [](const WorldShape& box) {
@@ -495,9 +491,8 @@ void PhysicsWorld2D::FindTriggers() {
   for (auto at = _inside.begin(); at != _inside.end();) {
     const auto& [a, b] = at->second;
     const bool isGone = !a || !b;
-    const bool isApart = isGone || !a->_fixture || !b->_fixture ||
-                         !LayersCollide(a->node->Layer(), b->node->Layer()) || !Overlaps(ShapeOf(*a), ShapeOf(*b)) ||
-                         (!a->_isTrigger && !b->_isTrigger);
+    const bool isApart = isGone || !a->_fixture || !b->_fixture || !LayersCollide(a->node->Layer(), b->node->Layer()) ||
+                         !Overlaps(ShapeOf(*a), ShapeOf(*b)) || (!a->_isTrigger && !b->_isTrigger);
     if (!isApart) {
       ++at;
       continue;
@@ -511,18 +506,16 @@ void PhysicsWorld2D::Deliver() {
   const std::vector<PendingContact> contacts = std::exchange(_contacts, {});
   for (const PendingContact& contact : contacts) {
     if (!contact.a || !contact.b) continue;
-    const Contact2D forA{contact.a, contact.b, contact.b->AttachedBody(), contact.point, -contact.normal,
-                         contact.relativeVelocity};
-    const Contact2D forB{contact.b, contact.a, contact.a->AttachedBody(), contact.point, contact.normal,
-                         -contact.relativeVelocity};
+    const Contact2D forA{contact.a,     contact.b,       contact.b->AttachedBody(),
+                         contact.point, -contact.normal, contact.relativeVelocity};
+    const Contact2D forB{contact.b,     contact.a,      contact.a->AttachedBody(),
+                         contact.point, contact.normal, -contact.relativeVelocity};
     const bool isBegin = contact.isBegin;
-    TellBoth(contact.a, [&](Component& component) {
-      isBegin ? component.OnContactBegin(forA) : component.OnContactEnd(forA);
-    });
+    TellBoth(contact.a,
+             [&](Component& component) { isBegin ? component.OnContactBegin(forA) : component.OnContactEnd(forA); });
     if (!contact.a) continue;
-    TellBoth(contact.b, [&](Component& component) {
-      isBegin ? component.OnContactBegin(forB) : component.OnContactEnd(forB);
-    });
+    TellBoth(contact.b,
+             [&](Component& component) { isBegin ? component.OnContactBegin(forB) : component.OnContactEnd(forB); });
   }
   const std::vector<PendingTrigger> triggers = std::exchange(_triggers, {});
   for (const PendingTrigger& trigger : triggers) {

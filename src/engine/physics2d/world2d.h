@@ -64,7 +64,7 @@ class PhysicsWorld2D final : public b2ContactListener, public b2ContactFilter, p
     Ref<Collider2D> a;
     Ref<Collider2D> b;
     Vec2 point{0, 0};
-    Vec2 normal{0, 0};  // From a to b.
+    Vec2 normal{0, 0};            // From a to b.
     Vec2 relativeVelocity{0, 0};  // Of a against b.
   };
   struct PendingTrigger {

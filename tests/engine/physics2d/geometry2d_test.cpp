@@ -46,8 +46,16 @@ TEST(SweepCircleTest, MatchesTheAnalyticAnswer) {
       {"head on at a circle", Circle({0, 5}, 1), {0, 0}, 0.5F, {0, 1}, 10, true, 3.5F, {0, 4}, {0, -1}},
       {"ray at a circle", Circle({0, 5}, 1), {0, 0}, 0, {0, 1}, 10, true, 4, {0, 4}, {0, -1}},
       // Offset by 1 sideways with combined radius 2: the centre stops at y = 5 - sqrt(3).
-      {"glancing a circle", Circle({1, 5}, 1), {0, 0}, 1, {0, 1}, 10, true, 5 - std::sqrt(3.0F),
-       {0.5F, 5 - std::sqrt(3.0F) * 0.5F}, {-0.5F, -std::sqrt(3.0F) * 0.5F}},
+      {"glancing a circle",
+       Circle({1, 5}, 1),
+       {0, 0},
+       1,
+       {0, 1},
+       10,
+       true,
+       5 - std::sqrt(3.0F),
+       {0.5F, 5 - std::sqrt(3.0F) * 0.5F},
+       {-0.5F, -std::sqrt(3.0F) * 0.5F}},
       {"grazing a circle exactly", Circle({2, 5}, 1), {0, 0}, 1, {0, 1}, 10, true, 5, {1, 5}, {-1, 0}},
       {"passing a circle by", Circle({2.01F, 5}, 1), {0, 0}, 1, {0, 1}, 10, false, 0, {}, {}},
       {"a circle beyond the end", Circle({0, 5}, 1), {0, 0}, 0.5F, {0, 1}, 3.4F, false, 0, {}, {}},
@@ -59,12 +67,36 @@ TEST(SweepCircleTest, MatchesTheAnalyticAnswer) {
       {"ray at a box", Box({0, 5}, {2, 1}), {0, 0}, 0, {0, 1}, 10, true, 4, {0, 4}, {0, -1}},
       {"side of a box", Box({5, 0}, {1, 3}), {0, 0.5F}, 0.25F, {1, 0}, 10, true, 3.75F, {4, 0.5F}, {-1, 0}},
       // Past the box's edge the circle meets its corner (2, 4): the centre at x = 2.5 - ... on the line x = 2.5.
-      {"corner of a box", Box({0, 5}, {2, 1}), {2.5F, 0}, 1, {0, 1}, 10, true, 4 - std::sqrt(0.75F), {2, 4},
+      {"corner of a box",
+       Box({0, 5}, {2, 1}),
+       {2.5F, 0},
+       1,
+       {0, 1},
+       10,
+       true,
+       4 - std::sqrt(0.75F),
+       {2, 4},
        {0.5F, -std::sqrt(0.75F)}},
-      {"diagonal into a corner", Box({3, 3}, {1, 1}), {0, 0}, r2, {r2 / 2, r2 / 2}, 10, true, 2 * r2 - r2,
-       {2, 2}, {-r2 / 2, -r2 / 2}},
+      {"diagonal into a corner",
+       Box({3, 3}, {1, 1}),
+       {0, 0},
+       r2,
+       {r2 / 2, r2 / 2},
+       10,
+       true,
+       2 * r2 - r2,
+       {2, 2},
+       {-r2 / 2, -r2 / 2}},
       // A diamond, met just right of its lowest corner, on the face that slopes up to the right.
-      {"turned box", Box({0, 5}, {1, 1}, 45), {0.1F, 0}, 0, {0, 1}, 10, true, 5.1F - r2, {0.1F, 5.1F - r2},
+      {"turned box",
+       Box({0, 5}, {1, 1}, 45),
+       {0.1F, 0},
+       0,
+       {0, 1},
+       10,
+       true,
+       5.1F - r2,
+       {0.1F, 5.1F - r2},
        {r2 / 2, -r2 / 2}},
       {"missing a box", Box({0, 5}, {2, 1}), {3.1F, 0}, 1, {0, 1}, 10, false, 0, {}, {}},
       {"starting inside a box", Box({0, 0}, {2, 1}), {0, 0.8F}, 0.1F, {1, 0}, 10, true, 0, {0, 1}, {0, 1}},
@@ -104,7 +136,7 @@ TEST(OverlapTest, CirclesAndBoxes) {
   const WorldShape box = Box({0, 0}, {2, 1}, 0);
   EXPECT_TRUE(OverlapsCircle(box, {0, 1.5F}, 0.5F));  // Touching counts.
   EXPECT_FALSE(OverlapsCircle(box, {0, 1.51F}, 0.5F));
-  EXPECT_TRUE(OverlapsCircle(box, {1, 0.5F}, 0));  // A point inside.
+  EXPECT_TRUE(OverlapsCircle(box, {1, 0.5F}, 0));         // A point inside.
   EXPECT_FALSE(OverlapsCircle(box, {2.4F, 1.4F}, 0.5F));  // Near the corner, outside its rounding.
   EXPECT_TRUE(OverlapsPolygon(box, Box({3.9F, 0}, {2, 0.1F}, 0)));
   EXPECT_FALSE(OverlapsPolygon(box, Box({4.1F, 0}, {2, 0.1F}, 0)));
