@@ -102,6 +102,23 @@ TEST_F(Physics2DTest, TheSameSeedRepeatsARun) {
   }
 }
 
+// The frame loop steps the world every 0.02 s of game time and draws moving bodies between their last two steps.
+TEST_F(Physics2DTest, TheFrameLoopStepsAndSmoothsTheWorld) {
+  Wall({0, -0.5F}, {10, 1});
+  const Ref<Node> ball = Ball({0, 5});
+  const Ref<Recorder> hears = ball->Add<Recorder>();
+  hears->onBegin = [ball](const Contact2D&) { Destroy(ball); };
+  Step(7);  // Five steps and a sixth of one owed.
+  const float y = ball->Position2D().y;
+  EXPECT_LT(y, 5);
+  const float drawnY = ball->DrawMatrix()[3].y;
+  EXPECT_GT(drawnY, y);
+  EXPECT_LT(drawnY, y + 0.05F);
+  // It falls for a second, lands, and its own callback takes it away at the end of that phase.
+  StepSeconds(1.5);
+  EXPECT_FALSE(ball);
+}
+
 TEST_F(Physics2DTest, BodiesSwitchBetweenDynamicAndKinematic) {
   const Ref<Node> ball = Ball({0, 10});
   const Ref<Body2D> body = ball->Get<Body2D>();
@@ -254,6 +271,46 @@ TEST_F(Physics2DTest, AFastBallCrossingAThinTriggerEntersAndLeaves) {
   Steps(5);
   EXPECT_EQ(slowHears->exited.size(), 1U);
   EXPECT_EQ(lineHears->entered.size(), 2U);
+}
+
+// A grid that turns on its pivot carries its bubbles, which are triggers on kinematic bodies, across a line.
+TEST_F(Physics2DTest, TriggersMoveWithATurningParentAndFollowTheirFlags) {
+  const Ref<Node> pivot = NewNode("Pivot");
+  const Ref<Body2D> pivotBody = pivot->Add<Body2D>();
+  pivotBody->SetGravityScale(0);
+  pivotBody->SetAngularDrag(0);
+  pivotBody->SetPositionFrozen(true);
+  const Ref<Node> bubble = pivot->AddChild("Bubble", {2, 0, 0});
+  bubble->Add<Body2D>(BodyType::Kinematic);
+  bubble->Add<CircleCollider2D>(0.25F)->SetTrigger(true);
+  const Ref<Recorder> bubbleHears = bubble->Add<Recorder>();
+  const Ref<Node> line = Wall({0, 2}, {1, 0.1F});
+  const Ref<BoxCollider2D> lineCollider = line->Get<BoxCollider2D>();
+  lineCollider->SetTrigger(true);
+  const Ref<Recorder> lineHears = line->Add<Recorder>();
+
+  pivotBody->SetAngularVelocity(90);
+  Steps(35);  // At 63 degrees; it first touches at 68.
+  EXPECT_TRUE(lineHears->entered.empty());
+  Steps(20);
+  ASSERT_EQ(lineHears->entered.size(), 1U);
+  EXPECT_EQ(lineHears->entered[0], bubble->Get<Collider2D>());
+  EXPECT_EQ(bubbleHears->entered.size(), 1U);
+  EXPECT_TRUE(lineHears->exited.empty());
+  Steps(45);  // Half a turn in all.
+  EXPECT_EQ(lineHears->exited.size(), 1U);
+  EXPECT_EQ(bubbleHears->exited.size(), 1U);
+  EXPECT_NEAR(bubble->Position2D().x, -2, 0.01F);
+  EXPECT_EQ(pivot->Position2D(), Vec2(0, 0));
+
+  // Made solid, the line holds a falling ball; switched off, it lets it through.
+  lineCollider->SetTrigger(false);
+  const Ref<Node> ball = Ball({0, 2.4F}, 0.25F);
+  Steps(20);
+  EXPECT_NEAR(ball->Position2D().y, 2.3F, 0.02F);
+  lineCollider->SetEnabled(false);
+  Steps(20);
+  EXPECT_LT(ball->Position2D().y, 2);
 }
 
 TEST_F(Physics2DTest, CircleCastHitsComeByDistanceWithTheOneItStartsInside) {
