@@ -72,8 +72,6 @@ class Body2D final : public Component {
   void OnMoved() override;
   void OnParentChanged() override;
 
-  uint64_t Serial() const { return _serial; }
-
  private:
   friend class detail::PhysicsWorld2D;
   void ApplyMass();

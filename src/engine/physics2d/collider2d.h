@@ -46,8 +46,6 @@ class Collider2D : public Component {
   void OnParentChanged() override;
   void OnLayerChanged() override;
 
-  uint64_t Serial() const { return _serial; }
-
  protected:
   enum class Shape { Circle, Box };
   explicit Collider2D(Shape shape) : _shape(shape) {}
