@@ -23,15 +23,17 @@ void Collider2D::OnDisable() {
   detail::PhysicsWorld2D::Get().DestroyFixture(this);
 }
 
-void Collider2D::OnMoved() { detail::PhysicsWorld2D::Get().MarkMoved(); }
+void Collider2D::OnMoved() { MarkChanged(); }
 void Collider2D::OnParentChanged() { detail::PhysicsWorld2D::Get().MarkStructure(); }
 
 void Collider2D::OnLayerChanged() {
   if (_fixture) _fixture->Refilter();
-  detail::PhysicsWorld2D::Get().MarkMoved();
 }
 
-void Collider2D::MarkChanged() { detail::PhysicsWorld2D::Get().MarkMoved(); }
+void Collider2D::MarkChanged() {
+  _isDirty = true;
+  detail::PhysicsWorld2D::Get().MarkMoved();
+}
 
 void Collider2D::SetOffset(Vec2 offset) {
   _offset = offset;

@@ -74,6 +74,8 @@ class Collider2D : public Component {
   // The world centre before the last step, for triggers crossed within one step.
   Vec2 _sweepStart{0, 0};
   bool _isMovedStatic = false;
+  // Its node moved or its shape changed since the fixture was last checked.
+  bool _isDirty = true;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -24,7 +24,8 @@ Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kPoseTolerance && std::abs(a.y - b.y) <= kPoseTolerance; }
-bool Near(float a, float b) { return std::abs(a - b) <= kPoseTolerance; }
+// Angles are compared the short way round: Box2D's grow without bound as a body spins.
+bool Near(float a, float b) { return std::abs(std::remainder(a - b, 2 * kPi)) <= kPoseTolerance; }
 
 // The collider's own node and its body's node, each once.
 void TellBoth(Ref<Collider2D> collider, const std::function<void(Component&)>& call) {
@@ -165,7 +166,9 @@ void PhysicsWorld2D::Sync() {
   }
   const bool isStructureStale = std::exchange(_isStructureStale, false);
   for (Collider2D* collider : _colliders) {
-    if (collider && collider->_isInWorld) SyncCollider(*collider);
+    if (!collider || !collider->_isInWorld || !(isStructureStale || collider->_isDirty)) continue;
+    collider->_isDirty = false;
+    SyncCollider(*collider);
   }
   if (isStructureStale) {
     for (FixedJoint2D* joint : _joints) {
@@ -224,7 +227,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
   const Vec2 extent = collider._shape == Collider2D::Shape::Circle
                           ? Vec2(collider._radius * std::max(std::abs(scale.x), std::abs(scale.y)), 0)
                           : collider._size * 0.5F * Vec2(std::abs(scale.x), std::abs(scale.y));
-  const float angle = PlaneAngle(node) - frame->GetAngle();
+  const float angle = std::remainder(PlaneAngle(node) - frame->GetAngle(), 2 * kPi);
   if (collider._fixture && collider._owner == owner && collider._frame == frame &&
       Near(FromB2(local), collider._builtCenter) && Near(extent, collider._builtExtent) &&
       Near(angle, collider._builtAngle)) {
@@ -315,7 +318,7 @@ void PhysicsWorld2D::WriteBack() {
     const Vec2 position = FromB2(body->_body->GetPosition());
     const float angle = body->_body->GetAngle();
     body->_isInterpolated = body->_type == BodyType::Dynamic || body->_body->GetLinearVelocity() != b2Vec2_zero;
-    if (position == body->_syncedPosition && angle == body->_syncedAngle) continue;
+    if (position == body->_syncedPosition && std::remainder(angle - body->_syncedAngle, 2 * kPi) == 0) continue;
     int depth = 0;
     for (Ref<Node> at = body->node->Parent(); at; at = at->Parent()) ++depth;
     moved.emplace_back(depth, body);
@@ -326,7 +329,7 @@ void PhysicsWorld2D::WriteBack() {
     const Vec2 position = FromB2(body->_body->GetPosition());
     const float angle = body->_body->GetAngle();
     node.SetPosition2D(position);
-    const float turn = angle - PlaneAngle(node);
+    const float turn = std::remainder(angle - PlaneAngle(node), 2 * kPi);
     if (turn != 0) node.SetRotation(glm::angleAxis(turn, kForward) * node.Rotation());
     body->_syncedPosition = PlanePosition(node);
     body->_syncedAngle = PlaneAngle(node);
