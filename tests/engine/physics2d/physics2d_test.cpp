@@ -338,6 +338,32 @@ TEST_F(Physics2DTest, CircleCastHitsComeByDistanceWithTheOneItStartsInside) {
   EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.25F, {0, 1}, 20).size(), 2U);
 }
 
+TEST_F(Physics2DTest, OverlapsListEveryTouchingColliderInTheOrderTheyWereMade) {
+  const Ref<Node> late = Wall({1.2F, 0}, {0.2F, 0.2F});
+  const Ref<Node> early = Ball({0, 0}, 0.3F, BodyType::Static);
+  const Ref<Node> beside = Ball({0, 1.3F}, 0.3F, BodyType::Kinematic);
+  Wall({2, 2}, {0.2F, 0.2F});
+  // A long thin box turned a quarter covers the column x = 0 only.
+  const std::vector<Ref<Collider2D>> column = Physics2D::OverlapBox({0, 0.5F}, {2.5F, 0.2F}, 90);
+  ASSERT_EQ(column.size(), 2U);
+  EXPECT_EQ(column[0], early->Get<Collider2D>());
+  EXPECT_EQ(column[1], beside->Get<Collider2D>());
+  const std::vector<Ref<Collider2D>> around = Physics2D::OverlapCircle({0.6F, 0}, 0.55F);
+  ASSERT_EQ(around.size(), 2U);
+  EXPECT_EQ(around[0], late->Get<Collider2D>());
+  EXPECT_EQ(around[1], early->Get<Collider2D>());
+}
+
+TEST_F(Physics2DTest, AnErrorInACallbackIsLoggedAndTheOthersStillHear) {
+  Wall({0, -0.5F}, {10, 1});
+  const Ref<Node> ball = Ball({0, 0.55F});
+  ball->Add<Recorder>()->onBegin = [](const Contact2D&) { throw std::runtime_error("The ball broke"); };
+  const Ref<Recorder> second = ball->Add<Recorder>();
+  Steps(5);
+  EXPECT_EQ(second->begun.size(), 1U);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("The ball broke")));
+}
+
 TEST_F(Physics2DTest, TheLayerMatrixBlocksContactsAndTriggers) {
   constexpr int kBallLayer = 3;
   constexpr int kFloorLayer = 4;
