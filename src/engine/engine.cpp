@@ -14,6 +14,12 @@ namespace popcomb {
 
 using detail::World;
 
+namespace {
+struct EngineState {
+  bool isSuspended = false;
+};
+}  // namespace
+
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
@@ -56,6 +62,12 @@ void Engine::Step(double realSeconds) {
 
 void Engine::Draw() {}
 
-void Engine::SetSuspended(bool isSuspended) { World::Get().Suspend(isSuspended); }
+void Engine::SetSuspended(bool isSuspended) {
+  // The time away is not owed: the next frame is capped like any stall.
+  bool& wasSuspended = PerRun<EngineState>().isSuspended;
+  if (wasSuspended == isSuspended) return;
+  wasSuspended = isSuspended;
+  World::Get().Suspend(isSuspended);
+}
 
 }  // namespace popcomb
