@@ -21,6 +21,21 @@ b2BodyType ToB2(BodyType type) {
 
 Body2D::~Body2D() = default;
 
+void Body2D::CopyFrom(const Component& original) {
+  const auto& body = static_cast<const Body2D&>(original);
+  SetType(body._type);
+  SetGravityScale(body._gravityScale);
+  SetLinearDrag(body._linearDrag);
+  SetAngularDrag(body._angularDrag);
+  SetContinuous(body._isContinuous);
+  SetFixedRotation(body._isFixedRotation);
+  SetPositionFrozen(body._isPositionFrozen);
+  _mass = body._mass;
+  SetInertia(body._inertia);
+  SetVelocity(body.Velocity());
+  SetAngularVelocity(body.AngularVelocity());
+}
+
 void Body2D::OnAttach() {
   detail::PhysicsWorld2D& world = detail::PhysicsWorld2D::Get();
   b2BodyDef definition;

@@ -65,6 +65,8 @@ class Body2D final : public Component {
   void AddTorque(float torque);
   void AddImpulse(Vec2 impulse);
 
+  // Its settings and its motion.
+  void CopyFrom(const Component& original) override;
   void OnAttach() override;
   void OnDetach() override;
   void OnEnable() override;

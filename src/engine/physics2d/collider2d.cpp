@@ -10,6 +10,15 @@ namespace popcomb {
 
 Collider2D::~Collider2D() = default;
 
+void Collider2D::CopyFrom(const Component& original) {
+  const auto& collider = static_cast<const Collider2D&>(original);
+  _radius = collider._radius;
+  _size = collider._size;
+  SetOffset(collider._offset);
+  SetTrigger(collider._isTrigger);
+  SetMaterial(collider._material);
+}
+
 void Collider2D::OnAttach() { detail::PhysicsWorld2D::Get().AddCollider(this); }
 void Collider2D::OnDetach() { detail::PhysicsWorld2D::Get().RemoveCollider(this); }
 

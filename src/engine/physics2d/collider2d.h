@@ -37,6 +37,8 @@ class Collider2D : public Component {
   // The centre of the shape in the world.
   Vec2 WorldCenter() const;
 
+  // Its shape, flags and material.
+  void CopyFrom(const Component& original) override;
   // Switching it off takes it out of the world.
   void OnAttach() override;
   void OnDetach() override;

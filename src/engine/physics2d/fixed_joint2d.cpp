@@ -8,6 +8,10 @@ namespace popcomb {
 
 FixedJoint2D::~FixedJoint2D() = default;
 
+void FixedJoint2D::CopyFrom(const Component& original) {
+  SetConnectedBody(static_cast<const FixedJoint2D&>(original)._connectedBody);
+}
+
 void FixedJoint2D::OnAttach() { detail::PhysicsWorld2D::Get().AddJoint(this); }
 void FixedJoint2D::OnDetach() { detail::PhysicsWorld2D::Get().RemoveJoint(this); }
 

@@ -24,6 +24,8 @@ class FixedJoint2D final : public Component {
   Ref<Body2D> ConnectedBody() const { return _connectedBody; }
   void SetConnectedBody(Ref<Body2D> body);
 
+  // A twin is joined to the same body.
+  void CopyFrom(const Component& original) override;
   void OnAttach() override;
   void OnDetach() override;
   void OnEnable() override;

@@ -411,6 +411,26 @@ TEST_F(Physics2DTest, DestroyingABodyInItsOwnContactCallbackIsSafe) {
   EXPECT_TRUE(Physics2D::OverlapPoint({-1, 0.5F}).empty());
 }
 
+TEST_F(Physics2DTest, ADuplicateTakesOverTheShapeAndTheMotion) {
+  Physics2D::SetGravity({0, 0});
+  const Template bubble = [](Ref<Node> root) {
+    root->Add<Body2D>(BodyType::Kinematic);
+    root->Add<CircleCollider2D>(0.25F)->SetTrigger(true);
+  };
+  const Ref<Node> original = Instantiate(bubble, Vec3(0, 0, 0));
+  original->Get<Body2D>()->SetType(BodyType::Dynamic);
+  original->Get<Body2D>()->SetVelocity({1, 0});
+  original->Get<CircleCollider2D>()->SetRadius(0.2F);
+  original->Get<CircleCollider2D>()->SetTrigger(false);
+  const Ref<Node> twin = Duplicate(original);
+  twin->SetPosition2D({0, 3});
+  EXPECT_EQ(twin->Get<Body2D>()->Type(), BodyType::Dynamic);
+  EXPECT_EQ(twin->Get<CircleCollider2D>()->Radius(), 0.2F);
+  EXPECT_FALSE(twin->Get<CircleCollider2D>()->IsTrigger());
+  Steps(50);
+  EXPECT_NEAR(twin->Position2D().x, 1, 1e-4F);
+}
+
 TEST_F(Physics2DTest, AFixedJointHoldsTwoBodiesTogether) {
   const Ref<Node> anchor = Ball({0, 0}, 0.1F, BodyType::Kinematic);
   const Ref<Node> hanging = Ball({1, 0}, 0.2F);
