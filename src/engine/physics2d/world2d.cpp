@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -18,23 +17,9 @@ constexpr int kPositionIterations = 3;
 // Below this a node's pose counts as unchanged, so rounding in the scene graph does not rebuild shapes.
 constexpr float kPoseTolerance = 1e-5F;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
-
 bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kPoseTolerance && std::abs(a.y - b.y) <= kPoseTolerance; }
 // Angles are compared the short way round: Box2D's grow without bound as a body spins.
 bool Near(float a, float b) { return std::abs(std::remainder(a - b, 2 * kPi)) <= kPoseTolerance; }
-
-// The collider's own node and its body's node, each once.
-void TellBoth(Ref<Collider2D> collider, const std::function<void(Component&)>& call) {
-  if (!collider) return;
-  const Ref<Node> own = collider->node;
-  const Ref<Body2D> body = collider->AttachedBody();
-  TellComponents(own, call);
-  if (body && body->node != own && collider) TellComponents(body->node, call);
-}
 
 }  // namespace
 
@@ -344,191 +329,6 @@ void PhysicsWorld2D::ApplyDrawOffsets() {
     if (!body || !body->_body || body->_type == BodyType::Static) continue;
     const Vec2 offset = body->_isInterpolated ? (body->_previousPosition - body->_syncedPosition) * lag : Vec2(0);
     body->node->SetDrawOffset(Vec3(offset, 0));
-  }
-}
-
-// Contacts
-
-void PhysicsWorld2D::BeginContact(b2Contact* contact) {
-  if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
-  Collider2D* a = ColliderOf(contact->GetFixtureA());
-  Collider2D* b = ColliderOf(contact->GetFixtureB());
-  if (a->_serial > b->_serial) std::swap(a, b);
-  const bool isSwapped = a != ColliderOf(contact->GetFixtureA());
-  if (++_touching[{a->_serial, b->_serial}] > 1) return;
-  // A shape rebuilt since the last step ended its contact and began it again: neither is news.
-  for (auto at = _contacts.rbegin(); at != _contacts.rend(); ++at) {
-    if (at->a.Get() == a && at->b.Get() == b) {
-      if (!at->isBegin) {
-        _contacts.erase(std::next(at).base());
-        return;
-      }
-      break;
-    }
-  }
-  b2WorldManifold manifold;
-  contact->GetWorldManifold(&manifold);
-  const int points = contact->GetManifold()->pointCount;
-  b2Vec2 point = manifold.points[0];
-  if (points == 2) point = 0.5F * (manifold.points[0] + manifold.points[1]);
-  Vec2 normal = FromB2(manifold.normal);
-  if (isSwapped) normal = -normal;
-  const b2Body* bodyA = a->_fixture->GetBody();
-  const b2Body* bodyB = b->_fixture->GetBody();
-  const Vec2 relative =
-      FromB2(bodyA->GetLinearVelocityFromWorldPoint(point) - bodyB->GetLinearVelocityFromWorldPoint(point));
-  _contacts.push_back({true, a, b, FromB2(point), normal, relative});
-}
-
-void PhysicsWorld2D::EndContact(b2Contact* contact) {
-  if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
-  Collider2D* a = ColliderOf(contact->GetFixtureA());
-  Collider2D* b = ColliderOf(contact->GetFixtureB());
-  if (a->_serial > b->_serial) std::swap(a, b);
-  const auto found = _touching.find({a->_serial, b->_serial});
-  if (found == _touching.end() || --found->second > 0) return;
-  _touching.erase(found);
-  _contacts.push_back({false, a, b, {0, 0}, {0, 0}, {0, 0}});
-}
-
-bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-  if (!b2ContactFilter::ShouldCollide(fixtureA, fixtureB)) return false;
-  return LayersCollide(ColliderOf(fixtureA)->node->Layer(), ColliderOf(fixtureB)->node->Layer());
-}
-
-// Triggers
-
-WorldShape PhysicsWorld2D::ShapeOf(const Collider2D& collider) const {
-  WorldShape shape;
-  const b2Transform& transform = collider._fixture->GetBody()->GetTransform();
-  const b2Shape* own = collider._fixture->GetShape();
-  if (own->GetType() == b2Shape::e_circle) {
-    const auto* circle = static_cast<const b2CircleShape*>(own);
-    shape.center = FromB2(b2Mul(transform, circle->m_p));
-    shape.radius = circle->m_radius;
-    return shape;
-  }
-  const auto* polygon = static_cast<const b2PolygonShape*>(own);
-  shape.isCircle = false;
-  shape.center = FromB2(b2Mul(transform, polygon->m_centroid));
-  shape.cornerCount = std::min(polygon->m_count, 4);
-  for (int i = 0; i < shape.cornerCount; ++i) shape.corners[i] = FromB2(b2Mul(transform, polygon->m_vertices[i]));
-  return shape;
-}
-
-std::vector<Collider2D*> PhysicsWorld2D::Candidates(Vec2 min, Vec2 max) {
-  struct Query final : b2QueryCallback {
-    std::vector<Collider2D*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(ColliderOf(fixture));
-      return true;
-    }
-  } query;
-  b2AABB box;
-  box.lowerBound = ToB2(min);
-  box.upperBound = ToB2(max);
-  _world.QueryAABB(&query, box);
-  std::sort(query.found.begin(), query.found.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
-  query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
-  return query.found;
-}
-
-bool PhysicsWorld2D::Crossed(const Collider2D& mover, const Collider2D& other) const {
-  // Relative to the other, which is taken where it is now.
-  const Vec2 otherTravel = other.WorldCenter() - other._sweepStart;
-  const WorldShape moverShape = ShapeOf(mover);
-  const WorldShape otherShape = ShapeOf(other);
-  const Vec2 travel = (mover.WorldCenter() - mover._sweepStart) - otherTravel;
-  const float length = glm::length(travel);
-  if (length <= 0) return false;
-  if (moverShape.isCircle) {
-    return SweepCircle(otherShape, moverShape.center - travel, moverShape.radius, travel / length, length).has_value();
-  }
-  if (otherShape.isCircle) {
-    return SweepCircle(moverShape, otherShape.center + travel, otherShape.radius, -travel / length, length).has_value();
-  }
-  // Two boxes: samples no further apart than half the smaller box.
-  const auto smallest = [](const WorldShape& box) {
-    return std::min(glm::distance(box.corners[0], box.corners[1]), glm::distance(box.corners[1], box.corners[2]));
-  };
-  const float spacing = std::max(0.5F * std::min(smallest(moverShape), smallest(otherShape)), 1e-3F);
-  const int samples = std::min(CeilToInt(length / spacing), 256);
-  for (int i = 1; i < samples; ++i) {
-    if (Overlaps(Translated(moverShape, -travel * (1 - static_cast<float>(i) / samples)), otherShape)) return true;
-  }
-  return false;
-}
-
-void PhysicsWorld2D::FindTriggers() {
-  std::set<Pair> seen;
-  for (Collider2D* mover : _colliders) {
-    if (!mover || !mover->_fixture) continue;
-    // Resting bodies and static colliders that stayed put cannot have entered anything new.
-    const b2Body* frame = mover->_fixture->GetBody();
-    const bool isStatic = frame->GetType() == b2_staticBody;
-    if (!std::exchange(mover->_isMovedStatic, false) && (isStatic || !frame->IsAwake())) continue;
-    const Vec2 start = mover->_sweepStart;
-    const Vec2 end = mover->WorldCenter();
-    b2AABB box = mover->_fixture->GetAABB(0);
-    const Vec2 min = glm::min(FromB2(box.lowerBound), FromB2(box.lowerBound) + start - end);
-    const Vec2 max = glm::max(FromB2(box.upperBound), FromB2(box.upperBound) + start - end);
-    for (Collider2D* other : Candidates(min, max)) {
-      if (other == mover || !other->_fixture) continue;
-      if (!mover->_isTrigger && !other->_isTrigger) continue;
-      if (other->_fixture->GetBody() == mover->_fixture->GetBody()) continue;
-      if (!LayersCollide(mover->node->Layer(), other->node->Layer())) continue;
-      Collider2D* a = mover->_serial < other->_serial ? mover : other;
-      Collider2D* b = a == mover ? other : mover;
-      const Pair key{a->_serial, b->_serial};
-      if (!seen.insert(key).second || _inside.contains(key)) continue;
-      if (Overlaps(ShapeOf(*a), ShapeOf(*b))) {
-        _inside[key] = {a, b};
-        _triggers.push_back({true, a, b});
-      } else if (Crossed(*mover, *other)) {
-        _triggers.push_back({true, a, b});
-        _triggers.push_back({false, a, b});
-      }
-    }
-  }
-  for (auto at = _inside.begin(); at != _inside.end();) {
-    const auto& [a, b] = at->second;
-    const bool isGone = !a || !b;
-    const bool isApart = isGone || !a->_fixture || !b->_fixture || !LayersCollide(a->node->Layer(), b->node->Layer()) ||
-                         !Overlaps(ShapeOf(*a), ShapeOf(*b)) || (!a->_isTrigger && !b->_isTrigger);
-    if (!isApart) {
-      ++at;
-      continue;
-    }
-    if (!isGone) _triggers.push_back({false, a, b});
-    at = _inside.erase(at);
-  }
-}
-
-void PhysicsWorld2D::Deliver() {
-  const std::vector<PendingContact> contacts = std::exchange(_contacts, {});
-  for (const PendingContact& contact : contacts) {
-    if (!contact.a || !contact.b) continue;
-    const Contact2D forA{contact.a,     contact.b,       contact.b->AttachedBody(),
-                         contact.point, -contact.normal, contact.relativeVelocity};
-    const Contact2D forB{contact.b,     contact.a,      contact.a->AttachedBody(),
-                         contact.point, contact.normal, -contact.relativeVelocity};
-    const bool isBegin = contact.isBegin;
-    TellBoth(contact.a,
-             [&](Component& component) { isBegin ? component.OnContactBegin(forA) : component.OnContactEnd(forA); });
-    if (!contact.a) continue;
-    TellBoth(contact.b,
-             [&](Component& component) { isBegin ? component.OnContactBegin(forB) : component.OnContactEnd(forB); });
-  }
-  const std::vector<PendingTrigger> triggers = std::exchange(_triggers, {});
-  for (const PendingTrigger& trigger : triggers) {
-    if (!trigger.a || !trigger.b) continue;
-    const bool isEnter = trigger.isEnter;
-    const Ref<Collider2D> a = trigger.a;
-    const Ref<Collider2D> b = trigger.b;
-    TellBoth(a, [&](Component& component) { isEnter ? component.OnTriggerEnter(b) : component.OnTriggerExit(b); });
-    if (!a || !b) continue;
-    TellBoth(b, [&](Component& component) { isEnter ? component.OnTriggerEnter(a) : component.OnTriggerExit(a); });
   }
 }
 

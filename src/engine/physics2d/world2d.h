@@ -108,6 +108,12 @@ class PhysicsWorld2D final : public b2ContactListener, public b2ContactFilter, p
   std::vector<PendingTrigger> _triggers;
 };
 
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
 // Calls each living component of the node; an error in one is logged and the others still hear.
 void TellComponents(Ref<Node> node, const std::function<void(Component&)>& call);
 
