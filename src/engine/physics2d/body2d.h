@@ -18,6 +18,7 @@ class PhysicsWorld2D;
 // dynamic ones aside; static ones stay put.
 enum class BodyType { Dynamic, Kinematic, Static };
 
+// Switching it off takes it and its colliders out of the world.
 class Body2D final : public Component {
  public:
   Body2D() = default;

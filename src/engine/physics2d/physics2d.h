@@ -18,6 +18,8 @@ inline constexpr Vec2 kDefaultGravity{0, -9.81F};
 Vec2 Gravity();
 void SetGravity(Vec2 gravity);
 
+// Triggers report any shape entering them, except between two static colliders or two kinematic bodies.
+
 // Whether colliders on these two node layers touch. All pairs do at first. Triggers and contacts both obey it;
 // queries take their own layer mask.
 bool LayersCollide(int layerA, int layerB);

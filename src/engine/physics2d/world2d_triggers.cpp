@@ -85,6 +85,11 @@ void PhysicsWorld2D::FindTriggers() {
       if (other == mover || !other->_fixture) continue;
       if (!mover->_isTrigger && !other->_isTrigger) continue;
       if (other->_fixture->GetBody() == mover->_fixture->GetBody()) continue;
+      // Two shapes that neither the physics nor each other can move apart: a grid's bubbles would all be
+      // inside their neighbours.
+      const b2BodyType moverType = mover->_fixture->GetBody()->GetType();
+      const b2BodyType otherType = other->_fixture->GetBody()->GetType();
+      if (moverType != b2_dynamicBody && moverType == otherType) continue;
       if (!LayersCollide(mover->node->Layer(), other->node->Layer())) continue;
       Collider2D* a = mover->_serial < other->_serial ? mover : other;
       Collider2D* b = a == mover ? other : mover;

@@ -284,6 +284,10 @@ TEST_F(Physics2DTest, TriggersMoveWithATurningParentAndFollowTheirFlags) {
   bubble->Add<Body2D>(BodyType::Kinematic);
   bubble->Add<CircleCollider2D>(0.25F)->SetTrigger(true);
   const Ref<Recorder> bubbleHears = bubble->Add<Recorder>();
+  // Its neighbour in the grid touches it, but two kinematic bodies do not trigger each other.
+  const Ref<Node> neighbour = pivot->AddChild("Neighbour", {2.5F, 0, 0});
+  neighbour->Add<Body2D>(BodyType::Kinematic);
+  neighbour->Add<CircleCollider2D>(0.25F)->SetTrigger(true);
   const Ref<Node> line = Wall({0, 2}, {1, 0.1F});
   const Ref<BoxCollider2D> lineCollider = line->Get<BoxCollider2D>();
   lineCollider->SetTrigger(true);
@@ -295,7 +299,8 @@ TEST_F(Physics2DTest, TriggersMoveWithATurningParentAndFollowTheirFlags) {
   Steps(20);
   ASSERT_EQ(lineHears->entered.size(), 1U);
   EXPECT_EQ(lineHears->entered[0], bubble->Get<Collider2D>());
-  EXPECT_EQ(bubbleHears->entered.size(), 1U);
+  ASSERT_EQ(bubbleHears->entered.size(), 1U);
+  EXPECT_EQ(bubbleHears->entered[0], lineCollider);
   EXPECT_TRUE(lineHears->exited.empty());
   Steps(45);  // Half a turn in all.
   EXPECT_EQ(lineHears->exited.size(), 1U);
