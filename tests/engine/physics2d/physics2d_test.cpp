@@ -56,9 +56,9 @@ class Physics2DTest : public EngineTest {
   }
 };
 
-// A box of walls with many circles dropped in at random, all moving and bouncing off each other.
-std::vector<float> RunOfFallingCircles(uint64_t seed, int steps) {
-  RandomStream random(seed);
+// A box of walls with many circles dropped in at random, all moving and bouncing off each other, run by the
+// frame loop for eight seconds.
+std::vector<float> RunOfFallingCircles(const std::function<void(double)>& stepSeconds) {
   NewNode("Floor")->Add<BoxCollider2D>(Vec2(20, 1));
   const Ref<Node> left = NewNode("Left");
   left->SetPosition2D({-10, 40});
@@ -70,13 +70,13 @@ std::vector<float> RunOfFallingCircles(uint64_t seed, int steps) {
   std::vector<Ref<Body2D>> bodies;
   for (int i = 0; i < 80; ++i) {
     const Ref<Node> node = NewNode("Ball");
-    node->SetPosition2D({random.Range(-8.0F, 8.0F), random.Range(2.0F, 30.0F)});
+    node->SetPosition2D({Random::Range(-8.0F, 8.0F), Random::Range(2.0F, 30.0F)});
     const Ref<Body2D> body = node->Add<Body2D>();
-    body->SetVelocity({random.Range(-5.0F, 5.0F), random.Range(-5.0F, 5.0F)});
-    node->Add<CircleCollider2D>(random.Range(0.2F, 0.6F))->SetMaterial({0.3F, random.Range(0.0F, 0.9F)});
+    body->SetVelocity({Random::Range(-5.0F, 5.0F), Random::Range(-5.0F, 5.0F)});
+    node->Add<CircleCollider2D>(Random::Range(0.2F, 0.6F))->SetMaterial({0.3F, Random::Range(0.0F, 0.9F)});
     bodies.push_back(body);
   }
-  for (int i = 0; i < steps; ++i) Physics2D::Step();
+  stepSeconds(8);
   std::vector<float> poses;
   for (const Ref<Body2D> body : bodies) {
     poses.push_back(body->Position().x);
@@ -86,12 +86,14 @@ std::vector<float> RunOfFallingCircles(uint64_t seed, int steps) {
   return poses;
 }
 
-TEST_F(Physics2DTest, TheSameSeedRepeatsARun) {
-  const std::vector<float> first = RunOfFallingCircles(7, 400);
-  Restart();
-  const std::vector<float> second = RunOfFallingCircles(7, 400);
-  Restart();
-  const std::vector<float> other = RunOfFallingCircles(8, 400);
+TEST_F(Physics2DTest, TheSameSeedRepeatsAPhysicsRun) {
+  const auto stepSeconds = [this](double seconds) { StepSeconds(seconds); };
+  Restart({.seed = 7});
+  const std::vector<float> first = RunOfFallingCircles(stepSeconds);
+  Restart({.seed = 7});
+  const std::vector<float> second = RunOfFallingCircles(stepSeconds);
+  Restart({.seed = 8});
+  const std::vector<float> other = RunOfFallingCircles(stepSeconds);
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
   EXPECT_NE(first, other);
