@@ -33,6 +33,7 @@ class Body2D final : public Component {
   // Degrees, anticlockwise.
   float Rotation() const;
 
+  // Nothing moves faster than two units a step (100 a second).
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
   // Degrees a second, anticlockwise.

@@ -18,7 +18,10 @@ inline constexpr Vec2 kDefaultGravity{0, -9.81F};
 Vec2 Gravity();
 void SetGravity(Vec2 gravity);
 
-// Triggers report any shape entering them, except between two static colliders or two kinematic bodies.
+// After each step, components on a collider's node and on its body's node hear OnContactBegin and OnContactEnd
+// (solid shapes) and OnTriggerEnter and OnTriggerExit (where one of the two is a trigger), in the order things
+// happened. A trigger hears a shape that crossed it within one step too. Two static colliders or two kinematic
+// bodies do not trigger each other. A collider destroyed in a callback hears nothing more, nor do others of it.
 
 // Whether colliders on these two node layers touch. All pairs do at first. Triggers and contacts both obey it;
 // queries take their own layer mask.
