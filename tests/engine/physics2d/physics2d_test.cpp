@@ -472,6 +472,24 @@ TEST_F(Physics2DTest, ForcesMassAndFrozenPosition) {
   EXPECT_FLOAT_EQ(free->Velocity().x, 2);
 }
 
+// Between two moving bodies only a continuous one is stopped by a thin plank it would pass in one step.
+TEST_F(Physics2DTest, ContinuousDetectionStopsAFastBallAtAThinMovingPlank) {
+  Physics2D::SetGravity({0, 0});
+  for (const bool isContinuous : {false, true}) {
+    SCOPED_TRACE(isContinuous);
+    const float x = isContinuous ? 10 : 0;
+    const Ref<Node> plank = NewNode("Plank");
+    plank->SetPosition2D({x, 0});
+    plank->Add<Body2D>()->SetMass(1000);
+    plank->Add<BoxCollider2D>(Vec2(4, 0.05F));
+    const Ref<Node> ball = Ball({x, 1.1F}, 0.05F);
+    ball->Get<Body2D>()->SetContinuous(isContinuous);
+    ball->Get<Body2D>()->SetVelocity({0, -100});
+    Steps(3);
+    EXPECT_EQ(ball->Position2D().y > 0, isContinuous);
+  }
+}
+
 TEST_F(Physics2DTest, APointerGoesToTheColliderNearestTheViewer) {
   const Ref<Node> back = Wall({0, 0}, {2, 2});
   back->SetZ(1);
