@@ -10,6 +10,7 @@
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 
@@ -53,9 +54,11 @@ void Engine::Step(double realSeconds) {
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
     world.RunHook(detail::kPhysicsStepHook);
+    Physics2D::Step();
     Routines::ResumeAfterPhysicsStep();
     world.FlushDestroys();
   }
+  Physics2D::ApplyDrawOffsets();
   world.RunFirstFrames();
   world.RunHook(detail::kFrameHook);
   Routines::ResumeAfterFrame();
