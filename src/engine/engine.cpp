@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -11,17 +12,22 @@ namespace popcomb {
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
+  Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
 }
 
-Engine::~Engine() { detail::EndRun(); }
+Engine::~Engine() {
+  Audio::Shutdown();
+  detail::EndRun();
+}
 
 void Engine::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Input::BeginFrame();
+  Audio::Update();
 }
 
 void Engine::Draw() {}
 
-void Engine::SetSuspended(bool /*isSuspended*/) {}
+void Engine::SetSuspended(bool isSuspended) { Audio::SetSuspended(isSuspended); }
 
 }  // namespace popcomb

@@ -13,6 +13,8 @@ struct EngineOptions {
   std::string dataFolder;
   uint64_t seed = 1;
   Vec2i windowPixels{540, 960};
+  // False keeps the sound device closed: voices still keep their time, in silence.
+  bool hasSound = true;
 };
 
 // Only one exists at a time; Time, Input, Scenes and the rest speak of that one. It needs neither a window nor
