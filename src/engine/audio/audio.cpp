@@ -197,7 +197,8 @@ void SetVolume(AudioGroup group, float volume) {
 
 int VoiceCount() {
   const Mixer& mixer = State();
-  return static_cast<int>(std::count_if(mixer.slots.begin(), mixer.slots.end(), [](const Slot& slot) { return slot.isBusy; }));
+  return static_cast<int>(
+      std::count_if(mixer.slots.begin(), mixer.slots.end(), [](const Slot& slot) { return slot.isBusy; }));
 }
 
 bool HasDevice() { return detail::AudioDevice::IsOpen(); }

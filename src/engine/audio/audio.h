@@ -33,8 +33,7 @@ inline constexpr int kVoiceLimit = 32;
 // Plays the clip once at `volume` (0 to 1) times its group's and the master volume; `pitch` 2 is an octave up
 // and twice as fast. Returns an empty voice when it was refused.
 Voice PlayOneShot(const AudioClip& clip, float volume = 1, float pitch = 1, AudioGroup group = AudioGroup::Effects);
-Voice PlayOneShot(std::string_view clipName, float volume = 1, float pitch = 1,
-                  AudioGroup group = AudioGroup::Effects);
+Voice PlayOneShot(std::string_view clipName, float volume = 1, float pitch = 1, AudioGroup group = AudioGroup::Effects);
 
 // The voice's own controls, for AudioSource and the like.
 Voice Play(const AudioClip& clip, float volume, float pitch, AudioGroup group, bool isLooping, float fromSeconds = 0);

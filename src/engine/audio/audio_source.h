@@ -16,8 +16,7 @@ namespace popcomb {
 class AudioSource : public Component {
  public:
   AudioSource() = default;
-  explicit AudioSource(AudioClip clip, AudioGroup group = AudioGroup::Effects)
-      : clip(std::move(clip)), group(group) {}
+  explicit AudioSource(AudioClip clip, AudioGroup group = AudioGroup::Effects) : clip(std::move(clip)), group(group) {}
 
   AudioClip clip;
   AudioGroup group = AudioGroup::Effects;

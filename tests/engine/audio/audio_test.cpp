@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
+
 #include <cstring>
 #include <vector>
 
@@ -39,12 +42,6 @@ std::string WavBytes(int frames, int channels = 1, int sampleRate = 44100) {
 
 class AudioTest : public EngineTest {
  protected:
-  AudioTest() {
-    EngineOptions options;
-    options.hasSound = false;
-    Restart(options);
-  }
-
   AudioClip MakeClip(const std::string& name, double seconds) {
     return AudioClip::FromFile(name, folder.Write(name + ".wav", WavBytes(static_cast<int>(seconds * 44100))));
   }
@@ -60,7 +57,8 @@ TEST_F(AudioTest, ClipLengthComesFromTheFile) {
     float seconds;
   };
   for (const Case& c : {Case{22050, 1, 44100, 0.5F}, Case{44100, 2, 44100, 1.0F}, Case{11025, 2, 22050, 0.5F}}) {
-    const AudioClip clip = AudioClip::FromFile("c", folder.Write("c.wav", WavBytes(c.frames, c.channels, c.sampleRate)));
+    const AudioClip clip =
+        AudioClip::FromFile("c", folder.Write("c.wav", WavBytes(c.frames, c.channels, c.sampleRate)));
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip.Length(), c.seconds) << c.frames << " frames, " << c.channels << " channels";
     EXPECT_EQ(clip.Channels(), c.channels);
@@ -171,6 +169,64 @@ TEST_F(AudioTest, EverySoundThatStartsIsTold) {
 }
 
 TEST_F(AudioTest, WithoutADeviceAllIsSilent) { EXPECT_FALSE(Audio::HasDevice()); }
+
+TEST_F(AudioTest, ASourceStopsWithItsNode) {
+  const AudioClip hum = MakeClip("hum", 0.5);
+  struct Case {
+    const char* how;
+    void (*end)(Ref<Node> node, Ref<AudioSource> source);
+  };
+  const Case cases[] = {
+      {"destroyed", [](Ref<Node> node, Ref<AudioSource>) { Destroy(node); }},
+      {"parent destroyed", [](Ref<Node> node, Ref<AudioSource>) { Destroy(node->Parent()); }},
+      {"hidden", [](Ref<Node> node, Ref<AudioSource>) { node->SetActive(false); }},
+      {"removed", [](Ref<Node>, Ref<AudioSource> source) { RemoveComponent(source); }},
+  };
+  for (const Case& c : cases) {
+    const Ref<Node> parent = NewNode("parent");
+    const Ref<Node> node = NewNode("speaker", parent);
+    const Ref<AudioSource> source = node->Add<AudioSource>(hum);
+    source->isLooping = true;
+    source->Play();
+    Step();
+    ASSERT_TRUE(source->IsPlaying()) << c.how;
+    c.end(node, source);
+    Step();
+    EXPECT_EQ(Audio::VoiceCount(), 0) << c.how;
+    DestroyNow(parent);
+  }
+}
+
+TEST_F(AudioTest, ASourcePausesLoopsAndKeepsItsTime) {
+  const Ref<AudioSource> source = NewNode("music")->Add<AudioSource>(MakeClip("tune", 0.5), AudioGroup::Music);
+  source->SetLooping(true);
+  source->Play();
+  Step(12);
+  EXPECT_NEAR(source->Time(), 0.2F, 1e-4);
+  source->Pause();
+  Step(60);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(source->IsPaused());
+  EXPECT_NEAR(source->Time(), 0.2F, 1e-4);
+  source->Resume();
+  Step(24);  // 0.6 s in: round once.
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Time(), 0.1F, 1e-4);
+  source->SetLooping(false);
+  Step(30);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), 0);
+}
+
+TEST_F(AudioTest, ASourceMayStartOnWake) {
+  const Ref<Node> node = NewNode("music");
+  node->SetActive(false);
+  const Ref<AudioSource> source = node->Add<AudioSource>(MakeClip("tune", 0.5));
+  source->playOnWake = true;
+  EXPECT_FALSE(source->IsPlaying());
+  node->SetActive(true);
+  EXPECT_TRUE(source->IsPlaying());
+}
 
 }  // namespace
 }  // namespace popcomb
