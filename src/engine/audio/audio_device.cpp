@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <map>
 #include <vector>
@@ -49,7 +50,9 @@ bool Open(int sourceCount) {
     Log::Info("No sound device: the game plays silently");
     return false;
   }
-  output.context = alcCreateContext(output.device, nullptr);
+  // Many voices at full volume must not clip: the device's limiter keeps the sum in range.
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  output.context = alcCreateContext(output.device, attributes);
   if (!output.context || !alcMakeContextCurrent(output.context)) {
     Log::Info("The sound device would not start: the game plays silently");
     if (output.context) alcDestroyContext(output.context);
