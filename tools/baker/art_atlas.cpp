@@ -22,6 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where pixel (x, y) of an image `width` pixels wide starts among its RGBA bytes.
+size_t ByteOf(int x, int y, int width) {
+  return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
 struct Picture {
   std::string name;
   double width = 0;
@@ -100,13 +105,13 @@ Picture Rasterise(const fs::path& path, const std::string& name) {
   // Cairo keeps premultiplied native-endian ARGB words; the page wants straight RGBA bytes.
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  picture.rgba.resize(static_cast<size_t>(picture.pixelWidth * picture.pixelHeight * 4));
+  picture.rgba.resize(ByteOf(0, picture.pixelHeight, picture.pixelWidth));
   for (int y = 0; y < picture.pixelHeight; ++y) {
     for (int x = 0; x < picture.pixelWidth; ++x) {
       uint32_t word = 0;
       std::copy_n(data + y * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&word));
       const uint32_t alpha = word >> 24U;
-      uint8_t* out = &picture.rgba[static_cast<size_t>((y * picture.pixelWidth + x) * 4)];
+      uint8_t* out = &picture.rgba[ByteOf(x, y, picture.pixelWidth)];
       for (int channel = 0; channel < 3; ++channel) {
         const uint32_t value = (word >> (16U - 8U * static_cast<uint32_t>(channel))) & 0xFFU;
         out[channel] =
@@ -159,8 +164,8 @@ void Blit(const Picture& picture, std::vector<uint8_t>& page) {
     for (int x = -kPadding; x < picture.pixelWidth + kPadding; ++x) {
       const int fromX = std::clamp(x, 0, picture.pixelWidth - 1);
       const int fromY = std::clamp(y, 0, picture.pixelHeight - 1);
-      const uint8_t* from = &picture.rgba[static_cast<size_t>((fromY * picture.pixelWidth + fromX) * 4)];
-      uint8_t* to = &page[static_cast<size_t>(((picture.y + y) * kPageSize + picture.x + x) * 4)];
+      const uint8_t* from = &picture.rgba[ByteOf(fromX, fromY, picture.pixelWidth)];
+      uint8_t* to = &page[ByteOf(picture.x + x, picture.y + y, kPageSize)];
       std::copy_n(from, 4, to);
     }
   }
@@ -193,7 +198,7 @@ void BakeAtlas(const std::string& artFolder, const std::string& outFolder) {
     if (entry.path().filename().string().starts_with("page_")) fs::remove(entry.path());
   }
   for (int page = 0; page < pageCount; ++page) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kPageSize * kPageSize * 4), 0);
+    std::vector<uint8_t> pixels(ByteOf(0, kPageSize, kPageSize), 0);
     for (const Picture& picture : pictures) {
       if (picture.page == page) Blit(picture, pixels);
     }
