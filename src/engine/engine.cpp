@@ -8,11 +8,18 @@
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/world.h"
 
 namespace popcomb {
 
 using detail::World;
+
+namespace {
+struct EngineState {
+  bool isSuspended = false;
+};
+}  // namespace
 
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
@@ -48,6 +55,8 @@ void Engine::Step(double realSeconds) {
   world.FlushDestroys();
   DelayedCalls::RunDue();
   world.FlushDestroys();
+  Tweens::Advance();
+  world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
   Routines::ResumeAtEndOfFrame();
   Audio::Update();
@@ -58,6 +67,10 @@ void Engine::Step(double realSeconds) {
 void Engine::Draw() {}
 
 void Engine::SetSuspended(bool isSuspended) {
+  // The time away is not owed: the next frame is capped like any stall.
+  bool& wasSuspended = PerRun<EngineState>().isSuspended;
+  if (wasSuspended == isSuspended) return;
+  wasSuspended = isSuspended;
   World::Get().Suspend(isSuspended);
   Audio::SetSuspended(isSuspended);
 }
