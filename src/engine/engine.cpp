@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/clock/clock.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -30,6 +31,7 @@ Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
   World::Get();
+  Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
 }
 
 Engine::~Engine() {
@@ -37,6 +39,7 @@ Engine::~Engine() {
   world.Quit();
   world.DestroyAll();
   world.Free();
+  Audio::Shutdown();
   Store::Close();
   detail::EndRun();
 }
@@ -69,6 +72,7 @@ void Engine::Step(double realSeconds) {
   world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
   Routines::ResumeAtEndOfFrame();
+  Audio::Update();
   world.FlushDestroys();
   world.Free();
   Store::CommitFrame();
@@ -83,6 +87,7 @@ void Engine::SetSuspended(bool isSuspended) {
   wasSuspended = isSuspended;
   World::Get().Suspend(isSuspended);
   if (isSuspended) Store::CommitFrame();
+  Audio::SetSuspended(isSuspended);
 }
 
 }  // namespace popcomb
