@@ -13,7 +13,6 @@
 
 #include "engine/core/log.h"
 #include "engine/text/fonts.h"
-#include "engine/text/glyph_atlas.h"
 
 namespace popcomb {
 namespace detail {
@@ -203,13 +202,13 @@ void Start(const FontFiles& files) {
   set->fonts[detail::kMainFont] = detail::Open(library, files.main);
   set->fonts[detail::kFallbackFont] = detail::Open(library, files.fallback);
   detail::gFonts = std::move(set);
+  // The glyph atlas sees the new generation and starts again.
   ++detail::gGeneration;
-  detail::GlyphAtlas::Clear();
 }
 
 void Stop() {
-  detail::GlyphAtlas::Clear();
   detail::gFonts.reset();
+  ++detail::gGeneration;
 }
 
 bool IsStarted() { return detail::gFonts != nullptr; }

@@ -32,6 +32,7 @@ struct Atlas {
   std::vector<Page> pages;
   std::map<Key, Entry> entries;
   uint64_t generation = 1;
+  uint64_t fontGeneration = 0;
   bool isFull = false;
   int64_t fullSince = 0;
 };
@@ -80,6 +81,11 @@ const Entry& Find(int font, uint32_t glyph, int pixelSize, float outlinePixels) 
   Atlas& atlas = TheAtlas();
   // Pictures of this frame may already be in the draw list, so a full atlas is emptied only on a later frame.
   if (atlas.isFull && Time::FrameCount() != atlas.fullSince) Reset(atlas);
+  // Glyph numbers mean nothing in other fonts.
+  if (atlas.fontGeneration != FontGeneration()) {
+    Reset(atlas);
+    atlas.fontGeneration = FontGeneration();
+  }
 
   const int outlineSteps = RoundToInt(std::max(outlinePixels, 0.0F) * kOutlineSteps);
   const Key key{font, glyph, pixelSize, outlineSteps};

@@ -80,7 +80,8 @@ struct TextLayout {
   float size = 0;
   // What the text covers in the box, outline and the fonts' line heights included; zero without lines.
   Rect bounds;
-  // Whether `bounds` lies inside the box. Only a text that cannot fit even at its smallest size lies outside.
+  // Whether the text lies inside the box with every word whole. When shrinking to fit, only a text that cannot
+  // fit even at its smallest size does not; its words then break where they must.
   bool isFitting = true;
   std::vector<TextLine> lines;
   std::vector<PlacedGlyph> glyphs;

@@ -107,6 +107,7 @@ Shaped ShapeText(std::string_view text, const TextStyle& style) {
   }
 
   bool usedFonts[detail::kFontCount] = {};
+  if (shaped.chars.empty()) return shaped;
   Paragraph paragraph;
   const int count = Count(shaped.chars);
   for (int i = 0; i <= count; ++i) {
@@ -138,7 +139,7 @@ struct LineSpan {
   int clusterEnd = 0;
 };
 
-// Greedy breaking within `limit` ems. Returns false when some word is wider than that and was not broken.
+// Greedy breaking within `limit` ems. Returns false when some word is wider than that, broken or not.
 bool BreakLines(const Shaped& shaped, float limit, bool mayBreakWords, std::vector<LineSpan>& lines) {
   lines.clear();
   bool isWithin = true;
@@ -160,11 +161,11 @@ bool BreakLines(const Shaped& shaped, float limit, bool mayBreakWords, std::vect
             end = lastBreak + 1;
             break;
           }
+          isWithin = false;
           if (k > start && mayBreakWords) {
             end = k;
             break;
           }
-          isWithin = false;
         }
         pen += cluster.advance;
         if (cluster.mayBreakAfter) lastBreak = k;
