@@ -197,6 +197,13 @@ struct Setting {
   float top = 0;  // Of the block, above the first baseline.
 };
 
+// From one baseline to the next. The outlines of two lines take room too, or they would touch.
+float LinePitch(const Shaped& shaped, const TextStyle& style, float size) {
+  const detail::FontMetrics& metrics = shaped.metrics;
+  return ((metrics.ascender + metrics.descender + metrics.lineGap) * size + 2 * std::max(style.outlineWidth, 0.0F)) *
+         style.lineSpacing;
+}
+
 Setting Set(const Shaped& shaped, const TextStyle& style, float size, float boxWidth, bool mayBreakWords) {
   Setting setting;
   setting.size = size;
@@ -205,8 +212,7 @@ Setting Set(const Shaped& shaped, const TextStyle& style, float size, float boxW
   std::vector<LineSpan> spans;
   setting.isWithin = BreakLines(shaped, limit, mayBreakWords, spans);
 
-  const float pitch =
-      (shaped.metrics.ascender + shaped.metrics.descender + shaped.metrics.lineGap) * style.lineSpacing * size;
+  const float pitch = LinePitch(shaped, style, size);
   float top = -kUnbounded;
   float bottom = kUnbounded;
   for (int i = 0; i < Count(spans); ++i) {
@@ -262,8 +268,7 @@ TextLayout Place(const Shaped& shaped, const Setting& setting, const TextStyle& 
   layout.isFitting = Fits(setting, box);
   if (setting.lines.empty()) return layout;
 
-  const float pitch =
-      (shaped.metrics.ascender + shaped.metrics.descender + shaped.metrics.lineGap) * style.lineSpacing * setting.size;
+  const float pitch = LinePitch(shaped, style, setting.size);
   float firstBaseline = box.y - setting.top;
   if (style.verticalAlign == TextVerticalAlign::Middle) firstBaseline -= (box.y - setting.used.y) / 2;
   if (style.verticalAlign == TextVerticalAlign::Bottom) firstBaseline -= box.y - setting.used.y;

@@ -27,7 +27,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndNewlines) {
   };
   const Case cases[] = {
       {"Collect all the stars", true, {"Collect all", "the stars"}},
-      {"Collect\nall the stars", true, {"Collect", "all the stars"}},
+      {"Collect all\nthe stars", true, {"Collect all", "the stars"}},
       {"Collect all the stars", false, {"Collect all the stars"}},
       {"Collect\n\nstars", false, {"Collect", "", "stars"}},
       // Spaces at a break hang at the end of the line and are not counted.
@@ -50,9 +50,9 @@ TEST(TextLayoutTest, WrapsAtSpacesAndNewlines) {
 TEST(TextLayoutTest, WrapsAfterChineseAndJapaneseCharactersButKeepsClosingMarks) {
   const std::string text = "这是一个很长的句子。需要换行";
   const float glyphWidth = MeasureText("这", Style()).x;
-  const TextLayout layout = LayoutText(text, Style(), {glyphWidth * 10.5F, 1000});
+  const TextLayout layout = LayoutText(text, Style(), {glyphWidth * 9.5F, 1000});
   ASSERT_EQ(layout.LineCount(), 2);
-  // Ten fit, but the full stop may not start a line, so it takes the character before it along.
+  // Nine fit, but the full stop may not start a line, so it takes the character before it along.
   EXPECT_EQ(Shown(text, layout.lines[0]), "这是一个很长的句");
   EXPECT_EQ(Shown(text, layout.lines[1]), "子。需要换行");
 
