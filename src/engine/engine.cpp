@@ -8,6 +8,7 @@
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
 
 namespace popcomb {
 
@@ -16,6 +17,7 @@ using detail::World;
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
+  Fonts::Start();
   World::Get();
 }
 

@@ -40,6 +40,7 @@ struct FontSet {
   std::unique_ptr<hb_buffer_t, FreeTypeDeleter> buffer;
   // Last, so that the fonts close before the library.
   OpenFont fonts[kFontCount];
+  FontFiles files;
 };
 
 std::unique_ptr<FontSet> gFonts;
@@ -191,6 +192,7 @@ FontFiles FontFiles::Default() {
 namespace Fonts {
 
 void Start(const FontFiles& files) {
+  if (detail::gFonts && detail::gFonts->files == files) return;
   auto set = std::make_unique<detail::FontSet>();
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw LaunchError("The font library cannot start.");
@@ -201,6 +203,7 @@ void Start(const FontFiles& files) {
   set->buffer.reset(hb_buffer_create());
   set->fonts[detail::kMainFont] = detail::Open(library, files.main);
   set->fonts[detail::kFallbackFont] = detail::Open(library, files.fallback);
+  set->files = files;
   detail::gFonts = std::move(set);
   // The glyph atlas sees the new generation and starts again.
   ++detail::gGeneration;

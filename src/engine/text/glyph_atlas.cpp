@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_set.h"
@@ -27,20 +28,23 @@ struct Page {
 
 using Key = std::tuple<int, uint32_t, int, int>;
 
+// Counts across runs, so that a layout kept from an earlier run never takes pages that are gone for its own.
+uint64_t NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 struct Atlas {
   std::vector<std::shared_ptr<Texture>> textures;
   std::vector<Page> pages;
   std::map<Key, Entry> entries;
-  uint64_t generation = 1;
+  uint64_t generation = NextGeneration();
   uint64_t fontGeneration = 0;
   bool isFull = false;
   int64_t fullSince = 0;
 };
 
-Atlas& TheAtlas() {
-  static Atlas atlas;
-  return atlas;
-}
+Atlas& TheAtlas() { return PerRun<Atlas>(); }
 
 bool Place(Page& page, Vec2i size, Vec2i& at) {
   for (Shelf& shelf : page.shelves) {
@@ -72,7 +76,7 @@ void Reset(Atlas& atlas) {
   atlas.textures.clear();
   atlas.entries.clear();
   atlas.isFull = false;
-  ++atlas.generation;
+  atlas.generation = NextGeneration();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/text/fonts.h"
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "tests/support/engine_test.h"
@@ -23,6 +25,18 @@ TEST_F(FontsTest, AMissingFontNamesItsFile) {
       EXPECT_THAT(error.what(), testing::HasSubstr("/nowhere/Lost-Font.otf"));
     }
   }
+}
+
+TEST_F(FontsTest, TheEngineDoesNotStartWithoutItsFonts) {
+  Fonts::Stop();
+  setenv("POPCOMB_FONT", "/nowhere/Lost-Font.otf", 1);
+  try {
+    Engine engine;
+    ADD_FAILURE() << "started without the font";
+  } catch (const LaunchError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("/nowhere/Lost-Font.otf"));
+  }
+  unsetenv("POPCOMB_FONT");
 }
 
 TEST_F(FontsTest, AFileThatIsNoFontNamesItsFile) {
