@@ -119,7 +119,7 @@ PathMotion::PathMotion(TweenProperty property, std::vector<Vec3> points, PathSha
 void PathMotion::Prepare() {
   const Vec3 start(_start);
   _points.assign(1, start);
-  for (const Vec3 point : _given) _points.push_back(_isRelative ? start + point : point);
+  for (const Vec3& point : _given) _points.push_back(_isRelative ? start + point : point);
   const int pointsPerLeg = _shape == PathShape::Bezier ? 3 : 1;
   _legs = (Count(_points) - 1) / pointsPerLeg;
 

@@ -77,13 +77,13 @@ TEST_F(DrawablesTest, DotsKeepTheirSpacingAcrossReflections) {
   line->spacing = 0.4F;
   line->gradient = Gradient(kWhite, kBlack);
   const std::vector<Vec3> centres = line->DotCentres();
-  ASSERT_EQ(centres.size(), 5U);
+  ASSERT_EQ(centres.size(), 6U);  // At 0, 0.4, 0.8, 1.2, 1.6 and the far end, 2.
   EXPECT_NEAR(centres[2].y, 0.8F, 1e-5);
   EXPECT_NEAR(centres[3].x, 0.2F, 1e-5);  // 0.2 left of the first leg carries over.
   EXPECT_NEAR(centres[4].x, 0.6F, 1e-5);
 
   line->Draw(list);
-  ASSERT_EQ(list.Vertices().size(), 20U);
+  ASSERT_EQ(list.Vertices().size(), 24U);
   EXPECT_EQ(list.Vertices()[0].color, kWhite);
   EXPECT_NEAR(list.Vertices()[16].color.r, 1 - 1.6F / 2, 1e-5);
 
