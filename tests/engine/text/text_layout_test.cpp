@@ -42,7 +42,9 @@ TEST(TextLayoutTest, WrapsAtSpacesAndNewlines) {
     for (const TextLine& line : layout.lines) lines.push_back(Shown(c.text, line));
     EXPECT_EQ(lines, c.lines) << c.text;
     for (const TextLine& line : layout.lines) {
-      if (c.isWrapped) EXPECT_LE(line.width, width + kSlack) << c.text;
+      if (c.isWrapped) {
+        EXPECT_LE(line.width, width + kSlack) << c.text;
+      }
     }
   }
 }
@@ -86,12 +88,24 @@ TEST(TextLayoutTest, AlignsWithinTheBox) {
     style.outlineWidth = 4;
     const TextLayout layout = LayoutText("Play", style, box);
     const Rect& b = layout.bounds;
-    if (c.align == TextAlign::Left) EXPECT_NEAR(b.min.x, 0, kSlack);
-    if (c.align == TextAlign::Center) EXPECT_NEAR(b.Center().x, box.x / 2, kSlack);
-    if (c.align == TextAlign::Right) EXPECT_NEAR(b.max.x, box.x, kSlack);
-    if (c.vertical == TextVerticalAlign::Top) EXPECT_NEAR(b.max.y, box.y, kSlack);
-    if (c.vertical == TextVerticalAlign::Middle) EXPECT_NEAR(b.Center().y, box.y / 2, kSlack);
-    if (c.vertical == TextVerticalAlign::Bottom) EXPECT_NEAR(b.min.y, 0, kSlack);
+    if (c.align == TextAlign::Left) {
+      EXPECT_NEAR(b.min.x, 0, kSlack);
+    }
+    if (c.align == TextAlign::Center) {
+      EXPECT_NEAR(b.Center().x, box.x / 2, kSlack);
+    }
+    if (c.align == TextAlign::Right) {
+      EXPECT_NEAR(b.max.x, box.x, kSlack);
+    }
+    if (c.vertical == TextVerticalAlign::Top) {
+      EXPECT_NEAR(b.max.y, box.y, kSlack);
+    }
+    if (c.vertical == TextVerticalAlign::Middle) {
+      EXPECT_NEAR(b.Center().y, box.y / 2, kSlack);
+    }
+    if (c.vertical == TextVerticalAlign::Bottom) {
+      EXPECT_NEAR(b.min.y, 0, kSlack);
+    }
     // The outline is part of what the text covers.
     EXPECT_NEAR(b.Width(), MeasureText("Play", style).x, kSlack);
   }
@@ -120,7 +134,7 @@ TEST(TextLayoutTest, ShrinkToFitNeverLeavesTheBox) {
   };
   const Vec2 boxes[] = {{900, 140}, {400, 200}, {260, 90}, {120, 400}};
   for (const std::string_view text : texts) {
-    for (const Vec2 box : boxes) {
+    for (const Vec2& box : boxes) {
       TextStyle style = Style(96);
       style.minSize = 4;
       style.isShrunkToFit = true;
