@@ -12,8 +12,10 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/text/fonts.h"
 
 namespace popcomb {
 
@@ -30,6 +32,7 @@ Engine::Engine(const EngineOptions& options) {
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
+  Fonts::Start();
   World::Get();
   Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
 }
@@ -78,7 +81,7 @@ void Engine::Step(double realSeconds) {
   Store::CommitFrame();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { Render::DrawFrame(); }
 
 void Engine::SetSuspended(bool isSuspended) {
   // The time away is not owed: the next frame is capped like any stall.
