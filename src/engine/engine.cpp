@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/clock/clock.h"
+#include "engine/core/paths.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -28,13 +29,21 @@ struct EngineState {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
-  // First, so that a refused data folder stops the launch before anything else has started.
-  Store::Open(options.dataFolder);
-  Random::Seed(options.seed);
-  Screen::SetWindow(options.windowPixels);
-  Fonts::Start();
-  World::Get();
-  Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
+  try {
+    // First, so that a refused data folder stops the launch before anything else has started.
+    Store::Open(options.dataFolder);
+    Paths::SetData(options.dataFolder);
+    Random::Seed(options.seed);
+    Screen::SetWindow(options.windowPixels);
+    Fonts::Start();
+    World::Get();
+    Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
+  } catch (...) {
+    // A half-started run leaves nothing behind for the next one.
+    Store::Close();
+    detail::EndRun();
+    throw;
+  }
 }
 
 Engine::~Engine() {
