@@ -67,15 +67,9 @@ struct Window::Parts {
 
   void Handle(const SDL_Event& event, Engine& engine, bool& isOpen) {
     switch (event.type) {
-      case SDL_QUIT:
-        isOpen = false;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        engine.SetSuspended(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        engine.SetSuspended(false);
-        break;
+      case SDL_QUIT: isOpen = false; break;
+      case SDL_APP_WILLENTERBACKGROUND: engine.SetSuspended(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: engine.SetSuspended(false); break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TellScreen();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetSuspended(true);
@@ -87,16 +81,13 @@ struct Window::Parts {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger) break;
         if ((event.type == SDL_MOUSEBUTTONDOWN) == isMouseDown) break;
         isMouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up,
-                         ToPixels({event.button.x, event.button.y}));
+        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up, ToPixels({event.button.x, event.button.y}));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !isMouseDown) break;
         Input::PushTouch(TouchPhase::Move, ToPixels({event.motion.x, event.motion.y}));
         break;
-      case SDL_MOUSEWHEEL:
-        Input::PushWheel(event.wheel.preciseY);
-        break;
+      case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -106,7 +97,7 @@ struct Window::Parts {
         Vec2i pixels;
         SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
         const Vec2 at = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixels);
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Down
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Down
                                  : event.type == SDL_FINGERUP ? TouchPhase::Up
                                                               : TouchPhase::Move;
         Input::PushTouch(phase, at);
@@ -116,11 +107,8 @@ struct Window::Parts {
       case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) Input::PushKey(*key);
         break;
-      case SDL_TEXTINPUT:
-        Input::PushText(event.text.text);
-        break;
-      default:
-        break;
+      case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+      default: break;
     }
   }
 };
