@@ -15,6 +15,7 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kHiddenDriver = "offscreen";
+constexpr int kAssumedRefreshRate = 60;
 
 bool IsDriverWithoutDisplay(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -168,15 +169,26 @@ void Window::Present() {
     SDL_GL_SetSwapInterval(sync);
   }
   SDL_GL_SwapWindow(parts.window);
-  const int rate = Time::TargetFrameRate();
-  if (sync > 0 || rate <= 0) return;
-  // Without the vertical sync the loop paces itself, so an idle game does not spin a core.
+  // The loop also paces itself: without the vertical sync, and where the swap does not wait (hidden windows,
+  // some drivers), so an idle game does not spin a core.
+  double framesPerSecond = Time::TargetFrameRate();
+  if (sync > 0) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(parts.window);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    framesPerSecond = (refresh > 0 ? refresh : kAssumedRefreshRate) / static_cast<double>(sync);
+  }
+  if (framesPerSecond <= 0) return;
   const uint64_t frequency = SDL_GetPerformanceFrequency();
-  const uint64_t period = frequency / static_cast<uint64_t>(rate);
+  const auto period = static_cast<uint64_t>(static_cast<double>(frequency) / framesPerSecond);
   const uint64_t now = SDL_GetPerformanceCounter();
+  // After a stall the schedule starts afresh rather than racing to catch up.
   if (parts.nextPresent == 0 || now > parts.nextPresent + period) parts.nextPresent = now;
   parts.nextPresent += period;
-  if (parts.nextPresent > now) SDL_Delay(static_cast<Uint32>((parts.nextPresent - now) * 1000 / frequency));
+  while (SDL_GetPerformanceCounter() < parts.nextPresent) {
+    const uint64_t left = parts.nextPresent - SDL_GetPerformanceCounter();
+    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>(left * 1000 / frequency, 1)));
+  }
 }
 
 double Window::FrameSeconds() {
