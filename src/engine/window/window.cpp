@@ -118,6 +118,8 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   Parts& parts = *_parts;
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (options.isHidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, kHiddenDriver);
+  // The renderer speaks EGL and GL ES, as on a phone; on X11 SDL would otherwise make the context through GLX.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
   SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
   parts.isHidden = options.isHidden;
