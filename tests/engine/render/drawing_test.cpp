@@ -246,5 +246,62 @@ TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   EXPECT_NE(At(cut, {0, 0.5F}).r, front.r);
 }
 
+TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {
+  // A ground of 8 x 8 at y = 0, a block floating above its middle, the sun straight overhead.
+  const auto ground = std::make_shared<Mesh>();
+  ground->positions = {{-4, 0, -4}, {4, 0, -4}, {4, 0, 4}, {-4, 0, 4}};
+  ground->normals.assign(4, kUp);
+  ground->indices = {0, 3, 2, 0, 2, 1};
+  const auto block = std::make_shared<Mesh>();
+  block->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+  block->normals.assign(4, kUp);
+  block->indices = ground->indices;
+  target = RenderTexture::Create({256, 256});
+  camera->target = target;
+  camera->projection = Projection::Perspective;
+  camera->isMultisampled = true;
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetAngles({90, 0, 0});  // Looking down.
+  const Ref<Node> sun = NewNode("Sun");
+  sun->SetAngles({90, 0, 0});
+  const Ref<Light> light = sun->Add<Light>();
+  light->shadowStrength = 1;
+  const Ref<MeshRenderer> floor = NewNode("Ground")->Add<MeshRenderer>();
+  floor->mesh = ground;
+  floor->color = Color{0.2F, 0.8F, 0.2F, 1};
+  const Ref<Node> roof = NewNode("Roof");
+  roof->SetPosition({2, 3, 0});
+  const Ref<MeshRenderer> lid = roof->Add<MeshRenderer>();
+  lid->mesh = block;
+  lid->color = Color{0.9F, 0.1F, 0.1F, 1};
+  lid->receivesShadows = false;
+  const Ref<MeshRenderer> other = NewNode("Other roof")->Add<MeshRenderer>();
+  other->mesh = block;
+  other->color = Color{0.1F, 0.1F, 0.9F, 1};
+  other->castsShadows = false;
+  other->node->SetPosition({-2, 1, 2});
+
+  const Image image = Drawn();
+  if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
+    WritePng(std::string(keep) + "/shadows.png", image.size, image.rgba);
+  }
+  // Seen from above, world x is image x and world z is image up.
+  const auto ground_at = [&](float x, float z) {
+    const Vec3 screen = camera->WorldToScreen({x, 0, z});
+    const int px = FloorToInt(screen.x);
+    const int py = image.size.y - 1 - FloorToInt(screen.y);
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(py) * image.size.x + px) * 4];
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  const Rgba lit = ground_at(-2.5F, -3);
+  const Rgba shaded = ground_at(1.2F, 0);  // In the roof's shadow, and not behind the roof as the camera sees it.
+  EXPECT_GT(lit.g, shaded.g + 40);
+  EXPECT_GT(lit.g, lit.r);
+  const Rgba red = ground_at(2.5F, 0.4F);  // The roof itself, which takes no shadow.
+  EXPECT_GT(red.r, red.g + 60);
+  const Rgba blue = ground_at(-2, 2);
+  EXPECT_GT(blue.b, blue.r + 60);
+}
+
 }  // namespace
 }  // namespace popcomb
