@@ -43,6 +43,17 @@ class Door : public Component {
     }
   }
 
+  Routine Outer() {
+    co_await Inner();
+    steps.emplace_back("outer done");
+  }
+
+  Routine Inner() {
+    steps.emplace_back("inner");
+    co_await Seconds(10);
+    steps.emplace_back("inner done");
+  }
+
   Routine Forever() {
     for (;;) {
       co_await NextFrame();
@@ -138,6 +149,22 @@ TEST_F(RoutineTest, RoutinesDieWithTheirOwnerAndWhenItsNodeIsHidden) {
   Step();
   EXPECT_EQ(watcher->Name(), "saw it end");
   EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineStoppedInsideANestedOneEndsWhole) {
+  const RoutineHandle outer = door->StartRoutine(door->Outer());
+  Step();
+  EXPECT_THAT(door->steps, testing::ElementsAre("inner"));
+  outer.Stop();
+  EXPECT_FALSE(outer.IsRunning());
+  StepSeconds(11);
+  EXPECT_THAT(door->steps, testing::ElementsAre("inner"));
+
+  const RoutineHandle again = door->StartRoutine(door->Outer());
+  Step();
+  DestroyNow(door->node);
+  EXPECT_FALSE(again.IsRunning());
+  Step();
 }
 
 TEST_F(RoutineTest, ASwitchedOffComponentStillRunsItsRoutinesAndStopAllEndsThem) {
