@@ -11,6 +11,7 @@
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
 #include "tests/support/engine_test.h"
@@ -195,6 +196,30 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
     std::filesystem::copy_file(path, std::string(keep) + "/drawing_test.png",
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {
+  class Picture : public DrawnTree {
+   public:
+    std::shared_ptr<Texture> texture = Texture::Create({2, 1}, TextureFilter::Sharp);
+    void DrawTree(DrawList& list) const override {
+      list.AddRect(texture.get(), Screen::WindowRect(), {{0, 1}, {1, 0}}, kWhite);
+    }
+  };
+  const Ref<Picture> picture = NewNode("Picture")->Add<Picture>();
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  picture->texture->Write({0, 0}, {1, 1}, red);
+  picture->texture->Write({1, 0}, {1, 1}, red);
+  const auto drawn = [] {
+    Render::DrawFrame();
+    const std::optional<Image> screen = Render::ReadPixels();
+    const size_t row = static_cast<size_t>(screen->size.y / 2) * screen->size.x * 4;
+    return std::pair{screen->rgba[row + 10 * 4 + 1], screen->rgba[row + (screen->size.x - 10) * 4 + 1]};
+  };
+  EXPECT_EQ(drawn(), std::pair(uint8_t{0}, uint8_t{0}));
+  picture->texture->Write({1, 0}, {1, 1}, green);  // Only the right half changes.
+  EXPECT_EQ(drawn(), std::pair(uint8_t{0}, uint8_t{255}));
 }
 
 TEST_F(DrawingTest, ClipsCutTheInterface) {
