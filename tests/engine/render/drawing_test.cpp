@@ -76,6 +76,14 @@ class DrawingTest : public EngineTest {
   Ref<Camera> camera;
 };
 
+// A tree of one rectangle, in screen units on the screen or in world units in the world.
+class Panel : public DrawnTree {
+ public:
+  Rect rect;
+  Color tint;
+  void DrawTree(DrawList& list) const override { list.AddRect(nullptr, rect, {{0, 1}, {1, 0}}, tint); }
+};
+
 #define EXPECT_RGBA(pixel, R, G, B, A)    \
   do {                                    \
     const Rgba seen = (pixel);            \
@@ -118,6 +126,22 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
   EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 0, 255, 255);
 }
 
+TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
+  for (int i = 0; i < 50; ++i) AddSprite(i % 2 ? "white" : "half", {i % 7 - 3.0F, i / 7 - 3.0F});
+  Drawn();
+  EXPECT_EQ(Render::DrawCalls(), 1);
+
+  // A tree in the world (a label over a building) draws in world units with its sorting order.
+  const Ref<Panel> label = NewNode("Label")->Add<Panel>();
+  label->isOnScreen = false;
+  label->rect = {{-4, -4}, {4, -3}};
+  label->tint = Color{0, 0, 1, 1};
+  label->sortingOrder = 1;
+  const Image image = Drawn();
+  EXPECT_RGBA(At(image, {0, -3.5F}), 0, 0, 255, 255);
+  EXPECT_EQ(Render::DrawCalls(), 2);
+}
+
 TEST_F(DrawingTest, LayerMasksAndClearColours) {
   const Ref<SpriteRenderer> hidden = AddSprite("white", {0, 0}, Color{1, 0, 0, 1});
   hidden->node->SetLayer(5);
@@ -142,14 +166,6 @@ TEST_F(DrawingTest, AMaskShowsSpritesOnlyInsideItsShape) {
   EXPECT_RGBA(At(image, {-1.75F, 0}), 0, 0, 0, 255);    // The mask itself draws nothing.
   EXPECT_RGBA(At(image, {3, 0}), 0, 255, 0, 255);
 }
-
-// A tree on the screen, drawn over every camera in screen units.
-class Panel : public DrawnTree {
- public:
-  Rect rect;
-  Color tint;
-  void DrawTree(DrawList& list) const override { list.AddRect(nullptr, rect, {{0, 1}, {1, 0}}, tint); }
-};
 
 TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
   AddSprite("white", {0, 0}, Color{1, 0.5F, 0, 1});
