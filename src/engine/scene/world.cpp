@@ -76,10 +76,10 @@ void World::Notify(Node* node, void (Component::*hook)()) {
 void World::EndBuild() {
   if (--_buildDepth > 0) return;
   std::vector<Ref<Component>> batch = std::exchange(_pendingWakes, {});
+  std::erase_if(batch, [](const Ref<Component>& component) { return !component; });
   // The scene's installer and other early components wake first; the rest in the order they were added.
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a.Get() && b.Get() && a->_order < b->_order;
-  });
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) { return a->_order < b->_order; });
   for (const Ref<Component>& component : batch) {
     if (component && !component->_isAwake && !component->_isDoomed && component->node->IsActive()) {
       Wake(*component);
