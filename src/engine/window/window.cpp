@@ -167,6 +167,8 @@ bool Window::PumpEvents(Engine& engine) {
   bool isOpen = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) _parts->Handle(event, engine, isOpen);
+  // Also after the engine has started with another size in its options: the screen is always the window.
+  _parts->TellScreen();
   return isOpen;
 }
 
