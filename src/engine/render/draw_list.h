@@ -20,19 +20,25 @@ struct DrawEffects {
   float flash = 0;
   // 0 full colour, 1 grey.
   float greyscale = 0;
+  // Sprite masks: a mask's shape is written where its alpha shows; a masked picture shows only inside (or only
+  // outside) the masks drawn before it by the same camera.
+  enum class Masking : uint8_t { None, VisibleInside, VisibleOutside, WriteMask };
+  Masking masking = Masking::None;
   bool operator==(const DrawEffects&) const = default;
 };
 
 struct Vertex2D {
   Vec3 position;  // World units, or screen units for the interface.
-  Vec2 uv;        // 0,0 is the texture's top left.
+  Vec2 uv;        // 0,0 is the texture's top left, 1,1 its bottom right.
   Color color;
 };
 
 class DrawList {
  public:
-  // A picture's rectangle with corners in the order bottom left, bottom right, top right, top left.
-  // A null texture draws plain white, which the tint colours.
+  // A picture's rectangle with corners in the order bottom left, bottom right, top right, top left; `uv.min`
+  // goes with the bottom left corner and `uv.max` with the top right (as in SpriteInfo).
+  // A null texture draws plain white, which the tint colours. Consecutive pictures with the same texture,
+  // effects and clip share one batch.
   void AddQuad(const Texture* texture, const std::array<Vec3, 4>& corners, Rect uv, Color tint,
                DrawEffects effects = {});
   // An upright rectangle on the plane z = 0.
@@ -58,6 +64,7 @@ class DrawList {
   const std::vector<uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }
   void Clear();
+  bool IsEmpty() const { return _batches.empty(); }
 
  private:
   Batch& BatchFor(const Texture* texture, DrawEffects effects);

@@ -2,6 +2,8 @@
 // (the interface's canvases, which draw their elements themselves in hierarchy order).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/tinted.h"
 
 namespace popcomb {
@@ -16,9 +18,18 @@ class Drawable : public Tinted {
 
   // Adds this frame's triangles in world units. Called only for live components, once a camera a drawn frame.
   virtual void Draw(DrawList& list) const = 0;
+  // A sprite mask draws before everything else its camera sees, into the mask alone.
+  virtual bool IsMask() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;
+  void CopyFrom(const Component& original) override;
+
+  // For the renderer: the place in the order of enabling.
+  uint64_t EnableOrder() const { return _enableOrder; }
+
+ private:
+  uint64_t _enableOrder = 0;
 };
 
 // A tree of interface elements that draws itself.
@@ -34,6 +45,11 @@ class DrawnTree : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  uint64_t EnableOrder() const { return _enableOrder; }
+
+ private:
+  uint64_t _enableOrder = 0;
 };
 
 }  // namespace popcomb

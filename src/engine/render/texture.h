@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -26,21 +26,25 @@ class Texture {
 
   Vec2i Size() const { return _size; }
   TextureFilter Filter() const { return _filter; }
-  // Replaces a block of pixels; it reaches the GPU before the next draw.
+  // Replaces a block of pixels; it reaches the GPU before the next draw. A block reaching outside is cut.
   void Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba);
   std::span<const uint8_t> Pixels() const { return _pixels; }
 
-  // For the renderer: the GL name, uploading what changed. 0 without a context.
-  uint32_t Bind();
+  // For the renderer: the GL name, uploading what changed (premultiplied, which is how the GPU keeps every
+  // texture). 0 without a context.
+  uint32_t Bind() const;
 
  private:
+  friend class RenderTexture;
   Texture(Vec2i size, TextureFilter filter);
 
   Vec2i _size;
   TextureFilter _filter;
   std::vector<uint8_t> _pixels;
-  uint32_t _name = 0;
-  bool _isDirty = true;
+  mutable uint32_t _name = 0;
+  mutable bool _isDirty = true;
+  // A render texture's pixels live on the GPU alone.
+  bool _isRendered = false;
 };
 
 }  // namespace popcomb

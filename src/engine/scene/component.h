@@ -109,6 +109,8 @@ class Component : public Entity {
   friend class detail::World;
 
   int _order = 0;
+  // When it was first enabled, which orders components of equal kOrder. 0 until then.
+  uint64_t _sequence = 0;
   uint8_t _hooks = 0;
   uint8_t _listedHooks = 0;
   bool _isEnabled = true;

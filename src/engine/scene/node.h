@@ -75,7 +75,7 @@ class Node final : public Entity {
   void MakeFirstSibling() { SetSiblingIndex(0); }
   void MakeLastSibling();
 
-  Ref<Scene> GetScene() const { return _scene; }
+  Ref<Scene> GetScene() const;
   // Makes it a root of that scene.
   void MoveToScene(Ref<Scene> scene);
   // Makes it a root of the scene that outlives all loads.

@@ -19,6 +19,7 @@ class Scene final : public Entity {
 
  private:
   friend class detail::World;
+  friend class Node;
   std::string _name;
   std::vector<std::unique_ptr<Node>> _roots;
 };

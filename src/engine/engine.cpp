@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/motion/delayed_call.h"
+#include "engine/motion/routine.h"
+#include "engine/scene/world.h"
+
+namespace popcomb {
+
+using detail::World;
+
+Engine::Engine(const EngineOptions& options) {
+  Random::Seed(options.seed);
+  Screen::SetWindow(options.windowPixels);
+  World::Get();
+}
+
+Engine::~Engine() {
+  World& world = World::Get();
+  world.Quit();
+  world.DestroyAll();
+  world.Free();
+  detail::EndRun();
+}
+
+void Engine::Step(double realSeconds) {
+  World& world = World::Get();
+  Time::BeginFrame(realSeconds);
+  Input::BeginFrame();
+  world.RunSceneRequests();
+  world.RunFirstFrames();
+  while (Time::BeginPhysicsStep()) {
+    world.RunFirstFrames();
+    world.RunHook(detail::kPhysicsStepHook);
+    Routines::ResumeAfterPhysicsStep();
+    world.FlushDestroys();
+  }
+  world.RunFirstFrames();
+  world.RunHook(detail::kFrameHook);
+  Routines::ResumeAfterFrame();
+  world.FlushDestroys();
+  DelayedCalls::RunDue();
+  world.FlushDestroys();
+  world.RunHook(detail::kLateFrameHook);
+  Routines::ResumeAtEndOfFrame();
+  world.FlushDestroys();
+  world.Free();
+}
+
+void Engine::Draw() {}
+
+void Engine::SetSuspended(bool isSuspended) { World::Get().Suspend(isSuspended); }
+
+}  // namespace popcomb

@@ -1,0 +1,106 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/screen.h"
+#include "engine/motion/tween_property.h"
+#include "engine/render/draw_registry.h"
+#include "engine/render/render_texture.h"
+
+namespace popcomb {
+
+Ref<Camera> Camera::Main() {
+  Ref<Camera> main;
+  for (const Ref<Camera> camera : detail::Registry().cameras) {
+    if (!camera || camera->target) continue;
+    if (!main || camera->depth < main->depth) main = camera;
+  }
+  return main;
+}
+
+Rect Camera::ViewRect() const {
+  const Rect whole = target ? Rect{{0, 0}, Vec2(target->Size())} : Screen::WindowRect();
+  return {whole.min + viewport.min * whole.Size(), whole.min + viewport.max * whole.Size()};
+}
+
+float Camera::Aspect() const {
+  const Rect view = ViewRect();
+  return view.Height() > 0 ? view.Width() / view.Height() : 1;
+}
+
+Mat4 Camera::ViewMatrix() const {
+  const Mat4 pose = glm::translate(Mat4(1), node->Position()) * glm::mat4_cast(node->Rotation());
+  return glm::inverse(pose);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  const float aspect = Aspect();
+  if (projection == Projection::Perspective) {
+    return glm::perspective(Radians(std::clamp(fieldOfView, 0.01F, 179.0F)), aspect, nearPlane, farPlane);
+  }
+  return glm::ortho(-size * aspect, size * aspect, -size, size, nearPlane, farPlane);
+}
+
+float Camera::ViewDepth(Vec3 worldPoint) const { return glm::dot(worldPoint - node->Position(), node->Forward()); }
+
+Ray Camera::ScreenRay(Vec2 screenPoint) const {
+  const Rect view = ViewRect();
+  const Vec2 ndc = (screenPoint - view.min) / glm::max(view.Size(), Vec2(1e-6F)) * 2.0F - 1.0F;
+  const Mat4 inverse = glm::inverse(ViewProjection());
+  const Vec4 nearPoint = inverse * Vec4(ndc, -1, 1);
+  const Vec4 farPoint = inverse * Vec4(ndc, 1, 1);
+  const Vec3 from = Vec3(nearPoint) / nearPoint.w;
+  const Vec3 to = Vec3(farPoint) / farPoint.w;
+  return {from, Normalized(to - from)};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float viewDepth) const {
+  const Ray ray = ScreenRay(screenPoint);
+  const float along = glm::dot(ray.direction, node->Forward());
+  if (along <= 0) return ray.origin;
+  return ray.origin + ray.direction * ((viewDepth - ViewDepth(ray.origin)) / along);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
+  const Vec4 clip = ViewProjection() * Vec4(worldPoint, 1);
+  const Rect view = ViewRect();
+  const float w = std::abs(clip.w) > 1e-12F ? clip.w : 1e-12F;
+  const Vec2 ndc = Vec2(clip) / w;
+  return {view.min + (ndc * 0.5F + 0.5F) * view.Size(), ViewDepth(worldPoint)};
+}
+
+void Camera::OnEnable() {
+  detail::DrawRegistry& registry = detail::Registry();
+  _enableOrder = ++registry.lastOrder;
+  registry.cameras.emplace_back(this);
+}
+
+void Camera::OnDisable() { detail::Unlist(detail::Registry().cameras, static_cast<const Camera*>(this)); }
+
+void Camera::CopyFrom(const Component& original) {
+  const auto& camera = static_cast<const Camera&>(original);
+  projection = camera.projection;
+  size = camera.size;
+  fieldOfView = camera.fieldOfView;
+  nearPlane = camera.nearPlane;
+  farPlane = camera.farPlane;
+  depth = camera.depth;
+  layers = camera.layers;
+  clearColor = camera.clearColor;
+  target = camera.target;
+  viewport = camera.viewport;
+  isMultisampled = camera.isMultisampled;
+}
+
+TweenHandle Tweener::FieldOfView(float to, float seconds) const {
+  Ref<Camera> camera = _target.As<Camera>();
+  if (!camera) {
+    if (const Ref<Node> node = detail::NodeOf(_target)) camera = node->Get<Camera>();
+  }
+  if (!camera) return detail::TweenTo({}, _caller, {}, {}, seconds);
+  detail::TweenProperty property{[camera] { return Vec4(camera->fieldOfView, 0, 0, 0); },
+                                 [camera](Vec4 value) { camera->fieldOfView = value.x; }};
+  return detail::TweenTo(camera, _caller, std::move(property), Vec4(to, 0, 0, 0), seconds);
+}
+
+}  // namespace popcomb

@@ -1,0 +1,23 @@
+// The frame's drawing, and reading back what was drawn.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/png.h"
+
+namespace popcomb::Render {
+
+// Each camera by depth draws the world it sees, then the interface's trees draw over everything. Does nothing
+// without a GL context.
+void DrawFrame();
+
+// The window as last drawn (before it is presented), rows from the top; nothing without a GL context.
+std::optional<Image> ReadPixels();
+// Writes ReadPixels as a PNG. Returns whether it was written; a failure is logged.
+bool SaveScreenshot(const std::string& path);
+
+// How many batches the last frame drew.
+int DrawCalls();
+
+}  // namespace popcomb::Render
