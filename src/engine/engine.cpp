@@ -8,6 +8,7 @@
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace popcomb {
 
@@ -32,6 +33,7 @@ void Engine::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Input::BeginFrame();
   world.RunSceneRequests();
+  UI::BeginFrame();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
@@ -46,6 +48,7 @@ void Engine::Step(double realSeconds) {
   DelayedCalls::RunDue();
   world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
+  UI::Layout();
   Routines::ResumeAtEndOfFrame();
   world.FlushDestroys();
   world.Free();

@@ -69,7 +69,7 @@ Ref<Handler> HandlerAbove(Ref<Node> from, Accepts accepts) {
 Rect Bounds(const Mat4& matrix, const Rect& rect) {
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
-  for (const Vec2 corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+  for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
     const Vec2 point = matrix * Vec4(corner, 0, 1);
     low = glm::min(low, point);
     high = glm::max(high, point);
