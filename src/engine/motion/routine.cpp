@@ -105,7 +105,9 @@ bool OwnerIsAround(const Owner& owner) {
 
 bool IsReady(RoutineRun& run) {
   switch (run.wait.kind) {
-    case Wait::Kind::Frame: return true;
+    case Wait::Kind::Frame:
+    case Wait::Kind::EndOfFrame:
+    case Wait::Kind::PhysicsStep: return true;
     case Wait::Kind::GameTime: return Time::Now() + kTimeTolerance >= run.due;
     case Wait::Kind::RealTime: return Time::RealNow() + kTimeTolerance >= run.due;
     case Wait::Kind::Condition: {
@@ -113,8 +115,8 @@ bool IsReady(RoutineRun& run) {
       if (!Guarded([&] { isMet = run.wait.isMet(run.wait.condition); })) run.End();
       return isMet;
     }
-    default: return false;
   }
+  return false;
 }
 
 template <class IsDue>
