@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
+#include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 
@@ -54,7 +55,7 @@ void Engine::Step(double realSeconds) {
   world.Free();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { Render::DrawFrame(); }
 
 void Engine::SetSuspended(bool isSuspended) { World::Get().Suspend(isSuspended); }
 

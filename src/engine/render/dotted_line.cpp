@@ -38,7 +38,7 @@ void DottedLine::Draw(DrawList& list) const {
   const float length = Length();
   float along = Repeat(offset, 1) * spacing;
   const Rect square = Rect::Around({0, 0}, Vec2(dotSize));
-  for (const Vec3 centre : centres) {
+  for (const Vec3& centre : centres) {
     const Color tint = color * gradient.At(length > 0 ? along / length : 0);
     along += spacing;
     const Vec3 at = toWorld * Vec4(centre, 1);

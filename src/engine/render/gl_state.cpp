@@ -129,7 +129,7 @@ namespace {
 Rect ClipPixels(const Rect& clip, const Mat4& viewProjection, const Rect& pixels) {
   Vec2 low(1e30F);
   Vec2 high(-1e30F);
-  for (const Vec2 corner : {clip.min, clip.max, Vec2(clip.min.x, clip.max.y), Vec2(clip.max.x, clip.min.y)}) {
+  for (const Vec2& corner : {clip.min, clip.max, Vec2(clip.min.x, clip.max.y), Vec2(clip.max.x, clip.min.y)}) {
     const Vec4 point = viewProjection * Vec4(corner, 0, 1);
     const Vec2 ndc = Vec2(point) / (std::abs(point.w) > 1e-12F ? point.w : 1e-12F);
     const Vec2 pixel = pixels.min + (ndc * 0.5F + 0.5F) * pixels.Size();

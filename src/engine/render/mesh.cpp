@@ -52,7 +52,7 @@ std::pair<Vec3, Vec3> Mesh::Bounds() const {
   if (positions.empty()) return {};
   Vec3 low = positions.front();
   Vec3 high = low;
-  for (const Vec3 position : positions) {
+  for (const Vec3& position : positions) {
     low = glm::min(low, position);
     high = glm::max(high, position);
   }

@@ -11,7 +11,7 @@
 namespace popcomb {
 namespace {
 
-float Draw(RandomStream& random, Spread spread) {
+float Pick(RandomStream& random, Spread spread) {
   return spread.min == spread.max ? spread.min : random.Range(spread.min, spread.max);
 }
 
@@ -36,11 +36,11 @@ void ParticleSystem::Emit(int count, const Mat4& emitter) {
     const float angle = random.Range(-settings.spreadAngle, settings.spreadAngle);
     const Vec3 direction = glm::angleAxis(Radians(angle), spin) * up;
     particle.position = origin + Vec3(random.InsideUnitCircle() * settings.radius, 0);
-    particle.velocity = direction * Draw(random, settings.speed);
-    particle.lifetime = std::max(Draw(random, settings.lifetime), 1e-3F);
-    particle.size = Draw(random, settings.startSize);
-    particle.rotation = Draw(random, settings.startRotation);
-    particle.spin = Draw(random, settings.spin);
+    particle.velocity = direction * Pick(random, settings.speed);
+    particle.lifetime = std::max(Pick(random, settings.lifetime), 1e-3F);
+    particle.size = Pick(random, settings.startSize);
+    particle.rotation = Pick(random, settings.startRotation);
+    particle.spin = Pick(random, settings.spin);
     _particles.push_back(particle);
   }
 }
@@ -97,6 +97,8 @@ void ParticleEmitter::OnEnable() {
   Drawable::OnEnable();
   if (playsOnEnable) system.Play();
 }
+
+void ParticleEmitter::Emit(int count) { system.Emit(count, node->WorldMatrix()); }
 
 void ParticleEmitter::OnFrame() {
   system.Advance(Time::Delta(), node->WorldMatrix());

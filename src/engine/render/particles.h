@@ -105,7 +105,7 @@ class ParticleEmitter : public Drawable {
 
   void Play() { system.Play(); }
   void Stop() { system.Stop(); }
-  void Emit(int count) { system.Emit(count, node->WorldMatrix()); }
+  void Emit(int count);
 
   void OnEnable() override;
   void OnFrame() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
 namespace popcomb {
