@@ -9,6 +9,7 @@
 #include "engine/motion/routine.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/ui.h"
 
 namespace popcomb {
@@ -18,6 +19,7 @@ using detail::World;
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
+  Fonts::Start();
   World::Get();
 }
 

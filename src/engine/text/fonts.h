@@ -12,12 +12,13 @@ struct FontFiles {
 
   std::string main;
   std::string fallback;
+  bool operator==(const FontFiles&) const = default;
 };
 
 namespace Fonts {
 
-// Opens the fonts and empties the glyph atlas. A font that is missing or unreadable throws LaunchError naming its
-// file. Text laid out before any start opens the default files.
+// Opens the fonts, unless these very files are open already. A font that is missing or unreadable throws
+// LaunchError naming its file, and what was open stays open. Text laid out before any start opens the default files.
 void Start(const FontFiles& files = FontFiles::Default());
 void Stop();
 bool IsStarted();

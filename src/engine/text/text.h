@@ -64,7 +64,7 @@ struct PlacedGlyph {
 struct TextLine {
   int firstGlyph = 0;
   int glyphCount = 0;
-  // The part of the string it shows, tags included, without the break at its end.
+  // The bytes of the string from its first character to its last (tags between them included).
   int firstByte = 0;
   int byteCount = 0;
   // Its pen from the start to the end of its last letter, and its baseline.
@@ -78,21 +78,22 @@ struct TextLayout {
   TextStyle style;
   // The size it was set in: the style's, or smaller when shrunk to fit.
   float size = 0;
-  // What the text covers in the box, outline and the fonts' line heights included; empty without text.
+  // What the text covers in the box, outline and the fonts' line heights included; zero without lines.
   Rect bounds;
-  // Whether `bounds` lies inside the box. Only a text that cannot fit even at its smallest size lies outside.
+  // Whether the text lies inside the box with every word whole. When shrinking to fit, only a text that cannot
+  // fit even at its smallest size does not; its words then break where they must.
   bool isFitting = true;
   std::vector<TextLine> lines;
   std::vector<PlacedGlyph> glyphs;
 
-  Vec2 UsedSize() const { return bounds.IsEmpty() ? Vec2() : bounds.Size(); }
+  Vec2 UsedSize() const { return bounds.Size(); }
   int LineCount() const { return Count(lines); }
 
   // For DrawText: the glyphs' pictures as last drawn, kept while the size in pixels stays.
   struct Quad {
     const void* page = nullptr;
     Rect rect;  // Relative to the box's bottom left, in the units it was drawn in.
-    Rect uv;
+    Rect uv;    // As DrawList takes it: `min` at the picture's bottom left.
     Color color;
   };
   struct DrawnQuads {
@@ -115,8 +116,8 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box);
 // stretched with it, as for a label that is being scaled. `unitsPerPixel` is one window pixel in those units;
 // 0 takes the screen's (1 / Screen::PixelsPerUnit()).
 void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel = 0);
-// The same with the box carried by a transform into the list's units (a world label on its node). Glyphs are then
-// not snapped to pixels.
+// The same with the box carried by a transform into the list's units (a world label on its node). Here
+// `unitsPerPixel` is one window pixel in the box's own units, and glyphs are not snapped to pixels.
 void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, Rect box, Color tint,
               float unitsPerPixel);
 
