@@ -9,6 +9,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_state.h"
 
 namespace popcomb {
@@ -78,6 +79,7 @@ Mat4 Canvas::ToCanvas() const {
 }
 
 void Canvas::DrawTree(DrawList& list) const {
+  UI::Layout();
   const float unitsPerPixel = isOnScreen ? 1 / Screen::PixelsPerUnit() : worldUnitsPerPixel;
   const DrawWalk walk{list, ToCanvas(), unitsPerPixel};
   const Node& root = *node;

@@ -102,7 +102,7 @@ int Grid::ColumnCount(float width) const {
 
 void Grid::Fit(RectTransform& own) {
   const int count = Count(LaidOutChildren(*node));
-  const int perRow = ColumnCount(own.Size().x);
+  const int perRow = ColumnCount(detail::LaidOutSize(own).x);
   const int rows = (count + perRow - 1) / perRow;
   const int shownColumns = std::min(count, perRow);
   Vec2 content{shownColumns * cellSize.x + std::max(0, shownColumns - 1) * spacing.x,

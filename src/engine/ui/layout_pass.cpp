@@ -46,7 +46,11 @@ void LayoutPass::Run() {
     rect->_localRect = local;
     rect->_isDirty = false;
     Node& node = *canvas->node;
-    for (const auto& child : node.ChildView()) Visit(*child, local, isChanged);
+    for (const auto& child : node.ChildView()) {
+      const Ref<LayoutDriver> driver = child->Get<LayoutDriver>();
+      if (child->IsActiveSelf() && driver && driver->FitsContent()) Measure(*child);
+      Visit(*child, local, isChanged);
+    }
   }
   state.isInLayoutPass = false;
 }

@@ -42,6 +42,11 @@ void RectTransform::SetInsets(float left, float bottom, float right, float top) 
   SetOffsets({left, bottom}, {-right, -top});
 }
 
+Rect RectTransform::LocalRect() const {
+  UI::Layout();
+  return _localRect;
+}
+
 Rect RectTransform::ScreenRect() const {
   UI::Layout();
   return detail::Bounds(CanvasMatrix(), _localRect);

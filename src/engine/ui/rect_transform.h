@@ -44,9 +44,9 @@ class RectTransform final : public Component {
   // top, each inwards).
   void SetInsets(float left, float bottom, float right, float top);
 
-  // From the last layout pass: the rectangle about the pivot, in the node's own units.
-  Rect LocalRect() const { return _localRect; }
-  Vec2 Size() const { return _localRect.Size(); }
+  // The rectangle about the pivot, in the node's own units. It settles a pending layout first.
+  Rect LocalRect() const;
+  Vec2 Size() const { return LocalRect().Size(); }
   // Where the rectangle lies on its canvas (screen units for a canvas on the screen), as an upright box around it
   // however it is scaled or turned. It settles a pending layout first.
   Rect ScreenRect() const;
