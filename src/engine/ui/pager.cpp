@@ -41,10 +41,11 @@ bool Pager::WantsDrag(Vec2 movement) const {
 void Pager::OnDragBegin(const PointerEvent& event) {
   _isDragging = true;
   _isSnapping = false;
-  _dragStartPointer = event.position.x;
+  _dragStartPointer = event.pressPosition.x;
   _dragStartOffset = content->AnchoredPosition().x;
   _lastOffset = _dragStartOffset;
   _dragSpeed = 0;
+  OnDrag(event);
 }
 
 void Pager::OnDrag(const PointerEvent& event) {

@@ -101,9 +101,11 @@ bool ScrollView::WantsDrag(Vec2 movement) const {
 void ScrollView::OnDragBegin(const PointerEvent& event) {
   _isDragging = true;
   _velocity = Vec2(0);
-  _dragStartPointer = event.position;
+  // From where the finger went down, so the content stays under it.
+  _dragStartPointer = event.pressPosition;
   _dragStartContent = content->AnchoredPosition();
   _lastContent = _dragStartContent;
+  OnDrag(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
