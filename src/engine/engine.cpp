@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/text/fonts.h"
@@ -15,6 +16,12 @@
 namespace popcomb {
 
 using detail::World;
+
+namespace {
+struct EngineState {
+  bool isSuspended = false;
+};
+}  // namespace
 
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
@@ -31,6 +38,7 @@ Engine::~Engine() {
   detail::EndRun();
 }
 
+// In the order engine.h gives. Whatever is destroyed in a phase goes before the next one starts.
 void Engine::Step(double realSeconds) {
   World& world = World::Get();
   Time::BeginFrame(realSeconds);
@@ -50,6 +58,8 @@ void Engine::Step(double realSeconds) {
   world.FlushDestroys();
   DelayedCalls::RunDue();
   world.FlushDestroys();
+  Tweens::Advance();
+  world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
   UI::Layout();
   Routines::ResumeAtEndOfFrame();
@@ -59,6 +69,12 @@ void Engine::Step(double realSeconds) {
 
 void Engine::Draw() { Render::DrawFrame(); }
 
-void Engine::SetSuspended(bool isSuspended) { World::Get().Suspend(isSuspended); }
+void Engine::SetSuspended(bool isSuspended) {
+  // The time away is not owed: the next frame is capped like any stall.
+  bool& wasSuspended = PerRun<EngineState>().isSuspended;
+  if (wasSuspended == isSuspended) return;
+  wasSuspended = isSuspended;
+  World::Get().Suspend(isSuspended);
+}
 
 }  // namespace popcomb

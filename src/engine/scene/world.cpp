@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
-#include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 
 namespace popcomb::detail {
@@ -77,10 +76,10 @@ void World::Notify(Node* node, void (Component::*hook)()) {
 void World::EndBuild() {
   if (--_buildDepth > 0) return;
   std::vector<Ref<Component>> batch = std::exchange(_pendingWakes, {});
+  std::erase_if(batch, [](const Ref<Component>& component) { return !component; });
   // The scene's installer and other early components wake first; the rest in the order they were added.
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a.Get() && b.Get() && a->_order < b->_order;
-  });
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) { return a->_order < b->_order; });
   for (const Ref<Component>& component : batch) {
     if (component && !component->_isAwake && !component->_isDoomed && component->node->IsActive()) {
       Wake(*component);
@@ -104,7 +103,6 @@ void World::Wake(Component& component) {
   component._isAwake = true;
   Guarded([&] { component.OnWake(); });
   if (!alive || component._isDoomed) return;
-  _firstFrames.push_back(alive);
   if (component._isEnabled && component.node->IsActive()) Enable(component);
 }
 
@@ -112,6 +110,8 @@ void World::Enable(Component& component) {
   if (component._isLive) return;
   component._isLive = true;
   if (component._sequence == 0) component._sequence = ++_lastSequence;
+  // Only live components wait for a first frame, so that switched-off ones cost nothing.
+  if (!component._hadFirstFrame) _firstFrames.emplace_back(&component);
   List(component);
   Guarded([&] { component.OnEnable(); });
 }
@@ -265,13 +265,10 @@ void World::DestroyNow(Node& node) {
     if (component->_isAwake) Guarded([&] { component->OnDestroy(); });
   }
   for (const Ref<Component>& component : components) Guarded([&] { component->OnDetach(); });
+  // Their routines end here, before the memory they may touch goes. Delayed calls, tweens and the routines of
+  // other owners see that their owner is gone the next time they come up.
   for (const Ref<Component>& component : components) {
-    Routines::StopAllOf(component);
-    DelayedCalls::CancelAllOf(component);
-  }
-  for (Node* each : nodes) {
-    Routines::StopAllOf(each);
-    DelayedCalls::CancelAllOf(each);
+    if (component->_hasRoutines) Routines::StopAllOf(component);
   }
 
   Node* parent = node._parent;
@@ -295,8 +292,7 @@ void World::RemoveNow(Component& component) {
   Disable(component);
   if (component._isAwake) Guarded([&] { component.OnDestroy(); });
   Guarded([&] { component.OnDetach(); });
-  Routines::StopAllOf(alive);
-  DelayedCalls::CancelAllOf(alive);
+  if (component._hasRoutines) Routines::StopAllOf(alive);
   std::vector<std::unique_ptr<Component>>& components = component.node->_components;
   const auto place =
       std::find_if(components.begin(), components.end(),
@@ -323,19 +319,16 @@ void World::Free() {
 // The frame.
 
 void World::RunFirstFrames() {
-  std::vector<Ref<Component>> notYet;
-  // Components that wake inside a first frame get theirs in the same pass.
+  if (_firstFrames.empty()) return;
+  // Components that wake inside a first frame get theirs in the same pass. One switched off before its turn
+  // comes back here when it is next enabled.
   for (size_t i = 0; i < _firstFrames.size(); ++i) {
     const Ref<Component> component = _firstFrames[i];
-    if (!component || component->_isDoomed || component->_hadFirstFrame) continue;
-    if (!component->_isLive) {
-      notYet.push_back(component);
-      continue;
-    }
+    if (!component || component->_isDoomed || component->_hadFirstFrame || !component->_isLive) continue;
     component->_hadFirstFrame = true;
     Guarded([&] { component->OnFirstFrame(); });
   }
-  _firstFrames = std::move(notYet);
+  _firstFrames.clear();
   FlushDestroys();
 }
 
