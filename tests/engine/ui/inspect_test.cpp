@@ -13,7 +13,7 @@ TEST_F(InspectTest, ListsVisibleLabelsAndButtonsWithWindowRectsAndWhetherTheyCan
   NewLabel(popup, "Settings", Anchors::TopLeft(), {400, 100}, {200, -100});
   const Ref<Button> close = NewButton(popup, "Close", Anchors::BottomLeft(), {120, 120}, {100, 200});
   NewLabel(close->node, "X", Anchors::Stretch());
-  NewLabel(popup, "", Anchors::Center(), {100, 100});               // Empty: nothing shows.
+  NewLabel(popup, "", Anchors::Center(), {100, 100});                // Empty: nothing shows.
   NewLabel(popup, "Far", Anchors::Center(), {100, 100}, {5000, 0});  // Outside the window.
   const Ref<Node> hidden = NewPanel(popup, Anchors::Stretch());
   hidden->Add<AlphaGroup>()->alpha = 0;

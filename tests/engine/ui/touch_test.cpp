@@ -148,9 +148,8 @@ TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {
   events->onRelease.Add(events, [&seen](const PointerEvent&) { seen.push_back("release"); });
   events->onDragBegin.Add(events, [&seen](const PointerEvent&) { seen.push_back("drag begin"); });
   events->onDrag.Add(events, [&seen](const PointerEvent&) { seen.push_back("drag"); });
-  events->onDragEnd.Add(events, [&seen](const PointerEvent& event) {
-    seen.push_back(fmt::format("drag end at {}", event.position.x));
-  });
+  events->onDragEnd.Add(
+      events, [&seen](const PointerEvent& event) { seen.push_back(fmt::format("drag end at {}", event.position.x)); });
   Tap({100, 100});
   EXPECT_THAT(seen, testing::ElementsAre("press", "release", "click"));
   seen.clear();
