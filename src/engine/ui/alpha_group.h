@@ -17,6 +17,13 @@ class AlphaGroup final : public Component, public Fadable {
 
   float Alpha() const override { return alpha; }
   void SetAlpha(float value) override { alpha = value; }
+
+  void CopyFrom(const Component& original) override {
+    const auto& group = static_cast<const AlphaGroup&>(original);
+    alpha = group.alpha;
+    interactable = group.interactable;
+    blocksRaycasts = group.blocksRaycasts;
+  }
 };
 
 }  // namespace popcomb

@@ -53,6 +53,7 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Mat4 RectTransform::CanvasMatrix() const {
+  UI::Layout();
   const Ref<Canvas> canvas = GetCanvas();
   const Mat4 world = node->WorldMatrix();
   return canvas ? canvas->ToCanvas() * world : world;
@@ -84,6 +85,13 @@ void RectTransform::MarkDirty() {
 }
 
 void RectTransform::OnAttach() { MarkDirty(); }
+
+void RectTransform::CopyFrom(const Component& original) {
+  const auto& rect = static_cast<const RectTransform&>(original);
+  SetAnchors(rect._anchors);
+  SetAnchoredPosition(rect._anchoredPosition);
+  SetSizeDelta(rect._sizeDelta);
+}
 
 void RectTransform::OnChildrenChanged() {
   MarkDirty();

@@ -50,7 +50,7 @@ class RectTransform final : public Component {
   // Where the rectangle lies on its canvas (screen units for a canvas on the screen), as an upright box around it
   // however it is scaled or turned. It settles a pending layout first.
   Rect ScreenRect() const;
-  // From the node's own units to its canvas's.
+  // From the node's own units to its canvas's, once a pending layout has settled.
   Mat4 CanvasMatrix() const;
   // A point of the canvas in the node's own units, the pivot at 0.
   Vec2 CanvasToLocal(Vec2 point) const;
@@ -63,6 +63,7 @@ class RectTransform final : public Component {
   void MarkDirty();
 
   void OnAttach() override;
+  void CopyFrom(const Component& original) override;
   void OnParentChanged() override { MarkDirty(); }
   void OnChildrenChanged() override;
 
