@@ -35,7 +35,14 @@ struct DrawWalk {
       }
       if (const auto* clip = dynamic_cast<const ClipRect*>(part); clip && clip->IsEnabled()) isClipped = true;
     }
-    if (alpha <= 0 || !rect) return;
+    if (alpha <= 0) return;
+    // A plain node between interface nodes only groups them.
+    if (!rect) {
+      for (const auto& child : node.ChildView()) {
+        if (!child->Get<Canvas>()) Visit(*child, alpha, effects);
+      }
+      return;
+    }
     const Mat4 matrix = toCanvas * node.WorldMatrix();
     if (element) element->DrawElement({list, matrix, rect->LocalRect(), alpha, effects, unitsPerPixel});
     if (node.ChildCount() == 0) return;

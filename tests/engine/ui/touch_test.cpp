@@ -157,5 +157,15 @@ TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {
   EXPECT_THAT(seen, testing::ElementsAre("press", "drag begin", "drag", "drag", "drag", "drag end at 300", "release"));
 }
 
+TEST_F(TouchTest, APlainNodeBetweenInterfaceNodesOnlyGroupsThem) {
+  const Ref<Node> group = NewNode("Group", root);
+  const Ref<Image> box = NewBox(group, kWhite, Anchors::BottomLeft(), {100, 100}, {300, 300});
+  EXPECT_EQ(UI::Raycast({350, 350}), box->node);
+  DrawList list;
+  canvas->DrawTree(list);
+  ASSERT_EQ(list.Vertices().size(), 4U);
+  EXPECT_EQ(list.Vertices()[0].position, Vec3(300, 300, 0));
+}
+
 }  // namespace
 }  // namespace popcomb
