@@ -86,6 +86,12 @@ class WindowEvents : public EngineTest {
   static inline std::unique_ptr<Window> window;
 };
 
+TEST_F(WindowEvents, TheScreenIsTheWindowWhateverTheEngineWasTold) {
+  Restart({.windowPixels = {300, 300}});
+  Pump();
+  EXPECT_EQ(Screen::WindowPixels(), window->DrawablePixels());
+}
+
 TEST_F(WindowEvents, TheMouseIsTheTouch) {
   EXPECT_EQ(window->DrawablePixels(), Vec2i(540, 960));
   Mouse(SDL_MOUSEMOTION, 10, 10);  // Hovering is no touch.
