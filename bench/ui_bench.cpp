@@ -22,7 +22,7 @@ Ref<Canvas> BuildScreen() {
   column->stretchesChildren = true;
   column->spacing = 10;
   for (int i = 0; i < kRows; ++i) {
-    const Ref<RgbaImage> row = NewBox(list->content->node, kWhite, Anchors::Center(), {0, 160});
+    const Ref<Image> row = NewBox(list->content->node, kWhite, Anchors::Center(), {0, 160});
     NewBox(row->node, kBlack, Anchors::Left(), {120, 120}, {80, 0});
     NewLabel(row->node, fmt::format("Row {}", i), Anchors::Center(), {500, 80}, {0, 30});
     NewLabel(row->node, "A line of detail", Anchors::Center(), {500, 60}, {0, -40});
