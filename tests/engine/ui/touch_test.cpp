@@ -167,5 +167,31 @@ TEST_F(TouchTest, APlainNodeBetweenInterfaceNodesOnlyGroupsThem) {
   EXPECT_EQ(list.Vertices()[0].position, Vec3(300, 300, 0));
 }
 
+TEST_F(TouchTest, ComponentsAddedOrRemovedLaterCountAtOnce) {
+  const Ref<Image> box = NewBox(root, kWhite, Anchors::Center(), {100, 100});
+  DrawList list;
+  canvas->DrawTree(list);
+  EXPECT_EQ(UI::Raycast({540, 960}), box->node);
+
+  const Ref<AlphaGroup> group = box->node->Add<AlphaGroup>();
+  group->alpha = 0.25F;
+  group->blocksRaycasts = false;
+  list.Clear();
+  canvas->DrawTree(list);
+  ASSERT_EQ(list.Vertices().size(), 4U);
+  EXPECT_FLOAT_EQ(list.Vertices()[0].color.a, 0.25F);
+  EXPECT_EQ(UI::Raycast({540, 960}), Ref<Node>());
+
+  const Ref<Node> node = box->node;
+  RemoveComponentNow(group);
+  RemoveComponentNow(box);
+  list.Clear();
+  canvas->DrawTree(list);
+  EXPECT_TRUE(list.Vertices().empty());
+  EXPECT_EQ(UI::Raycast({540, 960}), Ref<Node>());
+  node->Add<Button>();
+  EXPECT_EQ(UI::Raycast({540, 960}), node);
+}
+
 }  // namespace
 }  // namespace popcomb
