@@ -223,12 +223,14 @@ namespace Device {
 bool Vibrate(float strength, float seconds) {
   const int count = SDL_NumJoysticks();
   for (int i = 0; i < count; ++i) {
-    SDL_GameController* controller = SDL_GameControllerOpen(i);
+    if (!SDL_IsGameController(i)) continue;
+    // A controller stays open once found: closing it would cut the buzz short.
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    if (!controller) controller = SDL_GameControllerOpen(i);
     if (!controller) continue;
-    const auto low = static_cast<Uint16>(Clamp01(strength) * 0xffff);
-    const bool took =
-        SDL_GameControllerRumble(controller, low, low, static_cast<Uint32>(std::max(seconds, 0.0F) * 1000)) == 0;
-    if (took) return true;
+    const auto power = static_cast<Uint16>(Clamp01(strength) * 0xffff);
+    const auto milliseconds = static_cast<Uint32>(std::max(seconds, 0.0F) * 1000);
+    if (SDL_GameControllerRumble(controller, power, power, milliseconds) == 0) return true;
   }
   return false;
 }
