@@ -130,7 +130,8 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
 }
 
 TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
-  for (int i = 0; i < 50; ++i) AddSprite(i % 2 ? "white" : "half", {i % 7 - 3.0F, i / 7 - 3.0F});
+  for (int i = 0; i < 50; ++i)
+    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(i % 7) - 3.0F, static_cast<float>(i / 7) - 3.0F});
   Drawn();
   EXPECT_EQ(Render::DrawCalls(), 1);
 
