@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -7,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/text/fonts.h"
@@ -16,11 +18,18 @@ namespace popcomb {
 
 using detail::World;
 
+namespace {
+struct EngineState {
+  bool isSuspended = false;
+};
+}  // namespace
+
 Engine::Engine(const EngineOptions& options) {
   Random::Seed(options.seed);
   Screen::SetWindow(options.windowPixels);
   Fonts::Start();
   World::Get();
+  Audio::Start(options.hasSound ? Audio::Output::Device : Audio::Output::Silent);
 }
 
 Engine::~Engine() {
@@ -28,6 +37,7 @@ Engine::~Engine() {
   world.Quit();
   world.DestroyAll();
   world.Free();
+  Audio::Shutdown();
   detail::EndRun();
 }
 
@@ -50,15 +60,25 @@ void Engine::Step(double realSeconds) {
   world.FlushDestroys();
   DelayedCalls::RunDue();
   world.FlushDestroys();
+  Tweens::Advance();
+  world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
   UI::Layout();
   Routines::ResumeAtEndOfFrame();
+  Audio::Update();
   world.FlushDestroys();
   world.Free();
 }
 
 void Engine::Draw() { Render::DrawFrame(); }
 
-void Engine::SetSuspended(bool isSuspended) { World::Get().Suspend(isSuspended); }
+void Engine::SetSuspended(bool isSuspended) {
+  // The time away is not owed: the next frame is capped like any stall.
+  bool& wasSuspended = PerRun<EngineState>().isSuspended;
+  if (wasSuspended == isSuspended) return;
+  wasSuspended = isSuspended;
+  World::Get().Suspend(isSuspended);
+  Audio::SetSuspended(isSuspended);
+}
 
 }  // namespace popcomb

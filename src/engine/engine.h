@@ -13,6 +13,9 @@ struct EngineOptions {
   std::string dataFolder;
   uint64_t seed = 1;
   Vec2i windowPixels{540, 960};
+  // Whether to open the sound device; the game's window turns it on. Without it, as in tests and the playtest
+  // driver, voices keep their time all the same, in silence.
+  bool hasSound = false;
 };
 
 // Only one exists at a time; Time, Input, Scenes and the rest speak of that one. It needs neither a window nor

@@ -106,8 +106,8 @@ float Curve::At(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                      [](float at, const Key& key) { return at < key.time; });
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float at, const Key& key) { return at < key.time; });
   const Key& a = *(after - 1);
   const Key& b = *after;
   const float span = b.time - a.time;

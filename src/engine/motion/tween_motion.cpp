@@ -9,7 +9,7 @@
 namespace popcomb::detail {
 namespace {
 
-constexpr int kSamplesPerCurvedLeg = 24;
+constexpr int kSamplesPerCurvedLeg = 64;
 
 int SwingsOf(float seconds, int vibrato) { return std::max(1, RoundToInt(static_cast<double>(vibrato) * seconds)); }
 

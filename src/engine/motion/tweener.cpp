@@ -159,33 +159,29 @@ TweenHandle Tweener::LocalMoveZ(float to, float seconds) const {
 TweenHandle Tweener::Jump(Vec3 to, float height, int jumps, float seconds) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller,
-               std::make_unique<detail::JumpMotion>(PositionOf(node, Space::World), to, height, jumps), seconds,
-               popcomb::Ease::Linear);
+  return Start(node, _caller, std::make_unique<detail::JumpMotion>(PositionOf(node, Space::World), to, height, jumps),
+               seconds, popcomb::Ease::Linear);
 }
 
 TweenHandle Tweener::LocalJump(Vec3 to, float height, int jumps, float seconds) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller,
-               std::make_unique<detail::JumpMotion>(PositionOf(node, Space::Local), to, height, jumps), seconds,
-               popcomb::Ease::Linear);
+  return Start(node, _caller, std::make_unique<detail::JumpMotion>(PositionOf(node, Space::Local), to, height, jumps),
+               seconds, popcomb::Ease::Linear);
 }
 
 TweenHandle Tweener::Path(std::vector<Vec3> points, float seconds, PathShape shape) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
   return Start(node, _caller,
-               std::make_unique<detail::PathMotion>(PositionOf(node, Space::World), std::move(points), shape),
-               seconds);
+               std::make_unique<detail::PathMotion>(PositionOf(node, Space::World), std::move(points), shape), seconds);
 }
 
 TweenHandle Tweener::LocalPath(std::vector<Vec3> points, float seconds, PathShape shape) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
   return Start(node, _caller,
-               std::make_unique<detail::PathMotion>(PositionOf(node, Space::Local), std::move(points), shape),
-               seconds);
+               std::make_unique<detail::PathMotion>(PositionOf(node, Space::Local), std::move(points), shape), seconds);
 }
 
 TweenHandle Tweener::Scale(Vec3 to, float seconds) const {
@@ -211,15 +207,13 @@ TweenHandle Tweener::ScaleZ(float to, float seconds) const {
 TweenHandle Tweener::Rotate(Vec3 to, float seconds) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller, std::make_unique<detail::TurnMotion>(AnglesOf(node, Space::World), Vec4(to, 0)),
-               seconds);
+  return Start(node, _caller, std::make_unique<detail::TurnMotion>(AnglesOf(node, Space::World), Vec4(to, 0)), seconds);
 }
 
 TweenHandle Tweener::LocalRotate(Vec3 to, float seconds) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller, std::make_unique<detail::TurnMotion>(AnglesOf(node, Space::Local), Vec4(to, 0)),
-               seconds);
+  return Start(node, _caller, std::make_unique<detail::TurnMotion>(AnglesOf(node, Space::Local), Vec4(to, 0)), seconds);
 }
 
 TweenHandle Tweener::Spin(Vec3 to, float seconds) const {
@@ -230,18 +224,17 @@ TweenHandle Tweener::Spin(Vec3 to, float seconds) const {
 TweenHandle Tweener::PunchPosition(Vec3 punch, float seconds, int vibrato, float elasticity) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller,
-               std::make_unique<detail::PunchMotion>(PositionOf(node, Space::Local), punch, seconds, vibrato,
-                                                     elasticity),
-               seconds, popcomb::Ease::Linear);
+  return Start(
+      node, _caller,
+      std::make_unique<detail::PunchMotion>(PositionOf(node, Space::Local), punch, seconds, vibrato, elasticity),
+      seconds, popcomb::Ease::Linear);
 }
 
 TweenHandle Tweener::PunchRotation(Vec3 punch, float seconds, int vibrato, float elasticity) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
   return Start(node, _caller,
-               std::make_unique<detail::PunchMotion>(AnglesOf(node, Space::Local), punch, seconds, vibrato,
-                                                     elasticity),
+               std::make_unique<detail::PunchMotion>(AnglesOf(node, Space::Local), punch, seconds, vibrato, elasticity),
                seconds, popcomb::Ease::Linear);
 }
 
@@ -264,15 +257,15 @@ TweenHandle Tweener::ShakeRotation(Vec3 strength, float seconds, int vibrato) co
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
   return Start(node, _caller,
-               std::make_unique<detail::ShakeMotion>(AnglesOf(node, Space::Local), strength, seconds, vibrato),
-               seconds, popcomb::Ease::Linear);
+               std::make_unique<detail::ShakeMotion>(AnglesOf(node, Space::Local), strength, seconds, vibrato), seconds,
+               popcomb::Ease::Linear);
 }
 
 TweenHandle Tweener::ShakeScale(Vec3 strength, float seconds, int vibrato) const {
   const Ref<Node> node = detail::NodeOf(_target);
   if (!node) return {};
-  return Start(node, _caller, std::make_unique<detail::ShakeMotion>(ScaleOf(node), strength, seconds, vibrato),
-               seconds, popcomb::Ease::Linear);
+  return Start(node, _caller, std::make_unique<detail::ShakeMotion>(ScaleOf(node), strength, seconds, vibrato), seconds,
+               popcomb::Ease::Linear);
 }
 
 TweenHandle Tweener::Tint(Color to, float seconds) const {
@@ -282,7 +275,9 @@ TweenHandle Tweener::Tint(Color to, float seconds) const {
     return {};
   }
   TweenProperty color{[tinted] { return Vec4(tinted->color.r, tinted->color.g, tinted->color.b, tinted->color.a); },
-                      [tinted](Vec4 value) { tinted->color = {value.x, value.y, value.z, value.w}; }};
+                      [tinted](Vec4 value) {
+                        tinted->color = {value.x, value.y, value.z, value.w};
+                      }};
   return detail::TweenTo(tinted, _caller, std::move(color), Vec4(to.r, to.g, to.b, to.a), seconds);
 }
 
@@ -309,8 +304,7 @@ TweenHandle Tweener::Value(float from, float to, float seconds, std::function<vo
   return StartValue(_target, _caller, std::move(value), to, seconds);
 }
 
-TweenHandle Tweener::Value(std::function<float()> get, std::function<void(float)> set, float to,
-                           float seconds) const {
+TweenHandle Tweener::Value(std::function<float()> get, std::function<void(float)> set, float to, float seconds) const {
   TweenProperty value{[get = std::move(get)] { return Vec4(get()); },
                       [set = std::move(set)](Vec4 written) { set(written.x); }};
   return StartValue(_target, _caller, std::move(value), to, seconds);

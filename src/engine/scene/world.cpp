@@ -104,7 +104,6 @@ void World::Wake(Component& component) {
   component._isAwake = true;
   Guarded([&] { component.OnWake(); });
   if (!alive || component._isDoomed) return;
-  _firstFrames.push_back(alive);
   if (component._isEnabled && component.node->IsActive()) Enable(component);
 }
 
@@ -112,6 +111,8 @@ void World::Enable(Component& component) {
   if (component._isLive) return;
   component._isLive = true;
   if (component._sequence == 0) component._sequence = ++_lastSequence;
+  // Only live components wait for a first frame, so that switched-off ones cost nothing.
+  if (!component._hadFirstFrame) _firstFrames.emplace_back(&component);
   List(component);
   Guarded([&] { component.OnEnable(); });
 }
@@ -323,19 +324,16 @@ void World::Free() {
 // The frame.
 
 void World::RunFirstFrames() {
-  std::vector<Ref<Component>> notYet;
-  // Components that wake inside a first frame get theirs in the same pass.
+  if (_firstFrames.empty()) return;
+  // Components that wake inside a first frame get theirs in the same pass. One switched off before its turn
+  // comes back here when it is next enabled.
   for (size_t i = 0; i < _firstFrames.size(); ++i) {
     const Ref<Component> component = _firstFrames[i];
-    if (!component || component->_isDoomed || component->_hadFirstFrame) continue;
-    if (!component->_isLive) {
-      notYet.push_back(component);
-      continue;
-    }
+    if (!component || component->_isDoomed || component->_hadFirstFrame || !component->_isLive) continue;
     component->_hadFirstFrame = true;
     Guarded([&] { component->OnFirstFrame(); });
   }
-  _firstFrames = std::move(notYet);
+  _firstFrames.clear();
   FlushDestroys();
 }
 

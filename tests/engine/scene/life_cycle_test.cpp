@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
 
@@ -298,6 +299,62 @@ TEST_F(LifeCycleTest, ComponentsComeAndGoAtRunTime) {
   EXPECT_THAT(Take(),
               testing::ElementsAre("first wake", "first enable", "second wake", "second enable", "first disable",
                                    "first destroy", "second first", "second disable", "second destroy"));
+}
+
+class Sleeper : public Recorder {
+ public:
+  Sleeper() : Recorder("sleeper") {}
+  void OnSuspend(bool isSuspended) override { Note(isSuspended ? "suspend" : "resume"); }
+};
+
+TEST_F(LifeCycleTest, SuspensionIsToldOnceEachWay) {
+  NewNode("Sleeper")->Add<Sleeper>();
+  Take();
+  engine->SetSuspended(true);
+  engine->SetSuspended(true);
+  engine->SetSuspended(false);
+  EXPECT_THAT(Take(), testing::ElementsAre("sleeper suspend", "sleeper resume"));
+}
+
+class FramePhases : public Component {
+ public:
+  void OnFirstFrame() override {
+    journal.emplace_back("first frame");
+    StartRoutine(AfterFrame());
+    StartRoutine(AtEnd());
+    StartRoutine(AfterStep());
+    After(0, [] { journal.emplace_back("delayed call"); });
+  }
+  void OnPhysicsStep() override { journal.emplace_back("physics step"); }
+  void OnFrame() override { journal.emplace_back("frame"); }
+  void OnLateFrame() override { journal.emplace_back("late frame"); }
+
+  static Routine AfterFrame() {
+    co_await NextFrame();
+    journal.emplace_back("routine after frame");
+  }
+  static Routine AtEnd() {
+    co_await NextFrame();
+    co_await EndOfFrame();
+    journal.emplace_back("routine at end of frame");
+  }
+  static Routine AfterStep() {
+    co_await NextFrame();
+    co_await NextPhysicsStep();
+    journal.emplace_back("routine after step");
+  }
+};
+
+TEST_F(LifeCycleTest, AFrameRunsItsPhasesInTheirOrder) {
+  NewNode("Phases")->Add<FramePhases>();
+  Step();
+  EXPECT_THAT(Take(), testing::ElementsAre("first frame", "frame", "late frame"));
+  // This frame owes one physics step; the routines' waits began in the previous one.
+  engine->Step(Time::kPhysicsStep);
+  EXPECT_THAT(Take(), testing::ElementsAre("physics step", "frame", "routine after frame", "delayed call", "late frame",
+                                           "routine at end of frame"));
+  engine->Step(Time::kPhysicsStep);
+  EXPECT_THAT(Take(), testing::ElementsAre("physics step", "routine after step", "frame", "late frame"));
 }
 
 TEST_F(LifeCycleTest, QuittingTellsEveryoneAndDestroysAllScenes) {

@@ -1,0 +1,47 @@
+// A sound baked into a WAV file, loaded once and shared by every voice that plays it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace popcomb {
+
+// Cheap to copy. An empty clip plays nothing and lasts 0 seconds.
+class AudioClip {
+ public:
+  AudioClip() = default;
+
+  // The clip `Paths::Assets()/sound/<name>.wav`, read on first use. A missing or broken file is logged once with
+  // its path and gives an empty clip, so a sound never stops the game.
+  static AudioClip Load(std::string_view name);
+  // Reads a 16-bit PCM WAV file (mono or stereo); empty, with the reason logged, when it cannot.
+  static AudioClip FromFile(std::string name, const std::string& path);
+
+  explicit operator bool() const { return static_cast<bool>(_data); }
+  const std::string& Name() const;
+  // In seconds.
+  float Length() const;
+  int Channels() const;
+  int SampleRate() const;
+  // Interleaved frames.
+  const std::vector<int16_t>& Samples() const;
+  // Tells clips apart without their addresses.
+  int Serial() const;
+
+ private:
+  struct Data {
+    std::string name;
+    int channels = 1;
+    int sampleRate = 44100;
+    std::vector<int16_t> samples;
+    int serial = 0;
+  };
+  explicit AudioClip(std::shared_ptr<const Data> data) : _data(std::move(data)) {}
+
+  std::shared_ptr<const Data> _data;
+};
+
+}  // namespace popcomb

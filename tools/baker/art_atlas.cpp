@@ -1,0 +1,222 @@
+#include "tools/baker/art_atlas.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+namespace baker {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where pixel (x, y) of an image `width` pixels wide starts among its RGBA bytes.
+size_t ByteOf(int x, int y, int width) {
+  return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+
+struct Picture {
+  std::string name;
+  double width = 0;
+  double height = 0;
+  std::array<double, 4> slice{};  // left bottom right top
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  std::vector<uint8_t> rgba;
+  int page = -1;
+  int x = 0;
+  int y = 0;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::array<double, 4> SliceOf(const fs::path& path) {
+  const std::string text = ReadText(path);
+  std::smatch root;
+  if (!std::regex_search(text, root, std::regex("<svg\\b[^>]*>")))
+    throw std::runtime_error(path.string() + ": no <svg> element");
+  const std::string tag = root.str();
+  std::smatch slice;
+  std::array<double, 4> borders{};
+  if (!std::regex_search(tag, slice, std::regex("data-slice\\s*=\\s*\"([^\"]*)\""))) return borders;
+  std::istringstream words(slice[1].str());
+  for (double& border : borders) {
+    if (!(words >> border) || border < 0)
+      throw std::runtime_error(path.string() + ": data-slice wants four sizes: left bottom right top");
+  }
+  return borders;
+}
+
+Picture Rasterise(const fs::path& path, const std::string& name) {
+  Picture picture;
+  picture.name = name;
+  picture.slice = SliceOf(path);
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  if (!handle) {
+    const std::string message = path.string() + ": " + (error ? error->message : "cannot read");
+    if (error) g_error_free(error);
+    throw std::runtime_error(message);
+  }
+  gdouble width = 0;
+  gdouble height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
+    g_object_unref(handle);
+    throw std::runtime_error(path.string() + ": the root element needs a width and a height");
+  }
+  picture.width = width;
+  picture.height = height;
+  picture.pixelWidth = static_cast<int>(std::ceil(width * kPixelsPerUnit));
+  picture.pixelHeight = static_cast<int>(std::ceil(height * kPixelsPerUnit));
+  if (picture.pixelWidth + 2 * kPadding > kPageSize || picture.pixelHeight + 2 * kPadding > kPageSize) {
+    g_object_unref(handle);
+    throw std::runtime_error(path.string() + ": larger than an atlas page");
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.pixelWidth, picture.pixelHeight);
+  cairo_t* cairo = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, width * kPixelsPerUnit, height * kPixelsPerUnit};
+  const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error);
+  cairo_destroy(cairo);
+  g_object_unref(handle);
+  if (!drawn) {
+    cairo_surface_destroy(surface);
+    const std::string message = path.string() + ": " + (error ? error->message : "cannot draw");
+    if (error) g_error_free(error);
+    throw std::runtime_error(message);
+  }
+  cairo_surface_flush(surface);
+  // Cairo keeps premultiplied native-endian ARGB words; the page wants straight RGBA bytes.
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  picture.rgba.resize(ByteOf(0, picture.pixelHeight, picture.pixelWidth));
+  for (int y = 0; y < picture.pixelHeight; ++y) {
+    for (int x = 0; x < picture.pixelWidth; ++x) {
+      uint32_t word = 0;
+      std::copy_n(data + y * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&word));
+      const uint32_t alpha = word >> 24U;
+      uint8_t* out = &picture.rgba[ByteOf(x, y, picture.pixelWidth)];
+      for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t value = (word >> (16U - 8U * static_cast<uint32_t>(channel))) & 0xFFU;
+        out[channel] =
+            static_cast<uint8_t>(alpha == 0 ? 0 : std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
+      }
+      out[3] = static_cast<uint8_t>(alpha);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+// Pages are filled one at a time; what does not fit waits for the next.
+int Pack(std::vector<Picture>& pictures) {
+  int pageCount = 0;
+  std::vector<size_t> waiting(pictures.size());
+  for (size_t i = 0; i < waiting.size(); ++i) waiting[i] = i;
+  while (!waiting.empty()) {
+    std::vector<stbrp_node> nodes(kPageSize);
+    stbrp_context context;
+    stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
+    std::vector<stbrp_rect> rects(waiting.size());
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      const Picture& picture = pictures[waiting[i]];
+      rects[i].id = static_cast<int>(waiting[i]);
+      rects[i].w = picture.pixelWidth + 2 * kPadding;
+      rects[i].h = picture.pixelHeight + 2 * kPadding;
+    }
+    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    std::vector<size_t> left;
+    for (const stbrp_rect& rect : rects) {
+      Picture& picture = pictures[static_cast<size_t>(rect.id)];
+      if (!rect.was_packed) {
+        left.push_back(static_cast<size_t>(rect.id));
+        continue;
+      }
+      picture.page = pageCount;
+      picture.x = rect.x + kPadding;
+      picture.y = rect.y + kPadding;
+    }
+    std::sort(left.begin(), left.end());
+    waiting = std::move(left);
+    ++pageCount;
+  }
+  return pageCount;
+}
+
+void Blit(const Picture& picture, std::vector<uint8_t>& page) {
+  for (int y = -kPadding; y < picture.pixelHeight + kPadding; ++y) {
+    for (int x = -kPadding; x < picture.pixelWidth + kPadding; ++x) {
+      const int fromX = std::clamp(x, 0, picture.pixelWidth - 1);
+      const int fromY = std::clamp(y, 0, picture.pixelHeight - 1);
+      const uint8_t* from = &picture.rgba[ByteOf(fromX, fromY, picture.pixelWidth)];
+      uint8_t* to = &page[ByteOf(picture.x + x, picture.y + y, kPageSize)];
+      std::copy_n(from, 4, to);
+    }
+  }
+}
+
+std::string Format(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+}  // namespace
+
+void BakeAtlas(const std::string& artFolder, const std::string& outFolder) {
+  if (!fs::is_directory(artFolder)) throw std::runtime_error("Missing art folder " + artFolder);
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(artFolder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".svg") files.push_back(entry.path());
+  }
+  std::vector<Picture> pictures;
+  for (const fs::path& file : files) {
+    std::string name = fs::relative(file, artFolder).replace_extension().generic_string();
+    pictures.push_back(Rasterise(file, name));
+  }
+  std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
+  const int pageCount = Pack(pictures);
+
+  fs::create_directories(outFolder);
+  for (const auto& entry : fs::directory_iterator(outFolder)) {
+    if (entry.path().filename().string().starts_with("page_")) fs::remove(entry.path());
+  }
+  for (int page = 0; page < pageCount; ++page) {
+    std::vector<uint8_t> pixels(ByteOf(0, kPageSize, kPageSize), 0);
+    for (const Picture& picture : pictures) {
+      if (picture.page == page) Blit(picture, pixels);
+    }
+    const std::string path = outFolder + "/page_" + std::to_string(page) + ".png";
+    if (!stbi_write_png(path.c_str(), kPageSize, kPageSize, 4, pixels.data(), kPageSize * 4)) {
+      throw std::runtime_error("Cannot write " + path);
+    }
+  }
+  std::ofstream atlas(outFolder + "/atlas.txt");
+  atlas << "# Baked from the SVG files under content/art. Sizes are screen units; x y w h are page pixels.\n"
+        << "# name page x y w h width height left bottom right top\n";
+  for (const Picture& picture : pictures) {
+    atlas << picture.name << ' ' << picture.page << ' ' << picture.x << ' ' << picture.y << ' ' << picture.pixelWidth
+          << ' ' << picture.pixelHeight << ' ' << Format(picture.width) << ' ' << Format(picture.height);
+    for (const double border : picture.slice) atlas << ' ' << Format(border);
+    atlas << '\n';
+  }
+  if (!atlas) throw std::runtime_error("Cannot write " + outFolder + "/atlas.txt");
+}
+
+}  // namespace baker

@@ -1,0 +1,24 @@
+// Bakes the SVG pictures under a folder into atlas pages and the table that finds them.
+//
+// atlas.txt holds a line a picture, sorted by name:
+//   name page x y w h width height left bottom right top
+// x y w h: page pixels from the page's top left. width height: the authored size in screen units (the SVG's
+// width and height). left bottom right top: nine-slice borders in screen units, from the root element's
+// `data-slice="left bottom right top"`, 0 when absent.
+#pragma once
+
+#include <string>
+
+namespace baker {
+
+// Pixels a screen unit: a 1080 x 1920 window shows the pictures one to one.
+inline constexpr double kPixelsPerUnit = 1;
+inline constexpr int kPageSize = 2048;
+// Around each picture, filled with its own edge pixels so that filtering never reaches a neighbour.
+inline constexpr int kPadding = 2;
+
+// Writes `page_<N>.png` and `atlas.txt` into `outFolder`, and removes pages left from an earlier bake.
+// Throws std::runtime_error naming the file at fault.
+void BakeAtlas(const std::string& artFolder, const std::string& outFolder);
+
+}  // namespace baker
