@@ -41,6 +41,7 @@ Engine::~Engine() {
   detail::EndRun();
 }
 
+// In the order engine.h gives. Whatever is destroyed in a phase goes before the next one starts.
 void Engine::Step(double realSeconds) {
   World& world = World::Get();
   Time::BeginFrame(realSeconds);

@@ -63,6 +63,9 @@ bool Guarded(Function&& function) {
   } catch (const std::exception& error) {
     Log::Write(Log::Level::Error, error.what());
     return false;
+  } catch (...) {
+    Log::Write(Log::Level::Error, "A callback threw something that is not an exception");
+    return false;
   }
 }
 

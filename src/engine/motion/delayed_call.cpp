@@ -58,6 +58,11 @@ CallHandle Add(Owner owner, double seconds, double period, bool isReal, bool isR
 
 }  // namespace
 
+bool CallHandle::IsPending() const {
+  const DelayedCall* call = _call.Get();
+  return call && call->owner;
+}
+
 void CallHandle::Cancel() const {
   if (DelayedCall* call = _call.Get()) call->Cancel();
 }

@@ -15,7 +15,8 @@ class CallHandle {
   CallHandle() = default;
   explicit CallHandle(Ref<detail::DelayedCall> call) : _call(call) {}
 
-  bool IsPending() const { return static_cast<bool>(_call); }
+  // False once it has run (unless it repeats), was cancelled or lost its owner.
+  bool IsPending() const;
   void Cancel() const;
 
  private:

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
-#include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 
 namespace popcomb::detail {
@@ -77,10 +76,10 @@ void World::Notify(Node* node, void (Component::*hook)()) {
 void World::EndBuild() {
   if (--_buildDepth > 0) return;
   std::vector<Ref<Component>> batch = std::exchange(_pendingWakes, {});
+  std::erase_if(batch, [](const Ref<Component>& component) { return !component; });
   // The scene's installer and other early components wake first; the rest in the order they were added.
-  std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a.Get() && b.Get() && a->_order < b->_order;
-  });
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Ref<Component>& a, const Ref<Component>& b) { return a->_order < b->_order; });
   for (const Ref<Component>& component : batch) {
     if (component && !component->_isAwake && !component->_isDoomed && component->node->IsActive()) {
       Wake(*component);
@@ -266,13 +265,10 @@ void World::DestroyNow(Node& node) {
     if (component->_isAwake) Guarded([&] { component->OnDestroy(); });
   }
   for (const Ref<Component>& component : components) Guarded([&] { component->OnDetach(); });
+  // Their routines end here, before the memory they may touch goes. Delayed calls, tweens and the routines of
+  // other owners see that their owner is gone the next time they come up.
   for (const Ref<Component>& component : components) {
-    Routines::StopAllOf(component);
-    DelayedCalls::CancelAllOf(component);
-  }
-  for (Node* each : nodes) {
-    Routines::StopAllOf(each);
-    DelayedCalls::CancelAllOf(each);
+    if (component->_hasRoutines) Routines::StopAllOf(component);
   }
 
   Node* parent = node._parent;
@@ -296,8 +292,7 @@ void World::RemoveNow(Component& component) {
   Disable(component);
   if (component._isAwake) Guarded([&] { component.OnDestroy(); });
   Guarded([&] { component.OnDetach(); });
-  Routines::StopAllOf(alive);
-  DelayedCalls::CancelAllOf(alive);
+  if (component._hasRoutines) Routines::StopAllOf(alive);
   std::vector<std::unique_ptr<Component>>& components = component.node->_components;
   const auto place =
       std::find_if(components.begin(), components.end(),

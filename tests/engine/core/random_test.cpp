@@ -16,10 +16,14 @@ TEST(RandomTest, TheSameSeedGivesTheSameDraws) {
     same += draw == other.Next() ? 1 : 0;
   }
   EXPECT_LT(same, 3);
-  // Pinned, so that a run repeats on every machine and after every build.
+  // Pinned, so that a seeded run repeats on every machine and after every change to the generator.
   RandomStream pinned(1);
-  const uint32_t first = pinned.Next();
-  EXPECT_EQ(first, RandomStream(1).Next());
+  EXPECT_EQ(pinned.Next(), 1299187792U);
+  EXPECT_EQ(pinned.Next(), 4267018062U);
+  EXPECT_EQ(pinned.Next(), 45075422U);
+  RandomStream ranged(12345);
+  EXPECT_EQ(ranged.Range(0, 100), 89);
+  EXPECT_EQ(ranged.Range(0, 100), 69);
 }
 
 TEST(RandomTest, IntegersExcludeTheTopAndFloatsStayWithinBothEnds) {

@@ -33,10 +33,11 @@ TEST_F(DelayedCallTest, CallsFireOnHiddenOwnersEndWithThemAndCanBeCancelled) {
   const CallHandle cancelled = owner->After(0.1, Note("cancelled"));
   cancelled.Cancel();
   EXPECT_FALSE(cancelled.IsPending());
-  owner->After(0.2, Note("orphan"));
+  const CallHandle orphan = owner->After(0.2, Note("orphan"));
   StepSeconds(0.15);
   EXPECT_THAT(calls, testing::ElementsAre("hidden"));
   DestroyNow(owner->node);
+  EXPECT_FALSE(orphan.IsPending());
   StepSeconds(0.2);
   EXPECT_THAT(calls, testing::ElementsAre("hidden"));
 }

@@ -94,6 +94,43 @@ TEST_F(NodeTest, ChildrenKeepTheirOrderAndLayer) {
   EXPECT_EQ(c->Layer(), 5);
 }
 
+class HierarchyWatcher : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnChildrenChanged() override { heard.emplace_back("children"); }
+  void OnParentChanged() override { heard.emplace_back("parent"); }
+  void OnLayerChanged() override { heard.emplace_back("layer"); }
+};
+
+TEST_F(NodeTest, ComponentsHearOfChangesToTheirChildrenParentAndLayer) {
+  const Ref<Node> list = NewNode("List");
+  const Ref<HierarchyWatcher> watcher = list->Add<HierarchyWatcher>();
+  const Ref<Node> row = list->AddChild("Row");
+  list->AddChild("Other");
+  row->MakeLastSibling();
+  row->SetActive(false);
+  Destroy(row);
+  Step();
+  EXPECT_THAT(watcher->heard, testing::ElementsAre("children", "children", "children", "children", "children"));
+  watcher->heard.clear();
+  list->SetParent(NewNode("Screen"));
+  list->SetLayer(3);
+  EXPECT_THAT(watcher->heard, testing::ElementsAre("parent", "layer"));
+}
+
+TEST_F(NodeTest, ANodeMovedToAnotherSceneGoesWithThatScene) {
+  Scenes::Register("Overlay", [] { NewNode("Overlay"); });
+  Scenes::LoadAdditive("Overlay");
+  Step();
+  const Ref<Node> popup = NewNode("Popup");
+  popup->AddChild("Button");
+  popup->MoveToScene(Scenes::Named("Overlay"));
+  EXPECT_EQ(popup->Find("Button")->GetScene(), Scenes::Named("Overlay"));
+  Scenes::Unload(Scenes::Named("Overlay"));
+  Step();
+  EXPECT_FALSE(popup);
+}
+
 class Marker : public Component {};
 class OtherMarker : public Marker {};
 
