@@ -5,7 +5,12 @@
 //
 // A tween ends with its target and goes on while that is hidden. Its callbacks belong to the component that
 // called Tween and are dropped with it. It takes its start value when its delay ends and then writes absolute
-// values, so of two tweens on one value the later wins.
+// values, so of two tweens on one value the later wins: tweens advance in the order they were made.
+//
+// A tween's time starts in the frame in which it is made. Made before the frame's tween stage or during it (in
+// another tween's callback, say), it takes its start value in that stage, after the writes of the tweens made
+// before it, and first moves in the next frame; so a tween made in OnComplete carries on from the value just
+// written. Made after the stage, it takes its start value in the next frame's stage.
 #pragma once
 
 #include <functional>
@@ -35,27 +40,33 @@ enum class PathShape {
 };
 
 // A tween or a sequence. Every call on one that has ended does nothing.
+//
+// A sequence is filled before it begins. What it holds it plays itself: loops of a tween in it that would run
+// for ever run once, and their handles run until the sequence ends. Its calls fire when it passes them going
+// forwards. A tween or sequence of no length ends at once and does not loop.
 class TweenHandle {
  public:
   TweenHandle() = default;
   explicit TweenHandle(Ref<detail::TweenState> state) : _state(state) {}
 
-  // The default is OutQuad; for a sequence, Linear.
+  // The default is OutQuad; for a sequence, a jump, a punch or a shake, Linear.
   TweenHandle Ease(popcomb::Ease ease, float strength = kDefaultEaseStrength) const;
   TweenHandle Ease(Curve curve) const;
   TweenHandle Delay(float seconds) const;
+  // A sequence that restarts goes back to the start values of all it holds; Incremental restarts it too.
   TweenHandle Loops(int count, Loop loop = Loop::Restart) const;
   // Ignores the time scale.
   TweenHandle Unscaled(bool isUnscaled = true) const;
   // The given value is added to the start value.
   TweenHandle Relative() const;
-  // Jumps to the given value at once and runs from there to the present one.
+  // Jumps to the given value at once, even with a delay, and runs from there to the present one.
   TweenHandle From() const;
   // Writes whole numbers only.
   TweenHandle Snapped() const;
 
   TweenHandle OnStart(Action action) const;
   TweenHandle OnUpdate(Action action) const;
+  // Between one loop and the next.
   TweenHandle OnLoop(Action action) const;
   TweenHandle OnComplete(Action action) const;
 
@@ -70,11 +81,13 @@ class TweenHandle {
   bool IsRunning() const { return static_cast<bool>(_state); }
   // Through the current loop, 0 to 1, before easing. 1 once it has ended.
   float Progress() const;
+  // A tween paused inside a sequence stands still and catches up with it when resumed.
   void Pause() const;
   void Resume() const;
   // Ends where it stands, without its completion.
   void Kill() const;
-  // Jumps to the end and runs its completion. An endless tween just ends.
+  // Jumps to the end and runs its completion; a sequence passes all its tweens and calls on the way. An endless
+  // tween just ends, where it stands.
   void Complete() const;
 
  private:
@@ -107,12 +120,13 @@ class Tweener {
   TweenHandle ScaleY(float to, float seconds) const;
   TweenHandle ScaleZ(float to, float seconds) const;
 
-  // The short way round to Euler angles.
+  // The short way round to Euler angles, each axis on its own. Relative turns by `to`, however far.
   TweenHandle Rotate(Vec3 to, float seconds) const;
   TweenHandle LocalRotate(Vec3 to, float seconds) const;
   // The long way: the local angles run through every degree up to `to`, which may lie beyond a full turn.
   TweenHandle Spin(Vec3 to, float seconds) const;
 
+  // Punches and shakes work on the local pose and end where they began.
   // Swings out by `punch` and back, less each time; `vibrato` swings a second, `elasticity` 0 never passes the start.
   TweenHandle PunchPosition(Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1) const;
   TweenHandle PunchRotation(Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1) const;
@@ -124,7 +138,7 @@ class Tweener {
 
   // The colour of a Tinted component, or of the node's first one.
   TweenHandle Tint(Color to, float seconds) const;
-  // Its alpha alone; or that of an AlphaGroup, which on a node comes first.
+  // Its alpha alone; or that of a Fadable such as an AlphaGroup, which on a node comes first.
   TweenHandle Fade(float to, float seconds) const;
 
   // For the interface: a rectangle's place and size, an image's fill, a slider's value.

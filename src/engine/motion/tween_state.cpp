@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -15,6 +16,23 @@ namespace {
 constexpr int64_t kMostLoopsAFrame = 100;
 
 }  // namespace
+
+template <class Function>
+bool TweenState::Touch(Function function) {
+  // A callback may have destroyed the target, and a value that cannot be written any more ends the tween.
+  if (!IsAlive()) {
+    End();
+    return false;
+  }
+  try {
+    function();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("A tween stopped: {}", error.what());
+    End();
+    return false;
+  }
+}
 
 TweenList& Tweens() { return PerRun<TweenList>(); }
 
@@ -69,7 +87,7 @@ void TweenState::GoTo(double time) {
   if (!hasBegun) {
     if (time < delay) return;
     hasBegun = true;
-    if (motion) motion->Begin();
+    if (motion && !Touch([this] { motion->Begin(); })) return;
     Run(onStart);
     if (hasEnded) return;
   }
@@ -116,7 +134,8 @@ void TweenState::PlayRun(int64_t run, double within) {
   const auto along = static_cast<float>(isBackwards ? 1 - within : within);
   const float eased = curve ? curve->At(along) : Eased(ease, along, strength);
   if (motion) {
-    motion->Write(eased, loop == Loop::Incremental ? static_cast<int>(run) : 0);
+    if (!Touch([this, eased, run] { motion->Write(eased, loop == Loop::Incremental ? static_cast<int>(run) : 0); }))
+      return;
   } else {
     Sweep(static_cast<double>(eased) * RunLength());
   }
@@ -171,6 +190,8 @@ void TweenState::Run(const Action& action) const {
 
 void TweenState::Add(double at, TweenState& tween) {
   tween.isInSequence = true;
+  // A tween still in its delay counts its time from its place in the sequence from now on.
+  tween.clock = 0;
   Entry entry;
   entry.at = at;
   entry.tween = Ref<TweenState>(&tween);

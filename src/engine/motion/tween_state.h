@@ -74,6 +74,9 @@ struct TweenState final : Entity {
   void AddCall(double at, Action action);
 
  private:
+  // Reads or writes the value; false when the tween has ended instead.
+  template <class Function>
+  bool Touch(Function function);
   void PlayRun(int64_t run, double within);
   void Sweep(double to);
 };

@@ -25,21 +25,41 @@ class TweenTest : public EngineTest {
 
 TEST_F(TweenTest, EndsWithItsTargetAndASequenceGoesOnWithout) {
   const TweenHandle move = Tween(cup).MoveX(10, 1);
+  // Hidden, it goes on.
+  cup->SetActive(false);
   Step(10);
+  EXPECT_GT(cup->Position().x, 0);
   DestroyNow(cup);
   Step();
   EXPECT_FALSE(move.IsRunning());
 
+  // Destroyed by its own callback, it writes nothing more and logs nothing.
+  const Ref<Node> saucer = NewNode("Saucer");
+  int updates = 0;
+  Tween(saucer).MoveX(10, 1).OnUpdate([&updates, saucer] {
+    if (++updates == 3) DestroyNow(saucer);
+  });
+  Step(10);
+  EXPECT_EQ(updates, 3);
+
   const Ref<Node> a = NewNode("A");
   const Ref<Node> b = NewNode("B");
-  const TweenHandle sequence =
-      Tween(NewNode("Host")).Sequence().Then(Tween(a).MoveX(5, 0.5F)).Then(Tween(b).MoveX(5, 0.5F).Ease(Ease::Linear));
+  const Ref<Node> c = NewNode("C");
+  const TweenHandle sequence = Tween(NewNode("Host"))
+                                   .Sequence()
+                                   .Then(Tween(a).MoveX(5, 0.5F))
+                                   .Then(Tween(b).MoveX(5, 0.5F).Ease(Ease::Linear))
+                                   .Then(Tween(c).MoveY(1, 0.5F).OnStart([c] { DestroyNow(c); }))
+                                   .Then(Tween(b).MoveY(1, 0.5F));
   Step(15);
   Destroy(a);
   StepSeconds(0.5);
   EXPECT_NEAR(b->Position().x, 2.5F, 1e-3);
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(b->Position().x, 5);
+  EXPECT_TRUE(sequence.IsRunning());
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(b->Position().y, 1);
   EXPECT_FALSE(sequence.IsRunning());
 }
 
@@ -166,16 +186,29 @@ TEST_F(TweenTest, SequencesPlaceThenWithInsertAndCalls) {
   EXPECT_FALSE(sequence.IsRunning());
 }
 
-TEST_F(TweenTest, ARestartingSequenceBeginsEachRunFromItsStart) {
-  Tween(cup)
-      .Sequence()
-      .Then(Tween(cup).MoveX(10, 0.5F).Ease(Ease::Linear))
-      .Then(Tween(cup).MoveX(20, 0.5F).Ease(Ease::Linear))
-      .Loops(2);
-  StepSeconds(1.25);
-  EXPECT_NEAR(cup->Position().x, 5, 1e-2);
-  StepSeconds(1);
-  EXPECT_FLOAT_EQ(cup->Position().x, 20);
+TEST_F(TweenTest, SequencesLoopFromTheirStartOrBackwards) {
+  struct Case {
+    Loop loop;
+    float atOneAndAQuarter;
+    float atEnd;
+  };
+  for (const Case& c : {Case{Loop::Restart, 5, 20}, Case{Loop::Yoyo, 15, 0}}) {
+    const Ref<Node> node = NewNode("Looping");
+    int calls = 0;
+    // The second half is a sequence of its own.
+    Tween(node)
+        .Sequence()
+        .Then(Tween(node).MoveX(10, 0.5F).Ease(Ease::Linear))
+        .Then(Tween(node).Sequence().Then(Tween(node).MoveX(20, 0.5F).Ease(Ease::Linear)))
+        .InsertCall(0, [&calls] { ++calls; })
+        .Loops(2, c.loop);
+    StepSeconds(1.25);
+    EXPECT_NEAR(node->Position().x, c.atOneAndAQuarter, 1e-2) << static_cast<int>(c.loop);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(node->Position().x, c.atEnd) << static_cast<int>(c.loop);
+    // Calls fire going forwards only.
+    EXPECT_EQ(calls, c.loop == Loop::Restart ? 2 : 1) << static_cast<int>(c.loop);
+  }
 }
 
 TEST_F(TweenTest, KillLeavesTheTargetWhereItIsAndCompleteFinishesIt) {
@@ -245,6 +278,18 @@ TEST_F(TweenTest, RelativeAddsToTheStartAndFromRunsBackToThePresent) {
   StepSeconds(0.6);
   EXPECT_FLOAT_EQ(cup->Position().y, 1);
   EXPECT_FLOAT_EQ(cup->Position().x, 5);
+}
+
+TEST_F(TweenTest, CurvesShapeTheRunAndSnappingWritesWholeNumbers) {
+  Tween(cup).MoveX(10, 1).Ease(Curve{{0, 0, 0}, {0.5F, 1.5F, 0}, {1, 1, 0}});
+  Tween(cup).MoveY(10, 1).Ease(Ease::Linear).Snapped();
+  StepSeconds(0.5);
+  EXPECT_NEAR(cup->Position().x, 15, 1e-2);
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    EXPECT_EQ(cup->Position().y, std::round(cup->Position().y));
+  }
+  EXPECT_GT(cup->Position().y, 5);
 }
 
 TEST_F(TweenTest, SpinRunsThroughEveryDegreeAndRotateTakesTheShortWay) {
