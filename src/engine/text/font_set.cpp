@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -32,6 +33,8 @@ struct OpenFont {
   float unitsPerEm = 1000;
   FontMetrics metrics;
   int pixelSize = 0;
+  // Reading an outline's extents means running its charstring; a label shows the same letters over and over.
+  std::unordered_map<uint32_t, Rect> inks;
 };
 
 struct FontSet {
@@ -78,6 +81,20 @@ OpenFont Open(FT_Library library, const std::string& path) {
     throw LaunchError(fmt::format("The font {} cannot be read.", path));
   }
   return font;
+}
+
+Rect Ink(OpenFont& font, uint32_t glyph) {
+  if (const auto found = font.inks.find(glyph); found != font.inks.end()) return found->second;
+  Rect ink;
+  hb_glyph_extents_t extents{};
+  if (hb_font_get_glyph_extents(font.shaper.get(), glyph, &extents) && extents.width != 0 && extents.height != 0) {
+    const float toEm = 1 / font.unitsPerEm;
+    const Vec2 topLeft = Vec2(extents.x_bearing, extents.y_bearing) * toEm;
+    const Vec2 size = Vec2(extents.width, extents.height) * toEm;  // Height is negative: y grows up.
+    ink = {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}};
+  }
+  font.inks.emplace(glyph, ink);
+  return ink;
 }
 
 FontSet& Current() {
@@ -131,13 +148,7 @@ std::vector<ShapedGlyph> Shape(int font, std::span<const char32_t> paragraph, in
     shaped.cluster = static_cast<int>(infos[i].cluster);
     shaped.advance = static_cast<float>(positions[i].x_advance) * toEm;
     shaped.offset = Vec2(positions[i].x_offset, positions[i].y_offset) * toEm;
-    hb_glyph_extents_t extents{};
-    if (hb_font_get_glyph_extents(open.shaper.get(), shaped.glyph, &extents) && extents.width != 0 &&
-        extents.height != 0) {
-      const Vec2 topLeft = Vec2(extents.x_bearing, extents.y_bearing) * toEm;
-      const Vec2 size = Vec2(extents.width, extents.height) * toEm;  // Height is negative: y grows up.
-      shaped.ink = {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}};
-    }
+    shaped.ink = Ink(open, shaped.glyph);
   }
   return glyphs;
 }

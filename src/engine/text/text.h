@@ -21,6 +21,7 @@
 namespace popcomb {
 
 class DrawList;
+class Texture;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -56,7 +57,7 @@ struct PlacedGlyph {
   int font = 0;        // 0 the main font, 1 the fallback.
   uint32_t glyph = 0;  // The font's own number for it.
   Vec2 origin;         // Its pen position on the baseline.
-  Rect ink;            // What its outline covers, without the text's outline.
+  Rect ink;            // What its shape covers, without the text's outline.
   Color color;         // The style's or a colour tag's.
   int byte = 0;        // Where its characters start in the string.
 };
@@ -91,7 +92,7 @@ struct TextLayout {
 
   // For DrawText: the glyphs' pictures as last drawn, kept while the size in pixels stays.
   struct Quad {
-    const void* page = nullptr;
+    const Texture* page = nullptr;
     Rect rect;  // Relative to the box's bottom left, in the units it was drawn in.
     Rect uv;    // As DrawList takes it: `min` at the picture's bottom left.
     Color color;

@@ -76,7 +76,7 @@ void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, fl
       const Vec2 shift =
           Vec2(Snapped(rect.min.x, unitsPerPixel), Snapped(rect.max.y, unitsPerPixel)) - Vec2(rect.min.x, rect.max.y);
       rect = {rect.min + shift, rect.max + shift};
-      list.AddRect(static_cast<const Texture*>(quad.page), rect, quad.uv, quad.color * tint);
+      list.AddRect(quad.page, rect, quad.uv, quad.color * tint);
     }
   }
 }
@@ -90,7 +90,7 @@ void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, R
     for (const TextLayout::Quad& quad : *quads) {
       const Rect& r = quad.rect;
       list.AddQuad(
-          static_cast<const Texture*>(quad.page),
+          quad.page,
           {corner(r.min.x, r.min.y), corner(r.max.x, r.min.y), corner(r.max.x, r.max.y), corner(r.min.x, r.max.y)},
           quad.uv, quad.color * tint);
     }

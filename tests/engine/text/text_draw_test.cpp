@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text.h"
 #include "tests/support/engine_test.h"
 
@@ -131,6 +133,53 @@ TEST(TextDrawTest, DrawsNothingForBlankText) {
   DrawText(list, OutlinedLayout("   "), {{0, 0}, {600, 200}}, kWhite, 1);
   DrawText(list, OutlinedLayout("Hidden"), {{0, 0}, {600, 200}}, kClear, 1);
   EXPECT_TRUE(list.Vertices().empty());
+}
+
+}  // namespace
+}  // namespace popcomb
+
+namespace popcomb {
+namespace {
+
+class GlyphAtlasTest : public EngineTest {};
+
+// A full atlas starts again, but only on a later frame: this frame's draw list still points into its pages.
+TEST_F(GlyphAtlasTest, AFullAtlasStartsAgainOnTheNextFrame) {
+  std::string many;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 120; ++code) {
+    many += static_cast<char>(0xE0 | (code >> 12));
+    many += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  TextStyle style;
+  style.size = 240;
+  style.isWrapped = false;
+  const TextLayout layout = LayoutText(many, style, {40000, 400});
+  const auto pagesUsed = [](const DrawList& list) {
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) pages.push_back(batch.texture);
+    return pages;
+  };
+  const auto isLive = [](const Texture* page) {
+    for (const auto& live : detail::GlyphAtlas::Pages()) {
+      if (live.get() == page) return true;
+    }
+    return false;
+  };
+
+  DrawList first;
+  DrawText(first, layout, {{0, 0}, {40000, 400}}, kWhite, 1);
+  EXPECT_GT(Count(detail::GlyphAtlas::Pages()), detail::GlyphAtlas::kMostPages);
+  for (const Texture* page : pagesUsed(first)) EXPECT_TRUE(isLive(page));
+
+  Step();
+  DrawList next;
+  const TextLayout small = LayoutText("Play", {}, {600, 200});
+  DrawText(next, small, {{0, 0}, {600, 200}}, kWhite, 1);
+  EXPECT_EQ(Count(detail::GlyphAtlas::Pages()), 1);
+  // The big layout looks its glyphs up again rather than drawing from pages that are gone.
+  DrawText(next, layout, {{0, 0}, {40000, 400}}, kWhite, 1);
+  for (const Texture* page : pagesUsed(next)) EXPECT_TRUE(isLive(page));
 }
 
 }  // namespace

@@ -134,19 +134,23 @@ TEST(TextLayoutTest, ShrinkToFitNeverLeavesTheBox) {
   };
   const Vec2 boxes[] = {{900, 140}, {400, 200}, {260, 90}, {120, 400}};
   for (const std::string_view text : texts) {
-    for (const Vec2& box : boxes) {
+    for (int run = 0; run < Count(boxes) * 2; ++run) {
       TextStyle style = Style(96);
+      // Each box once with wrapping and once with a line per '\n'.
+      style.isWrapped = run % 2 == 0;
       style.minSize = 4;
       style.isShrunkToFit = true;
       style.outlineWidth = 3;
-      const TextLayout layout = LayoutText(text, style, box);
-      SCOPED_TRACE(testing::Message() << text << " in " << box.x << "x" << box.y);
+      const Vec2 size = boxes[run / 2];
+      const TextLayout layout = LayoutText(text, style, size);
+      SCOPED_TRACE(testing::Message() << text << " in " << size.x << "x" << size.y
+                                      << (style.isWrapped ? "" : " unwrapped"));
       ASSERT_TRUE(layout.isFitting);
       EXPECT_LE(layout.size, style.size);
       EXPECT_GE(layout.bounds.min.x, -kSlack);
       EXPECT_GE(layout.bounds.min.y, -kSlack);
-      EXPECT_LE(layout.bounds.max.x, box.x + kSlack);
-      EXPECT_LE(layout.bounds.max.y, box.y + kSlack);
+      EXPECT_LE(layout.bounds.max.x, size.x + kSlack);
+      EXPECT_LE(layout.bounds.max.y, size.y + kSlack);
       for (const PlacedGlyph& glyph : layout.glyphs) {
         if (glyph.ink.IsEmpty()) continue;
         EXPECT_TRUE(layout.bounds.Contains(glyph.ink.min) && layout.bounds.Contains(glyph.ink.max));
@@ -169,7 +173,7 @@ TEST(TextLayoutTest, ShrinkToFitNeverLeavesTheBox) {
       if (layout.size < style.size - 1) {
         TextStyle larger = style;
         larger.size = larger.minSize = layout.size + 1;
-        EXPECT_FALSE(LayoutText(text, larger, box).isFitting);
+        EXPECT_FALSE(LayoutText(text, larger, size).isFitting);
       }
     }
   }
