@@ -18,6 +18,8 @@ constexpr float kLipAndShadow = 23;
 constexpr float kIconShare = 0.56F;
 constexpr float kGapShare = 0.12F;
 constexpr float kSideShare = 0.25F;
+// Room a squeezed text keeps beyond its letters, so that it fits at the size it is given.
+constexpr float kTextSlack = 2;
 
 Ref<Image> NewIcon(Ref<Node> parent, Sprite sprite) {
   if (!sprite) return {};
@@ -113,29 +115,36 @@ void ButtonFace::Arrange(const Rect& ownRect) {
   const float iconHeight = height * kIconShare;
   const float gap = height * kGapShare;
   const float room = std::max(0.0F, ownRect.Width() - 2 * height * kSideShare);
-  // Everything but the label keeps its width; the label takes what is left, and no more than it wants.
   struct Part {
     Ref<Node> node;
-    float width;
+    float width = 0;
+    bool isText = false;
   };
   std::vector<Part> parts;
-  float fixed = 0;
   if (icon) parts.push_back({icon->node, WidthAt(*icon, iconHeight)});
-  const int labelAt = Count(parts);
-  if (label) parts.push_back({label->node, 0});
+  if (label) parts.push_back({label->node, PreferredWidth(label->text, label->style), true});
   if (valueIcon) parts.push_back({valueIcon->node, WidthAt(*valueIcon, iconHeight)});
-  if (value) parts.push_back({value->node, PreferredWidth(value->text, value->style)});
-  for (const Part& part : parts) fixed += part.width;
-  fixed += gap * static_cast<float>(std::max(0, Count(parts) - 1));
-  if (label)
-    parts[labelAt].width = std::clamp(PreferredWidth(label->text, label->style), 0.0F, std::max(0.0F, room - fixed));
-  float total = fixed + (label ? parts[labelAt].width : 0);
-  float left = ownRect.Width() / 2 - total / 2;
-  // A long value squeezes too; it is laid out in what is left.
-  if (total > room) left = (ownRect.Width() - room) / 2;
+  if (value) parts.push_back({value->node, PreferredWidth(value->text, value->style), true});
+  float fixed = gap * static_cast<float>(std::max(0, Count(parts) - 1));
+  float texts = 0;
+  float outlines = 0;
+  for (const Part& part : parts) (part.isText ? texts : fixed) += part.width;
+  if (label) outlines += 2 * label->style.outlineWidth + kTextSlack;
+  if (value) outlines += 2 * value->style.outlineWidth + kTextSlack;
+  // Icons keep their size; when the words do not fit, the label and the value give up room alike, so they shrink
+  // to one size. Their outlines do not shrink with them.
+  const float textRoom = std::max(0.0F, room - fixed);
+  const float squeeze = texts > textRoom ? std::max(0.0F, textRoom - outlines) / std::max(1.0F, texts - outlines) : 1;
+  for (Part& part : parts) {
+    if (!part.isText || squeeze >= 1) continue;
+    const float outline = 2 * (part.node == label->node ? label : value)->style.outlineWidth + kTextSlack;
+    part.width = std::max(0.0F, part.width - outline) * squeeze + outline;
+  }
+  float total = fixed;
+  for (const Part& part : parts) total += part.isText ? part.width : 0;
+  float left = (ownRect.Width() - total) / 2;
   for (const Part& part : parts) {
-    const bool isText = (label && part.node == label->node) || (value && part.node == value->node);
-    Place(part.node, left, part.width, isText ? height : iconHeight);
+    Place(part.node, left, part.width, part.isText ? height : iconHeight);
     left += part.width + gap;
   }
 }

@@ -65,7 +65,8 @@ float Snapped(float value, float unitsPerPixel) { return std::round(value / unit
 
 }  // namespace
 
-void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel) {
+void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel,
+              DrawEffects effects) {
   if (layout.glyphs.empty() || tint.a <= 0) return;
   if (unitsPerPixel <= 0) unitsPerPixel = 1 / Screen::PixelsPerUnit();
   const TextLayout::DrawnQuads& drawn = QuadsFor(layout, box.Size(), unitsPerPixel);
@@ -76,13 +77,13 @@ void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, fl
       const Vec2 shift =
           Vec2(Snapped(rect.min.x, unitsPerPixel), Snapped(rect.max.y, unitsPerPixel)) - Vec2(rect.min.x, rect.max.y);
       rect = {rect.min + shift, rect.max + shift};
-      list.AddRect(quad.page, rect, quad.uv, quad.color * tint);
+      list.AddRect(quad.page, rect, quad.uv, quad.color * tint, effects);
     }
   }
 }
 
 void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, Rect box, Color tint,
-              float unitsPerPixel) {
+              float unitsPerPixel, DrawEffects effects) {
   if (layout.glyphs.empty() || tint.a <= 0 || unitsPerPixel <= 0) return;
   const TextLayout::DrawnQuads& drawn = QuadsFor(layout, box.Size(), unitsPerPixel);
   const auto corner = [&](float x, float y) { return Vec3(transform * Vec4(box.min.x + x, box.min.y + y, 0, 1)); };
@@ -92,7 +93,7 @@ void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, R
       list.AddQuad(
           quad.page,
           {corner(r.min.x, r.min.y), corner(r.max.x, r.min.y), corner(r.max.x, r.max.y), corner(r.min.x, r.max.y)},
-          quad.uv, quad.color * tint);
+          quad.uv, quad.color * tint, effects);
     }
   }
 }
