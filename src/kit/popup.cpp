@@ -91,6 +91,7 @@ void ClosePopup(const PopupParts& popup, Action done) {
   if (!root) return;
   // No second press while it goes.
   root->GetOrAdd<AlphaGroup>()->interactable = false;
+  if (const Ref<Image> dim = root->Get<Image>()) Tween(dim).Fade(0, kHideSeconds).Unscaled();
   Hide(popup.window, [root, done = std::move(done)] {
     Destroy(root);
     if (done) done();
