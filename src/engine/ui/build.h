@@ -30,13 +30,11 @@ Ref<Node> NewPanel(Ref<Node> parent, const Anchors& anchors, Vec2 size = Vec2(0)
 Ref<Image> NewImage(Ref<Node> parent, Sprite sprite, const Anchors& anchors, Vec2 size = Vec2(0),
                     Vec2 position = Vec2(0));
 // A plain rectangle of one colour.
-Ref<Image> NewBox(Ref<Node> parent, Color color, const Anchors& anchors, Vec2 size = Vec2(0),
-                  Vec2 position = Vec2(0));
+Ref<Image> NewBox(Ref<Node> parent, Color color, const Anchors& anchors, Vec2 size = Vec2(0), Vec2 position = Vec2(0));
 Ref<Label> NewLabel(Ref<Node> parent, std::string text, const Anchors& anchors, Vec2 size = Vec2(0),
                     Vec2 position = Vec2(0));
 // The node is named `name`; the kit gives it its pictures and labels.
-Ref<Button> NewButton(Ref<Node> parent, std::string name, const Anchors& anchors, Vec2 size,
-                      Vec2 position = Vec2(0));
+Ref<Button> NewButton(Ref<Node> parent, std::string name, const Anchors& anchors, Vec2 size, Vec2 position = Vec2(0));
 // The content starts as wide as the view (vertical) or as high (horizontal); give it a column or a row that fits.
 Ref<ScrollView> NewScrollView(Ref<Node> parent, const Anchors& anchors, Vec2 size = Vec2(0), bool isVertical = true);
 // Add the pages to its content.

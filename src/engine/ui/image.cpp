@@ -32,7 +32,8 @@ void AddSliced(ImageMesh& mesh, const Rect& rect, const Sprite& sprite, bool fil
   Vec4 border = sprite ? sprite.Info().border : Vec4(0);
   // Borders wider than the rectangle shrink together, so the corners meet instead of overlapping.
   const Vec2 edges{border.x + border.z, border.y + border.w};
-  const float shrink = std::min({1.0F, edges.x > 0 ? rect.Width() / edges.x : 1, edges.y > 0 ? rect.Height() / edges.y : 1});
+  const float shrink =
+      std::min({1.0F, edges.x > 0 ? rect.Width() / edges.x : 1, edges.y > 0 ? rect.Height() / edges.y : 1});
   const Vec4 drawn = border * shrink;
   const float xs[4] = {rect.min.x, rect.min.x + drawn.x, rect.max.x - drawn.z, rect.max.x};
   const float ys[4] = {rect.min.y, rect.min.y + drawn.y, rect.max.y - drawn.w, rect.max.y};
@@ -56,8 +57,7 @@ Vec2 SquareEdge(float degrees) {
   return Vec2(0.5F) + direction * reach;
 }
 
-void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin origin, float amount,
-               bool isClockwise) {
+void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin origin, float amount, bool isClockwise) {
   float start = -90;
   switch (origin) {
     case FillOrigin::Right: start = 0; break;
@@ -71,7 +71,8 @@ void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin o
   std::vector<float> angles{start};
   const float step = isClockwise ? -90 : 90;
   // Corners lie at 45 degrees and every quarter turn from there.
-  float corner = isClockwise ? 45 + 90 * (std::ceil((start - 45) / 90) - 1) : 45 + 90 * (std::floor((start - 45) / 90) + 1);
+  float corner =
+      isClockwise ? 45 + 90 * (std::ceil((start - 45) / 90) - 1) : 45 + 90 * (std::floor((start - 45) / 90) + 1);
   for (; isClockwise ? corner > end : corner < end; corner += step) angles.push_back(corner);
   angles.push_back(end);
   const auto toRect = [&rect](Vec2 fraction) { return rect.min + rect.Size() * fraction; };
@@ -138,9 +139,11 @@ void Image::BuildMesh(const Rect& rect, ImageMesh& mesh) const {
 }
 
 void Image::DrawElement(const ElementDraw& draw) const {
+  // A clear image is a touch target that costs no drawing: a popup's blocker, a list's backdrop.
+  const Color tint = draw.Tint(color);
+  if (tint.a <= 0) return;
   BuildMesh(draw.rect, _mesh);
   if (_mesh.indices.empty()) return;
-  const Color tint = draw.Tint(color);
   for (Vertex2D& vertex : _mesh.vertices) {
     vertex.position = draw.matrix * Vec4(vertex.position, 1);
     vertex.color = tint;

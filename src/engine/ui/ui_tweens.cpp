@@ -31,13 +31,12 @@ TweenHandle TweenAnchored(Ref<Entity> target, Owner caller, Vec2 to, bool isX, b
   const RectTarget at = RectTargetOf(target);
   if (!at.rect) return detail::TweenTo({}, caller, {}, {}, seconds);
   const Ref<RectTransform> rect = at.rect;
-  detail::TweenProperty property{
-      [rect] { return rect ? Vec4(rect->AnchoredPosition(), 0, 0) : Vec4(0); },
-      [rect, isX, isY](Vec4 value) {
-        if (!rect) return;
-        const Vec2 now = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({isX ? value.x : now.x, isY ? value.y : now.y});
-      }};
+  detail::TweenProperty property{[rect] { return rect ? Vec4(rect->AnchoredPosition(), 0, 0) : Vec4(0); },
+                                 [rect, isX, isY](Vec4 value) {
+                                   if (!rect) return;
+                                   const Vec2 now = rect->AnchoredPosition();
+                                   rect->SetAnchoredPosition({isX ? value.x : now.x, isY ? value.y : now.y});
+                                 }};
   const Vec2 from = rect->AnchoredPosition();
   return detail::TweenTo(at.node, caller, std::move(property), Vec4(isX ? to.x : from.x, isY ? to.y : from.y, 0, 0),
                          seconds);

@@ -140,7 +140,7 @@ TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
   label->rect = {{-4, -4}, {4, -3}};
   label->tint = Color{0, 0, 1, 1};
   label->sortingOrder = 1;
-  const Image image = Drawn();
+  const RgbaImage image = Drawn();
   EXPECT_RGBA(At(image, {0, -3.5F}), 0, 0, 255, 255);
   EXPECT_EQ(Render::DrawCalls(), 2);
 }
@@ -168,7 +168,7 @@ TEST_F(DrawingTest, DotsTrailsAndParticlesDraw) {
   sparks->system.settings.startColor = Color{0, 1, 1, 1};
   Step(20);
 
-  const Image image = Drawn();
+  const RgbaImage image = Drawn();
   if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
     WritePng(std::string(keep) + "/lines.png", image.size, image.rgba);
   }
@@ -271,7 +271,7 @@ TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {
   picture->texture->Write({1, 0}, {1, 1}, red);
   const auto drawn = [] {
     Render::DrawFrame();
-    const std::optional<Image> screen = Render::ReadPixels();
+    const std::optional<RgbaImage> screen = Render::ReadPixels();
     const size_t row = static_cast<size_t>(screen->size.y / 2) * screen->size.x * 4;
     return std::pair{screen->rgba[row + 10 * 4 + 1], screen->rgba[row + (screen->size.x - 10) * 4 + 1]};
   };

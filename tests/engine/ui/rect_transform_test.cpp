@@ -24,9 +24,15 @@ const Placing kPlacings[] = {
     {"band along the top", Anchors::StretchTop(), {0, 60}, {0, 0}, {{100, 240}, {500, 300}}},
     {"band up the right", Anchors::StretchRight(), {50, 0}, {0, 0}, {{450, 100}, {500, 300}}},
     {"middle half, pivot bottom left", {{0.25F, 0}, {0.75F, 1}, {0, 0}}, {0, 0}, {10, 0}, {{210, 100}, {410, 300}}},
-    {"centre anchor, pivot bottom left", {{0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}}, {100, 50}, {0, 0},
+    {"centre anchor, pivot bottom left",
+     {{0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}},
+     {100, 50},
+     {0, 0},
      {{300, 200}, {400, 250}}},
-    {"pivot top right at the centre", {{0.5F, 0.5F}, {0.5F, 0.5F}, {1, 1}}, {100, 50}, {0, 0},
+    {"pivot top right at the centre",
+     {{0.5F, 0.5F}, {0.5F, 0.5F}, {1, 1}},
+     {100, 50},
+     {0, 0},
      {{200, 150}, {300, 200}}},
     {"a negative size is empty", Anchors::Center(), {-10, 50}, {0, 0}, {{300, 175}, {300, 225}}},
 };
@@ -36,7 +42,8 @@ class RectTransformTest : public UITest {};
 TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
   const Ref<Node> parent = PanelAt(root, {100, 100}, {400, 200});
   for (const Placing& placing : kPlacings) {
-    const Ref<RectTransform> rect = RectOf(NewPanel(parent, placing.anchors, placing.sizeDelta, placing.anchoredPosition));
+    const Ref<RectTransform> rect =
+        RectOf(NewPanel(parent, placing.anchors, placing.sizeDelta, placing.anchoredPosition));
     const Rect got = rect->ScreenRect();
     EXPECT_NEAR(got.min.x, placing.expected.min.x, 1e-3) << placing.what;
     EXPECT_NEAR(got.min.y, placing.expected.min.y, 1e-3) << placing.what;

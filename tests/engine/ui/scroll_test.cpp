@@ -88,7 +88,8 @@ class PagerTest : public ScrollTest {
  protected:
   PagerTest() {
     pager = NewPager(root, Anchors::Stretch());
-    for (int i = 0; i < 3; ++i) pages.push_back(NewPanel(pager->content->node, Anchors::Stretch(), {}, {}, fmt::format("Page {}", i)));
+    for (int i = 0; i < 3; ++i)
+      pages.push_back(NewPanel(pager->content->node, Anchors::Stretch(), {}, {}, fmt::format("Page {}", i)));
     list = NewList(pages[1], 20, &clicks);
     pager->SetPage(1, false);
     pager->onPageChanged.Add(pager, [this](int page) { changes.push_back(page); });
