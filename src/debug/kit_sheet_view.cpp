@@ -37,10 +37,10 @@ void AddCounters(Ref<Node> sheet) {
 void AddPrize(Ref<Node> body) {
   const Ref<Node> prize = NewPanel(body, Anchors::Center(), {0, 240}, Vec2(0), "Prize");
   NewImage(prize, Sprite("kit/rays"), Anchors::Center(), Vec2(340));
-  NewImage(prize, Sprite("bubbles/red"), Anchors::Center(), Vec2(110), {-105, -24});
-  NewImage(prize, Sprite("bubbles/green"), Anchors::Center(), Vec2(110), {105, -24});
-  NewImage(prize, Sprite("bubbles/blue"), Anchors::Center(), Vec2(210), {0, 4});
-  Kit::Text(prize, "+5", Kit::OnColour(120, Kit::Palette::kInk), {220, 170}, Anchors::Center(), {0, 4});
+  NewImage(prize, Sprite("bubbles/red"), Anchors::Center(), Vec2(104), {-92, -22});
+  NewImage(prize, Sprite("bubbles/green"), Anchors::Center(), Vec2(104), {92, -22});
+  NewImage(prize, Sprite("bubbles/blue"), Anchors::Center(), Vec2(180), {0, 4});
+  Kit::Text(prize, "+5", Kit::OnColour(104, Kit::Palette::kInk), {200, 150}, Anchors::Center(), {0, 4});
 }
 
 void AddPopup(Ref<Node> sheet) {

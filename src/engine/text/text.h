@@ -34,6 +34,9 @@ struct TextStyle {
   // Drawn under the letters, reaching this far out of them; 0 draws none.
   Color outlineColor = kBlack;
   float outlineWidth = 0;
+  // The outline drawn once more this far below, under everything, so that the letters stand off the surface as
+  // the game's chunky labels do; 0 draws none. Keep it within the outline's width.
+  float dropDepth = 0;
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   // A multiple of the fonts' own distance between lines.
