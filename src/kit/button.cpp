@@ -115,33 +115,37 @@ void ButtonFace::Arrange(const Rect& ownRect) {
   const float iconHeight = height * kIconShare;
   const float gap = height * kGapShare;
   const float room = std::max(0.0F, ownRect.Width() - 2 * height * kSideShare);
+  // A text's width is its letters, which may shrink, and its outline and slack, which do not.
   struct Part {
     Ref<Node> node;
     float width = 0;
     bool isText = false;
+    float rim = 0;
+  };
+  const auto text = [](const Label& shown) {
+    const float rim = 2 * shown.style.outlineWidth + kTextSlack;
+    return Part{shown.node, PreferredWidth(shown.text, shown.style), true, rim};
   };
   std::vector<Part> parts;
   if (icon) parts.push_back({icon->node, WidthAt(*icon, iconHeight)});
-  if (label) parts.push_back({label->node, PreferredWidth(label->text, label->style), true});
+  if (label) parts.push_back(text(*label));
   if (valueIcon) parts.push_back({valueIcon->node, WidthAt(*valueIcon, iconHeight)});
-  if (value) parts.push_back({value->node, PreferredWidth(value->text, value->style), true});
+  if (value) parts.push_back(text(*value));
   float fixed = gap * static_cast<float>(std::max(0, Count(parts) - 1));
-  float texts = 0;
-  float outlines = 0;
-  for (const Part& part : parts) (part.isText ? texts : fixed) += part.width;
-  if (label) outlines += 2 * label->style.outlineWidth + kTextSlack;
-  if (value) outlines += 2 * value->style.outlineWidth + kTextSlack;
-  // Icons keep their size; when the words do not fit, the label and the value give up room alike, so they shrink
-  // to one size. Their outlines do not shrink with them.
-  const float textRoom = std::max(0.0F, room - fixed);
-  const float squeeze = texts > textRoom ? std::max(0.0F, textRoom - outlines) / std::max(1.0F, texts - outlines) : 1;
-  for (Part& part : parts) {
-    if (!part.isText || squeeze >= 1) continue;
-    const float outline = 2 * (part.node == label->node ? label : value)->style.outlineWidth + kTextSlack;
-    part.width = std::max(0.0F, part.width - outline) * squeeze + outline;
+  float letters = 0;
+  for (const Part& part : parts) {
+    fixed += part.isText ? part.rim : part.width;
+    if (part.isText) letters += std::max(0.0F, part.width - part.rim);
   }
+  // Icons keep their size; when the words do not fit, the label and the value give up room alike, so they shrink
+  // to one size.
+  const float squeeze = letters > 0 ? std::min(1.0F, std::max(0.0F, room - fixed) / letters) : 1;
   float total = fixed;
-  for (const Part& part : parts) total += part.isText ? part.width : 0;
+  for (Part& part : parts) {
+    if (!part.isText) continue;
+    part.width = std::max(0.0F, part.width - part.rim) * squeeze + part.rim;
+    total += part.width - part.rim;
+  }
   float left = (ownRect.Width() - total) / 2;
   for (const Part& part : parts) {
     Place(part.node, left, part.width, part.isText ? height : iconHeight);
