@@ -7,12 +7,12 @@
 namespace popcomb::Ombrelix {
 
 void NavButton::OnWake() {
-  _rectTransform = RectOf(node);
   if (_button) _button->onClick.Add(this, [this] { Click(); });
 }
 
 void NavButton::Init(Ref<UIFrame> frame, const NavButtonData& data, Ref<RectTransform> row,
                      Ref<ILocalizationService> localization, Ref<NavBarScreen> screen, int index) {
+  _rectTransform = RectOf(node);
   _localizationManager = localization;
   // Bound to the button, so a language chosen after this scene has gone calls nothing of it.
   if (_localizationManager) _localizationManager->OnLanguageChange.Add(this, [this] { RefreshLabel(); });
