@@ -59,6 +59,9 @@ class NavButton final : public Component {
   float _focusedYPos = 0;
   float _normalYPos = 0;
   float _animDuration = 0.2F;
+  // The selected icon breathes: up to this scale and back, each way in this time. 1 keeps it still.
+  float _breathScale = 1;
+  float _breathSeconds = 0.9F;
   bool _hideLabel = false;
   Ref<Image> _background;
   // The two backgrounds: _not_BgColor is the one a selected button wears.
@@ -88,6 +91,7 @@ class NavButton final : public Component {
 
  private:
   void RefreshLabel();
+  void Breathe(bool on);
 
   std::string _labelLocID;
   Ref<ILocalizationService> _localizationManager;
@@ -99,6 +103,7 @@ class NavButton final : public Component {
   float _initWidth = 0;
   TweenHandle _iconTween;
   TweenHandle _sizeTween;
+  TweenHandle _breathTween;
 };
 
 class NavBar final : public UIScreen<NavBarProps> {

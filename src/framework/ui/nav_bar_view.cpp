@@ -18,6 +18,7 @@ constexpr Vec2 kIconSize{118, 118};
 constexpr float kNormalIconY = 0;
 constexpr float kFocusedIconY = 34;
 constexpr float kAnimSeconds = 0.18F;
+constexpr float kBreathScale = 1.06F;
 // The selected tab stands this far above the bar.
 constexpr float kTabRise = 44;
 constexpr float kLabelHeight = 60;
@@ -64,6 +65,7 @@ void BuildNavButton(Ref<Node> root) {
   button->_focusedYPos = kFocusedIconY;
   button->_normalYPos = kNormalIconY;
   button->_animDuration = kAnimSeconds;
+  button->_breathScale = kBreathScale;
   root->SetActive(false);
 }
 

@@ -55,6 +55,19 @@ void NavButton::SetSelected(bool on) {
   const float width = _initWidth + (on ? _focusedGrowth : 0);
   _sizeTween = Tween(_rectTransform).Size({width, _rectTransform->SizeDelta().y}, _animDuration);
   if (_background) _background->sprite = on ? _not_BgColor : _sel_BgColor;
+  Breathe(on);
+}
+
+void NavButton::Breathe(bool on) {
+  _breathTween.Kill();
+  if (!_icon) return;
+  _icon->node->SetLocalScale(1);
+  if (!on || _breathScale == 1) return;
+  _breathTween = Tween(_icon->node)
+                     .Scale(_breathScale, _breathSeconds)
+                     .Ease(Ease::InOutSine)
+                     .Loops(kEndless, Loop::Yoyo)
+                     .Delay(_animDuration);
 }
 
 void NavButton::SetNotifications(int count, bool showNumber) {
