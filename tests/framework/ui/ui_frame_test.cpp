@@ -15,7 +15,7 @@ class UIFrameTest : public UIFrameTestBase {
     settings.layers.Add({"Panels", LayerType::Panel})
         .Screens.Add({.Template = TestScreenTemplate<PanelScreen>(), .CloseWithEscape = true});
     LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
-    for (ScreenTemplate screen :
+    for (const ScreenTemplate& screen :
          {TestScreenTemplate<PopupA>(), TestScreenTemplate<PopupB>(), TestScreenTemplate<PopupC>()}) {
       popups.Screens.Add({.Template = screen, .CloseWithEscape = true, .CloseWithBgClick = true});
     }
