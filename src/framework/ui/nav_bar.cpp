@@ -20,12 +20,17 @@ void NavBar::OnWake() {
 }
 
 void NavBar::OnOpening() {
+  if (!Properties) {
+    // Without the frame and the localisation it has nothing to build its buttons from.
+    Log::Error("The nav bar opens with its NavBarProps");
+    return;
+  }
   if (!_initCalled) {
     SetUp();
     _initCalled = true;
   }
   const int count = static_cast<int>(_buttons.size());
-  const int preSelect = Properties ? Properties->PreSelectIndex : -1;
+  const int preSelect = Properties->PreSelectIndex;
   // Any index the bar has opens the home tab; the game has always started there.
   const int first = preSelect >= 0 && preSelect < count ? kStartPage : count / 2;
   if (first < count) OnButtonClicked(_buttons[static_cast<size_t>(first)]);

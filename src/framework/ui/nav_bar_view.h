@@ -1,7 +1,7 @@
 // How the nav bar looks: its template, its button's and its pager's, and the buttons the main menu shows.
 //
 //   layers.Add({"NavScreens", LayerType::Panel, tabs});
-//   layers.Add({"Bar", LayerType::Panel}).Screens.Add({NavBarTemplate("NavScreens")});
+//   layers.Add({"Bar", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate("NavScreens")});
 #pragma once
 
 #include <string>

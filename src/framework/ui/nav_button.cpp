@@ -17,6 +17,8 @@ void NavButton::Init(Ref<UIFrame> frame, const NavButtonData& data, Ref<RectTran
   // Bound to the button, so a language chosen after this scene has gone calls nothing of it.
   if (_localizationManager) _localizationManager->OnLanguageChange.Add(this, [this] { RefreshLabel(); });
   node->SetParentKeepingLocal(row->node);
+  // Named after what it opens, so the playtest driver finds it whether or not its label shows.
+  node->SetName(data.name);
   Index = index;
   _labelLocID = data.name;
   RefreshLabel();

@@ -3,7 +3,7 @@
 // the top popup of the topmost Popup layer that shows one, when that popup allows it.
 //
 //   frame->Initialize();
-//   frame->Open<NavBar>(std::make_shared<NavBarProps>(NavBarProps{frame, locService, 0}));
+//   frame->Open<NavBar>(std::make_shared<NavBarProps>(frame, locService, 0));
 //   if (frame->IsVisible<SettingsPopup>()) frame->Close<SettingsPopup>();
 //
 // A class that no layer lists throws std::out_of_range on open, close and every query, as does any of them

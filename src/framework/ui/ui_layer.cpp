@@ -19,6 +19,8 @@ void Forward(Event<Ref<UIScreenBase>>& from, Owner owner, Event<Ref<UIScreenBase
 void UILayer::InitializeLayer(const LayerInfo& layerInfo) {
   _layerInfo = layerInfo;
   for (const ScreenInfo& info : _layerInfo.Screens) {
+    // An entry that validation cleared holds nothing.
+    if (info.Template.IsEmpty()) continue;
     const std::type_index type = info.Template.screenType;
     const bool isRepeated = std::any_of(ScreensByType.begin(), ScreensByType.end(),
                                         [type](const Entry& entry) { return entry.type == type; });

@@ -62,8 +62,9 @@ class LayerList : public ReorderableArray<LayerInfo> {
   }
 };
 
-// How the frame's canvas is shown. The interface always has the reference size and expands, so only the overlay
-// and the world are told apart.
+// How the frame's canvas is shown. The engine's interface always has its reference size of 1080 x 1920 and
+// expands, so the scaler's fields below are kept with the record but change nothing, and of the render modes
+// only the overlay and the world are told apart; the engine has no sorting layers either.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -133,6 +133,7 @@ TEST_F(NavBarTest, OpeningMakesAButtonPerPageAndStartsOnTheHomeTab) {
   EXPECT_EQ(rank->GetState(), ScreenState::Closed);
   EXPECT_TRUE(rank->node->IsActive());
   EXPECT_EQ(ButtonAt(2)->_label->text, "EN:Home");
+  EXPECT_EQ(ButtonAt(2)->node->Name(), "Home");
   EXPECT_TRUE(ButtonAt(2)->_label->node->IsActiveSelf());
   EXPECT_FALSE(ButtonAt(1)->_label->node->IsActiveSelf());
 

@@ -224,6 +224,9 @@ TEST(UISettingsTest, AClassListedTwiceIsClearedAfterItsFirstEntryAndFailsTheFram
   const Engine engine;
   const Ref<UIFrame> frame = settings.BuildUIFrame();
   EXPECT_THROW(frame->Initialize(), std::invalid_argument);
+  const Ref<UIFrame> mended = validated.BuildUIFrame();
+  mended->Initialize();
+  EXPECT_EQ(mended->GetLayer<PopupA>(), mended->GetLayer("One"));
 }
 
 }  // namespace
