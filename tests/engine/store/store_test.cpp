@@ -39,6 +39,14 @@ TEST_F(StoreTest, EachKindComesBackAfterARestart) {
   EXPECT_EQ(Store::GetString("empty", "fallback"), "");
 }
 
+TEST_F(StoreTest, TextComesBackWholeWithANulInside) {
+  const std::string text("before\0after", 12);
+  Store::SetString(text, text);
+  Step();
+  Reopen();
+  EXPECT_EQ(Store::GetString(text), text);
+}
+
 TEST_F(StoreTest, MissingKeysAndOtherKindsReadAsTheFallback) {
   Store::SetInt("level", 7);
   EXPECT_EQ(Store::GetInt("missing", 5), 5);
