@@ -417,8 +417,9 @@ void PhysicsWorld3D::WriteBack() {
 void PhysicsWorld3D::ApplyDrawOffsets() {
   const float lag = 1 - Time::PhysicsBlend();
   for (Body3D* body : _bodies) {
-    if (!body || !body->_bullet->isAdded || body->_type == BodyType::Static) continue;
-    const bool isSmoothed = body->_type == BodyType::Dynamic;
+    if (!body) continue;
+    // Kinematic bodies are where the game put them, and one taken out of the world is drawn where it stands.
+    const bool isSmoothed = body->_bullet->isAdded && body->_type == BodyType::Dynamic;
     body->node->SetDrawOffset(isSmoothed ? (body->_previousPosition - body->_syncedPosition) * lag : Vec3(0));
   }
 }

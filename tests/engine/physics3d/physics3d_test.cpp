@@ -237,6 +237,47 @@ TEST_F(Physics3DTest, KinematicBodiesFollowTheirNodesAndPushBalls) {
   EXPECT_EQ(balloon->Position(), Vec3(6, 0.5F, 0));
 }
 
+TEST_F(Physics3DTest, BodiesSwitchBetweenDynamicAndKinematic) {
+  const Ref<Node> ball = Ball({0, 10, 0});
+  const Ref<Body3D> body = ball->Get<Body3D>();
+  Steps(10);
+  const float fallen = ball->Position().y;
+  EXPECT_LT(fallen, 10);
+
+  body->SetType(BodyType::Kinematic);
+  Steps(10);
+  EXPECT_EQ(ball->Position().y, fallen);
+  EXPECT_EQ(body->Velocity(), Vec3(0));
+
+  body->SetType(BodyType::Dynamic);
+  body->SetVelocity({0, 0, 0});
+  Steps(10);
+  EXPECT_LT(ball->Position().y, fallen - 0.1F);
+}
+
+// A body made of several colliders on child nodes tells which of them touched.
+TEST_F(Physics3DTest, AContactNamesTheColliderOfTheBodyThatTouched) {
+  Block({0, -0.5F, 0}, {10, 1, 10});
+  const Ref<Node> lamp = NewNode("Lamp");
+  lamp->SetPosition({0, 2, 0});
+  lamp->Add<Body3D>();
+  lamp->Add<BoxCollider3D>(Vec3(1, 0.2F, 1));
+  const Ref<Recorder3D> lampHears = lamp->Add<Recorder3D>();
+  const Ref<Node> foot = lamp->AddChild("Foot", {0, -1, 0});
+  const Ref<Collider3D> footCollider = foot->Add<SphereCollider3D>(0.25F);
+  const Ref<Recorder3D> footHears = foot->Add<Recorder3D>();
+  Steps(40);
+  ASSERT_FALSE(lampHears->begun.empty());
+  EXPECT_EQ(lampHears->begun[0].collider, footCollider);
+  ASSERT_FALSE(footHears->begun.empty());
+  EXPECT_EQ(footHears->begun[0].collider, footCollider);
+  EXPECT_EQ(footCollider->AttachedBody(), lamp->Get<Body3D>());
+  // The foot moves with the body, and rays see it there.
+  const auto hit = Physics3D::Raycast(foot->Position() + Vec3(0, 0, -3), {0, 0, 1}, 5);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, footCollider);
+}
+
 TEST_F(Physics3DTest, RaysFindCollidersNearestFirstByLayer) {
   Ball({10, 0, 0}, 1, BodyType::Static);
   const Ref<Node> box = Block({5, 0, 0}, {2, 2, 2});
@@ -322,7 +363,9 @@ std::vector<float> RunOfPoolBalls(const std::function<void(double)>& stepSeconds
   std::vector<Ref<Body3D>> bodies;
   for (int i = 0; i < 16; ++i) {
     const Ref<Node> node = NewNode("Ball");
-    node->SetPosition({static_cast<float>(i % 4) * 1.5F - 2.25F, 0.3F, static_cast<float>(i / 4) * 1.5F - 2.25F});
+    const int column = i % 4;
+    const int row = i / 4;
+    node->SetPosition({static_cast<float>(column) * 1.5F - 2.25F, 0.3F, static_cast<float>(row) * 1.5F - 2.25F});
     const Ref<Body3D> body = node->Add<Body3D>();
     body->SetVelocity({Random::Range(-6.0F, 6.0F), 0, Random::Range(-6.0F, 6.0F)});
     node->Add<SphereCollider3D>(0.3F)->SetMaterial({.friction = 0.2F, .bounciness = 0.6F});
