@@ -19,7 +19,7 @@ struct Contact3D {
   Vec3 point{0, 0, 0};
   // Points from the other collider into this one; zero at the end of a contact.
   Vec3 normal{0, 0, 0};
-  // This collider's velocity at the point minus the other's.
+  // This collider's velocity at the point minus the other's, as they went into the step that told it.
   Vec3 relativeVelocity{0, 0, 0};
 };
 

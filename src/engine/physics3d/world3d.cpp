@@ -383,7 +383,10 @@ void PhysicsWorld3D::Reshape(btCollisionObject& object, BulletShape3D& shape, co
 void PhysicsWorld3D::Step() {
   Sync();
   for (Body3D* body : _bodies) {
-    if (body && body->_bullet->isAdded) body->_previousPosition = body->_syncedPosition;
+    if (!body || !body->_bullet->isAdded) continue;
+    body->_previousPosition = body->_syncedPosition;
+    body->_bullet->velocityBefore = FromBullet(body->_bullet->rigid->getLinearVelocity());
+    body->_bullet->spinBefore = FromBullet(body->_bullet->rigid->getAngularVelocity());
   }
   _world.setGravity(ToBullet(_gravity));
   _world.stepSimulation(Time::kPhysicsStep, 0, Time::kPhysicsStep);

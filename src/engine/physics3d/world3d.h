@@ -61,6 +61,9 @@ struct BulletBody3D {
   std::vector<ShapeBuild> wanted;
   bool isAdded = false;
   BodyType addedType = BodyType::Dynamic;
+  // As it went into the last step: a contact tells how fast things met, not what the solver left of it.
+  Vec3 velocityBefore{0, 0, 0};
+  Vec3 spinBefore{0, 0, 0};
 };
 
 // A static collider, or a trigger, which never adds to a body's mass.
@@ -108,6 +111,7 @@ class PhysicsWorld3D final : public btOverlapFilterCallback {
   static bool IsInWorld(const Collider3D& collider);
   // The collider's place in the world: its centre, its turn and its scaled extent.
   static ShapeBuild WorldShapeOf(const Collider3D& collider);
+  static const BulletBody3D& BulletOf(const Body3D& body) { return *body._bullet; }
 
   void Step();
   void ApplyDrawOffsets();

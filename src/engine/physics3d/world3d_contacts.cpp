@@ -9,10 +9,15 @@ namespace {
 // does not end its contact and begin it again.
 constexpr float kContactSlop = 0.01F;
 
+// A kinematic body's velocity is the one Bullet gave it for the step just taken, which is how it came in.
 Vec3 VelocityAt(const btCollisionObject* object, Vec3 point) {
   const btRigidBody* rigid = btRigidBody::upcast(object);
-  if (!rigid) return Vec3(0);
-  return FromBullet(rigid->getVelocityInLocalPoint(ToBullet(point) - rigid->getCenterOfMassPosition()));
+  const auto* shape = static_cast<const BulletShape3D*>(object->getUserPointer());
+  if (!rigid || !shape->owner) return Vec3(0);
+  const Vec3 arm = point - FromBullet(rigid->getCenterOfMassPosition());
+  if (shape->motion == BodyType::Kinematic) return FromBullet(rigid->getVelocityInLocalPoint(ToBullet(arm)));
+  const BulletBody3D& body = PhysicsWorld3D::BulletOf(*shape->owner);
+  return body.velocityBefore + glm::cross(body.spinBefore, arm);
 }
 
 bool IsAlive(const Ref<Collider3D>& collider) { return collider && !collider->IsDoomed(); }

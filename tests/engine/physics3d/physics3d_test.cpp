@@ -424,12 +424,16 @@ TEST_F(Physics3DTest, ABodyMayDestroyItselfInItsOwnCallback) {
     const Ref<Node> floor = Block({0, -0.5F, 0}, {10, 1, 10});
     const Ref<Recorder3D> floorHears = floor->Add<Recorder3D>();
     Ref<Node> successor;
-    hears->onBegin = [&](const Contact3D&) {
+    Vec3 landing(0);
+    hears->onBegin = [&](const Contact3D& contact) {
+      landing = contact.relativeVelocity;
       isNow ? DestroyNow(ball) : Destroy(ball);
       successor = Ball({3, 1, 0});
     };
     StepSeconds(1);
     EXPECT_FALSE(ball) << isNow;
+    // It came down at about 3 units a second from half a unit up.
+    EXPECT_LT(landing.y, -2.5F) << isNow;
     ASSERT_TRUE(successor);
     ASSERT_EQ(floorHears->begun.size(), 1U) << isNow;
     EXPECT_EQ(floorHears->begun[0].other, successor->Get<Collider3D>()) << isNow;
