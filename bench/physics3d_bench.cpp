@@ -1,4 +1,5 @@
-// What a break costs on the pool table: sixteen balls, a bed of boxes with six pockets, rails, three seconds.
+// What a break costs on the pool table (sixteen balls, a bed of boxes with six pockets, rails, three seconds), and
+// what the tower's chain search costs among its seated bubbles.
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,41 @@ void PoolBreak(benchmark::State& state) {
   }
 }
 BENCHMARK(PoolBreak)->Unit(benchmark::kMillisecond);
+
+// Twenty floors of twenty-two kinematic bubbles around a tower.
+Ref<Node> BuildTower() {
+  const Ref<Node> tower = NewNode("Tower");
+  for (int floor = 0; floor < 20; ++floor) {
+    for (int slot = 0; slot < 22; ++slot) {
+      const float angle = Radians(static_cast<float>(slot) * 360 / 22);
+      const Ref<Node> bubble =
+          tower->AddChild("Bubble", {5 * std::cos(angle), static_cast<float>(floor) * 0.5F, 5 * std::sin(angle)});
+      bubble->Add<Body3D>(BodyType::Kinematic);
+      bubble->Add<SphereCollider3D>(0.35F);
+    }
+  }
+  return tower;
+}
+
+// One sphere search, as the chain pop makes for each bubble of a chain.
+void OverlapSphereInATower(benchmark::State& state) {
+  Engine engine;
+  BuildTower();
+  Physics3D::Step();
+  for (auto _ : state) benchmark::DoNotOptimize(Physics3D::OverlapSphere({5, 5, 0}, 1));
+}
+BENCHMARK(OverlapSphereInATower);
+
+// The tower turning, each bubble following it, a step at a time.
+void TurningTowerStep(benchmark::State& state) {
+  Engine engine;
+  const Ref<Node> tower = BuildTower();
+  for (auto _ : state) {
+    tower->Rotate({0, -1, 0});
+    Physics3D::Step();
+  }
+}
+BENCHMARK(TurningTowerStep);
 
 }  // namespace
 }  // namespace popcomb

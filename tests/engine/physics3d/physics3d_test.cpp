@@ -198,6 +198,17 @@ TEST_F(Physics3DTest, ATriggerReportsABallPassingThrough) {
   Steps(100);
   EXPECT_EQ(gateHears->inside.size(), before + 100);
   EXPECT_EQ(gateHears->exited.size(), 1U);
+
+  // A kinematic ball moved by its node goes through too; a static collider inside the gate never counts.
+  Block({0, -0.5F, -0.5F}, {0.2F, 0.2F, 0.2F});
+  const Ref<Node> carried = Ball({-2, 0, -0.5F}, 0.25F, BodyType::Kinematic);
+  for (int i = 0; i < 40; ++i) {
+    carried->Translate({0.1F, 0, 0});
+    Physics3D::Step();
+  }
+  ASSERT_EQ(gateHears->entered.size(), 3U);
+  EXPECT_EQ(gateHears->entered[2], carried->Get<Collider3D>());
+  EXPECT_EQ(gateHears->exited.size(), 2U);
 }
 
 TEST_F(Physics3DTest, KinematicBodiesFollowTheirNodesAndPushBalls) {
