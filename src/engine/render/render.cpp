@@ -19,9 +19,9 @@ namespace popcomb {
 namespace detail {
 
 // Rows come from the bottom in GL; pictures keep them from the top. Colours come premultiplied.
-std::optional<Image> ReadFramebuffer(Vec2i size, bool isOpaque) {
+std::optional<RgbaImage> ReadFramebuffer(Vec2i size, bool isOpaque) {
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  RgbaImage image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
   std::vector<uint8_t> rows(image.rgba.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -32,8 +32,9 @@ std::optional<Image> ReadFramebuffer(Vec2i size, bool isOpaque) {
     for (size_t i = 0; i < stride; i += 4) {
       const unsigned alpha = from[i + 3];
       for (size_t c = 0; c < 3; ++c) {
-        to[i + c] = isOpaque || alpha == 0 ? from[i + c]
-                                           : static_cast<uint8_t>(std::min(255U, (from[i + c] * 255 + alpha / 2) / alpha));
+        to[i + c] = isOpaque || alpha == 0
+                        ? from[i + c]
+                        : static_cast<uint8_t>(std::min(255U, (from[i + c] * 255 + alpha / 2) / alpha));
       }
       to[i + 3] = isOpaque ? 255 : from[i + 3];
     }
@@ -51,9 +52,7 @@ struct FrameLists {
 };
 
 // The whole of the framebuffer a camera draws into, in its pixels.
-Vec2i TargetPixels(const Camera& camera) {
-  return camera.target ? camera.target->Size() : Screen::WindowPixels();
-}
+Vec2i TargetPixels(const Camera& camera) { return camera.target ? camera.target->Size() : Screen::WindowPixels(); }
 
 Rect ViewportPixels(const Camera& camera) {
   const Vec2 whole = TargetPixels(camera);
@@ -163,8 +162,8 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   for (int i = 0; i < Count(drawables); ++i) {
     const Drawable* drawable = drawables[i].Get();
     if (!drawable || drawable->IsMask() || !Sees(camera, *drawable)) continue;
-    frame.keys.push_back({drawable->sortingOrder, camera.ViewDepth(drawable->node->DrawMatrix()[3]),
-                          drawable->EnableOrder(), i});
+    frame.keys.push_back(
+        {drawable->sortingOrder, camera.ViewDepth(drawable->node->DrawMatrix()[3]), drawable->EnableOrder(), i});
   }
   const auto& trees = registry.trees;
   for (int i = 0; i < Count(trees); ++i) {
@@ -185,9 +184,8 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   glDisable(GL_DEPTH_TEST);
   if (camera.isMultisampled) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x),
-                      RoundToInt(destination.min.y), RoundToInt(destination.max.x), RoundToInt(destination.max.y),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
+                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
   }
 }
@@ -237,14 +235,14 @@ void Render::DrawFrame() {
   gl.lastDrawCalls = gl.drawCalls;
 }
 
-std::optional<Image> Render::ReadPixels() {
+std::optional<RgbaImage> Render::ReadPixels() {
   if (!detail::HasGlContext()) return std::nullopt;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return detail::ReadFramebuffer(Screen::WindowPixels(), true);
 }
 
 bool Render::SaveScreenshot(const std::string& path) {
-  const std::optional<Image> image = ReadPixels();
+  const std::optional<RgbaImage> image = ReadPixels();
   if (!image) {
     Log::Error("No screenshot without a drawn frame: {}", path);
     return false;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -15,6 +16,7 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kHiddenDriver = "offscreen";
+constexpr int kAssumedRefreshRate = 60;
 
 bool IsDriverWithoutDisplay(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -47,7 +49,7 @@ struct Window::Parts {
   ~Parts() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    // SDL's video and the GL library stay up until the program ends (see the constructor).
   }
 
   void TellScreen() const {
@@ -67,15 +69,9 @@ struct Window::Parts {
 
   void Handle(const SDL_Event& event, Engine& engine, bool& isOpen) {
     switch (event.type) {
-      case SDL_QUIT:
-        isOpen = false;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        engine.SetSuspended(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        engine.SetSuspended(false);
-        break;
+      case SDL_QUIT: isOpen = false; break;
+      case SDL_APP_WILLENTERBACKGROUND: engine.SetSuspended(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: engine.SetSuspended(false); break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TellScreen();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetSuspended(true);
@@ -87,16 +83,13 @@ struct Window::Parts {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger) break;
         if ((event.type == SDL_MOUSEBUTTONDOWN) == isMouseDown) break;
         isMouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up,
-                         ToPixels({event.button.x, event.button.y}));
+        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up, ToPixels({event.button.x, event.button.y}));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !isMouseDown) break;
         Input::PushTouch(TouchPhase::Move, ToPixels({event.motion.x, event.motion.y}));
         break;
-      case SDL_MOUSEWHEEL:
-        Input::PushWheel(event.wheel.preciseY);
-        break;
+      case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -106,7 +99,7 @@ struct Window::Parts {
         Vec2i pixels;
         SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
         const Vec2 at = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixels);
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Down
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Down
                                  : event.type == SDL_FINGERUP ? TouchPhase::Up
                                                               : TouchPhase::Move;
         Input::PushTouch(phase, at);
@@ -116,11 +109,8 @@ struct Window::Parts {
       case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) Input::PushKey(*key);
         break;
-      case SDL_TEXTINPUT:
-        Input::PushText(event.text.text);
-        break;
-      default:
-        break;
+      case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+      default: break;
     }
   }
 };
@@ -129,8 +119,13 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   Parts& parts = *_parts;
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (options.isHidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, kHiddenDriver);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
-  SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  // The renderer speaks EGL and GL ES, as on a phone; on X11 SDL would otherwise make the context through GLX.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const bool isFirstWindow = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (isFirstWindow) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
+    SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  }
   parts.isHidden = options.isHidden;
   const char* driver = SDL_GetCurrentVideoDriver();
   // SDL falls back on a driver without a screen when there is no display; that is no window for a player.
@@ -149,6 +144,9 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // 2D edges are smoothed by the pictures' alpha; only 3D views multisample, in their own buffers.
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  // SDL's video and the GL library stay loaded until the program ends: unloading Mesa's driver between windows
+  // throws away (and leaks) the state it builds once a process, and a second window needs it all again.
+  if (isFirstWindow) SDL_GL_LoadLibrary(nullptr);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
@@ -169,6 +167,8 @@ bool Window::PumpEvents(Engine& engine) {
   bool isOpen = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) _parts->Handle(event, engine, isOpen);
+  // Also after the engine has started with another size in its options: the screen is always the window.
+  _parts->TellScreen();
   return isOpen;
 }
 
@@ -180,15 +180,26 @@ void Window::Present() {
     SDL_GL_SetSwapInterval(sync);
   }
   SDL_GL_SwapWindow(parts.window);
-  const int rate = Time::TargetFrameRate();
-  if (sync > 0 || rate <= 0) return;
-  // Without the vertical sync the loop paces itself, so an idle game does not spin a core.
+  // The loop also paces itself: without the vertical sync, and where the swap does not wait (hidden windows,
+  // some drivers), so an idle game does not spin a core.
+  double framesPerSecond = Time::TargetFrameRate();
+  if (sync > 0) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(parts.window);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    framesPerSecond = (refresh > 0 ? refresh : kAssumedRefreshRate) / static_cast<double>(sync);
+  }
+  if (framesPerSecond <= 0) return;
   const uint64_t frequency = SDL_GetPerformanceFrequency();
-  const uint64_t period = frequency / static_cast<uint64_t>(rate);
+  const auto period = static_cast<uint64_t>(static_cast<double>(frequency) / framesPerSecond);
   const uint64_t now = SDL_GetPerformanceCounter();
+  // After a stall the schedule starts afresh rather than racing to catch up.
   if (parts.nextPresent == 0 || now > parts.nextPresent + period) parts.nextPresent = now;
   parts.nextPresent += period;
-  if (parts.nextPresent > now) SDL_Delay(static_cast<Uint32>((parts.nextPresent - now) * 1000 / frequency));
+  while (SDL_GetPerformanceCounter() < parts.nextPresent) {
+    const uint64_t left = parts.nextPresent - SDL_GetPerformanceCounter();
+    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>(left * 1000 / frequency, 1)));
+  }
 }
 
 double Window::FrameSeconds() {
@@ -212,12 +223,14 @@ namespace Device {
 bool Vibrate(float strength, float seconds) {
   const int count = SDL_NumJoysticks();
   for (int i = 0; i < count; ++i) {
-    SDL_GameController* controller = SDL_GameControllerOpen(i);
+    if (!SDL_IsGameController(i)) continue;
+    // A controller stays open once found: closing it would cut the buzz short.
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    if (!controller) controller = SDL_GameControllerOpen(i);
     if (!controller) continue;
-    const auto low = static_cast<Uint16>(Clamp01(strength) * 0xffff);
-    const bool took =
-        SDL_GameControllerRumble(controller, low, low, static_cast<Uint32>(std::max(seconds, 0.0F) * 1000)) == 0;
-    if (took) return true;
+    const auto power = static_cast<Uint16>(Clamp01(strength) * 0xffff);
+    const auto milliseconds = static_cast<Uint32>(std::max(seconds, 0.0F) * 1000);
+    if (SDL_GameControllerRumble(controller, power, power, milliseconds) == 0) return true;
   }
   return false;
 }
