@@ -15,6 +15,9 @@ namespace {
 constexpr float kPoseTolerance = 1e-5F;
 // Bullet cannot build a shape of no size.
 constexpr float kSmallestExtent = 1e-3F;
+// Resting shapes are left this far inside each other, as in the plane. Pushed apart to exactly touching, a
+// collider of a compound shape would lose its contact whenever rounding lifted it a hair off.
+constexpr float kLinearSlop = 0.001F;
 // Collider volumes weigh one unit each, as in the plane.
 constexpr float kDensity = 1;
 // A body without a solid collider weighs as much as a unit of volume, spread like a ball of radius 1.
@@ -108,6 +111,7 @@ PhysicsWorld3D::PhysicsWorld3D()
       _world(&_dispatcher, &_broadphase, &_solver, &_configuration),
       _gravity(Physics3D::kDefaultGravity) {
   _world.setGravity(ToBullet(_gravity));
+  _world.getSolverInfo().m_linearSlop = kLinearSlop;
   _world.getPairCache()->setOverlapFilterCallback(this);
   gContactAddedCallback = MixMaterials;
 }

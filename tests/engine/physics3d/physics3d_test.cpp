@@ -57,45 +57,50 @@ class Physics3DTest : public EngineTest {
 };
 
 TEST_F(Physics3DTest, ABallRollsAlongTheTableAndDropsThroughItsHole) {
-  // The table's top is at y = 0, with a hole one unit wide between x = 2 and x = 3.
-  const Ref<Node> near = Block({-1.5F, -0.5F, 0}, {7, 1, 4});
-  Block({5.5F, -0.5F, 0}, {5, 1, 4});
-  const Ref<Node> ball = Ball({0, 0.4F, 0}, 0.4F);
-  const Ref<Recorder3D> hears = ball->Add<Recorder3D>();
-  const Ref<Recorder3D> tableHears = near->Add<Recorder3D>();
-  Steps(10);
-  ASSERT_EQ(hears->begun.size(), 1U);
-  EXPECT_EQ(hears->begun[0].other, near->Get<Collider3D>());
-  EXPECT_FALSE(hears->begun[0].otherBody);
-  EXPECT_NEAR(hears->begun[0].normal.y, 1, 1e-3F);
-  EXPECT_NEAR(hears->begun[0].point.y, 0, 0.02F);
-  // The table hears it too, with the normal into itself.
-  ASSERT_EQ(tableHears->begun.size(), 1U);
-  EXPECT_EQ(tableHears->begun[0].otherBody, ball->Get<Body3D>());
-  EXPECT_NEAR(tableHears->begun[0].normal.y, -1, 1e-3F);
+  // The ball's collider at its centre is a shape of its own; a hair off it, Bullet sees a compound shape.
+  for (const float offset : {0.0F, 0.001F}) {
+    Restart();
+    // The table's top is at y = 0, with a hole one unit wide between x = 2 and x = 3.
+    const Ref<Node> near = Block({-1.5F, -0.5F, 0}, {7, 1, 4});
+    Block({5.5F, -0.5F, 0}, {5, 1, 4});
+    const Ref<Node> ball = Ball({0, 0.4F, 0}, 0.4F);
+    ball->Get<Collider3D>()->SetOffset({0, 0, offset});
+    const Ref<Recorder3D> hears = ball->Add<Recorder3D>();
+    const Ref<Recorder3D> tableHears = near->Add<Recorder3D>();
+    Steps(10);
+    ASSERT_EQ(hears->begun.size(), 1U) << offset;
+    EXPECT_EQ(hears->begun[0].other, near->Get<Collider3D>()) << offset;
+    EXPECT_FALSE(hears->begun[0].otherBody) << offset;
+    EXPECT_NEAR(hears->begun[0].normal.y, 1, 1e-3F) << offset;
+    EXPECT_NEAR(hears->begun[0].point.y, 0, 0.02F) << offset;
+    // The table hears it too, with the normal into itself.
+    ASSERT_EQ(tableHears->begun.size(), 1U) << offset;
+    EXPECT_EQ(tableHears->begun[0].otherBody, ball->Get<Body3D>()) << offset;
+    EXPECT_NEAR(tableHears->begun[0].normal.y, -1, 1e-3F) << offset;
 
-  // Resting, it stays in touch every step and never ends.
-  const size_t stays = hears->stayed.size();
-  Steps(150);
-  EXPECT_EQ(hears->stayed.size(), stays + 150);
-  EXPECT_TRUE(hears->ended.empty());
-  EXPECT_NEAR(ball->Position().y, 0.4F, 0.02F);
+    // Resting, it stays in touch every step and never ends.
+    const size_t stays = hears->stayed.size();
+    Steps(150);
+    EXPECT_EQ(hears->stayed.size(), stays + 150) << offset;
+    EXPECT_TRUE(hears->ended.empty()) << offset;
+    EXPECT_NEAR(ball->Position().y, 0.4F, 0.02F) << offset;
 
-  // Sent rolling, it spins about the axis across its path and falls into the hole.
-  ball->Get<Body3D>()->SetVelocity({3, 0, 0});
-  Steps(20);
-  EXPECT_LT(ball->Get<Body3D>()->AngularVelocity().z, -100);
-  Steps(80);
-  EXPECT_LT(ball->Position().y, -1);
-  EXPECT_GT(ball->Position().x, 2);
-  EXPECT_LT(ball->Position().x, 3);
-  // It left the near side once, and whatever it brushed on the way down (the hole's far wall) it has left too.
-  ASSERT_FALSE(hears->ended.empty());
-  EXPECT_EQ(hears->ended[0].other, near->Get<Collider3D>());
-  EXPECT_EQ(hears->ended[0].normal, Vec3(0));
-  EXPECT_EQ(hears->ended.size(), hears->begun.size());
-  EXPECT_EQ(tableHears->begun.size(), 1U);
-  EXPECT_EQ(tableHears->ended.size(), 1U);
+    // Sent rolling, it spins about the axis across its path and falls into the hole.
+    ball->Get<Body3D>()->SetVelocity({3, 0, 0});
+    Steps(20);
+    EXPECT_LT(ball->Get<Body3D>()->AngularVelocity().z, -100) << offset;
+    Steps(80);
+    EXPECT_LT(ball->Position().y, -1) << offset;
+    EXPECT_GT(ball->Position().x, 2) << offset;
+    EXPECT_LT(ball->Position().x, 3) << offset;
+    // It left the near side once, and whatever it brushed on the way down (the hole's far wall) it has left too.
+    ASSERT_FALSE(hears->ended.empty()) << offset;
+    EXPECT_EQ(hears->ended[0].other, near->Get<Collider3D>()) << offset;
+    EXPECT_EQ(hears->ended[0].normal, Vec3(0)) << offset;
+    EXPECT_EQ(hears->ended.size(), hears->begun.size()) << offset;
+    EXPECT_EQ(tableHears->begun.size(), 1U) << offset;
+    EXPECT_EQ(tableHears->ended.size(), 1U) << offset;
+  }
 }
 
 TEST_F(Physics3DTest, MaterialsGripRollAndBounce) {
