@@ -42,7 +42,7 @@ class Body3D final : public Component {
   // 0 for a body that floats.
   float GravityScale() const { return _gravityScale; }
   void SetGravityScale(float scale) { _gravityScale = scale; }
-  // Without a value set, it follows from the colliders' volumes.
+  // Without a value set, it follows from the solid colliders' volumes, as they were at the last step.
   float Mass() const;
   void SetMass(float mass);
   // The share of the speed (or spin) lost each second.

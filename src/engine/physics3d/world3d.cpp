@@ -346,8 +346,8 @@ void PhysicsWorld3D::ApplyMass(Body3D& body) {
   if (body._type != BodyType::Dynamic) {
     rigid.setMassProps(0, btVector3(0, 0, 0));
   } else {
-    // Each collider about its own centre, moved out to where it sits on the body. The body turns about its
-    // node's origin, which is where a ball's centre is.
+    // Each collider about its own centre (a turned box counts as upright), moved out to where it sits on the
+    // body. The body turns about its node's origin, which is where a ball's centre is.
     float volume = 0;
     btVector3 inertia(0, 0, 0);
     const BulletShape3D& shape = body._bullet->shape;
