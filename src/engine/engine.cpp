@@ -13,6 +13,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
@@ -87,10 +88,12 @@ void Engine::Step(double realSeconds) {
     world.RunFirstFrames();
     world.RunHook(detail::kPhysicsStepHook);
     Physics2D::Step();
+    Physics3D::Step();
     Routines::ResumeAfterPhysicsStep();
     world.FlushDestroys();
   }
   Physics2D::ApplyDrawOffsets();
+  Physics3D::ApplyDrawOffsets();
   world.RunFirstFrames();
   world.RunHook(detail::kFrameHook);
   Routines::ResumeAfterFrame();
