@@ -13,6 +13,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
@@ -26,6 +27,15 @@ namespace {
 struct EngineState {
   bool isSuspended = false;
 };
+
+// A touch that begins or ends on a world collider, where the main camera sees it on the plane z = 0.
+void DispatchWorldPointer() {
+  if (!Input::TouchBegan() && !Input::TouchEnded()) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 point = camera->ScreenToWorld(Input::TouchPosition(), camera->ViewDepth(Vec3(0)));
+  Physics2D::DispatchPointer(point, Input::TouchBegan(), Input::TouchEnded());
+}
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
@@ -65,6 +75,8 @@ void Engine::Step(double realSeconds) {
   Input::BeginFrame();
   world.RunSceneRequests();
   Http::DeliverFinished();
+  DispatchWorldPointer();
+  world.FlushDestroys();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
