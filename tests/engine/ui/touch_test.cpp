@@ -83,6 +83,29 @@ TEST_F(TouchTest, ASmallButtonIsTouchedWithinItsMinimumTarget) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A held button dips, but the finger that pressed it near its edge has not left it: the release still clicks.
+TEST_F(TouchTest, ATapNearTheEdgeClicksThoughTheButtonDips) {
+  struct Case {
+    Vec2 size;
+    Vec2 offset;  // From the button's centre, inside its target at rest.
+  };
+  const Case cases[] = {
+      {{200, 200}, {97, 0}},
+      {{200, 200}, {-60, 98}},
+      {{40, 40}, {59, -59}},  // Within the minimum target, not the picture.
+  };
+  for (const Case& tapped : cases) {
+    int clicks = 0;
+    const Ref<Button> button = NewButton(root, "Button", Anchors::Center(), tapped.size);
+    NewBox(button->node, kWhite, Anchors::Stretch());
+    button->onClick.Add(button, [&clicks] { ++clicks; });
+    Tap(Vec2(540, 960) + tapped.offset);
+    EXPECT_EQ(clicks, 1) << tapped.size.x << " wide, tapped at " << tapped.offset.x << "," << tapped.offset.y;
+    Destroy(button->node);
+    Step();
+  }
+}
+
 TEST_F(TouchTest, ADisabledButtonIsGreyAndDoesNotClickButStillStopsTheTouch) {
   int clicks = 0;
   const Ref<Button> button = CountingButton(root, {100, 100}, {200, 200}, clicks);
