@@ -106,7 +106,7 @@ void Canvas::DrawTree(DrawList& list) const {
   const DrawWalk walk{list, ToCanvas(), unitsPerPixel};
   const Node& root = *node;
   float alpha = 1;
-  if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>()) alpha = group->alpha;
+  if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>(); group && group->IsEnabled()) alpha = group->alpha;
   for (const auto& child : root.ChildView()) {
     if (IsCanvasNode(*child)) continue;
     walk.Visit(*child, alpha, {}, kUnclipped);

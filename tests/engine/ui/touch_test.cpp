@@ -161,6 +161,20 @@ TEST_F(TouchTest, AlphaGroupsFadeTheirTreeAndCanLetTouchesThroughOrShutThemOff) 
   EXPECT_EQ(insideClicks, 1);
 }
 
+// A group that is switched off does nothing, at the canvas's root as anywhere below it.
+TEST_F(TouchTest, ASwitchedOffAlphaGroupOnTheCanvasHidesNothing) {
+  NewBox(root, kWhite, Anchors::Stretch());
+  NewLabel(root, "Hello", Anchors::Center(), {400, 100});
+  const Ref<AlphaGroup> group = root->Add<AlphaGroup>();
+  group->alpha = 0;
+  group->SetEnabled(false);
+  DrawList list;
+  canvas->DrawTree(list);
+  ASSERT_FALSE(list.Vertices().empty());
+  EXPECT_FLOAT_EQ(list.Vertices().front().color.a, 1);
+  EXPECT_EQ(UI::Inspect().size(), 1U);
+}
+
 TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {
   const Ref<Node> panel = PanelAt(root, {0, 0}, {500, 500});
   const Ref<PointerEvents> events = panel->Add<PointerEvents>();
