@@ -257,6 +257,15 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
   }
 }
 
+// A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
+TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
+  const std::shared_ptr<RenderTexture> early = RenderTexture::Create({8, 8});
+  const uint32_t shown = early->Picture()->Bind();
+  ASSERT_NE(shown, 0U);
+  ASSERT_TRUE(early->BindForDrawing());
+  EXPECT_EQ(early->Picture()->Bind(), shown);
+}
+
 TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {
   class Picture : public DrawnTree {
    public:
