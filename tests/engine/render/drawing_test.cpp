@@ -130,8 +130,12 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
 }
 
 TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
-  for (int i = 0; i < 50; ++i)
-    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(i % 7) - 3.0F, static_cast<float>(i / 7) - 3.0F});
+  // Seven to a row, from the bottom left.
+  for (int i = 0; i < 50; ++i) {
+    const int row = i / 7;
+    const int column = i % 7;
+    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(column) - 3.0F, static_cast<float>(row) - 3.0F});
+  }
   Drawn();
   EXPECT_EQ(Render::DrawCalls(), 1);
 
