@@ -13,6 +13,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
@@ -28,6 +29,7 @@ namespace {
 struct EngineState {
   bool isSuspended = false;
 };
+
 // A touch that begins over the interface belongs to it; the world hears only the others. Colliders lie on the
 // plane z = 0, seen through the main camera.
 void DispatchWorldPointer() {
@@ -82,15 +84,18 @@ void Engine::Step(double realSeconds) {
   Http::DeliverFinished();
   UI::BeginFrame();
   DispatchWorldPointer();
+  world.FlushDestroys();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
     world.RunHook(detail::kPhysicsStepHook);
     Physics2D::Step();
+    Physics3D::Step();
     Routines::ResumeAfterPhysicsStep();
     world.FlushDestroys();
   }
   Physics2D::ApplyDrawOffsets();
+  Physics3D::ApplyDrawOffsets();
   world.RunFirstFrames();
   world.RunHook(detail::kFrameHook);
   Routines::ResumeAfterFrame();

@@ -24,6 +24,11 @@ class ABaseSignal : public Entity {
   virtual void RemoveAllListeners() = 0;
 };
 
+namespace detail {
+// Tells function handlers apart: each one made is equal only to its own copies.
+uint64_t NextHandlerSerial();
+}  // namespace detail
+
 template <class... Args>
 class SignalHandler {
  public:
@@ -45,11 +50,7 @@ class SignalHandler {
   void operator()(Args... args) const { _call(args...); }
 
  private:
-  static uint64_t NextSerial() {
-    // Only equality is asked of it, so a counter that outlives runs does no harm.
-    static uint64_t serial = 0;
-    return ++serial;
-  }
+  static uint64_t NextSerial() { return detail::NextHandlerSerial(); }
 
   Owner _owner;
   std::type_index _method;

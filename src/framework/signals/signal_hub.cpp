@@ -11,6 +11,7 @@ namespace {
 // One table for all hubs of the run, by the listening object's identity.
 struct ListenerTable {
   std::map<std::pair<uint32_t, uint32_t>, std::vector<Ref<ABaseSignal>>> signalsByObject;
+  uint64_t lastHandlerSerial = 0;
 };
 
 std::pair<uint32_t, uint32_t> KeyOf(Owner object) {
@@ -21,6 +22,8 @@ std::pair<uint32_t, uint32_t> KeyOf(Owner object) {
 }  // namespace
 
 namespace detail {
+uint64_t NextHandlerSerial() { return ++PerRun<ListenerTable>().lastHandlerSerial; }
+
 void RecordListener(Owner attachedObject, Ref<ABaseSignal> signal) {
   PerRun<ListenerTable>().signalsByObject[KeyOf(attachedObject)].push_back(signal);
 }
