@@ -102,6 +102,29 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button"));
 }
 
+TEST_F(KitTest, AProgressBarFillsItsGrooveWithRoundEndsAndSaysHowFar) {
+  // A bar that stretches with its panel places its fill from its own width.
+  const Ref<Node> panel = PanelAt(root, {100, 100}, {616, 200});
+  const Ref<Kit::Progress> bar = Kit::ProgressBar(panel);
+  RectOf(bar->node)->SetAnchors(Anchors::StretchMiddle());
+  RectOf(bar->node)->SetSizeDelta({0, 60});
+  bar->Set(3, 5);
+  Step();
+  EXPECT_EQ(bar->label->text, "3 / 5");
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600 * 0.6F, 0.5F);
+  // A sliver is as wide as it is high, so its ends stay round; nothing done shows no fill; more than all is all.
+  bar->Set(1, 100);
+  Step();
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 44, 0.5F);
+  bar->Set(0, 5);
+  Step();
+  EXPECT_FALSE(bar->fill->node->IsActiveSelf());
+  bar->Set(7, 5);
+  Step();
+  EXPECT_TRUE(bar->fill->node->IsActiveSelf());
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600, 0.5F);
+}
+
 struct Wording {
   const char* language;
   const char* label;
