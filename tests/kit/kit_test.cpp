@@ -87,6 +87,7 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   ASSERT_NE(close, shown.end());
   EXPECT_TRUE(close->isButton);
   EXPECT_TRUE(close->pressable);
+  EXPECT_EQ(close->screen, "Popup");
   // The close button stands on the frame's corner, and the frame holds the sheet with all it was given.
   const Rect frame = RectOf(popup.window)->ScreenRect();
   const Rect sheet = RectOf(popup.body)->ScreenRect();
