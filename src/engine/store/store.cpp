@@ -38,6 +38,7 @@ struct StoreState {
   // What the next commit writes; an empty value deletes the key.
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool pendingClear = false;
+  std::vector<Waiting> beforeCommit;
   std::vector<Waiting> afterCommit;
   std::string folder;
   bool isFailing = false;
@@ -165,6 +166,14 @@ void Write(StoreState& state) {
   }
 }
 
+void RunBeforeCommit(StoreState& state) {
+  // One that asks again while running waits for the commit after this one.
+  const std::vector<Waiting> waiting = std::exchange(state.beforeCommit, {});
+  for (const Waiting& entry : waiting) {
+    if (entry.owner) Guarded(entry.action);
+  }
+}
+
 void RunAfterCommit(StoreState& state) {
   const std::vector<Waiting> waiting = std::exchange(state.afterCommit, {});
   for (const Waiting& entry : waiting) {
@@ -231,6 +240,8 @@ std::vector<Entry> All() {
   return entries;
 }
 
+void BeforeCommit(Owner owner, Action action) { State().beforeCommit.push_back({owner, std::move(action)}); }
+
 void AfterCommit(Owner owner, Action action) { State().afterCommit.push_back({owner, std::move(action)}); }
 
 bool HasPending() {
@@ -264,6 +275,7 @@ void Open(const std::string& folder) {
 
 bool CommitFrame() {
   StoreState& state = State();
+  RunBeforeCommit(state);
   if (HasPending() && state.database) {
     try {
       Write(state);
@@ -292,6 +304,7 @@ void Close() {
   state.values.clear();
   state.pending.clear();
   state.pendingClear = false;
+  state.beforeCommit.clear();
   state.afterCommit.clear();
   state.folder.clear();
   state.isFailing = false;
