@@ -62,6 +62,11 @@ void Take(Config& record, const std::optional<Holder>& holder, Config Holder::*h
   record = source ? GetItemOrDefault<Config>(*source) : Config{};
 }
 
+// The race holder's list wins only when its first race has the switch on; an empty one leaves the service's.
+bool IsRaceHolderOn(const std::optional<ScriptableBRRaceConfig>& holder) {
+  return holder && !holder->BattleRoyaleRaceConfig.empty() && holder->BattleRoyaleRaceConfig.front().isUseDebugConfig;
+}
+
 }  // namespace
 
 RemoteSettingsConfig& ABManager::_RemoteConfigSettings() { return Records().remoteSettings; }
@@ -169,13 +174,12 @@ void ABManager::TakeRecords() {
   Take(records.spawnCoin, _DebugSpawnCoinConfig, &ScriptableSpawnCoinConfig::SpawnCoinConfig, source);
   Take(records.energy, _DebugEnergyConfig, &ScriptableEnergyConfig::EnergyConfig, source);
 
-  // The race holder's list wins only when its first race has the switch on; an empty one leaves the service's.
-  const std::vector<popcomb::BRRaceConfig>* heldRaces =
-      _DebugBRRaceConfig ? &_DebugBRRaceConfig->BattleRoyaleRaceConfig : nullptr;
-  if (heldRaces && !heldRaces->empty() && heldRaces->front().isUseDebugConfig) {
-    records.races = *heldRaces;
+  if (IsRaceHolderOn(_DebugBRRaceConfig)) {
+    records.races = _DebugBRRaceConfig->BattleRoyaleRaceConfig;
+  } else if (source) {
+    records.races = GetItemsOrDefaults<popcomb::BRRaceConfig>(*source);
   } else {
-    records.races = source ? GetItemsOrDefaults<popcomb::BRRaceConfig>(*source) : std::vector<popcomb::BRRaceConfig>{};
+    records.races.clear();
   }
   // Every arrival in the main menu, play press and win reads race 0; with no race from the service that is one
   // switched off.

@@ -1,7 +1,9 @@
 #include "services/remote/ab_manager.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "engine/core/paths.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -152,6 +154,20 @@ TEST_F(ABManagerTest, ASilentServiceIsWaitedForFourMinutesOnly) {
   EXPECT_EQ(ABManager::_LivesConfig().maxLives, 5);
 }
 
+TEST_F(ABManagerTest, AServiceThatStartsLateStopsTheWait) {
+  const Ref<ABManager> manager = Launch(R"({"Platform": {"startDelay": 2}, "LivesConfig": {"maxLives": 3}})");
+  StepRealSeconds(1);
+  EXPECT_FALSE(manager->IsZintaraReady());
+  StepRealSeconds(2);
+  ASSERT_TRUE(manager->IsZintaraReady());
+  EXPECT_EQ(ABManager::_LivesConfig().maxLives, 3);
+  ABManager::_LivesConfig().maxLives = 4;
+  StepRealSeconds(ABManager::kWaitForRemoteSeconds);
+  EXPECT_EQ(log.CountLines(kReadyLine), 1);
+  // Nothing takes the records a second time over what the debug tools changed.
+  EXPECT_EQ(ABManager::_LivesConfig().maxLives, 4);
+}
+
 TEST_F(ABManagerTest, AServiceThatNeverStartsIsNotWaitedFor) {
   const Ref<ABManager> manager = Launch(R"({"Platform": {"startDelay": -1}})");
   StepRealSeconds(ABManager::kWaitForRemoteSeconds + 1);
@@ -230,6 +246,22 @@ TEST_F(ABManagerTest, TheTestItemIsShownOnceTheServiceHasStarted) {
   EXPECT_EQ(zt->ConfigText->text, "");
   StepRealSeconds(2);
   EXPECT_EQ(zt->ConfigText->text, "Zintara ABTest Values\nBool: True\nInt: 7\nString: B");
+}
+
+// The sample files under content/remote are there to play with; they must read without a single complaint.
+TEST_F(ABManagerTest, TheSampleFilesReadCleanly) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Paths::Content() + "/remote")) {
+    Restart();
+    remote = RemoteSettingsFile::Open(entry.path().string());
+    const Ref<ABManager> manager = NewNode("AB")->Add<ABManager>();
+    manager->remoteSource = remote.get();
+    StepRealSeconds(ABManager::kWaitForRemoteSeconds + 1);
+    ASSERT_TRUE(manager->IsZintaraReady()) << entry.path();
+    EXPECT_EQ(log.CountLines("Remote "), 0) << entry.path();
+    ++files;
+  }
+  EXPECT_GE(files, 2);
 }
 
 }  // namespace
