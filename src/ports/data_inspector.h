@@ -1,5 +1,6 @@
 // What the save record tells the debug tools' data inspector: that the record has been loaded or saved, so the
-// inspector's copy of it is stale.
+// inspector's copy of it is stale. The inspector lists it among its interfaces; the save record hears of
+// every one that is bound.
 #pragma once
 
 namespace popcomb {

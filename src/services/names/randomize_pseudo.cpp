@@ -41,7 +41,7 @@ void RandomizePseudo::OnWake() {
 }
 
 void GeneratePseudoExample::OnFirstFrame() {
-  names = RandomizePseudo::GetRandomPseudos(pseudosPool, kExampleCount, false, 1, PseudoPool::kNoMaximum);
+  names = RandomizePseudo::GetRandomPseudos(&pseudosPool, kExampleCount, false, 1, PseudoPool::kNoMaximum);
   for (const std::string& name : names) Log::Info("{}", name);
 }
 

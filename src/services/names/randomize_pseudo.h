@@ -34,7 +34,7 @@ class GeneratePseudoExample : public Component {
  public:
   static constexpr int kExampleCount = 10;
 
-  const PseudoPool* pseudosPool = nullptr;
+  PseudoPool pseudosPool;
   std::vector<std::string> names;
 
   void OnFirstFrame() override;

@@ -26,8 +26,6 @@ namespace popcomb {
 
 class GameData : public Ombrelix::BaseData {
  public:
-  static constexpr int kBoosterSlots = 5;
-
   // Saga level position.
   int currentlevel = 1;
   int currentlevelIndexInFolder = -1;
@@ -127,10 +125,8 @@ class GameData : public Ombrelix::BaseData {
   void AddStars(int amount);
   void AddCollectedBubbles(int amount);
   void SetLastCollectedBubbles(int amount);
-  // Types 1 to 5; another type changes nothing but still saves.
+  // Types 1 to 5, never below 0; another type changes nothing but still saves.
   void AddBoosters(int type, int amount);
-  // The count of booster `type` (1 to 5), 0 for another type.
-  int GetBoosterCount(int type) const;
 
   // Lives and ads.
   int GetCurrentLives() const { return currentLives; }
@@ -187,7 +183,8 @@ class GameData : public Ombrelix::BaseData {
   void ReviveDailyGift();
   void IncrementCurrentSpecialLevelDay();
   void IncrementCurrentSpecialSecretLevelDay();
-  // Moves both the special and the secret level's dates.
+  // Moves both the special and the secret level's dates. Like every skip, it stops at the earliest date: a new
+  // save's dates are already there.
   void SkipNextSpecialLevelTime(int secondsToSkip);
   void IncrementCurrentSpecialLevelPopupCooldown();
   void ResetCurrenttSpecialLevelPopupCooldown();

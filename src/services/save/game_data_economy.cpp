@@ -42,11 +42,6 @@ void GameData::AddBoosters(int type, int amount) {
   Save();
 }
 
-int GameData::GetBoosterCount(int type) const {
-  int* count = const_cast<GameData*>(this)->BoosterCount(type);
-  return count ? *count : 0;
-}
-
 void GameData::IncrementUsedFreeRevives() {
   ++usedFreeRevivesCount;
   Save();

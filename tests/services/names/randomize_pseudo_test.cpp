@@ -87,6 +87,13 @@ TEST_F(NamesTest, TheFirstServiceStaysAndASecondRemovesItself) {
   EXPECT_TRUE(first);
   EXPECT_FALSE(second);
   EXPECT_EQ(RandomizePseudo::instance.Get(), first->Get<RandomizePseudo>().Get());
+
+  const Ref<GeneratePseudoExample> example = first->Add<GeneratePseudoExample>();
+  example->pseudosPool = PseudoPool::Load("bot_names");
+  Step();
+  const std::set<std::string> distinct(example->names.begin(), example->names.end());
+  EXPECT_EQ(distinct.size(), 10U);
+  EXPECT_GE(log.CountLines(example->names.back()), 1) << "each name is logged";
 }
 
 }  // namespace

@@ -286,8 +286,8 @@ TEST_F(GameDataTest, ClampsHoldWhereTheyAreStatedAndNowhereElse) {
   data->AddBoosters(2, 3);
   data->AddBoosters(2, -7);
   data->AddBoosters(9, 4);
-  EXPECT_EQ(data->GetBoosterCount(2), 0);
-  EXPECT_EQ(data->GetBoosterCount(9), 0);
+  EXPECT_EQ(data->booster2Count, 0);
+  EXPECT_EQ(data->booster1Count + data->booster3Count + data->booster4Count + data->booster5Count, 0);
   data->AddCollectedBubbles(-10);
   data->SetRemainingSpins(-2);
   data->ModifyDioramaCurrencyAvailableCount(-5, true);
