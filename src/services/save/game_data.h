@@ -196,7 +196,8 @@ class GameData : public Ombrelix::BaseData {
 
   // Attempts of the last three won levels.
   void AddLevelAttempt(int attemptsDone);
-  // 0 is the newest; a delta that names no entry gives the newest too.
+  // 0 is the newest; a delta that names no entry gives the newest too. A list that is not three long is made so
+  // first, and saved.
   int GetPastLevelAttempt(int deltaPastLevels);
   bool GetIsShowedPastWin1stAttemptPopup() const { return isShowedPastWin1stAttemptPopup; }
   void SetIsShowedPastWin1stAttemptPopup(bool val);
