@@ -1,0 +1,30 @@
+#include "platform/stand_ins.h"
+
+#include "engine/core/per_run.h"
+
+namespace popcomb {
+
+StandIns InstallStandIns(const StandInOptions& options) {
+  StandIns& standIns = PerRun<StandIns>();
+  standIns.node = NewNode("Publisher Stand-ins");
+  standIns.node->MakePersistent();
+  standIns.analytics = standIns.node->Add<LocalAnalytics>();
+  standIns.analytics->filePath = options.eventsFile;
+  standIns.ads = standIns.node->Add<LocalAds>();
+  standIns.ads->analytics = standIns.analytics;
+  standIns.store = standIns.node->Add<LocalStore>();
+  standIns.store->catalogue = options.catalogue;
+  standIns.store->analytics = standIns.analytics;
+  standIns.sdk = standIns.node->Add<LocalSdk>();
+
+  Platform::Services& services = Platform::Current();
+  services.ads = standIns.ads;
+  services.store = standIns.store;
+  services.analytics = standIns.analytics;
+  services.sdk = standIns.sdk;
+  return standIns;
+}
+
+const StandIns& InstalledStandIns() { return PerRun<StandIns>(); }
+
+}  // namespace popcomb
