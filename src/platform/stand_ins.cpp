@@ -1,6 +1,7 @@
 #include "platform/stand_ins.h"
 
 #include "engine/core/per_run.h"
+#include "platform/platform_settings.h"
 
 namespace popcomb {
 
@@ -26,5 +27,14 @@ StandIns InstallStandIns(const StandInOptions& options) {
 }
 
 const StandIns& InstalledStandIns() { return PerRun<StandIns>(); }
+
+void SetPlatformOutcomes(std::string_view requestText) {
+  ApplyPlatformMembers(requestText, Platform::Settings(), "do");
+}
+
+std::vector<RecordedEvent> RecordedEventsSince(uint64_t& cursor) {
+  const Ref<LocalAnalytics> analytics = InstalledStandIns().analytics;
+  return analytics ? analytics->EventsSince(cursor) : std::vector<RecordedEvent>();
+}
 
 }  // namespace popcomb

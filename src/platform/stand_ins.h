@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -39,5 +40,11 @@ struct StandIns {
 StandIns InstallStandIns(const StandInOptions& options);
 // The stand-ins of this run, or empty handles.
 const StandIns& InstalledStandIns();
+
+// For the playtest driver: {"do":"platform", ...} lays its members over this run's settings (throwing
+// std::runtime_error that names a wrong one), and {"do":"events"} reads what was recorded after `cursor`, which
+// moves past it. Nothing is recorded before the stand-ins are in place.
+void SetPlatformOutcomes(std::string_view requestText);
+std::vector<RecordedEvent> RecordedEventsSince(uint64_t& cursor);
 
 }  // namespace popcomb
