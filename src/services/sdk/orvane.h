@@ -1,0 +1,103 @@
+// The one way into the publisher's SDK: ads, analytics, the store, remote items, the start event and the
+// privacy screen. It takes calls at any time, before the SDK has started too, and with nothing bound (a test of
+// lower code) it answers as a phone without a network would: no video, no price, a failed purchase.
+//
+// It also keeps the game's rule on ads: once ads are removed for the player, no banner and no interstitial show,
+// and no interstitial shows while the save record's temporary no-ads window is open.
+//
+//   if (!Orvane::IsRewardedVideoAvailable()) return EffectsPanel::ShowNoAdReady();
+//   Orvane::ShowRewardedVideo([this](bool isEarned) { if (isEarned) AddMoves(5); }, "AddMoreMovesRV");
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "framework/data/record_json.h"
+#include "platform/sdk_types.h"
+
+namespace popcomb {
+
+// Where the no-ads state is kept: the save record's flag and its temporary window. Bound when the save record
+// has loaded; until then only a grant made in this run counts.
+struct NoAdsRecord {
+  std::function<bool()> isNoAdsPurchased;
+  std::function<void()> storeNoAdsPurchased;
+  std::function<bool()> isTemporaryNoAdsActive;
+};
+
+class Orvane {
+ public:
+  using InitCallback = std::function<void(const OrvaneInitCallbackResult&)>;
+  using AnalyticsProvider = popcomb::AnalyticsProvider;
+
+  // Runs the callback once the SDK has started: at once when it has. Returns the number for unsubscribing.
+  static int SubscribeOnInitFinishedEvent(Owner owner, InitCallback callback);
+  static void UnSubscribeOnInitFinishedEvent(int subscription);
+
+  // The remote item of the record's type laid over the record's defaults; the defaults when there is none.
+  template <class T>
+  static T GetItemOrDefault() {
+    T record;
+    if (const std::optional<std::string> text = RemoteItem(ShortTypeName(typeid(T)))) ReadItem(*text, record);
+    return record;
+  }
+  // The remote list of the record's type, possibly empty.
+  template <class T>
+  static std::vector<T> GetItemsOrDefaults() {
+    std::vector<T> records;
+    for (const std::string& text : RemoteItems(ShortTypeName(typeid(T)))) ReadItem(text, records.emplace_back());
+    return records;
+  }
+  static std::string GetPlayerCohortName();
+
+  static bool IsRewardedVideoAvailable();
+  // `onDone` gets true once the reward is earned and false otherwise, also when no video is ready.
+  static void ShowRewardedVideo(std::function<void(bool)> onDone, std::string placement);
+  // The SDK's own conditions decide whether one shows; the game's no-ads rule comes first. `onDone`, when
+  // given, runs once it has gone or was not shown.
+  static void ShowInterstitial(Action onDone = {}, bool ignoreConditions = false, std::string interstitialType = {});
+  static void ShowBanner(Action onDone = {});
+  static void HideBanner();
+
+  static void OnGameStarted(const std::string& level);
+  static void OnGameFinished(bool levelComplete, float score, const std::string& level);
+  static void OnItemTransaction(const ItemTransaction& transaction);
+  // No destinations: all of them.
+  static void TrackCustomEvent(const std::string& eventName, const AnalyticsProperties& properties,
+                               const std::vector<AnalyticsProvider>& destinations = {});
+  // A name and a value, for the analytics package's design events.
+  static void TrackDesignEvent(const std::string& name, float value);
+
+  // The store's price text for the product, whole; empty when it is not known.
+  static std::string GetProductPriceText(const std::string& productId);
+  // `onDone` comes on a later frame when a store is bound, and at once otherwise.
+  static void Purchase(const std::string& productId, std::function<void(PurchaseResult)> onDone);
+
+  static void ShowGDPRSettings(Action onClose = {});
+
+  // Removes ads for good: kept in the save record, and from now on no banner and no interstitial show.
+  static void GrantNoAds();
+  static bool IsNoAdsActive();
+  static void UseNoAdsRecord(NoAdsRecord record);
+
+ private:
+  static std::optional<std::string> RemoteItem(const std::string& typeName);
+  static std::vector<std::string> RemoteItems(const std::string& typeName);
+  static bool IsTemporaryNoAdsActive();
+
+  template <class T>
+  static void ReadItem(const std::string& text, T& record) {
+    const Ombrelix::JsonReadResult result = Ombrelix::ReadJson(text, record);
+    for (const std::string& problem : result.problems) {
+      Log::Warning("Remote item {}: {}", ShortTypeName(typeid(T)), problem);
+    }
+  }
+};
+
+}  // namespace popcomb
