@@ -1,0 +1,60 @@
+#include "services/haptics/haptic_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+class HapticManagerTest : public EngineTest {
+ protected:
+  HapticManagerTest() { haptics = NewNode("Haptics")->Add<HapticManager>(); }
+
+  // What each of the four requests played, in order.
+  std::vector<HapticTypes> PlayAll() {
+    haptics->PlayLightHaptic();
+    haptics->PlayMeduimHaptic();
+    haptics->PlayHeavyHaptic();
+    haptics->PlaySpecificHaptic(HapticTypes::Success, true, true);
+    std::vector<HapticTypes> played;
+    for (const HapticRecord& record : Haptics::TakeRecorded()) {
+      if (record.isPlayed) played.push_back(record.type);
+    }
+    return played;
+  }
+
+  Ref<HapticManager> haptics;
+};
+
+TEST_F(HapticManagerTest, BeforeTheFirstFrameEachRequestPlaysItsKind) {
+  EXPECT_THAT(PlayAll(), testing::ElementsAre(HapticTypes::LightImpact, HapticTypes::MediumImpact,
+                                              HapticTypes::HeavyImpact, HapticTypes::Success));
+}
+
+TEST_F(HapticManagerTest, FromTheFirstFrameOnEveryRequestIsTheLightImpact) {
+  Step();
+  EXPECT_TRUE(haptics->lightHapticsOnly);
+  EXPECT_THAT(PlayAll(), testing::Each(HapticTypes::LightImpact));
+  EXPECT_EQ(PlayAll().size(), 4U);
+}
+
+TEST_F(HapticManagerTest, WithTheSwitchOffNothingPlaysButAllIsRecorded) {
+  Step();
+  Haptics::SetHapticsActive(false);
+  EXPECT_TRUE(PlayAll().empty());
+  haptics->PlayHeavyHaptic();
+  ASSERT_EQ(Haptics::Recorded().size(), 1U);
+  EXPECT_FALSE(Haptics::Recorded()[0].isPlayed);
+}
+
+TEST_F(HapticManagerTest, TheFirstManagerStaysAndACopyGoes) {
+  const Ref<HapticManager> copy = NewNode("More haptics")->Add<HapticManager>();
+  Step();
+  EXPECT_EQ(HapticManager::sharedInstance, haptics);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(haptics->node->GetScene(), Scenes::Persistent());
+}
+
+}  // namespace
+}  // namespace popcomb
