@@ -45,6 +45,7 @@ void AddPrize(Ref<Node> body) {
 
 void AddPopup(Ref<Node> sheet) {
   const Ref<Node> area = NewPanel(sheet, Anchors::StretchMiddle(), {0, kPopupAreaHeight}, Vec2(0), "Popup Area");
+  Kit::Dim(area);
   const Kit::PopupParts popup = Kit::Popup(area, "Out of Moves");
   RectOf(popup.window)->SetAnchoredPosition({0, -30});
   AddPrize(popup.body);
@@ -57,7 +58,7 @@ void AddButtons(Ref<Node> sheet) {
   const Ref<Node> tones = NewRow(sheet, kSmallButton.y, 12, "Tones");
   Kit::Button(tones, Kit::Green, "Play", {}, kSmallButton);
   Kit::Button(tones, Kit::Gold, "Build", {}, kSmallButton);
-  Kit::Button(tones, Kit::Blue, "Watch", {}, kSmallButton);
+  Kit::Button(tones, Kit::Blue, "Free", {}, kSmallButton);
   Kit::Button(tones, Kit::Red, "Quit", {}, kSmallButton);
   Kit::Button(tones, Kit::Violet, "More", {}, kSmallButton);
 

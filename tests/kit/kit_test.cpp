@@ -74,6 +74,11 @@ TEST_F(KitTest, ADisabledButtonIsGreyAndDoesNotClick) {
 }
 
 TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) {
+  int gameClicks = 0;
+  const Kit::ButtonParts game = Kit::Button(root, Kit::Green, "Play", {}, {200, 120});
+  RectOf(game.node)->SetAnchoredPosition({0, -800});
+  game->onClick.Add(game.button, [&gameClicks] { ++gameClicks; });
+  const Ref<Image> dim = Kit::Dim(root);
   const Kit::PopupParts popup = Kit::Popup(root, "Out of Moves");
   Kit::Text(popup.body, "Keep going with 5 more moves!", Kit::Body());
   Kit::Button(popup.body, Kit::Green, "Continue", Kit::Price(100));
@@ -87,19 +92,52 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   ASSERT_NE(close, shown.end());
   EXPECT_TRUE(close->isButton);
   EXPECT_TRUE(close->pressable);
+  EXPECT_EQ(close->screen, "Popup");
   // The close button stands on the frame's corner, and the frame holds the sheet with all it was given.
   const Rect frame = RectOf(popup.window)->ScreenRect();
   const Rect sheet = RectOf(popup.body)->ScreenRect();
   EXPECT_TRUE(frame.Contains(sheet.min) && frame.Contains(sheet.max));
   EXPECT_NEAR(CentreOf(popup.close->node).y, frame.max.y, 60);
+  // The dim keeps the game below from the player's touches until it goes.
+  Tap(CentreOf(game.node));
+  EXPECT_EQ(gameClicks, 0);
 
   bool isClosed = false;
-  popup.close->onClick.Add(popup.close, [&] { Kit::ClosePopup(popup, [&isClosed] { isClosed = true; }); });
+  popup.close->onClick.Add(popup.close, [&] {
+    Kit::ClosePopup(popup, [&isClosed] { isClosed = true; });
+    Kit::Undim(dim);
+  });
   Tap(CentreOf(popup.close->node));
   StepSeconds(1);
   EXPECT_TRUE(isClosed);
   EXPECT_FALSE(popup.node);
-  EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button"));
+  EXPECT_FALSE(dim);
+  Tap(CentreOf(game.node));
+  EXPECT_EQ(gameClicks, 1);
+  EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button", "button"));
+}
+
+TEST_F(KitTest, AProgressBarFillsItsGrooveWithRoundEndsAndSaysHowFar) {
+  // A bar that stretches with its panel places its fill from its own width.
+  const Ref<Node> panel = PanelAt(root, {100, 100}, {616, 200});
+  const Ref<Kit::Progress> bar = Kit::ProgressBar(panel);
+  RectOf(bar->node)->SetAnchors(Anchors::StretchMiddle());
+  RectOf(bar->node)->SetSizeDelta({0, 60});
+  bar->Set(3, 5);
+  Step();
+  EXPECT_EQ(bar->label->text, "3 / 5");
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600 * 0.6F, 0.5F);
+  // A sliver is as wide as it is high, so its ends stay round; nothing done shows no fill; more than all is all.
+  bar->Set(1, 100);
+  Step();
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 44, 0.5F);
+  bar->Set(0, 5);
+  Step();
+  EXPECT_FALSE(bar->fill->node->IsActiveSelf());
+  bar->Set(7, 5);
+  Step();
+  EXPECT_TRUE(bar->fill->node->IsActiveSelf());
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600, 0.5F);
 }
 
 struct Wording {
