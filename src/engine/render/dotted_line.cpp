@@ -47,9 +47,10 @@ void DottedLine::Draw(DrawList& list) const {
       AddSprite(list, dot, place, square, SpriteDrawMode::Simple, tint, {});
     } else {
       const float half = dotSize / 2;
-      list.AddQuad(nullptr, {at + Vec3(-half, -half, 0), at + Vec3(half, -half, 0), at + Vec3(half, half, 0),
-                             at + Vec3(-half, half, 0)},
-                   {{0, 1}, {1, 0}}, tint);
+      list.AddQuad(
+          nullptr,
+          {at + Vec3(-half, -half, 0), at + Vec3(half, -half, 0), at + Vec3(half, half, 0), at + Vec3(-half, half, 0)},
+          {{0, 1}, {1, 0}}, tint);
     }
   }
 }

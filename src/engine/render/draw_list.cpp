@@ -38,8 +38,8 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vec3, 4>& corner
 
 void DrawList::AddRect(const Texture* texture, Rect rect, Rect uv, Color tint, DrawEffects effects) {
   AddQuad(texture,
-          {Vec3(rect.min, 0), Vec3(rect.max.x, rect.min.y, 0), Vec3(rect.max, 0), Vec3(rect.min.x, rect.max.y, 0)},
-          uv, tint, effects);
+          {Vec3(rect.min, 0), Vec3(rect.max.x, rect.min.y, 0), Vec3(rect.max, 0), Vec3(rect.min.x, rect.max.y, 0)}, uv,
+          tint, effects);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,

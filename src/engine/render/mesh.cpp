@@ -82,8 +82,7 @@ bool Mesh::Bind() const {
     _isChanged = false;
     std::vector<MeshVertex> vertices(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
-      vertices[i] = {positions[i], i < normals.size() ? normals[i] : Vec3(0),
-                     i < colors.size() ? colors[i] : kWhite};
+      vertices[i] = {positions[i], i < normals.size() ? normals[i] : Vec3(0), i < colors.size() ? colors[i] : kWhite};
     }
     std::vector<uint32_t> safe = indices;
     for (uint32_t& index : safe) {

@@ -32,8 +32,9 @@ std::optional<Image> ReadFramebuffer(Vec2i size, bool isOpaque) {
     for (size_t i = 0; i < stride; i += 4) {
       const unsigned alpha = from[i + 3];
       for (size_t c = 0; c < 3; ++c) {
-        to[i + c] = isOpaque || alpha == 0 ? from[i + c]
-                                           : static_cast<uint8_t>(std::min(255U, (from[i + c] * 255 + alpha / 2) / alpha));
+        to[i + c] = isOpaque || alpha == 0
+                        ? from[i + c]
+                        : static_cast<uint8_t>(std::min(255U, (from[i + c] * 255 + alpha / 2) / alpha));
       }
       to[i + 3] = isOpaque ? 255 : from[i + 3];
     }
@@ -51,9 +52,7 @@ struct FrameLists {
 };
 
 // The whole of the framebuffer a camera draws into, in its pixels.
-Vec2i TargetPixels(const Camera& camera) {
-  return camera.target ? camera.target->Size() : Screen::WindowPixels();
-}
+Vec2i TargetPixels(const Camera& camera) { return camera.target ? camera.target->Size() : Screen::WindowPixels(); }
 
 Rect ViewportPixels(const Camera& camera) {
   const Vec2 whole = TargetPixels(camera);
@@ -163,8 +162,8 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   for (int i = 0; i < Count(drawables); ++i) {
     const Drawable* drawable = drawables[i].Get();
     if (!drawable || drawable->IsMask() || !Sees(camera, *drawable)) continue;
-    frame.keys.push_back({drawable->sortingOrder, camera.ViewDepth(drawable->node->DrawMatrix()[3]),
-                          drawable->EnableOrder(), i});
+    frame.keys.push_back(
+        {drawable->sortingOrder, camera.ViewDepth(drawable->node->DrawMatrix()[3]), drawable->EnableOrder(), i});
   }
   const auto& trees = registry.trees;
   for (int i = 0; i < Count(trees); ++i) {
@@ -185,9 +184,8 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   glDisable(GL_DEPTH_TEST);
   if (camera.isMultisampled) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x),
-                      RoundToInt(destination.min.y), RoundToInt(destination.max.x), RoundToInt(destination.max.y),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
+                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
   }
 }

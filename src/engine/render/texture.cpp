@@ -39,7 +39,10 @@ void Texture::Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba) {
     std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(source), (to.x - from.x) * 4,
                 _pixels.begin() + static_cast<ptrdiff_t>((static_cast<size_t>(y) * _size.x + from.x) * 4));
   }
-  if (from.x < to.x && from.y < to.y) _isDirty = true;
+  if (from.x >= to.x || from.y >= to.y) return;
+  _dirtyMin = _isDirty ? glm::min(_dirtyMin, from) : from;
+  _dirtyMax = _isDirty ? glm::max(_dirtyMax, to) : to;
+  _isDirty = true;
 }
 
 uint32_t Texture::Bind() const {
@@ -51,14 +54,26 @@ uint32_t Texture::Bind() const {
   _isDirty = false;
   // Filtering and mipmaps blend neighbours, which is only right for premultiplied colours: straight alpha
   // would bleed the colour of clear pixels into the edges.
-  std::vector<uint8_t> premultiplied(_pixels.size());
-  for (size_t i = 0; i < _pixels.size(); i += 4) {
-    const unsigned alpha = _pixels[i + 3];
-    for (size_t c = 0; c < 3; ++c) premultiplied[i + c] = static_cast<uint8_t>((_pixels[i + c] * alpha + 127) / 255);
-    premultiplied[i + 3] = static_cast<uint8_t>(alpha);
+  const Vec2i from = isNew ? Vec2i(0) : _dirtyMin;
+  const Vec2i to = isNew ? _size : _dirtyMax;
+  const Vec2i block = to - from;
+  std::vector<uint8_t> premultiplied(static_cast<size_t>(block.x) * block.y * 4);
+  size_t out = 0;
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x, out += 4) {
+      const uint8_t* pixel = &_pixels[(static_cast<size_t>(y) * _size.x + x) * 4];
+      const unsigned alpha = pixel[3];
+      for (size_t c = 0; c < 3; ++c) premultiplied[out + c] = static_cast<uint8_t>((pixel[c] * alpha + 127) / 255);
+      premultiplied[out + 3] = static_cast<uint8_t>(alpha);
+    }
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+  if (isNew) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, block.x, block.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
+  }
   const bool isSharp = _filter == TextureFilter::Sharp;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

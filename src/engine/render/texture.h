@@ -43,6 +43,9 @@ class Texture {
   std::vector<uint8_t> _pixels;
   mutable uint32_t _name = 0;
   mutable bool _isDirty = true;
+  // The block written since the last upload; a glyph atlas grows by a few glyphs at a time.
+  mutable Vec2i _dirtyMin{0};
+  mutable Vec2i _dirtyMax{0};
   // A render texture's pixels live on the GPU alone.
   bool _isRendered = false;
 };

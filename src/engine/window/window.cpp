@@ -15,6 +15,7 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kHiddenDriver = "offscreen";
+constexpr int kAssumedRefreshRate = 60;
 
 bool IsDriverWithoutDisplay(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -67,15 +68,9 @@ struct Window::Parts {
 
   void Handle(const SDL_Event& event, Engine& engine, bool& isOpen) {
     switch (event.type) {
-      case SDL_QUIT:
-        isOpen = false;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        engine.SetSuspended(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        engine.SetSuspended(false);
-        break;
+      case SDL_QUIT: isOpen = false; break;
+      case SDL_APP_WILLENTERBACKGROUND: engine.SetSuspended(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: engine.SetSuspended(false); break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TellScreen();
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetSuspended(true);
@@ -87,16 +82,13 @@ struct Window::Parts {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger) break;
         if ((event.type == SDL_MOUSEBUTTONDOWN) == isMouseDown) break;
         isMouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up,
-                         ToPixels({event.button.x, event.button.y}));
+        Input::PushTouch(isMouseDown ? TouchPhase::Down : TouchPhase::Up, ToPixels({event.button.x, event.button.y}));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !isMouseDown) break;
         Input::PushTouch(TouchPhase::Move, ToPixels({event.motion.x, event.motion.y}));
         break;
-      case SDL_MOUSEWHEEL:
-        Input::PushWheel(event.wheel.preciseY);
-        break;
+      case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -106,7 +98,7 @@ struct Window::Parts {
         Vec2i pixels;
         SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
         const Vec2 at = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(pixels);
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Down
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Down
                                  : event.type == SDL_FINGERUP ? TouchPhase::Up
                                                               : TouchPhase::Move;
         Input::PushTouch(phase, at);
@@ -116,11 +108,8 @@ struct Window::Parts {
       case SDL_KEYDOWN:
         if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) Input::PushKey(*key);
         break;
-      case SDL_TEXTINPUT:
-        Input::PushText(event.text.text);
-        break;
-      default:
-        break;
+      case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+      default: break;
     }
   }
 };
@@ -129,6 +118,8 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   Parts& parts = *_parts;
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (options.isHidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, kHiddenDriver);
+  // The renderer speaks EGL and GL ES, as on a phone; on X11 SDL would otherwise make the context through GLX.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
   SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
   parts.isHidden = options.isHidden;
@@ -180,15 +171,26 @@ void Window::Present() {
     SDL_GL_SetSwapInterval(sync);
   }
   SDL_GL_SwapWindow(parts.window);
-  const int rate = Time::TargetFrameRate();
-  if (sync > 0 || rate <= 0) return;
-  // Without the vertical sync the loop paces itself, so an idle game does not spin a core.
+  // The loop also paces itself: without the vertical sync, and where the swap does not wait (hidden windows,
+  // some drivers), so an idle game does not spin a core.
+  double framesPerSecond = Time::TargetFrameRate();
+  if (sync > 0) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(parts.window);
+    const int refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    framesPerSecond = (refresh > 0 ? refresh : kAssumedRefreshRate) / static_cast<double>(sync);
+  }
+  if (framesPerSecond <= 0) return;
   const uint64_t frequency = SDL_GetPerformanceFrequency();
-  const uint64_t period = frequency / static_cast<uint64_t>(rate);
+  const auto period = static_cast<uint64_t>(static_cast<double>(frequency) / framesPerSecond);
   const uint64_t now = SDL_GetPerformanceCounter();
+  // After a stall the schedule starts afresh rather than racing to catch up.
   if (parts.nextPresent == 0 || now > parts.nextPresent + period) parts.nextPresent = now;
   parts.nextPresent += period;
-  if (parts.nextPresent > now) SDL_Delay(static_cast<Uint32>((parts.nextPresent - now) * 1000 / frequency));
+  while (SDL_GetPerformanceCounter() < parts.nextPresent) {
+    const uint64_t left = parts.nextPresent - SDL_GetPerformanceCounter();
+    SDL_Delay(static_cast<Uint32>(std::max<uint64_t>(left * 1000 / frequency, 1)));
+  }
 }
 
 double Window::FrameSeconds() {

@@ -1,6 +1,7 @@
 // The game's window and its GL ES 3 context, and the phone's small services that come with it.
 //
 //   Window window({.pixels = {540, 960}});
+//   Engine engine({.windowPixels = window.DrawablePixels()});
 //   while (window.PumpEvents(engine)) {
 //     engine.Step(window.FrameSeconds());
 //     engine.Draw();

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/screen.h"
+#include "engine/motion/tween.h"
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
 #include "tests/support/engine_test.h"
@@ -100,6 +101,20 @@ TEST_F(CameraTest, ARenderTargetIsItsOwnScreen) {
   EXPECT_EQ(camera->ViewRect(), (Rect{{0, 0}, {200, 100}}));
   EXPECT_FLOAT_EQ(camera->Aspect(), 2);
   EXPECT_NEAR(camera->WorldToScreen({10, 5, 0}).x, 200, 1e-3);
+}
+
+TEST_F(CameraTest, TheFieldOfViewTweens) {
+  const Ref<Camera> camera = MakeCamera({});
+  camera->fieldOfView = 60;
+  Tween(camera).FieldOfView(30, 1).Ease(Ease::Linear);
+  StepSeconds(0.5);
+  EXPECT_NEAR(camera->fieldOfView, 45, 0.5);
+  StepSeconds(0.6);
+  EXPECT_EQ(camera->fieldOfView, 30);
+  // Through its node, too.
+  Tween(camera->node).FieldOfView(90, 0.5F);
+  StepSeconds(0.6);
+  EXPECT_EQ(camera->fieldOfView, 90);
 }
 
 TEST_F(CameraTest, NothingIsDrawnOrReadWithoutAContext) {

@@ -1,0 +1,332 @@
+// Drawing for real: SDL's offscreen driver with Mesa's software renderer, no display needed.
+#include <filesystem>
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/png.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/window/window.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+class DrawingTest : public EngineTest {
+ protected:
+  static void SetUpTestSuite() { window = std::make_unique<Window>(WindowOptions{.isHidden = true}); }
+  static void TearDownTestSuite() { window.reset(); }
+
+  DrawingTest() {
+    // Page 0: a white square on the left, a half-clear white one on the right, red circle-ish corner below.
+    std::vector<uint8_t> pixels(16 * 8 * 4, 255);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 8; x < 16; ++x) pixels[(y * 16 + x) * 4 + 3] = 128;
+    }
+    WritePng(folder.Path() + "/page_0.png", {16, 8}, pixels);
+    folder.Write("atlas.txt", "white 0 0 0 8 8 100 100 0 0 0 0\nhalf 0 8 0 8 8 100 100 0 0 0 0\n");
+    Atlas::Load(folder.Path());
+    target = RenderTexture::Create({64, 64});
+    camera = NewNode("Camera", {})->Add<Camera>();
+    camera->node->SetPosition({0, 0, -10});
+    camera->size = 4;  // 64 pixels over 8 world units: 8 pixels a unit.
+    camera->target = target;
+    camera->clearColor = kBlack;
+  }
+
+  Ref<SpriteRenderer> AddSprite(const char* name, Vec2 at, Color tint = kWhite) {
+    const Ref<Node> node = NewNode(name);
+    node->SetPosition({at, 0});
+    const Ref<SpriteRenderer> sprite = node->Add<SpriteRenderer>();
+    sprite->sprite = Sprite(name);
+    sprite->color = tint;
+    return sprite;
+  }
+
+  // The pixel of the target at a world point.
+  Rgba At(const Image& image, Vec2 world) const {
+    const Vec2 pixel = (world + Vec2(4)) * 8.0F;
+    const int x = FloorToInt(pixel.x);
+    const int y = image.size.y - 1 - FloorToInt(pixel.y);
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.size.x + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  Image Drawn() {
+    engine->Draw();
+    std::optional<Image> image = target->ReadPixels();
+    EXPECT_TRUE(image);
+    return image ? *image : Image{};
+  }
+
+  static inline std::unique_ptr<Window> window;
+  TempFolder folder;
+  std::shared_ptr<RenderTexture> target;
+  Ref<Camera> camera;
+};
+
+#define EXPECT_RGBA(pixel, R, G, B, A)    \
+  do {                                    \
+    const Rgba seen = (pixel);            \
+    EXPECT_NEAR(seen.r, R, 3) << "red";   \
+    EXPECT_NEAR(seen.g, G, 3) << "green"; \
+    EXPECT_NEAR(seen.b, B, 3) << "blue";  \
+    EXPECT_NEAR(seen.a, A, 3) << "alpha"; \
+  } while (false)
+
+TEST_F(DrawingTest, TintFlashAndGreyscaleColourSprites) {
+  AddSprite("white", {-3, 3}, Color{1, 0, 0, 1});
+  const Ref<SpriteRenderer> flashed = AddSprite("white", {-1, 3}, Color{0.5F, 0, 0, 1});
+  flashed->flash = 0.25F;
+  const Ref<SpriteRenderer> grey = AddSprite("white", {1, 3}, Color{0, 1, 0, 1});
+  grey->greyscale = 1;
+  AddSprite("white", {3, 3}, Color{2, 0.25F, 0.25F, 1});  // Above 1 brightens.
+  AddSprite("white", {-3, 1}, Color{0, 0, 1, 0.5F});      // Half seen over black.
+  AddSprite("half", {-1, 1}, kWhite);                     // Half-clear picture.
+  AddSprite("half", {1, 1}, Color{1, 1, 0, 1})->greyscale = 0.5F;
+  camera->clearColor = Color{0, 0, 0, 0};
+  const Image image = Drawn();
+  EXPECT_RGBA(At(image, {-3, 3}), 255, 0, 0, 255);
+  EXPECT_RGBA(At(image, {-1, 3}), 191, 64, 64, 255);
+  EXPECT_RGBA(At(image, {1, 3}), 150, 150, 150, 255);
+  EXPECT_RGBA(At(image, {3, 3}), 255, 64, 64, 255);
+  // Over a clear target, read back with straight alpha: the colours stay whole and the alpha halves.
+  EXPECT_RGBA(At(image, {-3, 1}), 0, 0, 255, 128);
+  EXPECT_RGBA(At(image, {-1, 1}), 255, 255, 255, 128);
+  // Half grey: yellow's grey is 0.886, half-way from 1 and 0.
+  EXPECT_RGBA(At(image, {1, 1}), 240, 240, 113, 128);
+  EXPECT_RGBA(At(image, {2, -2}), 0, 0, 0, 0);
+}
+
+TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
+  const Ref<SpriteRenderer> near = AddSprite("white", {0, 0}, Color{1, 0, 0, 1});
+  near->node->SetZ(-1);
+  AddSprite("white", {0, 0}, Color{0, 1, 0, 1})->node->SetZ(2);  // Farther: drawn first, hidden.
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 255, 0, 0, 255);
+  AddSprite("white", {0, 0}, Color{0, 0, 1, 1})->sortingOrder = 1;  // Over everything, however far.
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 0, 255, 255);
+}
+
+TEST_F(DrawingTest, LayerMasksAndClearColours) {
+  const Ref<SpriteRenderer> hidden = AddSprite("white", {0, 0}, Color{1, 0, 0, 1});
+  hidden->node->SetLayer(5);
+  camera->layers = kAllLayers & ~MaskOf(5);
+  camera->clearColor = Color{0, 0, 1, 1};
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 0, 255, 255);
+  camera->layers = MaskOf(5);
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 255, 0, 0, 255);
+}
+
+TEST_F(DrawingTest, AMaskShowsSpritesOnlyInsideItsShape) {
+  const Ref<Node> maskNode = NewNode("Mask");
+  maskNode->SetPosition({-1.5F, 0, 0});
+  const Ref<SpriteMask> mask = maskNode->Add<SpriteMask>();
+  mask->sprite = Sprite("white");
+  const Ref<SpriteRenderer> inside = AddSprite("white", {-1, 0}, Color{1, 0, 0, 1});
+  inside->maskInteraction = MaskInteraction::VisibleInside;
+  AddSprite("white", {3, 0}, Color{0, 1, 0, 1});
+  const Image image = Drawn();
+  EXPECT_RGBA(At(image, {-1.25F, 0}), 255, 0, 0, 255);  // Inside both.
+  EXPECT_RGBA(At(image, {-0.25F, 0}), 0, 0, 0, 255);    // The sprite outside the mask.
+  EXPECT_RGBA(At(image, {-1.75F, 0}), 0, 0, 0, 255);    // The mask itself draws nothing.
+  EXPECT_RGBA(At(image, {3, 0}), 0, 255, 0, 255);
+}
+
+// A tree on the screen, drawn over every camera in screen units.
+class Panel : public DrawnTree {
+ public:
+  Rect rect;
+  Color tint;
+  void DrawTree(DrawList& list) const override { list.AddRect(nullptr, rect, {{0, 1}, {1, 0}}, tint); }
+};
+
+TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
+  AddSprite("white", {0, 0}, Color{1, 0.5F, 0, 1});
+  // The screen camera shows the target's picture through a sprite-like tree.
+  const Ref<Camera> screenCamera = NewNode("Screen camera")->Add<Camera>();
+  screenCamera->depth = 1;
+  screenCamera->layers = 0;
+  screenCamera->clearColor = Color::Hex(0x203040);
+  class Picture : public DrawnTree {
+   public:
+    const Texture* texture = nullptr;
+    void DrawTree(DrawList& list) const override {
+      list.AddRect(texture, {{0, 0}, {1080, 1080}}, {{0, 1}, {1, 0}}, kWhite);
+    }
+  };
+  const Ref<Picture> picture = NewNode("Picture")->Add<Picture>();
+  picture->texture = target->Picture();
+  const Ref<Panel> panel = NewNode("Panel")->Add<Panel>();
+  panel->rect = {{0, 1800}, {1080, 1920}};
+  panel->tint = Color{0, 1, 0, 1};
+  panel->sortingOrder = 1;
+
+  engine->Draw();
+  const std::optional<Image> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  ASSERT_EQ(screen->size, Screen::WindowPixels());
+  const auto pixel = [&screen](Vec2 unit) {
+    const Vec2 p = Screen::ToWindow(unit);
+    const uint8_t* c = &screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_RGBA(pixel({540, 540}), 255, 128, 0, 255);  // The sprite, through the render texture.
+  EXPECT_RGBA(pixel({100, 100}), 0, 0, 0, 255);      // The target's clear black.
+  EXPECT_RGBA(pixel({540, 1500}), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel({540, 1900}), 0, 255, 0, 255);
+  EXPECT_GE(Render::DrawCalls(), 3);
+
+  const std::string path = folder.Path() + "/shot.png";
+  ASSERT_TRUE(Render::SaveScreenshot(path));
+  const std::optional<Image> saved = ReadPng(path);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->rgba, screen->rgba);
+  if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
+    std::filesystem::copy_file(path, std::string(keep) + "/drawing_test.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {
+  class Picture : public DrawnTree {
+   public:
+    std::shared_ptr<Texture> texture = Texture::Create({2, 1}, TextureFilter::Sharp);
+    void DrawTree(DrawList& list) const override {
+      list.AddRect(texture.get(), Screen::WindowRect(), {{0, 1}, {1, 0}}, kWhite);
+    }
+  };
+  const Ref<Picture> picture = NewNode("Picture")->Add<Picture>();
+  const uint8_t red[4] = {255, 0, 0, 255};
+  const uint8_t green[4] = {0, 255, 0, 255};
+  picture->texture->Write({0, 0}, {1, 1}, red);
+  picture->texture->Write({1, 0}, {1, 1}, red);
+  const auto drawn = [] {
+    Render::DrawFrame();
+    const std::optional<Image> screen = Render::ReadPixels();
+    const size_t row = static_cast<size_t>(screen->size.y / 2) * screen->size.x * 4;
+    return std::pair{screen->rgba[row + 10 * 4 + 1], screen->rgba[row + (screen->size.x - 10) * 4 + 1]};
+  };
+  EXPECT_EQ(drawn(), std::pair(uint8_t{0}, uint8_t{0}));
+  picture->texture->Write({1, 0}, {1, 1}, green);  // Only the right half changes.
+  EXPECT_EQ(drawn(), std::pair(uint8_t{0}, uint8_t{255}));
+}
+
+TEST_F(DrawingTest, ClipsCutTheInterface) {
+  class Clipped : public DrawnTree {
+   public:
+    void DrawTree(DrawList& list) const override {
+      list.PushClip({{0, 0}, {540, 1920}});
+      list.AddRect(nullptr, {{0, 0}, {1080, 1920}}, {{0, 1}, {1, 0}}, Color{1, 0, 0, 1});
+      list.PopClip();
+    }
+  };
+  NewNode("Clipped")->Add<Clipped>();
+  engine->Draw();
+  const std::optional<Image> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const int row = screen->size.y / 2;
+  const auto red = [&](int x) { return screen->rgba[(static_cast<size_t>(row) * screen->size.x + x) * 4]; };
+  EXPECT_EQ(red(10), 255);
+  EXPECT_EQ(red(screen->size.x / 2 - 2), 255);
+  EXPECT_EQ(red(screen->size.x / 2 + 2), 0);
+}
+
+TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
+  // A unit cube, seen from the front by a multisampled perspective camera.
+  const auto cube = std::make_shared<Mesh>();
+  for (int i = 0; i < 8; ++i) cube->positions.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  cube->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                   2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+  cube->MakeFlat();
+  camera->projection = Projection::Perspective;
+  camera->fieldOfView = 60;
+  camera->isMultisampled = true;
+  const Ref<Node> sun = NewNode("Sun");
+  sun->SetAngles({50, 30, 0});
+  sun->Add<Light>();
+  const Ref<MeshRenderer> renderer = NewNode("Cube")->Add<MeshRenderer>();
+  renderer->mesh = cube;
+  renderer->color = Color{1, 0.5F, 0.2F, 1};
+  const Image whole = Drawn();
+  const Rgba front = At(whole, {0, 0.5F});
+  EXPECT_GT(front.r, 60);
+  EXPECT_GT(front.r, front.b);
+  EXPECT_RGBA(At(whole, {3.5F, 3.5F}), 0, 0, 0, 255);
+
+  renderer->clipAbove = 0;
+  const Image cut = Drawn();
+  EXPECT_GT(At(cut, {0, -0.5F}).r, 60);
+  // The cube is open above the cut: the inside of its back wall, or nothing, shows where the front was.
+  EXPECT_NE(At(cut, {0, 0.5F}).r, front.r);
+}
+
+TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {
+  // A ground of 8 x 8 at y = 0, a block floating above its middle, the sun straight overhead.
+  const auto ground = std::make_shared<Mesh>();
+  ground->positions = {{-4, 0, -4}, {4, 0, -4}, {4, 0, 4}, {-4, 0, 4}};
+  ground->normals.assign(4, kUp);
+  ground->indices = {0, 3, 2, 0, 2, 1};
+  const auto block = std::make_shared<Mesh>();
+  block->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+  block->normals.assign(4, kUp);
+  block->indices = ground->indices;
+  target = RenderTexture::Create({256, 256});
+  camera->target = target;
+  camera->projection = Projection::Perspective;
+  camera->isMultisampled = true;
+  camera->node->SetPosition({0, 10, 0});
+  camera->node->SetAngles({90, 0, 0});  // Looking down.
+  const Ref<Node> sun = NewNode("Sun");
+  sun->SetAngles({90, 0, 0});
+  const Ref<Light> light = sun->Add<Light>();
+  light->shadowStrength = 1;
+  const Ref<MeshRenderer> floor = NewNode("Ground")->Add<MeshRenderer>();
+  floor->mesh = ground;
+  floor->color = Color{0.2F, 0.8F, 0.2F, 1};
+  const Ref<Node> roof = NewNode("Roof");
+  roof->SetPosition({2, 3, 0});
+  const Ref<MeshRenderer> lid = roof->Add<MeshRenderer>();
+  lid->mesh = block;
+  lid->color = Color{0.9F, 0.1F, 0.1F, 1};
+  lid->receivesShadows = false;
+  const Ref<MeshRenderer> other = NewNode("Other roof")->Add<MeshRenderer>();
+  other->mesh = block;
+  other->color = Color{0.1F, 0.1F, 0.9F, 1};
+  other->castsShadows = false;
+  other->node->SetPosition({-2, 1, 2});
+
+  const Image image = Drawn();
+  if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
+    WritePng(std::string(keep) + "/shadows.png", image.size, image.rgba);
+  }
+  // Seen from above, world x is image x and world z is image up.
+  const auto ground_at = [&](float x, float z) {
+    const Vec3 screen = camera->WorldToScreen({x, 0, z});
+    const int px = FloorToInt(screen.x);
+    const int py = image.size.y - 1 - FloorToInt(screen.y);
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(py) * image.size.x + px) * 4];
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  const Rgba lit = ground_at(-2.5F, -3);
+  const Rgba shaded = ground_at(1.2F, 0);  // In the roof's shadow, and not behind the roof as the camera sees it.
+  EXPECT_GT(lit.g, shaded.g + 40);
+  EXPECT_GT(lit.g, lit.r);
+  const Rgba red = ground_at(2.5F, 0.4F);  // The roof itself, which takes no shadow.
+  EXPECT_GT(red.r, red.g + 60);
+  const Rgba blue = ground_at(-2, 2);
+  EXPECT_GT(blue.b, blue.r + 60);
+}
+
+}  // namespace
+}  // namespace popcomb
