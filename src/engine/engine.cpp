@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
 #include "engine/text/fonts.h"
+#include "engine/ui/ui.h"
 
 namespace popcomb {
 
@@ -64,6 +65,7 @@ void Engine::Step(double realSeconds) {
   Clock::Advance(realSeconds);
   Input::BeginFrame();
   world.RunSceneRequests();
+  UI::BeginFrame();
   Http::DeliverFinished();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
@@ -83,6 +85,7 @@ void Engine::Step(double realSeconds) {
   Tweens::Advance();
   world.FlushDestroys();
   world.RunHook(detail::kLateFrameHook);
+  UI::Layout();
   Routines::ResumeAtEndOfFrame();
   Audio::Update();
   world.FlushDestroys();

@@ -7,7 +7,7 @@
 
 namespace popcomb {
 
-std::optional<Image> ReadPng(const std::string& path) {
+std::optional<RgbaImage> ReadPng(const std::string& path) {
   int width = 0;
   int height = 0;
   int channels = 0;
@@ -16,7 +16,7 @@ std::optional<Image> ReadPng(const std::string& path) {
     Log::Error("Cannot read the picture {}: {}", path, stbi_failure_reason());
     return std::nullopt;
   }
-  Image image{{width, height}, {pixels, pixels + static_cast<size_t>(width) * height * 4}};
+  RgbaImage image{{width, height}, {pixels, pixels + static_cast<size_t>(width) * height * 4}};
   stbi_image_free(pixels);
   return image;
 }

@@ -19,9 +19,9 @@ namespace popcomb {
 namespace detail {
 
 // Rows come from the bottom in GL; pictures keep them from the top. Colours come premultiplied.
-std::optional<Image> ReadFramebuffer(Vec2i size, bool isOpaque) {
+std::optional<RgbaImage> ReadFramebuffer(Vec2i size, bool isOpaque) {
   if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  RgbaImage image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
   std::vector<uint8_t> rows(image.rgba.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -235,14 +235,14 @@ void Render::DrawFrame() {
   gl.lastDrawCalls = gl.drawCalls;
 }
 
-std::optional<Image> Render::ReadPixels() {
+std::optional<RgbaImage> Render::ReadPixels() {
   if (!detail::HasGlContext()) return std::nullopt;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return detail::ReadFramebuffer(Screen::WindowPixels(), true);
 }
 
 bool Render::SaveScreenshot(const std::string& path) {
-  const std::optional<Image> image = ReadPixels();
+  const std::optional<RgbaImage> image = ReadPixels();
   if (!image) {
     Log::Error("No screenshot without a drawn frame: {}", path);
     return false;

@@ -13,7 +13,7 @@ namespace popcomb::Render {
 void DrawFrame();
 
 // The window as last drawn (before it is presented), rows from the top; nothing without a GL context.
-std::optional<Image> ReadPixels();
+std::optional<RgbaImage> ReadPixels();
 // Writes ReadPixels as a PNG. Returns whether it was written; a failure is logged.
 bool SaveScreenshot(const std::string& path);
 

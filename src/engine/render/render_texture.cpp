@@ -47,13 +47,13 @@ bool RenderTexture::BindForDrawing() {
 }
 
 namespace detail {
-std::optional<Image> ReadFramebuffer(Vec2i size, bool isOpaque);
+std::optional<RgbaImage> ReadFramebuffer(Vec2i size, bool isOpaque);
 }
 
-std::optional<Image> RenderTexture::ReadPixels() const {
+std::optional<RgbaImage> RenderTexture::ReadPixels() const {
   if (!_framebuffer || !detail::HasGlContext()) return std::nullopt;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  std::optional<Image> image = detail::ReadFramebuffer(Size(), false);
+  std::optional<RgbaImage> image = detail::ReadFramebuffer(Size(), false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
 }

@@ -22,7 +22,7 @@ class RenderTexture {
   // Its colours are premultiplied, as they come from blending.
   const Texture* Picture() const { return _texture.get(); }
   // What was drawn into it, straight alpha, rows from the top; nothing without a GL context.
-  std::optional<Image> ReadPixels() const;
+  std::optional<RgbaImage> ReadPixels() const;
 
   // For the renderer: binds its framebuffer, made on first use. False without a GL context.
   bool BindForDrawing();

@@ -16,7 +16,7 @@ std::shared_ptr<Texture> Texture::Create(Vec2i size, TextureFilter filter) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureFilter filter) {
-  std::optional<Image> image = ReadPng(path);
+  std::optional<RgbaImage> image = ReadPng(path);
   if (!image) return nullptr;
   std::shared_ptr<Texture> texture = Create(image->size, filter);
   texture->_pixels = std::move(image->rgba);

@@ -115,7 +115,7 @@ TEST(Png, WritesAndReadsBack) {
   const std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
   const std::string path = folder.Path() + "/square.png";
   ASSERT_TRUE(WritePng(path, {2, 2}, pixels));
-  const std::optional<Image> image = ReadPng(path);
+  const std::optional<RgbaImage> image = ReadPng(path);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->size, Vec2i(2, 2));
   EXPECT_EQ(image->rgba, pixels);

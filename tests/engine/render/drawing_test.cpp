@@ -55,7 +55,7 @@ class DrawingTest : public EngineTest {
   }
 
   // The pixel of the target at a world point.
-  Rgba At(const Image& image, Vec2 world) const {
+  Rgba At(const RgbaImage& image, Vec2 world) const {
     const Vec2 pixel = (world + Vec2(4)) * 8.0F;
     const int x = FloorToInt(pixel.x);
     const int y = image.size.y - 1 - FloorToInt(pixel.y);
@@ -63,11 +63,11 @@ class DrawingTest : public EngineTest {
     return {p[0], p[1], p[2], p[3]};
   }
 
-  Image Drawn() {
+  RgbaImage Drawn() {
     engine->Draw();
-    std::optional<Image> image = target->ReadPixels();
+    std::optional<RgbaImage> image = target->ReadPixels();
     EXPECT_TRUE(image);
-    return image ? *image : Image{};
+    return image ? *image : RgbaImage{};
   }
 
   static inline std::unique_ptr<Window> window;
@@ -96,7 +96,7 @@ TEST_F(DrawingTest, TintFlashAndGreyscaleColourSprites) {
   AddSprite("half", {-1, 1}, kWhite);                     // Half-clear picture.
   AddSprite("half", {1, 1}, Color{1, 1, 0, 1})->greyscale = 0.5F;
   camera->clearColor = Color{0, 0, 0, 0};
-  const Image image = Drawn();
+  const RgbaImage image = Drawn();
   EXPECT_RGBA(At(image, {-3, 3}), 255, 0, 0, 255);
   EXPECT_RGBA(At(image, {-1, 3}), 191, 64, 64, 255);
   EXPECT_RGBA(At(image, {1, 3}), 150, 150, 150, 255);
@@ -136,7 +136,7 @@ TEST_F(DrawingTest, AMaskShowsSpritesOnlyInsideItsShape) {
   const Ref<SpriteRenderer> inside = AddSprite("white", {-1, 0}, Color{1, 0, 0, 1});
   inside->maskInteraction = MaskInteraction::VisibleInside;
   AddSprite("white", {3, 0}, Color{0, 1, 0, 1});
-  const Image image = Drawn();
+  const RgbaImage image = Drawn();
   EXPECT_RGBA(At(image, {-1.25F, 0}), 255, 0, 0, 255);  // Inside both.
   EXPECT_RGBA(At(image, {-0.25F, 0}), 0, 0, 0, 255);    // The sprite outside the mask.
   EXPECT_RGBA(At(image, {-1.75F, 0}), 0, 0, 0, 255);    // The mask itself draws nothing.
@@ -173,7 +173,7 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
   panel->sortingOrder = 1;
 
   engine->Draw();
-  const std::optional<Image> screen = Render::ReadPixels();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
   ASSERT_TRUE(screen);
   ASSERT_EQ(screen->size, Screen::WindowPixels());
   const auto pixel = [&screen](Vec2 unit) {
@@ -189,7 +189,7 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
 
   const std::string path = folder.Path() + "/shot.png";
   ASSERT_TRUE(Render::SaveScreenshot(path));
-  const std::optional<Image> saved = ReadPng(path);
+  const std::optional<RgbaImage> saved = ReadPng(path);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->rgba, screen->rgba);
   if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
@@ -233,7 +233,7 @@ TEST_F(DrawingTest, ClipsCutTheInterface) {
   };
   NewNode("Clipped")->Add<Clipped>();
   engine->Draw();
-  const std::optional<Image> screen = Render::ReadPixels();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
   ASSERT_TRUE(screen);
   const int row = screen->size.y / 2;
   const auto red = [&](int x) { return screen->rgba[(static_cast<size_t>(row) * screen->size.x + x) * 4]; };
@@ -258,14 +258,14 @@ TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   const Ref<MeshRenderer> renderer = NewNode("Cube")->Add<MeshRenderer>();
   renderer->mesh = cube;
   renderer->color = Color{1, 0.5F, 0.2F, 1};
-  const Image whole = Drawn();
+  const RgbaImage whole = Drawn();
   const Rgba front = At(whole, {0, 0.5F});
   EXPECT_GT(front.r, 60);
   EXPECT_GT(front.r, front.b);
   EXPECT_RGBA(At(whole, {3.5F, 3.5F}), 0, 0, 0, 255);
 
   renderer->clipAbove = 0;
-  const Image cut = Drawn();
+  const RgbaImage cut = Drawn();
   EXPECT_GT(At(cut, {0, -0.5F}).r, 60);
   // The cube is open above the cut: the inside of its back wall, or nothing, shows where the front was.
   EXPECT_NE(At(cut, {0, 0.5F}).r, front.r);
@@ -306,7 +306,7 @@ TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {
   other->castsShadows = false;
   other->node->SetPosition({-2, 1, 2});
 
-  const Image image = Drawn();
+  const RgbaImage image = Drawn();
   if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
     WritePng(std::string(keep) + "/shadows.png", image.size, image.rgba);
   }

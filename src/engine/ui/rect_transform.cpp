@@ -1,0 +1,97 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_driver.h"
+#include "engine/ui/layout_pass.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_state.h"
+
+namespace popcomb {
+
+void RectTransform::SetAnchors(const Anchors& anchors) {
+  if (_anchors == anchors) return;
+  _anchors = anchors;
+  MarkDirty();
+}
+
+void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors({anchor, _anchors.max, _anchors.pivot}); }
+void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors({_anchors.min, anchor, _anchors.pivot}); }
+void RectTransform::SetPivot(Vec2 pivot) { SetAnchors({_anchors.min, _anchors.max, pivot}); }
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  if (_anchoredPosition == position) return;
+  _anchoredPosition = position;
+  MarkDirty();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+  if (_sizeDelta == sizeDelta) return;
+  _sizeDelta = sizeDelta;
+  MarkDirty();
+}
+
+void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+  const Vec2 sizeDelta = offsetMax - offsetMin;
+  SetSizeDelta(sizeDelta);
+  SetAnchoredPosition(offsetMin + sizeDelta * _anchors.pivot);
+}
+
+void RectTransform::SetInsets(float left, float bottom, float right, float top) {
+  SetAnchors({{0, 0}, {1, 1}, _anchors.pivot});
+  SetOffsets({left, bottom}, {-right, -top});
+}
+
+Rect RectTransform::LocalRect() const {
+  UI::Layout();
+  return _localRect;
+}
+
+Rect RectTransform::ScreenRect() const {
+  UI::Layout();
+  return detail::Bounds(CanvasMatrix(), _localRect);
+}
+
+Mat4 RectTransform::CanvasMatrix() const {
+  const Ref<Canvas> canvas = GetCanvas();
+  const Mat4 world = node->WorldMatrix();
+  return canvas ? canvas->ToCanvas() * world : world;
+}
+
+Vec2 RectTransform::CanvasToLocal(Vec2 point) const { return glm::inverse(CanvasMatrix()) * Vec4(point, 0, 1); }
+
+Rect RectTransform::RectInParent() const {
+  const Ref<Node> parent = node->Parent();
+  const Ref<RectTransform> parentRect = parent ? RectOf(parent) : Ref<RectTransform>();
+  const detail::Placement placement = detail::Place(*this, parentRect ? parentRect->LocalRect() : Rect{});
+  return {placement.localRect.min + placement.pivot, placement.localRect.max + placement.pivot};
+}
+
+Ref<Canvas> RectTransform::GetCanvas() const { return node->GetInParents<Canvas>(); }
+
+void RectTransform::MarkDirty() {
+  _isDirty = true;
+  detail::UIState& state = detail::UI();
+  if (state.isInLayoutPass) return;
+  state.isLayoutDirty = true;
+  // A change of size reaches the parent when the parent places its children or this node fits its own.
+  const Ref<Node> parent = node ? node->Parent() : Ref<Node>();
+  if (!parent) return;
+  const Ref<RectTransform> parentRect = RectOf(parent);
+  if (!parentRect || parentRect->_isDirty) return;
+  const Ref<LayoutDriver> own = node->Get<LayoutDriver>();
+  if (parent->Get<LayoutDriver>() || (own && own->FitsContent())) parentRect->MarkDirty();
+}
+
+void RectTransform::OnAttach() { MarkDirty(); }
+
+void RectTransform::OnChildrenChanged() {
+  MarkDirty();
+  for (const auto& child : node->ChildView()) {
+    if (const Ref<RectTransform> rect = child->Get<RectTransform>()) rect->_isDirty = true;
+  }
+}
+
+Ref<RectTransform> RectOf(Ref<Node> node) { return node ? node->Get<RectTransform>() : Ref<RectTransform>(); }
+
+}  // namespace popcomb

@@ -1,0 +1,26 @@
+// The base of the controls: buttons, toggles, sliders, drop-downs and text inputs. One that is not interactable
+// takes no touches and is drawn grey, with everything below it.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace popcomb {
+
+class Selectable : public Component, public PointerHandler {
+ public:
+  bool IsInteractable() const { return _isInteractable; }
+  void SetInteractable(bool isInteractable);
+
+  bool TakesTouches() const override { return _isInteractable && IsLive(); }
+  // Whether a press makes it the selected element, which takes typed text and keys.
+  virtual bool HoldsSelection() const { return false; }
+
+ protected:
+  virtual void OnInteractableChanged() {}
+
+ private:
+  bool _isInteractable = true;
+};
+
+}  // namespace popcomb

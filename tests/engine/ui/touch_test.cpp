@@ -1,0 +1,161 @@
+// Raycasts, presses and clicks through the frame loop, as a player's touches reach them.
+#include "engine/render/draw_list.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
+#include "tests/engine/ui/ui_test_support.h"
+
+namespace popcomb {
+namespace {
+
+class TouchTest : public UITest {
+ protected:
+  Ref<Button> CountingButton(Ref<Node> parent, Vec2 bottomLeft, Vec2 size, int& clicks) {
+    const Ref<Button> button = NewButton(parent, "Button", Anchors::BottomLeft(), size, bottomLeft);
+    RectOf(button->node)->SetPivot({0, 0});
+    button->onClick.Add(button, [&clicks] { ++clicks; });
+    return button;
+  }
+};
+
+TEST_F(TouchTest, TheRaycastPicksTheTopmostTargetOverAllCanvases) {
+  const Ref<Image> below = NewBox(root, kWhite, Anchors::Stretch());
+  const Ref<Image> above = NewBox(root, kWhite, Anchors::Center(), {200, 200});
+  const Ref<Image> seeThrough = NewBox(above->node, kWhite, Anchors::Stretch());
+  seeThrough->raycastTarget = false;
+  EXPECT_EQ(UI::Raycast({540, 960}), above->node);
+  EXPECT_EQ(UI::Raycast({100, 100}), below->node);
+
+  // A later canvas of the same order is over this one; a lower order is under it.
+  const Ref<Canvas> lower = NewCanvas("Lower", -1);
+  NewBox(lower->node, kWhite, Anchors::Stretch());
+  const Ref<Canvas> upper = NewCanvas("Upper", 0);
+  const Ref<Image> popup = NewBox(upper->node, kWhite, Anchors::Center(), {100, 100});
+  EXPECT_EQ(UI::Raycast({540, 960}), popup->node);
+  EXPECT_EQ(UI::Raycast({100, 100}), below->node);
+  canvas->sortingOrder = 5;
+  EXPECT_EQ(UI::Raycast({540, 960}), above->node);
+
+  // A canvas that takes no touches lets them through.
+  canvas->receivesTouches = false;
+  EXPECT_EQ(UI::Raycast({540, 960}), popup->node);
+  EXPECT_NE(UI::Raycast({100, 100}), Ref<Node>());
+}
+
+TEST_F(TouchTest, APressAndReleaseClickOnceAndMarkTheTouchAsTheInterfaces) {
+  int clicks = 0;
+  const Ref<Button> button = CountingButton(root, {100, 100}, {200, 200}, clicks);
+  Touch(TouchPhase::Down, {150, 150});
+  EXPECT_TRUE(UI::IsTouchOverInterface());
+  EXPECT_TRUE(button->IsPressed());
+  EXPECT_FLOAT_EQ(button->node->LocalScale().x, kPressedScale);  // It dips while held.
+  EXPECT_EQ(clicks, 0);
+  Touch(TouchPhase::Up, {150, 150});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->IsPressed());
+  EXPECT_FLOAT_EQ(button->node->LocalScale().x, 1);
+
+  // A release elsewhere is no click; a touch that misses everything is the game's.
+  Touch(TouchPhase::Down, {150, 150});
+  Touch(TouchPhase::Up, {900, 1500});
+  EXPECT_EQ(clicks, 1);
+  Touch(TouchPhase::Down, {900, 1500});
+  EXPECT_FALSE(UI::IsTouchOverInterface());
+  Touch(TouchPhase::Up, {900, 1500});
+}
+
+TEST_F(TouchTest, AQuickTapWithinOneFrameStillClicks) {
+  int clicks = 0;
+  CountingButton(root, {100, 100}, {200, 200}, clicks);
+  Input::PushTouch(TouchPhase::Down, Screen::ToWindow({150, 150}));
+  Input::PushTouch(TouchPhase::Up, Screen::ToWindow({150, 150}));
+  Step(2);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, ASmallButtonIsTouchedWithinItsMinimumTarget) {
+  int clicks = 0;
+  const Ref<Button> button = NewButton(root, "Small", Anchors::Center(), {40, 40});
+  button->onClick.Add(button, [&clicks] { ++clicks; });
+  Tap({540 + 55, 960 - 55});
+  EXPECT_EQ(clicks, 1);
+  Tap({540 + 65, 960});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, ADisabledButtonIsGreyAndDoesNotClickButStillStopsTheTouch) {
+  int clicks = 0;
+  const Ref<Button> button = CountingButton(root, {100, 100}, {200, 200}, clicks);
+  NewBox(button->node, kWhite, Anchors::Stretch());
+  button->SetInteractable(false);
+  Touch(TouchPhase::Down, {150, 150});
+  EXPECT_TRUE(UI::IsTouchOverInterface());
+  EXPECT_FALSE(button->IsPressed());
+  Touch(TouchPhase::Up, {150, 150});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(UI::PressTarget({150, 150}), Ref<Node>());
+
+  DrawList list;
+  canvas->DrawTree(list);
+  ASSERT_EQ(list.Batches().size(), 1U);
+  EXPECT_EQ(list.Batches()[0].effects.greyscale, 1);
+
+  button->SetInteractable(true);
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, AlphaGroupsFadeTheirTreeAndCanLetTouchesThroughOrShutThemOff) {
+  int clicks = 0;
+  const Ref<Button> under = CountingButton(root, {100, 100}, {200, 200}, clicks);
+  const Ref<Node> overlay = NewPanel(root, Anchors::Stretch());
+  const Ref<Image> sheet = NewBox(overlay, kWhite, Anchors::Stretch());
+  const Ref<AlphaGroup> group = overlay->Add<AlphaGroup>();
+  group->alpha = 0.5F;
+  EXPECT_EQ(UI::Raycast({150, 150}), sheet->node);
+
+  DrawList list;
+  canvas->DrawTree(list);
+  EXPECT_FLOAT_EQ(list.Vertices().back().color.a, 0.5F);
+
+  group->blocksRaycasts = false;
+  EXPECT_EQ(UI::Raycast({150, 150}), under->node);
+  Tap({150, 150});
+  EXPECT_EQ(clicks, 1);
+
+  // Not interactable: the controls inside take nothing, but the group still stops touches.
+  group->blocksRaycasts = true;
+  const Ref<Button> inside = NewButton(overlay, "Inside", Anchors::Center(), {200, 200});
+  int insideClicks = 0;
+  inside->onClick.Add(inside, [&insideClicks] { ++insideClicks; });
+  group->interactable = false;
+  Tap({540, 960});
+  Tap({150, 150});
+  EXPECT_EQ(insideClicks, 0);
+  EXPECT_EQ(clicks, 1);
+  group->interactable = true;
+  Tap({540, 960});
+  EXPECT_EQ(insideClicks, 1);
+}
+
+TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {
+  const Ref<Node> panel = PanelAt(root, {0, 0}, {500, 500});
+  const Ref<PointerEvents> events = panel->Add<PointerEvents>();
+  NewBox(panel, kWhite, Anchors::Stretch());
+  std::vector<std::string> seen;
+  events->onPress.Add(events, [&seen](const PointerEvent&) { seen.push_back("press"); });
+  events->onClick.Add(events, [&seen](const PointerEvent&) { seen.push_back("click"); });
+  events->onRelease.Add(events, [&seen](const PointerEvent&) { seen.push_back("release"); });
+  events->onDragBegin.Add(events, [&seen](const PointerEvent&) { seen.push_back("drag begin"); });
+  events->onDrag.Add(events, [&seen](const PointerEvent&) { seen.push_back("drag"); });
+  events->onDragEnd.Add(
+      events, [&seen](const PointerEvent& event) { seen.push_back(fmt::format("drag end at {}", event.position.x)); });
+  Tap({100, 100});
+  EXPECT_THAT(seen, testing::ElementsAre("press", "release", "click"));
+  seen.clear();
+  Swipe({100, 100}, {300, 100}, 4);
+  EXPECT_THAT(seen, testing::ElementsAre("press", "drag begin", "drag", "drag", "drag", "drag end at 300", "release"));
+}
+
+}  // namespace
+}  // namespace popcomb
