@@ -213,7 +213,7 @@ TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {
   picture->texture->Write({1, 0}, {1, 1}, red);
   const auto drawn = [] {
     Render::DrawFrame();
-    const std::optional<Image> screen = Render::ReadPixels();
+    const std::optional<RgbaImage> screen = Render::ReadPixels();
     const size_t row = static_cast<size_t>(screen->size.y / 2) * screen->size.x * 4;
     return std::pair{screen->rgba[row + 10 * 4 + 1], screen->rgba[row + (screen->size.x - 10) * 4 + 1]};
   };
