@@ -1,10 +1,63 @@
 #include "app/game.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/version.h"
+#include "engine/scene/scenes.h"
 
 namespace popcomb {
+namespace {
 
-void StartGame(const GameOptions& /*options*/) { Log::Info("Popcomb {}", AppVersion()); }
+// What the build bakes beside the program; without these the game has nothing to show.
+constexpr const char* kAtlasTable = "art/atlas.txt";
+constexpr const char* kContentFolder = "content";
+
+// The remote settings are laid over the defaults in a later step of the start; here the file must only be there to
+// read, so that a mistyped path stops the launch rather than quietly playing with the defaults.
+void CheckRemoteFile(const std::string& path) {
+  if (path.empty()) return;
+  if (std::filesystem::is_directory(path)) {
+    throw LaunchError(fmt::format("Cannot read the remote settings file {}: it is a folder", path));
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (file) file.peek();
+  if (!file.good() && !file.eof()) {
+    throw LaunchError(fmt::format("Cannot read the remote settings file {}: {}", path, std::strerror(errno)));
+  }
+}
+
+// The first scene. The game's own start-up scenes take its place when they come.
+constexpr const char* kFirstScene = "Kit";
+
+void RegisterScenes() {
+  Scenes::Register(kFirstScene, [] { Log::Info("The first scene is still empty"); });
+}
+
+}  // namespace
+
+void CheckContent(const std::string& assetsFolder) {
+  const std::filesystem::path folder(assetsFolder);
+  if (!std::filesystem::is_regular_file(folder / kAtlasTable)) {
+    throw LaunchError(fmt::format("The game's art is missing: there is no {}", (folder / kAtlasTable).string()));
+  }
+  if (!std::filesystem::is_directory(folder / kContentFolder)) {
+    throw LaunchError(
+        fmt::format("The game's content is missing: there is no folder {}", (folder / kContentFolder).string()));
+  }
+}
+
+void StartGame(const GameOptions& options) {
+  Log::Info("Popcomb {}", AppVersion());
+  CheckContent(Paths::Assets());
+  CheckRemoteFile(options.remoteFile);
+  RegisterScenes();
+  Scenes::Load(kFirstScene);
+}
 
 }  // namespace popcomb
