@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -22,9 +21,6 @@ constexpr const char* kContentFolder = "content";
 // read, so that a mistyped path stops the launch rather than quietly playing with the defaults.
 void CheckRemoteFile(const std::string& path) {
   if (path.empty()) return;
-  if (std::filesystem::is_directory(path)) {
-    throw LaunchError(fmt::format("Cannot read the remote settings file {}: it is a folder", path));
-  }
   std::ifstream file(path, std::ios::binary);
   if (file) file.peek();
   if (!file.good() && !file.eof()) {

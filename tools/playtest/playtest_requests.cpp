@@ -23,20 +23,27 @@ class RequestError : public std::runtime_error {
 void CheckMembers(const Json::Value& request, std::initializer_list<std::string_view> known) {
   for (const auto& [name, value] : request.items()) {
     if (name == "do" || std::find(known.begin(), known.end(), name) != known.end()) continue;
-    throw RequestError(fmt::format("'{}' takes no member '{}'", request["do"].get<std::string>(), name));
+    throw RequestError(fmt::format("'{}' takes no member '{}'", request.at("do").get<std::string>(), name));
   }
 }
 
 bool Has(const Json::Value& request, const char* name) { return request.contains(name); }
 
+// The member, or null when the request leaves it out.
+const Json::Value& Member(const Json::Value& request, const char* name) {
+  static const Json::Value kAbsent;
+  const auto found = request.find(name);
+  return found == request.end() ? kAbsent : *found;
+}
+
 double Number(const Json::Value& request, const char* name) {
-  const Json::Value& value = request[name];
+  const Json::Value& value = Member(request, name);
   if (!value.is_number()) throw RequestError(fmt::format("'{}' must be a number", name));
   return value.get<double>();
 }
 
 int WholeNumber(const Json::Value& request, const char* name) {
-  const Json::Value& value = request[name];
+  const Json::Value& value = Member(request, name);
   if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
       value.get<int64_t>() > std::numeric_limits<int>::max()) {
     throw RequestError(fmt::format("'{}' must be a whole number of 0 or more", name));
@@ -46,13 +53,13 @@ int WholeNumber(const Json::Value& request, const char* name) {
 
 bool Flag(const Json::Value& request, const char* name) {
   if (!Has(request, name)) return false;
-  const Json::Value& value = request[name];
+  const Json::Value& value = Member(request, name);
   if (!value.is_boolean()) throw RequestError(fmt::format("'{}' must be true or false", name));
   return value.get<bool>();
 }
 
 std::string Text(const Json::Value& request, const char* name) {
-  const Json::Value& value = request[name];
+  const Json::Value& value = Member(request, name);
   if (!value.is_string()) throw RequestError(fmt::format("'{}' must be a text", name));
   return value.get<std::string>();
 }
@@ -198,10 +205,10 @@ Json::Value Answer(PlaytestDriver& driver, std::string_view line) {
   } catch (const std::exception& error) {
     throw RequestError(fmt::format("Not JSON: {}", error.what()));
   }
-  if (!request.is_object() || !request.contains("do") || !request["do"].is_string()) {
+  if (!request.is_object() || !Member(request, "do").is_string()) {
     throw RequestError("A request is a JSON object with \"do\" naming what to do, like {\"do\":\"ui\"}");
   }
-  const std::string name = request["do"].get<std::string>();
+  const std::string name = request.at("do").get<std::string>();
   const auto found = kRequests.find(name);
   if (found == kRequests.end()) {
     throw RequestError(fmt::format("Unknown request '{}'; the driver knows {}", name, KnownRequests()));
