@@ -1,0 +1,143 @@
+#include "kit/button.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/node.h"
+#include "engine/ui/build.h"
+#include "kit/text_styles.h"
+
+namespace popcomb::Kit {
+namespace {
+
+// How far the body's picture reaches out of the button's rectangle: its rim, and the lip and shadow below.
+constexpr float kRim = 3;
+constexpr float kLipAndShadow = 23;
+// An icon's height as a share of the body's, and the room between the parts of the line.
+constexpr float kIconShare = 0.56F;
+constexpr float kGapShare = 0.12F;
+constexpr float kSideShare = 0.25F;
+
+Ref<Image> NewIcon(Ref<Node> parent, Sprite sprite) {
+  if (!sprite) return {};
+  const Ref<Image> icon = NewImage(parent, sprite, Anchors::Left());
+  icon->node->SetName("Icon");
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  return icon;
+}
+
+Ref<Image> NewBody(Ref<Node> parent, Tone tone) {
+  const Ref<Image> body = NewImage(parent, BodyOf(tone), Anchors::Stretch());
+  body->node->SetName("Body");
+  RectOf(body->node)->SetInsets(-kRim, -kLipAndShadow, -kRim, -kRim);
+  return body;
+}
+
+ButtonParts NewButtonParts(Ref<Node> parent, Tone tone, std::string name, Vec2 size) {
+  ButtonParts parts;
+  parts.button = NewButton(parent, std::move(name), Anchors::Center(), size);
+  parts.node = parts.button->node;
+  parts.body = NewBody(parts.node, tone);
+  parts.button->onClick.Add(parts.button, [] { Audio::PlayOneShot("button"); });
+  return parts;
+}
+
+void Refit(const ButtonParts& button) {
+  if (const Ref<RectTransform> rect = RectOf(button.node)) rect->MarkDirty();
+}
+
+// An icon's width at a height, from its picture's shape.
+float WidthAt(const Image& icon, float height) {
+  const Vec2 size = icon.sprite.Size();
+  return size.y > 0 ? height * size.x / size.y : height;
+}
+
+void Place(Ref<Node> node, float left, float width, float height) {
+  const Ref<RectTransform> rect = RectOf(node);
+  rect->SetAnchors(Anchors::Left());
+  rect->SetSizeDelta({width, height});
+  rect->SetAnchoredPosition({left, 0});
+}
+
+}  // namespace
+
+Extras Price(int coins) { return {.value = std::to_string(coins), .valueIcon = Sprite("icons/coin")}; }
+
+Extras Video() { return {.icon = Sprite("icons/play")}; }
+
+Extras WithIcon(Sprite icon) { return {.icon = icon}; }
+
+ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras& extras, Vec2 size) {
+  ButtonParts parts = NewButtonParts(parent, tone, label, size);
+  const Ref<ButtonFace> face = parts.node->Add<ButtonFace>();
+  const float textSize = std::min(kButtonTextSize, size.y * 0.5F);
+  face->icon = NewIcon(parts.node, extras.icon);
+  parts.label = NewLabel(parts.node, std::move(label), Anchors::Left());
+  parts.label->style = OnColour(textSize, LipOf(tone));
+  face->label = parts.label;
+  if (!extras.value.empty()) {
+    face->valueIcon = NewIcon(parts.node, extras.valueIcon);
+    parts.value = NewLabel(parts.node, extras.value, Anchors::Left());
+    parts.value->node->SetName("Value");
+    parts.value->style = OnColour(textSize, LipOf(tone));
+    face->value = parts.value;
+  }
+  return parts;
+}
+
+ButtonParts IconButton(Ref<Node> parent, Tone tone, Sprite icon, std::string name, Vec2 size) {
+  ButtonParts parts = NewButtonParts(parent, tone, std::move(name), size);
+  const Ref<Image> image = NewImage(parts.node, icon, Anchors::Center(), Vec2(std::min(size.x, size.y) * 0.68F));
+  image->node->SetName("Icon");
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return parts;
+}
+
+void SetLabel(const ButtonParts& button, std::string text) {
+  if (!button.label) return;
+  button.label->text = std::move(text);
+  Refit(button);
+}
+
+void SetValue(const ButtonParts& button, std::string text) {
+  if (!button.value) return;
+  button.value->text = std::move(text);
+  Refit(button);
+}
+
+void ButtonFace::Arrange(const Rect& ownRect) {
+  const float height = ownRect.Height();
+  const float iconHeight = height * kIconShare;
+  const float gap = height * kGapShare;
+  const float room = std::max(0.0F, ownRect.Width() - 2 * height * kSideShare);
+  // Everything but the label keeps its width; the label takes what is left, and no more than it wants.
+  struct Part {
+    Ref<Node> node;
+    float width;
+  };
+  std::vector<Part> parts;
+  float fixed = 0;
+  if (icon) parts.push_back({icon->node, WidthAt(*icon, iconHeight)});
+  const int labelAt = Count(parts);
+  if (label) parts.push_back({label->node, 0});
+  if (valueIcon) parts.push_back({valueIcon->node, WidthAt(*valueIcon, iconHeight)});
+  if (value) parts.push_back({value->node, PreferredWidth(value->text, value->style)});
+  for (const Part& part : parts) fixed += part.width;
+  fixed += gap * static_cast<float>(std::max(0, Count(parts) - 1));
+  if (label)
+    parts[labelAt].width = std::clamp(PreferredWidth(label->text, label->style), 0.0F, std::max(0.0F, room - fixed));
+  float total = fixed + (label ? parts[labelAt].width : 0);
+  float left = ownRect.Width() / 2 - total / 2;
+  // A long value squeezes too; it is laid out in what is left.
+  if (total > room) left = (ownRect.Width() - room) / 2;
+  for (const Part& part : parts) {
+    const bool isText = (label && part.node == label->node) || (value && part.node == value->node);
+    Place(part.node, left, part.width, isText ? height : iconHeight);
+    left += part.width + gap;
+  }
+}
+
+}  // namespace popcomb::Kit

@@ -1,0 +1,57 @@
+// Opens a hidden window, builds each capture screen at each window shape, lets it settle for a second and writes
+// it as a PNG into the folder given (build/screenshots by default).
+//
+//   popcomb-screenshots build/screenshots
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "debug/kit_sheet_view.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/engine.h"
+#include "engine/render/render.h"
+#include "engine/ui/build.h"
+#include "engine/window/window.h"
+
+namespace {
+
+using namespace popcomb;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kSettleFrames = 60;
+
+struct Shape {
+  const char* suffix;
+  Vec2i pixels;
+};
+
+// The reference shape one to one with the art, then the tallest and the widest that the layout promises.
+constexpr Shape kShapes[] = {{"", {1080, 1920}}, {"_9x21", {1080, 2520}}, {"_3x4", {1440, 1920}}};
+
+bool Capture(const std::string& folder, const std::string& name, const Shape& shape, void (*build)(Ref<Node>)) {
+  Window window({.title = "Popcomb screenshots", .pixels = shape.pixels, .isHidden = true});
+  Engine engine({.windowPixels = shape.pixels});
+  build(NewCanvas(name)->node);
+  for (int frame = 0; frame < kSettleFrames; ++frame) engine.Step(kFrameSeconds);
+  engine.Draw();
+  const std::string path = folder + "/" + name + shape.suffix + ".png";
+  if (!Render::SaveScreenshot(path)) return false;
+  Log::Info("Wrote {}", path);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string folder = argc > 1 ? argv[1] : "build/screenshots";
+  try {
+    std::filesystem::create_directories(folder);
+    bool isWritten = true;
+    for (const Shape& shape : kShapes) isWritten = Capture(folder, "kit_sheet", shape, BuildKitSheet) && isWritten;
+    return isWritten ? 0 : 1;
+  } catch (const std::exception& error) {
+    Log::Error("Screenshots failed: {}", error.what());
+    return 1;
+  }
+}
