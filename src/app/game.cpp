@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "debug/kit_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/build.h"
 
 namespace popcomb {
 namespace {
@@ -28,11 +30,12 @@ void CheckRemoteFile(const std::string& path) {
   }
 }
 
-// The first scene. The game's own start-up scenes take its place when they come.
+// The first scene, until the game's own start-up scenes take its place: the kit sheet, which shows every piece
+// of the look and answers touches.
 constexpr const char* kFirstScene = "Kit";
 
 void RegisterScenes() {
-  Scenes::Register(kFirstScene, [] { Log::Info("The first scene is still empty"); });
+  Scenes::Register(kFirstScene, [] { BuildKitSheet(NewCanvas(kFirstScene)->node); });
 }
 
 }  // namespace
