@@ -36,7 +36,9 @@ void DrawSprites(benchmark::State& state) {
     const Ref<SpriteRenderer> sprite = NewNode("Bubble")->Add<SpriteRenderer>();
     sprite->sprite = Sprite(i % 2 ? "a" : "b");
     sprite->color = Color::Hex(0x40a0ff + static_cast<uint32_t>(i));
-    sprite->node->SetPosition({static_cast<float>(i % 40) * 0.2F - 4, static_cast<float>(i / 40) * 0.2F - 5, 0});
+    const int column = i % 40;
+    const int row = i / 40;
+    sprite->node->SetPosition({static_cast<float>(column) * 0.2F - 4, static_cast<float>(row) * 0.2F - 5, 0});
   }
   engine.Step(1.0 / 60);
   for (auto _ : state) engine.Draw();

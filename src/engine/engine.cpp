@@ -13,6 +13,8 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
@@ -27,6 +29,19 @@ namespace {
 struct EngineState {
   bool isSuspended = false;
 };
+// A touch that begins over the interface belongs to it; the world hears only the others. Colliders lie on the
+// plane z = 0, seen through the main camera.
+void DispatchWorldPointer() {
+  if (!Input::TouchBegan() && !Input::TouchEnded()) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Ray ray = camera->ScreenRay(Input::TouchPosition());
+  if (std::abs(ray.direction.z) < 1e-6F) return;
+  const Vec3 point = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
+  const bool began = Input::TouchBegan() && !UI::IsTouchOverInterface();
+  Physics2D::DispatchPointer(Vec2(point), began, Input::TouchEnded());
+}
+
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
@@ -65,17 +80,20 @@ void Engine::Step(double realSeconds) {
   Clock::Advance(realSeconds);
   Input::BeginFrame();
   world.RunSceneRequests();
-  UI::BeginFrame();
   Http::DeliverFinished();
+  UI::BeginFrame();
+  DispatchWorldPointer();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();
     world.RunHook(detail::kPhysicsStepHook);
     Physics2D::Step();
+    Physics3D::Step();
     Routines::ResumeAfterPhysicsStep();
     world.FlushDestroys();
   }
   Physics2D::ApplyDrawOffsets();
+  Physics3D::ApplyDrawOffsets();
   world.RunFirstFrames();
   world.RunHook(detail::kFrameHook);
   Routines::ResumeAfterFrame();

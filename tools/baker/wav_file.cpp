@@ -35,6 +35,8 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int ch
   }
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // A short file is only written out when it is closed, so only then does a full disk show.
+  file.close();
   if (!file) throw std::runtime_error("Cannot write " + path);
 }
 

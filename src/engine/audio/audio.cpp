@@ -61,6 +61,10 @@ void Free(int index) {
   detail::AudioDevice::Stop(index);
 }
 
+// Music may be turned down to nothing by the player's switch and still be wanted when it is turned up again,
+// so its voices are never taken for others.
+bool IsTakeable(const Slot& slot) { return slot.group != AudioGroup::Music; }
+
 // Which slot a new voice of this loudness may have, or -1 when it is refused.
 int ChooseSlot(float gain, bool isLooping) {
   Mixer& mixer = State();
@@ -68,6 +72,7 @@ int ChooseSlot(float gain, bool isLooping) {
   for (int index = 0; index < kVoiceLimit; ++index) {
     const Slot& slot = mixer.slots[static_cast<size_t>(index)];
     if (!slot.isBusy) return index;
+    if (!IsTakeable(slot)) continue;
     if (quietest < 0) {
       quietest = index;
       continue;
@@ -77,6 +82,7 @@ int ChooseSlot(float gain, bool isLooping) {
     const float bestGain = GainOf(best);
     if (slotGain < bestGain || (slotGain == bestGain && slot.order < best.order)) quietest = index;
   }
+  if (quietest < 0) return -1;
   const Slot& victim = mixer.slots[static_cast<size_t>(quietest)];
   if (GainOf(victim) < gain) return quietest;
   // A fresh one-shot matters more than the tail of an old one of the same loudness; a loop can wait.
@@ -84,7 +90,7 @@ int ChooseSlot(float gain, bool isLooping) {
   int oldestOneShot = -1;
   for (int index = 0; index < kVoiceLimit; ++index) {
     const Slot& slot = mixer.slots[static_cast<size_t>(index)];
-    if (slot.isLooping || GainOf(slot) > gain) continue;
+    if (!IsTakeable(slot) || slot.isLooping || GainOf(slot) > gain) continue;
     if (oldestOneShot < 0 || slot.order < mixer.slots[static_cast<size_t>(oldestOneShot)].order) oldestOneShot = index;
   }
   return oldestOneShot;

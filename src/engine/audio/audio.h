@@ -27,7 +27,7 @@ struct Voice {
 namespace Audio {
 
 // No more than this many sounds play at once. A new one takes the place of the quietest if it is louder; among
-// equals it takes the place of the oldest one-shot, and a loop is refused.
+// equals it takes the place of the oldest one-shot, and a loop is refused. Music keeps its voices, even silenced.
 inline constexpr int kVoiceLimit = 32;
 
 // Plays the clip once at `volume` (0 to 1) times its group's and the master volume; `pitch` 2 is an octave up

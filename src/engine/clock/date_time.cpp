@@ -1,5 +1,6 @@
 #include "engine/clock/date_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -58,7 +59,10 @@ class IsoReader {
   int Number(int digits, const char* what) {
     int value = 0;
     const char* begin = _text.data() + _at;
-    if (_at + digits > _text.size() || std::from_chars(begin, begin + digits, value).ptr != begin + digits) {
+    // from_chars would take a leading '-', which no field of the date has.
+    if (_at + digits > _text.size() ||
+        !std::all_of(begin, begin + digits, [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::from_chars(begin, begin + digits, value).ptr != begin + digits) {
       Fail(fmt::format("{} should be {} digits", what, digits));
     }
     _at += digits;
@@ -110,6 +114,19 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   }
   const int64_t days = DaysFromCivil(year, month, day) + kDaysBefore1970;
   _ticks = days * TimeSpan::kTicksPerDay + TimeSpan(0, hour, minute, second).Ticks();
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+  // A span long enough to pass the end of int64_t still stops at the end of the calendar.
+  int64_t ticks = 0;
+  if (__builtin_add_overflow(_ticks, span.Ticks(), &ticks)) return span.Ticks() > 0 ? Max() : Min();
+  return FromTicks(ticks);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+  int64_t ticks = 0;
+  if (__builtin_sub_overflow(_ticks, span.Ticks(), &ticks)) return span.Ticks() < 0 ? Max() : Min();
+  return FromTicks(ticks);
 }
 
 int DateTime::Year() const { return CivilOf(_ticks).year; }

@@ -50,8 +50,8 @@ class DateTime {
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
   // Going past either end stops there.
-  DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks()); }
-  DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.Ticks()); }
+  DateTime operator+(TimeSpan span) const;
+  DateTime operator-(TimeSpan span) const;
   TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
   DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
   DateTime& operator-=(TimeSpan span) { return *this = *this - span; }

@@ -38,6 +38,7 @@ struct StoreState {
   // What the next commit writes; an empty value deletes the key.
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool pendingClear = false;
+  std::vector<Waiting> beforeCommit;
   std::vector<Waiting> afterCommit;
   std::string folder;
   bool isFailing = false;
@@ -81,6 +82,12 @@ int ToInt(sqlite3_int64 value) {
   return static_cast<int>(value);
 }
 
+// A text column as it was bound, a NUL inside included.
+std::string TextOf(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
 // Opens the file and reads every value; throws StoreFailure when the file is no sound store.
 Database Load(const std::string& path, std::map<std::string, Value, std::less<>>& values) {
   sqlite3* handle = nullptr;
@@ -103,12 +110,12 @@ Database Load(const std::string& path, std::map<std::string, Value, std::less<>>
   const Statement rows = Prepare(database.get(), "SELECT key, value FROM settings");
   for (int step = sqlite3_step(rows.get()); step != SQLITE_DONE; step = sqlite3_step(rows.get())) {
     Check(database.get(), step);
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0)));
+    std::string key = TextOf(rows.get(), 0);
     switch (sqlite3_column_type(rows.get(), 1)) {
       case SQLITE_INTEGER: values[key] = ToInt(sqlite3_column_int64(rows.get(), 1)); break;
       case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
       case SQLITE_NULL: break;
-      default: values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1))); break;
+      default: values[key] = TextOf(rows.get(), 1); break;
     }
   }
   return database;
@@ -156,6 +163,14 @@ void Write(StoreState& state) {
   } catch (const StoreFailure&) {
     sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
+  }
+}
+
+void RunBeforeCommit(StoreState& state) {
+  // One that asks again while running waits for the commit after this one.
+  const std::vector<Waiting> waiting = std::exchange(state.beforeCommit, {});
+  for (const Waiting& entry : waiting) {
+    if (entry.owner) Guarded(entry.action);
   }
 }
 
@@ -225,6 +240,8 @@ std::vector<Entry> All() {
   return entries;
 }
 
+void BeforeCommit(Owner owner, Action action) { State().beforeCommit.push_back({owner, std::move(action)}); }
+
 void AfterCommit(Owner owner, Action action) { State().afterCommit.push_back({owner, std::move(action)}); }
 
 bool HasPending() {
@@ -258,6 +275,7 @@ void Open(const std::string& folder) {
 
 bool CommitFrame() {
   StoreState& state = State();
+  RunBeforeCommit(state);
   if (HasPending() && state.database) {
     try {
       Write(state);
@@ -286,6 +304,7 @@ void Close() {
   state.values.clear();
   state.pending.clear();
   state.pendingClear = false;
+  state.beforeCommit.clear();
   state.afterCommit.clear();
   state.folder.clear();
   state.isFailing = false;

@@ -5,7 +5,8 @@
 //
 // Reads and writes touch only memory. Everything written in a frame is committed together at the frame's end, so a
 // purchase that writes coins and the item is stored whole or not at all. A commit that fails stays pending and is
-// tried again at the next frame's end; AfterCommit runs only once the writes before it are really on disk.
+// tried again at the next frame's end; AfterCommit runs only once the writes before it are really on disk, and
+// BeforeCommit lets a writer that gathers a frame's changes put them in at the last moment.
 #pragma once
 
 #include <string>
@@ -45,6 +46,9 @@ std::vector<Entry> All();
 // Runs `action` once everything written so far is committed: at the end of this frame, or later when the disk
 // refused. It does not run when its owner is gone by then.
 void AfterCommit(Owner owner, Action action);
+// Runs `action` once, just before the next commit writes: at the end of this frame, on suspension or on close.
+// What it writes is part of that commit. For writers that gather a frame's changes into one value.
+void BeforeCommit(Owner owner, Action action);
 // Whether writes wait for a commit.
 bool HasPending();
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/tinted.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -15,8 +16,17 @@ class AlphaGroup final : public Component, public Fadable {
   // Off: touches pass through everything below it as if it were not there.
   bool blocksRaycasts = true;
 
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
   float Alpha() const override { return alpha; }
   void SetAlpha(float value) override { alpha = value; }
+
+  void CopyFrom(const Component& original) override {
+    const auto& group = static_cast<const AlphaGroup&>(original);
+    alpha = group.alpha;
+    interactable = group.interactable;
+    blocksRaycasts = group.blocksRaycasts;
+  }
 };
 
 }  // namespace popcomb

@@ -15,35 +15,57 @@
 namespace popcomb {
 namespace {
 
+// Everything is drawn inside this until a clip rectangle says otherwise.
+constexpr float kFar = 1e9F;
+const Rect kUnclipped{{-kFar, -kFar}, {kFar, kFar}};
+
+// Whether an element may show inside the clip. The rows of a long list that lie far outside its view are left
+// out; a margin of the element's own size keeps a text that overflows its box a little.
+bool IsNear(const Rect& bounds, const Rect& clip) {
+  const Vec2 margin = bounds.Size();
+  const Rect reach{bounds.min - margin, bounds.max + margin};
+  return !reach.Intersection(clip).IsEmpty();
+}
+
+bool IsCanvasNode(const Node& node) {
+  const RectTransform* rect = detail::FastRectOf(node);
+  return rect ? rect->Parts().isCanvas : static_cast<bool>(node.Get<Canvas>());
+}
+
 struct DrawWalk {
   DrawList& list;
   Mat4 toCanvas;
   float unitsPerPixel;
 
-  void Visit(const Node& node, float alpha, DrawEffects effects) const {
+  void Visit(const Node& node, float alpha, DrawEffects effects, const Rect& clip) const {
     if (!node.IsActiveSelf()) return;
-    const RectTransform* rect = nullptr;
-    const Element* element = nullptr;
-    bool isClipped = false;
-    for (const auto& component : node.ComponentView()) {
-      const Component* part = component.get();
-      if (const auto* found = dynamic_cast<const RectTransform*>(part)) rect = found;
-      if (const auto* found = dynamic_cast<const Element*>(part); found && found->IsLive()) element = found;
-      if (const auto* group = dynamic_cast<const AlphaGroup*>(part); group && group->IsEnabled()) alpha *= group->alpha;
-      if (const auto* control = dynamic_cast<const Selectable*>(part); control && !control->IsInteractable()) {
-        effects.greyscale = 1;
+    const RectTransform* rect = detail::FastRectOf(node);
+    // A plain node between interface nodes only groups them.
+    if (!rect) {
+      if (const Ref<AlphaGroup> group = node.Get<AlphaGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
+      if (alpha <= 0) return;
+      for (const auto& child : node.ChildView()) {
+        if (!IsCanvasNode(*child)) Visit(*child, alpha, effects, clip);
       }
-      if (const auto* clip = dynamic_cast<const ClipRect*>(part); clip && clip->IsEnabled()) isClipped = true;
+      return;
     }
-    if (alpha <= 0 || !rect) return;
+    const detail::NodeParts& parts = rect->Parts();
+    if (parts.alphaGroup && parts.alphaGroup->IsEnabled()) alpha *= parts.alphaGroup->alpha;
+    if (alpha <= 0) return;
+    if (parts.control && !parts.control->IsInteractable()) effects.greyscale = 1;
+    const bool isClipped = parts.clip && parts.clip->IsEnabled();
+    const Element* element = parts.element && parts.element->IsLive() ? parts.element.Get() : nullptr;
     const Mat4 matrix = toCanvas * node.WorldMatrix();
-    if (element) element->DrawElement({list, matrix, rect->LocalRect(), alpha, effects, unitsPerPixel});
+    const Rect local = rect->LocalRect();
+    const Rect bounds = detail::Bounds(matrix, local);
+    if (element && IsNear(bounds, clip)) element->DrawElement({list, matrix, local, alpha, effects, unitsPerPixel});
     if (node.ChildCount() == 0) return;
-    if (isClipped) list.PushClip(detail::Bounds(matrix, rect->LocalRect()));
+    if (isClipped) list.PushClip(bounds);
+    const Rect childClip = isClipped ? clip.Intersection(bounds) : clip;
     for (const auto& child : node.ChildView()) {
       // A canvas within draws itself, in its own sorting order.
-      if (child->Get<Canvas>()) continue;
-      Visit(*child, alpha, effects);
+      if (IsCanvasNode(*child)) continue;
+      Visit(*child, alpha, effects, childClip);
     }
     if (isClipped) list.PopClip();
   }
@@ -86,8 +108,8 @@ void Canvas::DrawTree(DrawList& list) const {
   float alpha = 1;
   if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>()) alpha = group->alpha;
   for (const auto& child : root.ChildView()) {
-    if (child->Get<Canvas>()) continue;
-    walk.Visit(*child, alpha, {});
+    if (IsCanvasNode(*child)) continue;
+    walk.Visit(*child, alpha, {}, kUnclipped);
   }
 }
 

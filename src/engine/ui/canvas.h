@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -27,6 +28,8 @@ class Canvas final : public DrawnTree {
   // the order they were enabled; later ones take touches first among those of one sorting order.
   int EnableCount() const { return _enableCount; }
 
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
   void DrawTree(DrawList& list) const override;
   void OnEnable() override;
   void OnDisable() override;

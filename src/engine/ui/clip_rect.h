@@ -3,9 +3,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
-class ClipRect final : public Component {};
+class ClipRect final : public Component {
+ public:
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
+};
 
 }  // namespace popcomb

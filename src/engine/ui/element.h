@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/tinted.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -35,6 +36,9 @@ class Element : public Tinted, public RaycastTarget {
  public:
   // Whether touches stop at it. Those that do not pass through to what lies below.
   bool raycastTarget = true;
+
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
 
   virtual void DrawElement(const ElementDraw& draw) const = 0;
   bool IsHitAt(Vec2 localPoint, const Rect& localRect) const override {

@@ -139,9 +139,11 @@ void Image::BuildMesh(const Rect& rect, ImageMesh& mesh) const {
 }
 
 void Image::DrawElement(const ElementDraw& draw) const {
+  // A clear image is a touch target that costs no drawing: a popup's blocker, a list's backdrop.
+  const Color tint = draw.Tint(color);
+  if (tint.a <= 0) return;
   BuildMesh(draw.rect, _mesh);
   if (_mesh.indices.empty()) return;
-  const Color tint = draw.Tint(color);
   for (Vertex2D& vertex : _mesh.vertices) {
     vertex.position = draw.matrix * Vec4(vertex.position, 1);
     vertex.color = tint;

@@ -58,7 +58,13 @@ struct InspectWalk {
     if (!node.IsActiveSelf()) return;
     if (const Ref<AlphaGroup> group = node.Get<AlphaGroup>(); group && group->IsEnabled()) alpha *= group->alpha;
     const Ref<RectTransform> rect = node.Get<RectTransform>();
-    if (alpha <= 0 || !rect) return;
+    if (alpha <= 0) return;
+    if (!rect) {
+      for (const auto& child : node.ChildView()) {
+        if (!child->Get<Canvas>()) Visit(*child, alpha, clip);
+      }
+      return;
+    }
     const Rect screen = detail::Bounds(toCanvas * node.WorldMatrix(), rect->LocalRect());
     const Rect shown = screen.Intersection(clip).Intersection(window);
     const Ref<Label> label = node.Get<Label>();

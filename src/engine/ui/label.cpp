@@ -29,4 +29,12 @@ void Label::DrawElement(const ElementDraw& draw) const {
   }
 }
 
+void Label::CopyFrom(const Component& original) {
+  const auto& label = static_cast<const Label&>(original);
+  Element::CopyFrom(original);
+  raycastTarget = label.raycastTarget;
+  text = label.text;
+  style = label.style;
+}
+
 }  // namespace popcomb

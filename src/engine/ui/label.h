@@ -27,6 +27,7 @@ class Label final : public Element {
   Vec2 PreferredSize(float width = kUnbounded) const { return MeasureText(text, style, width); }
 
   void DrawElement(const ElementDraw& draw) const override;
+  void CopyFrom(const Component& original) override;
 
  private:
   mutable TextLayoutCache _cache;

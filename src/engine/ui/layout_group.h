@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/layout_driver.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -45,6 +46,8 @@ class LayoutGroup : public Component, public LayoutDriver {
   bool FitsContent() const override { return fitsContent; }
   void MarkDirty();
 
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
   void OnEnable() override { MarkDirty(); }
   void OnDisable() override { MarkDirty(); }
 };

@@ -28,6 +28,17 @@ Vec2 LaidOutSize(const RectTransform& rect) {
   return {span.x == 0 ? rect.SizeDelta().x : laidOut.x, span.y == 0 ? rect.SizeDelta().y : laidOut.y};
 }
 
+namespace {
+
+bool FitsContent(const Node& node) {
+  const RectTransform* rect = FastRectOf(node);
+  if (!node.IsActiveSelf() || !rect) return false;
+  const Ref<LayoutDriver> driver = rect->Parts().driver;
+  return driver && driver->FitsContent();
+}
+
+}  // namespace
+
 void LayoutPass::Run() {
   UIState& state = UI();
   state.isLayoutDirty = false;
@@ -47,8 +58,7 @@ void LayoutPass::Run() {
     rect->_isDirty = false;
     Node& node = *canvas->node;
     for (const auto& child : node.ChildView()) {
-      const Ref<LayoutDriver> driver = child->Get<LayoutDriver>();
-      if (child->IsActiveSelf() && driver && driver->FitsContent()) Measure(*child);
+      if (FitsContent(*child)) Measure(*child);
       Visit(*child, local, isChanged);
     }
   }
@@ -56,7 +66,7 @@ void LayoutPass::Run() {
 }
 
 void LayoutPass::Visit(Node& node, const Rect& parentRect, bool isParentChanged) {
-  RectTransform* rect = node.Get<RectTransform>().Get();
+  RectTransform* rect = FastRectOf(node);
   if (!rect) {
     for (const auto& child : node.ChildView()) Visit(*child, parentRect, isParentChanged);
     return;
@@ -73,21 +83,19 @@ void LayoutPass::Visit(Node& node, const Rect& parentRect, bool isParentChanged)
   rect->_isDirty = false;
   if (isChanged) {
     for (const auto& child : node.ChildView()) {
-      const Ref<LayoutDriver> driver = child->Get<LayoutDriver>();
-      if (child->IsActiveSelf() && driver && driver->FitsContent()) Measure(*child);
+      if (FitsContent(*child)) Measure(*child);
     }
-    if (const Ref<LayoutDriver> driver = node.Get<LayoutDriver>()) driver->Arrange(rect->_localRect);
+    if (const Ref<LayoutDriver> driver = rect->Parts().driver) driver->Arrange(rect->_localRect);
   }
   for (const auto& child : node.ChildView()) Visit(*child, rect->_localRect, isSizeChanged);
 }
 
 void LayoutPass::Measure(Node& node) {
   for (const auto& child : node.ChildView()) {
-    const Ref<LayoutDriver> driver = child->Get<LayoutDriver>();
-    if (child->IsActiveSelf() && driver && driver->FitsContent()) Measure(*child);
+    if (FitsContent(*child)) Measure(*child);
   }
-  const Ref<RectTransform> rect = node.Get<RectTransform>();
-  if (rect) node.Get<LayoutDriver>()->Fit(*rect);
+  RectTransform* rect = FastRectOf(node);
+  if (rect && rect->Parts().driver) rect->Parts().driver->Fit(*rect);
 }
 
 }  // namespace detail

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/layout_driver.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -32,6 +33,8 @@ class Pager final : public Component, public DragHandler, public LayoutDriver {
   void SetPage(int page, bool isAnimated = true);
   bool IsSettled() const { return !_isDragging && !_isSnapping; }
 
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
   bool WantsDrag(Vec2 movement) const override;
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -1,9 +1,15 @@
 #include "engine/ui/rect_transform.h"
 
+#include <typeinfo>
+
 #include "engine/scene/node.h"
+#include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/element.h"
 #include "engine/ui/layout_driver.h"
 #include "engine/ui/layout_pass.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_state.h"
 
@@ -53,6 +59,7 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Mat4 RectTransform::CanvasMatrix() const {
+  UI::Layout();
   const Ref<Canvas> canvas = GetCanvas();
   const Mat4 world = node->WorldMatrix();
   return canvas ? canvas->ToCanvas() * world : world;
@@ -83,7 +90,35 @@ void RectTransform::MarkDirty() {
   if (parent->Get<LayoutDriver>() || (own && own->FitsContent())) parentRect->MarkDirty();
 }
 
-void RectTransform::OnAttach() { MarkDirty(); }
+void RectTransform::OnAttach() {
+  _arePartsStale = true;
+  MarkDirty();
+}
+
+const detail::NodeParts& RectTransform::Parts() const {
+  if (!_arePartsStale) return _parts;
+  _arePartsStale = false;
+  _parts = {};
+  for (const auto& component : node->ComponentView()) {
+    Component* part = component.get();
+    const EntityId id = part->Identity();
+    if (auto* found = dynamic_cast<Element*>(part); found && !_parts.element) _parts.element = {found, id};
+    if (auto* found = dynamic_cast<AlphaGroup*>(part); found && !_parts.alphaGroup) _parts.alphaGroup = {found, id};
+    if (auto* found = dynamic_cast<Selectable*>(part); found && !_parts.control) _parts.control = {found, id};
+    if (auto* found = dynamic_cast<ClipRect*>(part); found && !_parts.clip) _parts.clip = {found, id};
+    if (auto* found = dynamic_cast<LayoutDriver*>(part); found && !_parts.driver) _parts.driver = {found, id};
+    if (auto* found = dynamic_cast<RaycastTarget*>(part)) _parts.targets.emplace_back(found, id);
+    if (dynamic_cast<Canvas*>(part)) _parts.isCanvas = true;
+  }
+  return _parts;
+}
+
+void RectTransform::CopyFrom(const Component& original) {
+  const auto& rect = static_cast<const RectTransform&>(original);
+  SetAnchors(rect._anchors);
+  SetAnchoredPosition(rect._anchoredPosition);
+  SetSizeDelta(rect._sizeDelta);
+}
 
 void RectTransform::OnChildrenChanged() {
   MarkDirty();
@@ -91,6 +126,23 @@ void RectTransform::OnChildrenChanged() {
     if (const Ref<RectTransform> rect = child->Get<RectTransform>()) rect->_isDirty = true;
   }
 }
+
+namespace detail {
+
+RectTransform* FastRectOf(const Node& node) {
+  for (const auto& component : node.ComponentView()) {
+    Component* part = component.get();
+    if (typeid(*part) == typeid(RectTransform)) return static_cast<RectTransform*>(part);
+  }
+  return nullptr;
+}
+
+void NoteParts(Ref<Node> node) {
+  if (!node) return;
+  if (RectTransform* rect = FastRectOf(*node)) rect->_arePartsStale = true;
+}
+
+}  // namespace detail
 
 Ref<RectTransform> RectOf(Ref<Node> node) { return node ? node->Get<RectTransform>() : Ref<RectTransform>(); }
 

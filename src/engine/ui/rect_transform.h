@@ -6,16 +6,42 @@
 //   rect->SetAnchoredPosition({-40, -40});
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/ui/anchors.h"
 
 namespace popcomb {
 
+class AlphaGroup;
 class Canvas;
+class ClipRect;
+class Element;
+class LayoutDriver;
+class RaycastTarget;
+class RectTransform;
+class Selectable;
 
 namespace detail {
 class LayoutPass;
-}
+
+// What the walks over the interface need of a node, found once and kept until its components change, so that a
+// frame's drawing and a touch's raycast do not search every node's components by class.
+struct NodeParts {
+  Ref<Element> element;
+  Ref<AlphaGroup> alphaGroup;
+  Ref<Selectable> control;
+  Ref<ClipRect> clip;
+  Ref<LayoutDriver> driver;
+  std::vector<Ref<RaycastTarget>> targets;
+  bool isCanvas = false;
+};
+
+// The node's rectangle, found by its exact class (it is nearly always the first component), or null.
+RectTransform* FastRectOf(const Node& node);
+// For the toolkit's components when they come to a node or leave it.
+void NoteParts(Ref<Node> node);
+}  // namespace detail
 
 class RectTransform final : public Component {
  public:
@@ -50,7 +76,7 @@ class RectTransform final : public Component {
   // Where the rectangle lies on its canvas (screen units for a canvas on the screen), as an upright box around it
   // however it is scaled or turned. It settles a pending layout first.
   Rect ScreenRect() const;
-  // From the node's own units to its canvas's.
+  // From the node's own units to its canvas's, once a pending layout has settled.
   Mat4 CanvasMatrix() const;
   // A point of the canvas in the node's own units, the pivot at 0.
   Vec2 CanvasToLocal(Vec2 point) const;
@@ -62,18 +88,24 @@ class RectTransform final : public Component {
   // Asks the next layout pass to place it and its children again. The setters call this.
   void MarkDirty();
 
+  const detail::NodeParts& Parts() const;
+
   void OnAttach() override;
+  void CopyFrom(const Component& original) override;
   void OnParentChanged() override { MarkDirty(); }
   void OnChildrenChanged() override;
 
  private:
   friend class detail::LayoutPass;
+  friend void detail::NoteParts(Ref<Node> node);
 
   Anchors _anchors = Anchors::Center();
   Vec2 _anchoredPosition{0};
   Vec2 _sizeDelta{100, 100};
   Rect _localRect{{-50, -50}, {50, 50}};
   bool _isDirty = true;
+  mutable bool _arePartsStale = true;
+  mutable detail::NodeParts _parts;
 };
 
 // The node's rectangle, or none.

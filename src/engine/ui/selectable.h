@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace popcomb {
 
@@ -12,6 +13,8 @@ class Selectable : public Component, public PointerHandler {
   bool IsInteractable() const { return _isInteractable; }
   void SetInteractable(bool isInteractable);
 
+  void OnAttach() override { detail::NoteParts(node); }
+  void OnDetach() override { detail::NoteParts(node); }
   bool TakesTouches() const override { return _isInteractable && IsLive(); }
   // Whether a press makes it the selected element, which takes typed text and keys.
   virtual bool HoldsSelection() const { return false; }

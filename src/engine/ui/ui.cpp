@@ -14,35 +14,39 @@ namespace popcomb {
 namespace detail {
 namespace {
 
+bool IsCanvasNode(const Node& node) {
+  const RectTransform* rect = FastRectOf(node);
+  return rect ? rect->Parts().isCanvas : static_cast<bool>(node.Get<Canvas>());
+}
+
 Node* HitNode(Node& node, Vec2 point, const Mat4& toCanvas) {
   if (!node.IsActiveSelf()) return nullptr;
-  RectTransform* rect = nullptr;
-  bool isClipped = false;
-  for (const auto& component : node.ComponentView()) {
-    if (auto* group = dynamic_cast<AlphaGroup*>(component.get()); group && group->IsEnabled()) {
-      if (!group->blocksRaycasts) return nullptr;
-    }
-    if (auto* found = dynamic_cast<RectTransform*>(component.get())) rect = found;
-    if (auto* clip = dynamic_cast<ClipRect*>(component.get()); clip && clip->IsEnabled()) isClipped = true;
-  }
+  RectTransform* rect = FastRectOf(node);
   if (!rect) {
+    if (const Ref<AlphaGroup> group = node.Get<AlphaGroup>(); group && group->IsEnabled() && !group->blocksRaycasts) {
+      return nullptr;
+    }
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
       if (Node* hit = HitNode(*node.ChildView()[i], point, toCanvas)) return hit;
     }
     return nullptr;
   }
+  const NodeParts& parts = rect->Parts();
+  if (parts.alphaGroup && parts.alphaGroup->IsEnabled() && !parts.alphaGroup->blocksRaycasts) return nullptr;
+  const bool isClipped = parts.clip && parts.clip->IsEnabled();
   const Mat4 matrix = toCanvas * node.WorldMatrix();
   const Vec2 local = glm::inverse(matrix) * Vec4(point, 0, 1);
-  if (!isClipped || rect->LocalRect().Contains(local)) {
+  const Rect localRect = rect->LocalRect();
+  if (!isClipped || localRect.Contains(local)) {
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
       Node& child = *node.ChildView()[i];
-      if (child.Get<Canvas>()) continue;
+      if (IsCanvasNode(child)) continue;
       if (Node* hit = HitNode(child, point, toCanvas)) return hit;
     }
   }
-  for (const auto& component : node.ComponentView()) {
-    const auto* target = dynamic_cast<const RaycastTarget*>(component.get());
-    if (target && component->IsLive() && target->IsHitAt(local, rect->LocalRect())) return &node;
+  for (const Ref<RaycastTarget> target : parts.targets) {
+    const Ref<Component> component = target.As<Component>();
+    if (component && component->IsLive() && target->IsHitAt(local, localRect)) return &node;
   }
   return nullptr;
 }
@@ -97,7 +101,7 @@ Ref<Node> RaycastCanvas(const Canvas& canvas, Vec2 point) {
   const Mat4 toCanvas = canvas.ToCanvas();
   for (int i = root.ChildCount() - 1; i >= 0; --i) {
     Node& child = *root.ChildView()[i];
-    if (child.Get<Canvas>()) continue;
+    if (IsCanvasNode(child)) continue;
     if (Node* hit = HitNode(child, point, toCanvas)) return hit;
   }
   return {};

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -48,7 +49,7 @@ struct Window::Parts {
   ~Parts() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    // SDL's video and the GL library stay up until the program ends (see the constructor).
   }
 
   void TellScreen() const {
@@ -120,8 +121,11 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   if (options.isHidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, kHiddenDriver);
   // The renderer speaks EGL and GL ES, as on a phone; on X11 SDL would otherwise make the context through GLX.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
-  SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  const bool isFirstWindow = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (isFirstWindow) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(fmt::format("No display: {}", SDL_GetError()));
+    SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+  }
   parts.isHidden = options.isHidden;
   const char* driver = SDL_GetCurrentVideoDriver();
   // SDL falls back on a driver without a screen when there is no display; that is no window for a player.
@@ -140,6 +144,9 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // 2D edges are smoothed by the pictures' alpha; only 3D views multisample, in their own buffers.
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  // SDL's video and the GL library stay loaded until the program ends: unloading Mesa's driver between windows
+  // throws away (and leaks) the state it builds once a process, and a second window needs it all again.
+  if (isFirstWindow) SDL_GL_LoadLibrary(nullptr);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
@@ -160,6 +167,8 @@ bool Window::PumpEvents(Engine& engine) {
   bool isOpen = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) _parts->Handle(event, engine, isOpen);
+  // Also after the engine has started with another size in its options: the screen is always the window.
+  _parts->TellScreen();
   return isOpen;
 }
 
@@ -214,12 +223,14 @@ namespace Device {
 bool Vibrate(float strength, float seconds) {
   const int count = SDL_NumJoysticks();
   for (int i = 0; i < count; ++i) {
-    SDL_GameController* controller = SDL_GameControllerOpen(i);
+    if (!SDL_IsGameController(i)) continue;
+    // A controller stays open once found: closing it would cut the buzz short.
+    SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    if (!controller) controller = SDL_GameControllerOpen(i);
     if (!controller) continue;
-    const auto low = static_cast<Uint16>(Clamp01(strength) * 0xffff);
-    const bool took =
-        SDL_GameControllerRumble(controller, low, low, static_cast<Uint32>(std::max(seconds, 0.0F) * 1000)) == 0;
-    if (took) return true;
+    const auto power = static_cast<Uint16>(Clamp01(strength) * 0xffff);
+    const auto milliseconds = static_cast<Uint32>(std::max(seconds, 0.0F) * 1000);
+    if (SDL_GameControllerRumble(controller, power, power, milliseconds) == 0) return true;
   }
   return false;
 }

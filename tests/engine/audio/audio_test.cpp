@@ -120,6 +120,24 @@ TEST_F(AudioTest, TheVoiceLimitHoldsUnderTwoHundredLoops) {
   EXPECT_FALSE(Audio::IsPlaying(loud));
 }
 
+// The player's music switch turns the music down, not off: it must still be there when it is turned up again.
+TEST_F(AudioTest, SilencedMusicKeepsItsVoiceUnderAFullMixer) {
+  const Ref<AudioSource> music = NewNode("music")->Add<AudioSource>(MakeClip("tune", 2), AudioGroup::Music);
+  music->SetLooping(true);
+  music->Play();
+  music->SetVolume(0);
+  Audio::SetVolume(AudioGroup::Music, 0);
+  const AudioClip roll = MakeClip("roll", 0.5);
+  for (int i = 0; i < 200; ++i) Audio::Play(roll, 0.5F, 1, AudioGroup::Effects, true);
+  Audio::PlayOneShot(roll, 1);
+  EXPECT_EQ(Audio::VoiceCount(), Audio::kVoiceLimit);
+  EXPECT_TRUE(music->IsPlaying());
+  Audio::SetVolume(AudioGroup::Music, 1);
+  music->SetVolume(1);
+  EXPECT_EQ(Audio::Loudness(Audio::Play(roll, 0.9F, 1, AudioGroup::Effects, false)), 0.9F);
+  EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST_F(AudioTest, OneShotsOfEqualLoudnessReplaceTheOldest) {
   const AudioClip pop = MakeClip("pop", 1);
   std::vector<Voice> voices;

@@ -63,6 +63,9 @@ TEST(DateTime, ArithmeticCrossesMonthsYearsAndStopsAtTheEnds) {
   EXPECT_EQ(DateTime(2030, 1, 8) - DateTime(2030, 1, 7, 12), TimeSpan(0, 12, 0, 0));
   EXPECT_EQ(DateTime::Min().AddDays(-1), DateTime::Min());
   EXPECT_EQ(DateTime::Max().AddDays(1), DateTime::Max());
+  EXPECT_EQ(DateTime::Max().AddDays(20000 * 365.0), DateTime::Max());
+  EXPECT_EQ(DateTime::Max() - TimeSpan(std::numeric_limits<int64_t>::min()), DateTime::Max());
+  EXPECT_EQ(DateTime(2030, 1, 1) + TimeSpan(std::numeric_limits<int64_t>::max()), DateTime::Max());
   EXPECT_LT(DateTime::Min(), DateTime(2030, 1, 1));
 }
 
@@ -118,6 +121,11 @@ TEST(DateTime, BadIsoTextSaysWhatIsWrong) {
       {"2030-01-07T12:00:00Z", "no zone"},
       {"2030-01-07T12:00:00.12345678", "at most 7 digits"},
       {"2030-1-7", "the month should be 2 digits"},
+      // A sign is no digit, though the number reader would take it.
+      {"-001-01-01", "the year should be 4 digits"},
+      {"2030-01-07T-1:00", "the hour should be 2 digits"},
+      {"2030-01-07T12:-1", "the minute should be 2 digits"},
+      {"2030-01-07T12:00:-1", "the second should be 2 digits"},
   };
   for (const auto& [text, why] : cases) {
     try {

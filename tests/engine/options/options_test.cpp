@@ -74,6 +74,7 @@ TEST(Options, BadInputEndsWithOneLineNamingIt) {
       {{"--seed", "-3"}, "--seed: '-3' is not a whole number of 0 or more"},
       {{"--seed", "12abc"}, "'12abc'"},
       {{"--now", "2030-13-01"}, "'2030-13-01' is not a date"},
+      {{"--now", "2030-01-07T-1:00"}, "'2030-01-07T-1:00' is not a date"},
       {{"--remote", "/nonexistent/remote.json"}, "/nonexistent/remote.json"},
       {{"--data-dir"}, "--data-dir"},
       {{"stray"}, "stray"},

@@ -5,13 +5,16 @@
 #include "engine/assets/png.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/dotted_line.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail.h"
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
 #include "tests/support/engine_test.h"
@@ -76,6 +79,14 @@ class DrawingTest : public EngineTest {
   Ref<Camera> camera;
 };
 
+// A tree of one rectangle, in screen units on the screen or in world units in the world.
+class Panel : public DrawnTree {
+ public:
+  Rect rect;
+  Color tint;
+  void DrawTree(DrawList& list) const override { list.AddRect(nullptr, rect, {{0, 1}, {1, 0}}, tint); }
+};
+
 #define EXPECT_RGBA(pixel, R, G, B, A)    \
   do {                                    \
     const Rgba seen = (pixel);            \
@@ -118,6 +129,62 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
   EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 0, 255, 255);
 }
 
+TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
+  for (int i = 0; i < 50; ++i)
+    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(i % 7) - 3.0F, static_cast<float>(i / 7) - 3.0F});
+  Drawn();
+  EXPECT_EQ(Render::DrawCalls(), 1);
+
+  // A tree in the world (a label over a building) draws in world units with its sorting order.
+  const Ref<Panel> label = NewNode("Label")->Add<Panel>();
+  label->isOnScreen = false;
+  label->rect = {{-4, -4}, {4, -3}};
+  label->tint = Color{0, 0, 1, 1};
+  label->sortingOrder = 1;
+  const RgbaImage image = Drawn();
+  EXPECT_RGBA(At(image, {0, -3.5F}), 0, 0, 255, 255);
+  EXPECT_EQ(Render::DrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, DotsTrailsAndParticlesDraw) {
+  const Ref<DottedLine> line = NewNode("Aim")->Add<DottedLine>();
+  line->points = {{-3.5F, -3.5F, 0}, {-3.5F, 3.5F, 0}};
+  line->spacing = 1;
+  line->dotSize = 0.5F;
+  line->gradient = Gradient(Color{1, 1, 0, 1}, Color{1, 0, 0, 1});
+  const Ref<Node> ball = NewNode("Ball");
+  ball->SetPosition({0, -3, 0});
+  const Ref<Trail> trail = ball->Add<Trail>();
+  trail->width = 0.5F;
+  trail->lifetime = 1;
+  for (int i = 0; i <= 30; ++i) {
+    ball->SetPosition({0, -3 + i * 0.2F, 0});
+    Step();
+  }
+  const Ref<ParticleEmitter> sparks = NewNode("Sparks")->Add<ParticleEmitter>();
+  sparks->node->SetPosition({2.5F, 0, 0});
+  sparks->system.settings.bursts = {{0, 40}};
+  sparks->system.settings.speed = {0.5F, 1};
+  sparks->system.settings.startSize = 0.3F;
+  sparks->system.settings.startColor = Color{0, 1, 1, 1};
+  Step(20);
+
+  const RgbaImage image = Drawn();
+  if (const char* keep = std::getenv("POPCOMB_KEEP_SCREENSHOTS")) {
+    WritePng(std::string(keep) + "/lines.png", image.size, image.rgba);
+  }
+  EXPECT_RGBA(At(image, {-3.5F, -3.5F}), 255, 255, 0, 255);  // The first dot, yellow.
+  EXPECT_RGBA(At(image, {-3.5F, -3}), 0, 0, 0, 255);         // Between dots.
+  EXPECT_GT(At(image, {-3.5F, 2.5F}).g, 20);                 // Reddening towards the far end.
+  EXPECT_LT(At(image, {-3.5F, 2.5F}).g, 100);
+  EXPECT_GT(At(image, {0, 2.8F}).r, 200);  // The trail's head, at full width.
+  EXPECT_RGBA(At(image, {0.35F, 2.8F}), 0, 0, 0, 255);
+  EXPECT_EQ(At(image, {0, -2.9F}).r, 0);  // Its tail, long gone.
+  int sparkPixels = 0;
+  for (size_t i = 0; i < image.rgba.size(); i += 4) sparkPixels += image.rgba[i] < 50 && image.rgba[i + 2] > 100;
+  EXPECT_GT(sparkPixels, 20);
+}
+
 TEST_F(DrawingTest, LayerMasksAndClearColours) {
   const Ref<SpriteRenderer> hidden = AddSprite("white", {0, 0}, Color{1, 0, 0, 1});
   hidden->node->SetLayer(5);
@@ -142,14 +209,6 @@ TEST_F(DrawingTest, AMaskShowsSpritesOnlyInsideItsShape) {
   EXPECT_RGBA(At(image, {-1.75F, 0}), 0, 0, 0, 255);    // The mask itself draws nothing.
   EXPECT_RGBA(At(image, {3, 0}), 0, 255, 0, 255);
 }
-
-// A tree on the screen, drawn over every camera in screen units.
-class Panel : public DrawnTree {
- public:
-  Rect rect;
-  Color tint;
-  void DrawTree(DrawList& list) const override { list.AddRect(nullptr, rect, {{0, 1}, {1, 0}}, tint); }
-};
 
 TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
   AddSprite("white", {0, 0}, Color{1, 0.5F, 0, 1});

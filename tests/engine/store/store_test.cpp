@@ -39,6 +39,14 @@ TEST_F(StoreTest, EachKindComesBackAfterARestart) {
   EXPECT_EQ(Store::GetString("empty", "fallback"), "");
 }
 
+TEST_F(StoreTest, TextComesBackWholeWithANulInside) {
+  const std::string text("before\0after", 12);
+  Store::SetString(text, text);
+  Step();
+  Reopen();
+  EXPECT_EQ(Store::GetString(text), text);
+}
+
 TEST_F(StoreTest, MissingKeysAndOtherKindsReadAsTheFallback) {
   Store::SetInt("level", 7);
   EXPECT_EQ(Store::GetInt("missing", 5), 5);
@@ -126,6 +134,28 @@ TEST_F(StoreTest, WorkAfterACommitWaitsForIt) {
   EXPECT_EQ(saved, 1);
   Step();
   EXPECT_EQ(saved, 1);
+}
+
+TEST_F(StoreTest, WorkBeforeACommitWritesIntoItOnceOnEveryKindOfCommit) {
+  Entity owner;
+  int asked = 0;
+  const auto gather = [&] {
+    ++asked;
+    Store::SetInt("gathered", asked);
+  };
+  Store::BeforeCommit(&owner, gather);
+  Store::AfterCommit(&owner, [] { EXPECT_EQ(Store::GetInt("gathered"), 1); });
+  Step();
+  Step();
+  EXPECT_EQ(asked, 1) << "it runs once, then must be asked again";
+  Store::BeforeCommit(&owner, gather);
+  engine->SetSuspended(true);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(Store::HasPending());
+  engine->SetSuspended(false);
+  Store::BeforeCommit(&owner, gather);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("gathered"), 3) << "closing the store commits what was gathered";
 }
 
 // A file that may grow no further stands in for a full disk: writes fail as they would there.

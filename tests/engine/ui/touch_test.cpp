@@ -157,5 +157,41 @@ TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {
   EXPECT_THAT(seen, testing::ElementsAre("press", "drag begin", "drag", "drag", "drag", "drag end at 300", "release"));
 }
 
+TEST_F(TouchTest, APlainNodeBetweenInterfaceNodesOnlyGroupsThem) {
+  const Ref<Node> group = NewNode("Group", root);
+  const Ref<Image> box = NewBox(group, kWhite, Anchors::BottomLeft(), {100, 100}, {300, 300});
+  EXPECT_EQ(UI::Raycast({350, 350}), box->node);
+  DrawList list;
+  canvas->DrawTree(list);
+  ASSERT_EQ(list.Vertices().size(), 4U);
+  EXPECT_EQ(list.Vertices()[0].position, Vec3(300, 300, 0));
+}
+
+TEST_F(TouchTest, ComponentsAddedOrRemovedLaterCountAtOnce) {
+  const Ref<Image> box = NewBox(root, kWhite, Anchors::Center(), {100, 100});
+  DrawList list;
+  canvas->DrawTree(list);
+  EXPECT_EQ(UI::Raycast({540, 960}), box->node);
+
+  const Ref<AlphaGroup> group = box->node->Add<AlphaGroup>();
+  group->alpha = 0.25F;
+  group->blocksRaycasts = false;
+  list.Clear();
+  canvas->DrawTree(list);
+  ASSERT_EQ(list.Vertices().size(), 4U);
+  EXPECT_FLOAT_EQ(list.Vertices()[0].color.a, 0.25F);
+  EXPECT_EQ(UI::Raycast({540, 960}), Ref<Node>());
+
+  const Ref<Node> node = box->node;
+  RemoveComponentNow(group);
+  RemoveComponentNow(box);
+  list.Clear();
+  canvas->DrawTree(list);
+  EXPECT_TRUE(list.Vertices().empty());
+  EXPECT_EQ(UI::Raycast({540, 960}), Ref<Node>());
+  node->Add<Button>();
+  EXPECT_EQ(UI::Raycast({540, 960}), node);
+}
+
 }  // namespace
 }  // namespace popcomb

@@ -51,6 +51,13 @@ TEST(Window, WithoutADisplayItStopsWithOneClearLine) {
   }
 }
 
+TEST(Device, PreferredLocalesNameLanguageAndCountry) {
+  const ScopedVariable language("LANGUAGE", "pt_BR:fr");
+  const ScopedVariable lang("LANG", "de_DE.UTF-8");
+  const std::vector<std::string> locales = Device::PreferredLocales();
+  EXPECT_THAT(locales, testing::IsSupersetOf({"de-DE", "pt-BR", "fr"}));
+}
+
 class WindowEvents : public EngineTest {
  protected:
   static void SetUpTestSuite() { window = std::make_unique<Window>(WindowOptions{.isHidden = true}); }
@@ -85,6 +92,12 @@ class WindowEvents : public EngineTest {
 
   static inline std::unique_ptr<Window> window;
 };
+
+TEST_F(WindowEvents, TheScreenIsTheWindowWhateverTheEngineWasTold) {
+  Restart({.windowPixels = {300, 300}});
+  Pump();
+  EXPECT_EQ(Screen::WindowPixels(), window->DrawablePixels());
+}
 
 TEST_F(WindowEvents, TheMouseIsTheTouch) {
   EXPECT_EQ(window->DrawablePixels(), Vec2i(540, 960));

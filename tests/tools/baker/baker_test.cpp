@@ -1,0 +1,58 @@
+// The baker as the build runs it: a bake that could not be written must fail the build, or the build would take
+// the half-written file for a finished one.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/paths.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+// With a largest file size, as a nearly full disk would allow.
+int RunBaker(const std::vector<std::string>& arguments, rlim_t largestFile = RLIM_INFINITY) {
+  const std::string baker = Paths::Assets() + "/../popcomb-baker";
+  const pid_t child = fork();
+  if (child == 0) {
+    if (largestFile != RLIM_INFINITY) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit capped{largestFile, largestFile};
+      setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    std::vector<char*> argv{const_cast<char*>(baker.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(baker.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Baker, AFullDiskFailsTheBake) {
+  // Small enough that all of it waits in the file's buffer until the file is closed.
+  const TempFolder folder;
+  const std::string recipe = folder.Write("tick.sound", "length 0.01\nvoice sine\n  notes 1\n");
+  std::filesystem::create_symlink("/dev/full", folder.Path() + "/tick.wav");
+  EXPECT_EQ(RunBaker({"sound", recipe, folder.Path() + "/tick.wav"}), 1);
+
+  std::filesystem::create_directories(folder.Path() + "/art");
+  folder.Write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  const std::string out = folder.Path() + "/baked";
+  std::filesystem::create_directories(out);
+  std::filesystem::create_symlink("/dev/full", out + "/atlas.txt");
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}), 1);
+  // Room for the atlas's list, not for its page.
+  std::filesystem::remove(out + "/atlas.txt");
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}, 1024), 1);
+
+  EXPECT_EQ(RunBaker({"sound", recipe, folder.Path() + "/fine.wav"}), 0) << "the baker did not run at all";
+}
+
+}  // namespace
+}  // namespace popcomb
