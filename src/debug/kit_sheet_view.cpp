@@ -11,8 +11,8 @@
 namespace popcomb {
 namespace {
 
-constexpr float kSheetSpacing = 24;
-constexpr float kPopupAreaHeight = 1030;
+constexpr float kSheetSpacing = 22;
+constexpr float kPopupAreaHeight = 1010;
 constexpr Vec2 kSmallButton{196, 120};
 constexpr float kBubbleSize = 100;
 constexpr float kIconSize = 72;
@@ -35,12 +35,12 @@ void AddCounters(Ref<Node> sheet) {
 
 // The prize: a big blue bubble that says +5 before two others, in a glow with sunbeams.
 void AddPrize(Ref<Node> body) {
-  const Ref<Node> prize = NewPanel(body, Anchors::Center(), {0, 260}, Vec2(0), "Prize");
-  NewImage(prize, Sprite("kit/rays"), Anchors::Center(), Vec2(360));
-  NewImage(prize, Sprite("bubbles/red"), Anchors::Center(), Vec2(110), {-105, -24});
-  NewImage(prize, Sprite("bubbles/green"), Anchors::Center(), Vec2(110), {105, -24});
-  NewImage(prize, Sprite("bubbles/blue"), Anchors::Center(), Vec2(210), {0, 4});
-  Kit::Text(prize, "+5", Kit::OnColour(120, Kit::Palette::kInk), {220, 170}, Anchors::Center(), {0, 4});
+  const Ref<Node> prize = NewPanel(body, Anchors::Center(), {0, 240}, Vec2(0), "Prize");
+  NewImage(prize, Sprite("kit/rays"), Anchors::Center(), Vec2(340));
+  NewImage(prize, Sprite("bubbles/red"), Anchors::Center(), Vec2(104), {-92, -22});
+  NewImage(prize, Sprite("bubbles/green"), Anchors::Center(), Vec2(104), {92, -22});
+  NewImage(prize, Sprite("bubbles/blue"), Anchors::Center(), Vec2(180), {0, 4});
+  Kit::Text(prize, "+5", Kit::OnColour(104, Kit::Palette::kInk), {200, 150}, Anchors::Center(), {0, 4});
 }
 
 void AddPopup(Ref<Node> sheet) {
@@ -57,7 +57,7 @@ void AddButtons(Ref<Node> sheet) {
   const Ref<Node> tones = NewRow(sheet, kSmallButton.y, 12, "Tones");
   Kit::Button(tones, Kit::Green, "Play", {}, kSmallButton);
   Kit::Button(tones, Kit::Gold, "Build", {}, kSmallButton);
-  Kit::Button(tones, Kit::Blue, "Watch", {}, kSmallButton);
+  Kit::Button(tones, Kit::Blue, "Free", {}, kSmallButton);
   Kit::Button(tones, Kit::Red, "Quit", {}, kSmallButton);
   Kit::Button(tones, Kit::Violet, "More", {}, kSmallButton);
 

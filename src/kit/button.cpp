@@ -14,10 +14,15 @@ namespace {
 // How far the body's picture reaches out of the button's rectangle: its rim, and the lip and shadow below.
 constexpr float kRim = 3;
 constexpr float kLipAndShadow = 23;
-// An icon's height as a share of the body's, and the room between the parts of the line.
+// A label's size, an icon's height and an icon button's picture as shares of the body's height, and the room
+// between the parts of the line and at its ends.
+constexpr float kTextShare = 0.5F;
 constexpr float kIconShare = 0.56F;
+constexpr float kIconButtonShare = 0.68F;
 constexpr float kGapShare = 0.12F;
 constexpr float kSideShare = 0.25F;
+// Room a squeezed text keeps beyond its letters, so that it fits at the size it is given.
+constexpr float kTextSlack = 2;
 
 Ref<Image> NewIcon(Ref<Node> parent, Sprite sprite) {
   if (!sprite) return {};
@@ -72,7 +77,7 @@ Extras WithIcon(Sprite icon) { return {.icon = icon}; }
 ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras& extras, Vec2 size) {
   ButtonParts parts = NewButtonParts(parent, tone, label, size);
   const Ref<ButtonFace> face = parts.node->Add<ButtonFace>();
-  const float textSize = std::min(kButtonTextSize, size.y * 0.5F);
+  const float textSize = std::min(kButtonTextSize, size.y * kTextShare);
   face->icon = NewIcon(parts.node, extras.icon);
   parts.label = NewLabel(parts.node, std::move(label), Anchors::Left());
   parts.label->style = OnColour(textSize, LipOf(tone));
@@ -89,7 +94,8 @@ ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras&
 
 ButtonParts IconButton(Ref<Node> parent, Tone tone, Sprite icon, std::string name, Vec2 size) {
   ButtonParts parts = NewButtonParts(parent, tone, std::move(name), size);
-  const Ref<Image> image = NewImage(parts.node, icon, Anchors::Center(), Vec2(std::min(size.x, size.y) * 0.68F));
+  const Ref<Image> image =
+      NewImage(parts.node, icon, Anchors::Center(), Vec2(std::min(size.x, size.y) * kIconButtonShare));
   image->node->SetName("Icon");
   image->preserveAspect = true;
   image->raycastTarget = false;
@@ -113,29 +119,40 @@ void ButtonFace::Arrange(const Rect& ownRect) {
   const float iconHeight = height * kIconShare;
   const float gap = height * kGapShare;
   const float room = std::max(0.0F, ownRect.Width() - 2 * height * kSideShare);
-  // Everything but the label keeps its width; the label takes what is left, and no more than it wants.
+  // A text's width is its letters, which may shrink, and its outline and slack, which do not.
   struct Part {
     Ref<Node> node;
-    float width;
+    float width = 0;
+    bool isText = false;
+    float rim = 0;
+  };
+  const auto text = [](const Label& shown) {
+    const float rim = 2 * shown.style.outlineWidth + kTextSlack;
+    return Part{shown.node, PreferredWidth(shown.text, shown.style), true, rim};
   };
   std::vector<Part> parts;
-  float fixed = 0;
   if (icon) parts.push_back({icon->node, WidthAt(*icon, iconHeight)});
-  const int labelAt = Count(parts);
-  if (label) parts.push_back({label->node, 0});
+  if (label) parts.push_back(text(*label));
   if (valueIcon) parts.push_back({valueIcon->node, WidthAt(*valueIcon, iconHeight)});
-  if (value) parts.push_back({value->node, PreferredWidth(value->text, value->style)});
-  for (const Part& part : parts) fixed += part.width;
-  fixed += gap * static_cast<float>(std::max(0, Count(parts) - 1));
-  if (label)
-    parts[labelAt].width = std::clamp(PreferredWidth(label->text, label->style), 0.0F, std::max(0.0F, room - fixed));
-  float total = fixed + (label ? parts[labelAt].width : 0);
-  float left = ownRect.Width() / 2 - total / 2;
-  // A long value squeezes too; it is laid out in what is left.
-  if (total > room) left = (ownRect.Width() - room) / 2;
+  if (value) parts.push_back(text(*value));
+  float fixed = gap * static_cast<float>(std::max(0, Count(parts) - 1));
+  float letters = 0;
   for (const Part& part : parts) {
-    const bool isText = (label && part.node == label->node) || (value && part.node == value->node);
-    Place(part.node, left, part.width, isText ? height : iconHeight);
+    fixed += part.isText ? part.rim : part.width;
+    if (part.isText) letters += std::max(0.0F, part.width - part.rim);
+  }
+  // Icons keep their size; when the words do not fit, the label and the value give up room alike, so they shrink
+  // to one size.
+  const float squeeze = letters > 0 ? std::min(1.0F, std::max(0.0F, room - fixed) / letters) : 1;
+  float total = fixed;
+  for (Part& part : parts) {
+    if (!part.isText) continue;
+    part.width = std::max(0.0F, part.width - part.rim) * squeeze + part.rim;
+    total += part.width - part.rim;
+  }
+  float left = (ownRect.Width() - total) / 2;
+  for (const Part& part : parts) {
+    Place(part.node, left, part.width, part.isText ? height : iconHeight);
     left += part.width + gap;
   }
 }

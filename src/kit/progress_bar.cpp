@@ -14,6 +14,7 @@ namespace {
 // The fill lies this far inside the groove's rim.
 constexpr float kInset = 8;
 constexpr float kLabelShare = 0.74F;
+constexpr float kLabelMargin = 40;
 
 }  // namespace
 
@@ -24,17 +25,20 @@ void Progress::Set(int done, int total) {
 
 void Progress::SetFill(float fraction) {
   fraction = Clamp01(fraction);
-  if (fraction == _fraction || !fill) return;
+  if (fraction == _fraction) return;
   _fraction = fraction;
-  fill->node->SetActive(fraction > 0);
-  const Ref<RectTransform> rect = RectOf(fill->node);
-  const Ref<RectTransform> groove = RectOf(node);
+  if (const Ref<RectTransform> rect = RectOf(node)) rect->MarkDirty();
+}
+
+void Progress::Arrange(const Rect& ownRect) {
+  if (!fill) return;
+  fill->node->SetActive(_fraction > 0);
   // The fill keeps its round ends: it is never shorter than it is high.
-  const float room = groove->SizeDelta().x - 2 * kInset;
-  const float height = groove->SizeDelta().y - 2 * kInset;
-  const float width = std::max(height, room * fraction);
+  const float height = std::max(0.0F, ownRect.Height() - 2 * kInset);
+  const float room = std::max(0.0F, ownRect.Width() - 2 * kInset);
+  const Ref<RectTransform> rect = RectOf(fill->node);
   rect->SetAnchors(Anchors::Left());
-  rect->SetSizeDelta({width, height});
+  rect->SetSizeDelta({std::min(room, std::max(height, room * _fraction)), height});
   rect->SetAnchoredPosition({kInset, 0});
 }
 
@@ -45,8 +49,8 @@ Ref<Progress> ProgressBar(Ref<Node> parent, Vec2 size) {
   progress->fill = NewImage(groove->node, Sprite("kit/progress_fill"), Anchors::Left());
   progress->fill->node->SetName("Fill");
   progress->fill->raycastTarget = false;
-  progress->label = Text(groove->node, "", OnColour(size.y * kLabelShare, Palette::kInk), {size.x - 40, size.y});
-  progress->SetFill(0);
+  progress->label = Text(groove->node, "", OnColour(size.y * kLabelShare, Palette::kInk));
+  RectOf(progress->label->node)->SetInsets(kLabelMargin / 2, 0, kLabelMargin / 2, 0);
   return progress;
 }
 

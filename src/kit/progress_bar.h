@@ -7,13 +7,15 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_driver.h"
 
 namespace popcomb::Kit {
 
 inline constexpr Vec2 kProgressBarSize{500, 60};
 
-// What a progress bar shows, on its node.
-class Progress final : public Component {
+// What a progress bar shows, on its node. It places its fill whenever the bar is laid out, so a bar that stretches
+// with its screen stays right.
+class Progress final : public Component, public LayoutDriver {
  public:
   Ref<Image> fill;
   Ref<popcomb::Label> label;
@@ -24,8 +26,10 @@ class Progress final : public Component {
   void SetFill(float fraction);
   float Fill() const { return _fraction; }
 
+  void Arrange(const Rect& ownRect) override;
+
  private:
-  float _fraction = -1;
+  float _fraction = 0;
 };
 
 Ref<Progress> ProgressBar(Ref<Node> parent, Vec2 size = kProgressBarSize);

@@ -8,6 +8,8 @@ namespace {
 // How far an outline reaches out of the letters, as a share of their size: chunky, as on the buttons.
 constexpr float kOutlineShare = 0.09F;
 constexpr float kLineShare = 1.3F;
+// How far the outline shows again below the letters, as a share of their size.
+constexpr float kDropShare = 0.06F;
 
 TextStyle Shrinking(float size) {
   TextStyle style;
@@ -25,6 +27,7 @@ TextStyle OnColour(float size, Color outline) {
   style.color = kWhite;
   style.outlineColor = outline;
   style.outlineWidth = size * kOutlineShare;
+  style.dropDepth = size * kDropShare;
   return style;
 }
 
@@ -43,7 +46,7 @@ TextStyle Small() {
   return style;
 }
 
-float LineHeight(const TextStyle& style) { return style.size * kLineShare + 2 * style.outlineWidth; }
+float LineHeight(const TextStyle& style) { return style.size * kLineShare + 2 * style.outlineWidth + style.dropDepth; }
 
 Ref<Label> Text(Ref<Node> parent, std::string text, const TextStyle& style, Vec2 size, const Anchors& anchors,
                 Vec2 position) {

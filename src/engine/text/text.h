@@ -17,10 +17,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 
 namespace popcomb {
 
-class DrawList;
 class Texture;
 
 enum class TextAlign { Left, Center, Right };
@@ -34,6 +34,9 @@ struct TextStyle {
   // Drawn under the letters, reaching this far out of them; 0 draws none.
   Color outlineColor = kBlack;
   float outlineWidth = 0;
+  // The outline drawn once more this far below, under everything, so that the letters stand off the surface as
+  // the game's chunky labels do; 0 draws none. Keep it within the outline's width.
+  float dropDepth = 0;
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   // A multiple of the fonts' own distance between lines.
@@ -112,15 +115,17 @@ inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // Never throws for any string: broken UTF-8 shows as replacement characters.
 TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box);
 
-// Outlines first, then letters, in the layout's colours times `tint` (whose alpha fades the whole text). `box` is
-// where the layout's box lies in the list's units; when its size differs from the layout's box the text is
-// stretched with it, as for a label that is being scaled. `unitsPerPixel` is one window pixel in those units;
-// 0 takes the screen's (1 / Screen::PixelsPerUnit()).
-void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel = 0);
+// The drop first when the style has one, then outlines, then letters, in the layout's colours times `tint` (whose alpha
+// fades the whole text). `box` is where the layout's box lies in the list's units; when its size differs from the
+// layout's box the text is stretched with it, as for a label that is being scaled. `unitsPerPixel` is one window pixel
+// in those units; 0 takes the screen's (1 / Screen::PixelsPerUnit()). `effects` grey or flash the letters with their
+// outlines, as for the labels of a control that cannot be used.
+void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel = 0,
+              DrawEffects effects = {});
 // The same with the box carried by a transform into the list's units (a world label on its node). Here
 // `unitsPerPixel` is one window pixel in the box's own units, and glyphs are not snapped to pixels.
 void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, Rect box, Color tint,
-              float unitsPerPixel);
+              float unitsPerPixel, DrawEffects effects = {});
 
 // The size the text takes at the style's size, not shrunk: on one line per '\n', or wrapped at `width` when the
 // style wraps. For layouts that fit their content.

@@ -63,38 +63,53 @@ const TextLayout::DrawnQuads& QuadsFor(const TextLayout& layout, Vec2 drawnSize,
 
 float Snapped(float value, float unitsPerPixel) { return std::round(value / unitsPerPixel) * unitsPerPixel; }
 
+// The drop below the letters in the units drawn, which follow the box as it is stretched.
+float DropOf(const TextLayout& layout, Vec2 drawnSize) {
+  if (layout.style.dropDepth <= 0 || layout.style.outlineWidth <= 0) return 0;
+  return layout.style.dropDepth * (layout.box.y > 0 ? drawnSize.y / layout.box.y : 1);
+}
+
 }  // namespace
 
-void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel) {
+void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel,
+              DrawEffects effects) {
   if (layout.glyphs.empty() || tint.a <= 0) return;
   if (unitsPerPixel <= 0) unitsPerPixel = 1 / Screen::PixelsPerUnit();
   const TextLayout::DrawnQuads& drawn = QuadsFor(layout, box.Size(), unitsPerPixel);
-  for (const std::vector<TextLayout::Quad>* quads : {&drawn.outlines, &drawn.fills}) {
-    for (const TextLayout::Quad& quad : *quads) {
+  const auto add = [&](const std::vector<TextLayout::Quad>& quads, float drop) {
+    for (const TextLayout::Quad& quad : quads) {
       // Whole pixels keep the letters as crisp as the atlas drew them.
-      Rect rect{box.min + quad.rect.min, box.min + quad.rect.max};
+      Rect rect{box.min + quad.rect.min - Vec2(0, drop), box.min + quad.rect.max - Vec2(0, drop)};
       const Vec2 shift =
           Vec2(Snapped(rect.min.x, unitsPerPixel), Snapped(rect.max.y, unitsPerPixel)) - Vec2(rect.min.x, rect.max.y);
       rect = {rect.min + shift, rect.max + shift};
-      list.AddRect(quad.page, rect, quad.uv, quad.color * tint);
+      list.AddRect(quad.page, rect, quad.uv, quad.color * tint, effects);
     }
-  }
+  };
+  if (const float drop = DropOf(layout, box.Size()); drop > 0) add(drawn.outlines, drop);
+  add(drawn.outlines, 0);
+  add(drawn.fills, 0);
 }
 
 void DrawText(DrawList& list, const TextLayout& layout, const Mat4& transform, Rect box, Color tint,
-              float unitsPerPixel) {
+              float unitsPerPixel, DrawEffects effects) {
   if (layout.glyphs.empty() || tint.a <= 0 || unitsPerPixel <= 0) return;
   const TextLayout::DrawnQuads& drawn = QuadsFor(layout, box.Size(), unitsPerPixel);
-  const auto corner = [&](float x, float y) { return Vec3(transform * Vec4(box.min.x + x, box.min.y + y, 0, 1)); };
-  for (const std::vector<TextLayout::Quad>* quads : {&drawn.outlines, &drawn.fills}) {
-    for (const TextLayout::Quad& quad : *quads) {
+  const auto add = [&](const std::vector<TextLayout::Quad>& quads, float drop) {
+    const auto corner = [&](float x, float y) {
+      return Vec3(transform * Vec4(box.min.x + x, box.min.y + y - drop, 0, 1));
+    };
+    for (const TextLayout::Quad& quad : quads) {
       const Rect& r = quad.rect;
       list.AddQuad(
           quad.page,
           {corner(r.min.x, r.min.y), corner(r.max.x, r.min.y), corner(r.max.x, r.max.y), corner(r.min.x, r.max.y)},
-          quad.uv, quad.color * tint);
+          quad.uv, quad.color * tint, effects);
     }
-  }
+  };
+  if (const float drop = DropOf(layout, box.Size()); drop > 0) add(drawn.outlines, drop);
+  add(drawn.outlines, 0);
+  add(drawn.fills, 0);
 }
 
 }  // namespace popcomb
