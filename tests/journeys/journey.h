@@ -16,13 +16,17 @@ class Journey : public testing::Test {
 
   Journey() : game({.game = {.engine = {.dataFolder = data.Path()}}}) { game.Step(kSettleFrames); }
 
-  // Presses the node of that name at its centre and lifts the finger a few frames later.
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
+  // Puts a finger on the node's centre for a few frames and returns how the node looks meanwhile.
+  UI::InspectedElement Hold(std::string_view name) {
+    game.Touch(TouchPhase::Down, CentreOf(game.Ui().Node(name)));
     game.Step(kHoldFrames);
-    game.Touch(TouchPhase::Up, at);
-    game.Step();
+    return game.Ui().Node(name);
+  }
+
+  // Lifts the finger where it went down and lets the frames after it run.
+  void Lift(std::string_view name) {
+    game.Touch(TouchPhase::Up, CentreOf(game.Ui().Node(name)));
+    game.Step(kHoldFrames);
   }
 
   static constexpr int kHoldFrames = 6;

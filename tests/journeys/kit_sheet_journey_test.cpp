@@ -9,20 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class KitSheetJourney : public Journey {
- protected:
-  // Holds a finger on the node's centre for a few frames and returns how it looks meanwhile.
-  UI::InspectedElement Hold(std::string_view name) {
-    game.Touch(TouchPhase::Down, CentreOf(game.Ui().Node(name)));
-    game.Step(kHoldFrames);
-    return game.Ui().Node(name);
-  }
-
-  void Lift(std::string_view name) {
-    game.Touch(TouchPhase::Up, CentreOf(game.Ui().Node(name)));
-    game.Step(kHoldFrames);
-  }
-};
+using KitSheetJourney = Journey;
 
 TEST_F(KitSheetJourney, AButtonDipsUnderTheFingerAndClicksWhenItLifts) {
   const PlaytestUi ui = game.Ui();
