@@ -1,6 +1,7 @@
 // popcomb-playtest: the game without a window, read and played through JSON lines on standard input and output.
 // It counts the process's allocations for the stats request, which is why it replaces operator new here alone.
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -111,9 +112,12 @@ int Run(int argc, const char* const* argv) {
   if (!storeFile.empty()) options.store = ReadStoreFile(storeFile);
   options.allocations = [] { return allocationCount.load(std::memory_order_relaxed); };
 
+  // A reader that goes away ends the run as the end of input does, rather than killing it before the store's
+  // last commit.
+  std::signal(SIGPIPE, SIG_IGN);
   PlaytestDriver driver(options);
   std::string line;
-  while (std::getline(std::cin, line)) std::cout << AnswerRequest(driver, line) << std::endl;
+  while (std::getline(std::cin, line) && std::cout) std::cout << AnswerRequest(driver, line) << std::endl;
   return 0;
 }
 
