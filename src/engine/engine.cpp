@@ -29,6 +29,7 @@ namespace {
 struct EngineState {
   bool isSuspended = false;
 };
+
 // A touch that begins over the interface belongs to it; the world hears only the others. Colliders lie on the
 // plane z = 0, seen through the main camera.
 void DispatchWorldPointer() {
@@ -83,6 +84,7 @@ void Engine::Step(double realSeconds) {
   Http::DeliverFinished();
   UI::BeginFrame();
   DispatchWorldPointer();
+  world.FlushDestroys();
   world.RunFirstFrames();
   while (Time::BeginPhysicsStep()) {
     world.RunFirstFrames();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 
 namespace popcomb {
@@ -33,11 +34,12 @@ class Event {
   void Clear() { _listeners.clear(); }
   bool HasListeners() const { return !_listeners.empty(); }
 
-  // Calls, in order, those who were listening when the call began and are still alive.
+  // Calls, in order, those who were listening when the call began and are still alive. One that fails is logged,
+  // and the others still hear.
   void operator()(Args... args) const {
     const std::vector<Listener> listeners = _listeners;
     for (const Listener& listener : listeners) {
-      if (listener.owner) (*listener.handler)(args...);
+      if (listener.owner) Guarded([&] { (*listener.handler)(args...); });
     }
   }
 

@@ -94,6 +94,9 @@ class Ref {
 template <class T>
 Ref(T*) -> Ref<T>;
 
+// Routines capture handles inside co_await, where g++ 12 frees anything else twice.
+static_assert(std::is_trivially_copyable_v<Ref<Entity>>);
+
 // Whose lifetime bounds a tween, a delayed call or a subscription.
 using Owner = Ref<const Entity>;
 

@@ -19,7 +19,7 @@ bool TouchBegan();
 // The finger is down; true in the frame it began too, and not in the frame it ended.
 bool TouchHeld();
 bool TouchEnded();
-// In screen units. It keeps its last value when no finger is down.
+// In screen units. It keeps its last value when no finger is down, or moves to where the mouse turns its wheel.
 Vec2 TouchPosition();
 Vec2 TouchDelta();
 

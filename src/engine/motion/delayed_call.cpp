@@ -41,6 +41,14 @@ CallState& State() { return PerRun<CallState>(); }
 
 double NowFor(const DelayedCall& call) { return call.isReal ? Time::RealNow() : Time::Now(); }
 
+// How long ago the call fell due, in real seconds, so that calls on the two clocks compare.
+double Lateness(const DelayedCall& call) {
+  const double late = NowFor(call) - call.due;
+  if (call.isReal) return late;
+  const double realDelta = Time::RealDelta();
+  return realDelta > 0 && Time::Delta() > 0 ? late * realDelta / Time::Delta() : 0;
+}
+
 CallHandle Add(Owner owner, double seconds, double period, bool isReal, bool isRepeating, Action action) {
   if (!owner || !action) return {};
   auto call = std::make_unique<DelayedCall>();
@@ -98,7 +106,7 @@ void RunDue() {
   }
   // The earliest first; calls due together keep the order in which they were made.
   std::stable_sort(state.due.begin(), state.due.end(),
-                   [](const DelayedCall* a, const DelayedCall* b) { return a->due < b->due; });
+                   [](const DelayedCall* a, const DelayedCall* b) { return Lateness(*a) > Lateness(*b); });
   const std::vector<DelayedCall*> due = state.due;
   for (DelayedCall* call : due) {
     if (call->IsOver()) continue;

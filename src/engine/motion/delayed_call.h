@@ -1,6 +1,8 @@
 // Calls that run later. They end with their owner, but fire even while it is hidden.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 
@@ -22,6 +24,7 @@ class CallHandle {
  private:
   Ref<detail::DelayedCall> _call;
 };
+static_assert(std::is_trivially_copyable_v<CallHandle>);
 
 // Components use their own After, AfterReal and Every. A delay of 0 means the next frame.
 namespace DelayedCalls {

@@ -169,8 +169,8 @@ void RoutineHandle::Stop() const {
   if (RoutineRun* run = _run.Get()) run->End();
 }
 
-void RoutineHandle::await_suspend(Routine::Frame frame) {
-  const auto hasEnded = [](void* handle) { return !static_cast<RoutineHandle*>(handle)->IsRunning(); };
+void RoutineHandle::Awaiter::await_suspend(Routine::Frame frame) {
+  const auto hasEnded = [](void* awaiter) { return !static_cast<Awaiter*>(awaiter)->run; };
   detail::Suspend(frame, {Wait::Kind::Condition, 0, hasEnded, this});
 }
 

@@ -8,6 +8,12 @@
 //   opening = StartRoutine(OpenSoon());
 //
 // A routine outlives the call that starts it: take arguments by value, and never make a lambda a routine.
+//
+// g++ 12 frees twice a temporary built inside a co_await expression as an aggregate with a member that is not
+// trivially copyable: a lambda's by-value capture, or a braced argument such as `co_await Fly({.name = name})`.
+// Until refuses such lambdas at compile time and the engine's awaitables are trivially copyable; for a routine
+// awaited in place, name such an argument before the co_await: `const Flight flight{.name = name};
+// co_await Fly(flight);`. Temporaries of classes with constructors, such as strings and vectors, are fine.
 #pragma once
 
 #include <coroutine>
@@ -119,13 +125,23 @@ class RoutineHandle {
   // Safe at any time, from inside the routine too: it then ends at its next wait.
   void Stop() const;
 
-  bool await_ready() const { return !IsRunning(); }
-  void await_suspend(Routine::Frame frame);
-  void await_resume() const {}
+  // The wait keeps its own copy of the run: the handle awaited may be a field that is given a new run, or whose
+  // component goes, while this waits.
+  struct Awaiter {
+    Ref<detail::RoutineRun> run;
+    bool await_ready() const { return !run; }
+    void await_suspend(Routine::Frame frame);
+    void await_resume() const {}
+  };
+  Awaiter operator co_await() const { return {_run}; }
 
  private:
   Ref<detail::RoutineRun> _run;
 };
+
+// What a co_await makes on its own must be trivially copyable (see above).
+static_assert(std::is_trivially_copyable_v<RoutineHandle> && std::is_trivially_copyable_v<RoutineHandle::Awaiter>);
+static_assert(std::is_trivially_copyable_v<detail::TimedWait>);
 
 namespace Routines {
 

@@ -1,7 +1,6 @@
 #include "engine/motion/tween.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -14,12 +13,7 @@ using detail::TweenState;
 
 // A tween whose value cannot be read or written any more (its setter threw) ends there.
 void Play(TweenState& tween, double time) {
-  try {
-    tween.GoTo(time);
-  } catch (const std::exception& error) {
-    Log::Error("A tween stopped: {}", error.what());
-    tween.End();
-  }
+  if (!Guarded([&] { tween.GoTo(time); })) tween.End();
 }
 
 void CompleteNow(TweenState& tween) {
@@ -109,12 +103,7 @@ TweenHandle TweenHandle::Relative() const {
 TweenHandle TweenHandle::From() const {
   TweenState* tween = _state.Get();
   if (!tween || !tween->motion || tween->hasBegun) return *this;
-  try {
-    tween->motion->MakeFrom();
-  } catch (const std::exception& error) {
-    Log::Error("A tween stopped: {}", error.what());
-    tween->End();
-  }
+  if (!Guarded([tween] { tween->motion->MakeFrom(); })) tween->End();
   return *this;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -93,6 +94,7 @@ class TweenHandle {
  private:
   Ref<detail::TweenState> _state;
 };
+static_assert(std::is_trivially_copyable_v<TweenHandle>);
 
 // What can be tweened on a target, which is a node or a component. Motion applies to the node in both cases.
 class Tweener {

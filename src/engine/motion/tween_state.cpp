@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -24,14 +23,9 @@ bool TweenState::Touch(Function function) {
     End();
     return false;
   }
-  try {
-    function();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error("A tween stopped: {}", error.what());
-    End();
-    return false;
-  }
+  if (Guarded(function)) return true;
+  End();
+  return false;
 }
 
 TweenList& Tweens() { return PerRun<TweenList>(); }

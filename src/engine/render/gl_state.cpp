@@ -33,7 +33,8 @@ uniform sampler2D uTexture;
 uniform float uFlash;
 uniform float uGreyscale;
 uniform bool uWritesMask;
-in vec2 vUv;
+// Full precision for the place in the atlas: at half precision a 2048-pixel page is a texel off near its far edge.
+in highp vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {

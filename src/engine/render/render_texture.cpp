@@ -24,7 +24,8 @@ bool RenderTexture::BindForDrawing() {
   if (!detail::HasGlContext()) return false;
   if (!_framebuffer) {
     const Vec2i size = Size();
-    glGenTextures(1, &_texture->_name);
+    // The picture may have been shown already, before anything was drawn into it.
+    if (!_texture->_name) glGenTextures(1, &_texture->_name);
     glBindTexture(GL_TEXTURE_2D, _texture->_name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

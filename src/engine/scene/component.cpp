@@ -31,7 +31,7 @@ CallHandle Component::Every(double firstAfter, double period, Action action) {
 void Component::CancelDelayedCalls() { DelayedCalls::CancelAllOf(this); }
 
 void RemoveComponent(Ref<Component> component, double afterSeconds) {
-  if (!component || component->IsDoomed()) return;
+  if (!component) return;
   if (afterSeconds > 0) {
     DelayedCalls::After(component, afterSeconds, [component] { RemoveComponent(component); });
     return;

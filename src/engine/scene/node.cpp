@@ -69,6 +69,10 @@ void Node::SetParentKeepingLocal(Ref<Node> parent) {
     Log::Error("{} cannot become a child of {}, which lies below it", _name, newParent->_name);
     return;
   }
+  if (_isDying || (newParent && newParent->_isDying)) {
+    Log::Error("{} cannot move while it or its new parent is being destroyed", _name);
+    return;
+  }
   Node* oldParent = _parent;
   std::vector<std::unique_ptr<Node>>& from = World::Siblings(*this);
   Scene* scene = newParent ? newParent->_scene : _scene;
@@ -85,6 +89,7 @@ void Node::SetParentKeepingLocal(Ref<Node> parent) {
     }
   }
   const Ref<Node> alive = this;
+  World::Get().TakeDoomFromParent(*this);
   MarkPoseStale();
   World::Get().ActivityChanged(*this);
   if (!alive) return;
@@ -162,7 +167,7 @@ void Node::MoveToScene(Ref<Scene> scene) {
   Scene* target = scene.Get();
   if (!target) return;
   if (_parent) SetParent({});
-  if (_scene == target) return;
+  if (_parent || _scene == target) return;
   Rehome(*this, _scene->_roots, target->_roots);
   std::vector<Node*> walk{this};
   while (!walk.empty()) {
@@ -373,7 +378,7 @@ Ref<Node> Duplicate(Ref<Node> original, Ref<Node> parent) {
 }
 
 void Destroy(Ref<Node> node, double afterSeconds) {
-  if (!node || node->IsDoomed()) return;
+  if (!node) return;
   if (afterSeconds > 0) {
     DelayedCalls::After(node, afterSeconds, [node] { Destroy(node); });
     return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -29,6 +30,7 @@ struct SceneLoad {
   int ticket = 0;
   bool IsDone() const;
 };
+static_assert(std::is_trivially_copyable_v<SceneLoad>);
 
 namespace Scenes {
 

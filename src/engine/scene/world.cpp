@@ -19,6 +19,12 @@ bool IsBefore(int order, uint64_t sequence, int otherOrder, uint64_t otherSequen
   return order != otherOrder ? order < otherOrder : sequence < otherSequence;
 }
 
+// Whether Destroy or RemoveComponent was called on this very one in the current phase.
+template <class T>
+bool IsListed(const std::vector<Ref<T>>& doomed, const T& entity) {
+  return std::any_of(doomed.begin(), doomed.end(), [&entity](const Ref<T>& each) { return each == &entity; });
+}
+
 }  // namespace
 
 World& World::Get() { return PerRun<World>(); }
@@ -216,7 +222,8 @@ void World::Deactivate(Node& node) {
 // Destruction.
 
 void World::Doom(Node& node) {
-  if (node._isDoomed) return;
+  // One that is doomed from above is listed all the same: it may yet be taken out from under that node.
+  if (node._isDying || (node._isDoomed && IsListed(_doomedNodes, node))) return;
   std::vector<Node*> nodes;
   CollectTree(node, nodes);
   for (Node* each : nodes) {
@@ -227,9 +234,34 @@ void World::Doom(Node& node) {
 }
 
 void World::DoomComponent(Component& component) {
-  if (component._isDoomed) return;
+  if (component._isDying || (component._isDoomed && IsListed(_doomedComponents, component))) return;
   component._isDoomed = true;
   _doomedComponents.emplace_back(&component);
+}
+
+void World::TakeDoomFromParent(Node& node) {
+  const bool isParentDoomed = node._parent && node._parent->_isDoomed;
+  if (node._isDoomed == isParentDoomed) return;
+  std::vector<Node*> nodes;
+  CollectTree(node, nodes);
+  std::vector<Ref<Component>> spared;
+  for (Node* each : nodes) {
+    each->_isDoomed = (each->_parent && each->_parent->_isDoomed) || IsListed(_doomedNodes, *each);
+    for (const std::unique_ptr<Component>& component : each->_components) {
+      const bool isDoomed = each->_isDoomed || IsListed(_doomedComponents, *component);
+      if (component->_isDoomed && !isDoomed) spared.emplace_back(component.get());
+      component->_isDoomed = isDoomed;
+    }
+  }
+  // What was added to the doomed tree never woke.
+  for (const Ref<Component>& component : spared) {
+    if (!component || component->_isAwake || !component->node->IsActive()) continue;
+    if (_buildDepth > 0) {
+      _pendingWakes.push_back(component);
+    } else {
+      Wake(*component);
+    }
+  }
 }
 
 void World::FlushDestroys() {

@@ -41,6 +41,8 @@ class World {
   // Destruction.
   void Doom(Node& node);
   void DoomComponent(Component& component);
+  // A node that has moved is doomed only when Destroy was called on it or on a node that is now above it.
+  void TakeDoomFromParent(Node& node);
   void DestroyNow(Node& node);
   void RemoveNow(Component& component);
   // Destroys what was doomed during the phase of the frame that has just ended.

@@ -6,7 +6,9 @@
 namespace popcomb {
 
 bool Button::IsHitAt(Vec2 localPoint, const Rect& localRect) const {
-  const Vec2 size = glm::max(localRect.Size(), Vec2(kMinTouchSize));
+  Vec2 size = glm::max(localRect.Size(), Vec2(kMinTouchSize));
+  // While it dips its node is smaller, but the finger that pressed it near an edge is still on it.
+  if (_isPressed && Visual() == node) size /= kPressedScale;
   return Rect::Around(localRect.Center(), size).Contains(localPoint);
 }
 

@@ -20,11 +20,13 @@ constexpr float kFar = 1e9F;
 const Rect kUnclipped{{-kFar, -kFar}, {kFar, kFar}};
 
 // Whether an element may show inside the clip. The rows of a long list that lie far outside its view are left
-// out; a margin of the element's own size keeps a text that overflows its box a little.
+// out; a margin of the element's own size keeps a text that overflows its box a little. An element without a size
+// (a burst placed at a point) is near where its point is.
 bool IsNear(const Rect& bounds, const Rect& clip) {
   const Vec2 margin = bounds.Size();
   const Rect reach{bounds.min - margin, bounds.max + margin};
-  return !reach.Intersection(clip).IsEmpty();
+  return reach.min.x <= clip.max.x && reach.max.x >= clip.min.x && reach.min.y <= clip.max.y &&
+         reach.max.y >= clip.min.y;
 }
 
 bool IsCanvasNode(const Node& node) {
@@ -106,7 +108,7 @@ void Canvas::DrawTree(DrawList& list) const {
   const DrawWalk walk{list, ToCanvas(), unitsPerPixel};
   const Node& root = *node;
   float alpha = 1;
-  if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>()) alpha = group->alpha;
+  if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>(); group && group->IsEnabled()) alpha = group->alpha;
   for (const auto& child : root.ChildView()) {
     if (IsCanvasNode(*child)) continue;
     walk.Visit(*child, alpha, {}, kUnclipped);

@@ -116,7 +116,8 @@ std::vector<InspectedElement> Inspect() {
   for (const Ref<Canvas> canvas : canvases) {
     const InspectWalk walk{canvas->ToCanvas(), window, found};
     float alpha = 1;
-    if (const Ref<AlphaGroup> group = canvas->node->Get<AlphaGroup>()) alpha = group->alpha;
+    if (const Ref<AlphaGroup> group = canvas->node->Get<AlphaGroup>(); group && group->IsEnabled())
+      alpha = group->alpha;
     for (const auto& child : canvas->node->ChildView()) {
       if (child->Get<Canvas>()) continue;
       walk.Visit(*child, alpha, window);

@@ -89,7 +89,13 @@ struct Window::Parts {
         if (event.motion.which == SDL_TOUCH_MOUSEID || !isMouseDown) break;
         Input::PushTouch(TouchPhase::Move, ToPixels({event.motion.x, event.motion.y}));
         break;
-      case SDL_MOUSEWHEEL: Input::PushWheel(event.wheel.preciseY); break;
+      case SDL_MOUSEWHEEL:
+        // The wheel turns what lies under the mouse: a hovering mouse moves the touch's place without a touch.
+        if (!isMouseDown && !finger && event.wheel.which != SDL_TOUCH_MOUSEID) {
+          Input::PushTouch(TouchPhase::Move, ToPixels({event.wheel.mouseX, event.wheel.mouseY}));
+        }
+        Input::PushWheel(event.wheel.preciseY);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

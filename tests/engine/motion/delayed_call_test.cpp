@@ -42,6 +42,16 @@ TEST_F(DelayedCallTest, CallsFireOnHiddenOwnersEndWithThemAndCanBeCancelled) {
   EXPECT_THAT(calls, testing::ElementsAre("hidden"));
 }
 
+TEST_F(DelayedCallTest, CallsOnTheTwoClocksComeInTheOrderInWhichTheyFellDue) {
+  Time::SetScale(0.5F);
+  StepSeconds(1);
+  // Game time now lags half a second behind real time.
+  owner->After(0.14, Note("scaled, due after 0.28 s"));
+  owner->AfterReal(0.25, Note("real, due after 0.25 s"));
+  engine->Step(0.3);
+  EXPECT_THAT(calls, testing::ElementsAre("real, due after 0.25 s", "scaled, due after 0.28 s"));
+}
+
 TEST_F(DelayedCallTest, UnscaledCallsIgnoreTheTimeScaleAndRepeatingOnesRepeat) {
   Time::SetScale(0);
   owner->AfterReal(0.5, Note("real"));

@@ -82,6 +82,12 @@ Routine AwaitEnd(RoutineHandle other, Ref<Node> self) {
   self->SetName("saw it end");
 }
 
+// Awaits a handle that another component keeps, which may change or go while this waits.
+Routine AwaitKept(Ref<Door> keeper, Ref<Node> self) {
+  co_await keeper->opening;
+  self->SetName(self->Name() + " saw it end");
+}
+
 Routine CountSteps(int& count) {
   for (;;) {
     co_await NextPhysicsStep();
@@ -149,6 +155,28 @@ TEST_F(RoutineTest, RoutinesDieWithTheirOwnerAndWhenItsNodeIsHidden) {
   Step();
   EXPECT_EQ(watcher->Name(), "saw it end");
   EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(RoutineTest, AnAwaitedHandleIsTheRunItHeldWhenTheWaitBegan) {
+  door->opening = door->StartRoutine(door->Forever());
+  const Ref<Node> first = NewNode("First");
+  Routines::Start(first, AwaitKept(door, first));
+  door->opening.Stop();
+  door->opening = door->StartRoutine(door->Forever());
+  Step();
+  EXPECT_EQ(first->Name(), "First saw it end") << "the handle now holds another run";
+
+  // The keeper of the handle goes while the run it holds goes on.
+  const Ref<Door> keeper = NewNode("Keeper")->Add<Door>();
+  keeper->opening = door->opening;
+  const Ref<Node> second = NewNode("Second");
+  Routines::Start(second, AwaitKept(keeper, second));
+  DestroyNow(keeper->node);
+  Step(2);
+  EXPECT_EQ(second->Name(), "Second");
+  door->opening.Stop();
+  Step();
+  EXPECT_EQ(second->Name(), "Second saw it end");
 }
 
 TEST_F(RoutineTest, ARoutineStoppedInsideANestedOneEndsWhole) {

@@ -413,6 +413,19 @@ TEST_F(TweenTest, FadePrefersAGroupAndTintChangesTheWholeColour) {
   EXPECT_FLOAT_EQ(plain->color.a, 0.25F);
 }
 
+TEST_F(TweenTest, AValueThatCannotBeWrittenEndsItsTweenAndTheOthersGoOn) {
+  const TweenHandle failing = Tween(cup).Value(0, 1, 1, [](float) { throw std::runtime_error("the gauge broke"); });
+  const TweenHandle odd = Tween(cup).Value(0, 1, 1, [](float value) {
+    if (value > 0) throw 7;
+  });
+  Tween(cup).MoveX(10, 0.5F);
+  StepSeconds(0.6);
+  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_FALSE(odd.IsRunning());
+  EXPECT_FLOAT_EQ(cup->Position().x, 10);
+  EXPECT_EQ(log.TakeErrors().size(), 2U);
+}
+
 TEST_F(TweenTest, CallsOnAnEndedHandleDoNothing) {
   const TweenHandle ended = Tween(Ref<Entity>()).MoveX(1, 1);
   EXPECT_FALSE(ended.IsRunning());

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
 
@@ -510,6 +513,23 @@ TEST_F(Physics2DTest, APointerGoesToTheColliderNearestTheViewer) {
   Physics2D::DispatchPointer({5, 5}, true, false);
   Physics2D::DispatchPointer({5, 5}, false, true);
   EXPECT_EQ(backHears->pointerUps + frontHears->pointerUps, 2);
+}
+
+TEST_F(Physics2DTest, TheFrameTakesATouchToTheColliderUnderItAsTheMainCameraSeesIt) {
+  const Ref<Node> eye = NewNode("Camera");
+  eye->SetPosition({3, 0, -10});
+  eye->Add<Camera>();
+  const Ref<Recorder> hears = Wall({3, 0}, {1, 1})->Add<Recorder>();
+  const Vec2 middle = Vec2(Screen::WindowPixels()) / 2.0F;
+  Input::PushTouch(TouchPhase::Down, middle);
+  Input::PushTouch(TouchPhase::Up, middle);
+  Step(2);
+  EXPECT_EQ(hears->pointerDowns, 1);
+  EXPECT_EQ(hears->pointerUps, 1);
+  Input::PushTouch(TouchPhase::Down, {0, 0});
+  Input::PushTouch(TouchPhase::Up, {0, 0});
+  Step(2);
+  EXPECT_EQ(hears->pointerDowns, 1);
 }
 
 }  // namespace

@@ -130,8 +130,12 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
 }
 
 TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
-  for (int i = 0; i < 50; ++i)
-    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(i % 7) - 3.0F, static_cast<float>(i / 7) - 3.0F});
+  // Seven to a row, from the bottom left.
+  for (int i = 0; i < 50; ++i) {
+    const int row = i / 7;
+    const int column = i % 7;
+    AddSprite(i % 2 ? "white" : "half", {static_cast<float>(column) - 3.0F, static_cast<float>(row) - 3.0F});
+  }
   Drawn();
   EXPECT_EQ(Render::DrawCalls(), 1);
 
@@ -255,6 +259,15 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
     std::filesystem::copy_file(path, std::string(keep) + "/drawing_test.png",
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
+TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
+  const std::shared_ptr<RenderTexture> early = RenderTexture::Create({8, 8});
+  const uint32_t shown = early->Picture()->Bind();
+  ASSERT_NE(shown, 0U);
+  ASSERT_TRUE(early->BindForDrawing());
+  EXPECT_EQ(early->Picture()->Bind(), shown);
 }
 
 TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {

@@ -285,6 +285,50 @@ TEST_F(LifeCycleTest, ADestroyedNodeGoesAtTheEndOfThePhaseOrAfterItsDelay) {
   EXPECT_FALSE(later);
 }
 
+TEST_F(LifeCycleTest, ANodeTakenFromADoomedParentLivesOnAndOneMovedUnderItGoesWithIt) {
+  const Ref<Node> bubble = NewNode("Bubble");
+  const Ref<Node> burst = bubble->AddChild("Burst");
+  burst->Add<FrameRecorder>("burst");
+  const Ref<Node> gone = bubble->AddChild("Gone");
+  const Ref<Node> stray = NewNode("Stray");
+  Step();
+  Take();
+
+  Destroy(bubble);
+  Destroy(gone);
+  burst->SetParent({});
+  gone->SetParent({});
+  stray->SetParent(bubble);
+  EXPECT_FALSE(burst->IsDoomed());
+  EXPECT_FALSE(burst->Get<FrameRecorder>()->IsDoomed());
+  EXPECT_TRUE(gone->IsDoomed()) << "it was destroyed itself";
+  EXPECT_TRUE(stray->IsDoomed());
+  Step();
+  EXPECT_FALSE(bubble);
+  EXPECT_FALSE(gone);
+  EXPECT_FALSE(stray);
+  EXPECT_THAT(Take(), testing::ElementsAre("burst frame"));
+  Destroy(burst, 0.5);
+  StepSeconds(0.6);
+  EXPECT_FALSE(burst);
+  EXPECT_EQ(Scenes::NodeCount(), 0);
+}
+
+class Releaser : public Component {
+ public:
+  void OnDestroy() override { node->Child(0)->SetParent({}); }
+};
+
+TEST_F(LifeCycleTest, ANodeBeingDestroyedCannotLeave) {
+  const Ref<Node> holder = NewNode("Holder");
+  holder->AddChild("Held");
+  holder->Add<Releaser>();
+  DestroyNow(holder);
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
+  Step();
+  EXPECT_EQ(Scenes::NodeCount(), 0);
+}
+
 TEST_F(LifeCycleTest, ComponentsComeAndGoAtRunTime) {
   const Ref<Node> node = NewNode("Node");
   const Ref<Recorder> first = node->Add<Recorder>("first");

@@ -83,6 +83,29 @@ TEST_F(TouchTest, ASmallButtonIsTouchedWithinItsMinimumTarget) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A held button dips, but the finger that pressed it near its edge has not left it: the release still clicks.
+TEST_F(TouchTest, ATapNearTheEdgeClicksThoughTheButtonDips) {
+  struct Case {
+    Vec2 size;
+    Vec2 offset;  // From the button's centre, inside its target at rest.
+  };
+  const Case cases[] = {
+      {{200, 200}, {97, 0}},
+      {{200, 200}, {-60, 98}},
+      {{40, 40}, {59, -59}},  // Within the minimum target, not the picture.
+  };
+  for (const Case& tapped : cases) {
+    int clicks = 0;
+    const Ref<Button> button = NewButton(root, "Button", Anchors::Center(), tapped.size);
+    NewBox(button->node, kWhite, Anchors::Stretch());
+    button->onClick.Add(button, [&clicks] { ++clicks; });
+    Tap(Vec2(540, 960) + tapped.offset);
+    EXPECT_EQ(clicks, 1) << tapped.size.x << " wide, tapped at " << tapped.offset.x << "," << tapped.offset.y;
+    Destroy(button->node);
+    Step();
+  }
+}
+
 TEST_F(TouchTest, ADisabledButtonIsGreyAndDoesNotClickButStillStopsTheTouch) {
   int clicks = 0;
   const Ref<Button> button = CountingButton(root, {100, 100}, {200, 200}, clicks);
@@ -136,6 +159,20 @@ TEST_F(TouchTest, AlphaGroupsFadeTheirTreeAndCanLetTouchesThroughOrShutThemOff) 
   group->interactable = true;
   Tap({540, 960});
   EXPECT_EQ(insideClicks, 1);
+}
+
+// A group that is switched off does nothing, at the canvas's root as anywhere below it.
+TEST_F(TouchTest, ASwitchedOffAlphaGroupOnTheCanvasHidesNothing) {
+  NewBox(root, kWhite, Anchors::Stretch());
+  NewLabel(root, "Hello", Anchors::Center(), {400, 100});
+  const Ref<AlphaGroup> group = root->Add<AlphaGroup>();
+  group->alpha = 0;
+  group->SetEnabled(false);
+  DrawList list;
+  canvas->DrawTree(list);
+  ASSERT_FALSE(list.Vertices().empty());
+  EXPECT_FLOAT_EQ(list.Vertices().front().color.a, 1);
+  EXPECT_EQ(UI::Inspect().size(), 1U);
 }
 
 TEST_F(TouchTest, PointerEventsReachTheNearestHandlerAbove) {

@@ -30,5 +30,16 @@ TEST_F(UIParticlesTest, ABurstDrawsInScreenUnitsAtItsElementAndEndsItsNode) {
   EXPECT_FALSE(at);
 }
 
+// A burst is often placed at a point, with no rectangle of its own: it draws all the same.
+TEST_F(UIParticlesTest, ABurstAtAPointWithoutASizeDraws) {
+  const Ref<UIParticles> particles = NewPanel(root, Anchors::Center())->Add<UIParticles>();
+  particles->system.settings.bursts = {{0, 5}};
+  particles->system.settings.startSize = 20;
+  Step();
+  DrawList list;
+  canvas->DrawTree(list);
+  EXPECT_EQ(list.Vertices().size(), 5U * 4);
+}
+
 }  // namespace
 }  // namespace popcomb

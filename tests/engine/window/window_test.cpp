@@ -180,6 +180,24 @@ TEST_F(WindowEvents, KeysTextWheelAndQuit) {
   EXPECT_FALSE(Pump());
 }
 
+// The wheel turns what lies under the mouse, which need not be where the last touch was.
+TEST_F(WindowEvents, TheWheelIsWhereTheMouseIs) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 270, 900);
+  Mouse(SDL_MOUSEBUTTONUP, 270, 900);
+  Pump();
+  Pump();
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 1;
+  wheel.wheel.mouseX = 100;
+  wheel.wheel.mouseY = 200;
+  Push(wheel);
+  Pump();
+  EXPECT_EQ(Input::Wheel(), 1);
+  EXPECT_EQ(Input::TouchPosition(), Screen::FromWindow({100, 200}));
+  EXPECT_FALSE(Input::TouchHeld());
+}
+
 TEST_F(WindowEvents, FramesArePacedToTheTarget) {
   window->FrameSeconds();
   window->Present();
