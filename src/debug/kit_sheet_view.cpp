@@ -45,6 +45,7 @@ void AddPrize(Ref<Node> body) {
 
 void AddPopup(Ref<Node> sheet) {
   const Ref<Node> area = NewPanel(sheet, Anchors::StretchMiddle(), {0, kPopupAreaHeight}, Vec2(0), "Popup Area");
+  Kit::Dim(area);
   const Kit::PopupParts popup = Kit::Popup(area, "Out of Moves");
   RectOf(popup.window)->SetAnchoredPosition({0, -30});
   AddPrize(popup.body);

@@ -49,9 +49,7 @@ void FrameLayout::Arrange(const Rect& ownRect) {
 
 PopupParts Popup(Ref<Node> layer, std::string title, float width) {
   PopupParts popup;
-  const Ref<Image> dim = NewBox(layer, Palette::kDim.WithAlpha(0), Anchors::Stretch());
-  popup.node = dim->node;
-  popup.node->SetName("Popup");
+  popup.node = NewPanel(layer, Anchors::Stretch(), Vec2(0), Vec2(0), "Popup");
   // The playtest driver reads what lies in it as the popup's; the view names it after its feature.
   UI::MarkScreen(popup.node);
 
@@ -84,9 +82,21 @@ PopupParts Popup(Ref<Node> layer, std::string title, float width) {
   popup.close->onClick.Add(popup.close, [] { Audio::PlayOneShot("button"); });
 
   Show(popup.window);
-  Tween(dim).Fade(Palette::kDim.a, kShowSeconds).Unscaled();
   Audio::PlayOneShot("whoosh");
   return popup;
+}
+
+Ref<Image> Dim(Ref<Node> layer) {
+  const Ref<Image> dim = NewBox(layer, Palette::kDim.WithAlpha(0), Anchors::Stretch());
+  dim->node->SetName("Dim");
+  Tween(dim).Fade(Palette::kDim.a, kShowSeconds).Unscaled();
+  return dim;
+}
+
+void Undim(Ref<Image> dim) {
+  if (!dim) return;
+  dim->raycastTarget = false;
+  Tween(dim).Fade(0, kHideSeconds).Unscaled().OnComplete([dim] { Destroy(dim->node); });
 }
 
 void ClosePopup(const PopupParts& popup, Action done) {
@@ -94,7 +104,6 @@ void ClosePopup(const PopupParts& popup, Action done) {
   if (!root) return;
   // No second press while it goes.
   root->GetOrAdd<AlphaGroup>()->interactable = false;
-  if (const Ref<Image> dim = root->Get<Image>()) Tween(dim).Fade(0, kHideSeconds).Unscaled();
   Hide(popup.window, [root, done = std::move(done)] {
     Destroy(root);
     if (done) done();

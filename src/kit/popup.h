@@ -1,7 +1,9 @@
-// The popup frame: the game dimmed behind it, a violet frame, a cream sheet that holds the content in a column,
-// a gold title plate on the frame's top edge and a red close button at its corner. It springs in with the
-// toolkit's Show and a whoosh, and its frame grows to fit what the sheet holds.
+// The popup frame: a violet frame, a cream sheet that holds the content in a column, a gold title plate on the
+// frame's top edge and a red close button at its corner. It springs in with the toolkit's Show and a whoosh, and
+// its frame grows to fit what the sheet holds. The dimmed game behind popups is a piece of its own, which the
+// popup layer puts under its topmost popup.
 //
+//   Kit::Dim(layer);
 //   auto popup = Kit::Popup(layer, "Out of Moves");
 //   Kit::Text(popup.body, "Keep going with 5 more moves!", Kit::Body());
 //   Kit::Button(popup.body, Kit::Green, "Continue", Kit::Price(100));
@@ -12,6 +14,7 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_driver.h"
 #include "engine/ui/layout_group.h"
@@ -21,8 +24,8 @@ namespace popcomb::Kit {
 inline constexpr float kPopupWidth = 900;
 
 struct PopupParts {
-  // Covers the layer: the dimmed backdrop, which also keeps touches from the game below. Named "Popup" and
-  // marked as a screen for the playtest driver; rename it after the feature ("More Moves").
+  // Covers the layer and centres the frame. Named "Popup" and marked as a screen for the playtest driver; rename
+  // it after the feature ("More Moves").
   Ref<Node> node;
   // The frame, which springs in.
   Ref<Node> window;
@@ -37,6 +40,11 @@ struct PopupParts {
 PopupParts Popup(Ref<Node> layer, std::string title, float width = kPopupWidth);
 // Springs it out, then destroys it and runs `done`.
 void ClosePopup(const PopupParts& popup, Action done = {});
+
+// The game dimmed behind a popup, over the whole of `layer`; it fades in and stops the touches that miss the popup.
+Ref<Image> Dim(Ref<Node> layer);
+// Fades it out and destroys it.
+void Undim(Ref<Image> dim);
 
 // Sizes a frame to the one child it holds, plus its padding, and leaves its other children where their anchors
 // put them: so the title plate and the close button stay on the frame's edge however tall the content grows.

@@ -74,6 +74,11 @@ TEST_F(KitTest, ADisabledButtonIsGreyAndDoesNotClick) {
 }
 
 TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) {
+  int gameClicks = 0;
+  const Kit::ButtonParts game = Kit::Button(root, Kit::Green, "Play", {}, {200, 120});
+  RectOf(game.node)->SetAnchoredPosition({0, -800});
+  game->onClick.Add(game.button, [&gameClicks] { ++gameClicks; });
+  const Ref<Image> dim = Kit::Dim(root);
   const Kit::PopupParts popup = Kit::Popup(root, "Out of Moves");
   Kit::Text(popup.body, "Keep going with 5 more moves!", Kit::Body());
   Kit::Button(popup.body, Kit::Green, "Continue", Kit::Price(100));
@@ -93,14 +98,23 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   const Rect sheet = RectOf(popup.body)->ScreenRect();
   EXPECT_TRUE(frame.Contains(sheet.min) && frame.Contains(sheet.max));
   EXPECT_NEAR(CentreOf(popup.close->node).y, frame.max.y, 60);
+  // The dim keeps the game below from the player's touches until it goes.
+  Tap(CentreOf(game.node));
+  EXPECT_EQ(gameClicks, 0);
 
   bool isClosed = false;
-  popup.close->onClick.Add(popup.close, [&] { Kit::ClosePopup(popup, [&isClosed] { isClosed = true; }); });
+  popup.close->onClick.Add(popup.close, [&] {
+    Kit::ClosePopup(popup, [&isClosed] { isClosed = true; });
+    Kit::Undim(dim);
+  });
   Tap(CentreOf(popup.close->node));
   StepSeconds(1);
   EXPECT_TRUE(isClosed);
   EXPECT_FALSE(popup.node);
-  EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button"));
+  EXPECT_FALSE(dim);
+  Tap(CentreOf(game.node));
+  EXPECT_EQ(gameClicks, 1);
+  EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button", "button"));
 }
 
 TEST_F(KitTest, AProgressBarFillsItsGrooveWithRoundEndsAndSaysHowFar) {
