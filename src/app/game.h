@@ -14,7 +14,10 @@ struct GameOptions {
 };
 
 // Prepares the services, registers the scenes and asks for the first one, which loads in the engine's next frame.
-// Throws LaunchError when it cannot.
+// Throws LaunchError when it cannot: the baked content is missing, or the remote settings file cannot be read.
 void StartGame(const GameOptions& options);
+
+// Throws LaunchError naming the first thing that the build should have put in `assetsFolder` and did not.
+void CheckContent(const std::string& assetsFolder);
 
 }  // namespace popcomb

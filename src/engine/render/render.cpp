@@ -250,6 +250,10 @@ bool Render::SaveScreenshot(const std::string& path) {
   return WritePng(path, image->size, image->rgba);
 }
 
+void Render::Finish() {
+  if (detail::HasGlContext()) glFinish();
+}
+
 int Render::DrawCalls() { return detail::HasGlContext() ? detail::Gl().lastDrawCalls : 0; }
 
 }  // namespace popcomb

@@ -17,6 +17,10 @@ std::optional<RgbaImage> ReadPixels();
 // Writes ReadPixels as a PNG. Returns whether it was written; a failure is logged.
 bool SaveScreenshot(const std::string& path);
 
+// Waits until everything asked of the GPU so far is drawn, so that a measured frame includes its drawing. Does
+// nothing without a GL context.
+void Finish();
+
 // How many batches the last frame drew.
 int DrawCalls();
 

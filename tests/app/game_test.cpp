@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+TEST(CheckContent, NamesWhatTheBuildLeftOut) {
+  const TempFolder assets;
+  EXPECT_THAT([&] { CheckContent(assets.Path()); },
+              testing::ThrowsMessage<LaunchError>(testing::HasSubstr(assets.Path() + "/art/atlas.txt")));
+  std::filesystem::create_directories(assets.Path() + "/art");
+  assets.Write("art/atlas.txt", "");
+  EXPECT_THAT([&] { CheckContent(assets.Path()); },
+              testing::ThrowsMessage<LaunchError>(testing::HasSubstr(assets.Path() + "/content")));
+  std::filesystem::create_directories(assets.Path() + "/content");
+  EXPECT_NO_THROW(CheckContent(assets.Path()));
+}
+
+TEST(StartGame, StopsOnARemoteFileThatCannotBeRead) {
+  const ErrorTrap log;
+  const TempFolder folder;
+  for (const std::string& remote : {folder.Path() + "/missing.json", folder.Path()}) {
+    const Engine engine;
+    EXPECT_THAT([&] { StartGame({.remoteFile = remote}); },
+                testing::ThrowsMessage<LaunchError>(testing::HasSubstr("remote settings file " + remote)));
+  }
+}
+
+}  // namespace
+}  // namespace popcomb

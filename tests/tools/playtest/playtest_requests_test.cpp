@@ -1,0 +1,134 @@
+#include "tools/playtest/playtest_requests.h"
+
+#include "engine/input/input.h"
+#include "engine/json/json.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+class PlaytestRequests : public testing::Test {
+ protected:
+  Json::Value Ask(std::string_view line) { return Json::Parse(AnswerRequest(driver, line), "the reply"); }
+
+  // Fails the test unless the reply is ok, and returns it.
+  Json::Value Do(std::string_view line) {
+    const Json::Value reply = Ask(line);
+    EXPECT_EQ(reply["ok"], true) << line << " answered " << Json::Dump(reply);
+    return reply;
+  }
+
+  ErrorTrap log;
+  PlaytestDriver driver{{.now = DateTime(2030, 1, 7, 12), .canDraw = false}};
+};
+
+TEST_F(PlaytestRequests, BadRequestsAreAnsweredAndTheGameGoesOn) {
+  struct Bad {
+    const char* request;
+    const char* says;
+  };
+  const Bad cases[] = {
+      {"step 3", "Not JSON"},
+      {"", "Not JSON"},
+      {"[1, 2]", "a JSON object with \"do\""},
+      {R"({"frames": 3})", "a JSON object with \"do\""},
+      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows clock, key,"},
+      {R"({"do": "step"})", "either 'frames' or 'seconds'"},
+      {R"({"do": "step", "frames": 2, "seconds": 1})", "either 'frames' or 'seconds'"},
+      {R"({"do": "step", "frames": -1})", "'frames' must be a whole number"},
+      {R"({"do": "step", "frames": 1.5})", "'frames' must be a whole number"},
+      {R"({"do": "step", "frames": 1, "dt": 0})", "'dt' must be above 0"},
+      {R"({"do": "step", "frames": 1, "dt": 2})", "'dt' must be above 0"},
+      {R"({"do": "step", "frame": 1})", "'step' takes no member 'frame'"},
+      {R"({"do": "touch", "phase": "hover", "x": 1, "y": 1})", "'phase' must be"},
+      {R"({"do": "touch", "phase": "down", "x": "left", "y": 1})", "'x' must be a number"},
+      {R"({"do": "key", "key": "F1"})", "'key' must be"},
+      {R"({"do": "text"})", "'text' must be a text"},
+      {R"({"do": "clock", "set": "tomorrow"})", "'set' must be a local time"},
+      {R"({"do": "ui", "screen": "Home"})", "'ui' takes no member 'screen'"},
+      {R"({"do": "step", "frames": 1, "draw": true})", "Cannot draw without a GL context"},
+      {R"({"do": "screenshot", "path": "shot.png"})", "Cannot draw without a GL context"},
+  };
+  for (const Bad& bad : cases) {
+    const Json::Value reply = Ask(bad.request);
+    EXPECT_EQ(reply["ok"], false) << bad.request;
+    EXPECT_THAT(reply.value("error", ""), testing::HasSubstr(bad.says)) << bad.request;
+  }
+  EXPECT_EQ(Do(R"({"do": "step", "frames": 1})").size(), 1U);
+}
+
+TEST_F(PlaytestRequests, TheClockRunsWithTheSteppedFramesUnlessHeld) {
+  EXPECT_EQ(Do(R"({"do": "clock"})")["now"], "2030-01-07T12:00:00");
+  Do(R"({"do": "step", "seconds": 1.5})");
+  EXPECT_EQ(Do(R"({"do": "clock"})")["now"], "2030-01-07T12:00:01.5");
+  Do(R"({"do": "step", "frames": 3, "dt": 0.2})");
+  EXPECT_EQ(Do(R"({"do": "clock"})")["now"], "2030-01-07T12:00:02.1");
+  EXPECT_EQ(Do(R"({"do": "clock", "set": "2030-01-08T00:00:01", "hold": true})")["now"], "2030-01-08T00:00:01");
+  Do(R"({"do": "step", "seconds": 10})");
+  EXPECT_EQ(Do(R"({"do": "clock", "hold": false})")["now"], "2030-01-08T00:00:01");
+  Do(R"({"do": "step", "frames": 60})");
+  EXPECT_EQ(Do(R"({"do": "clock"})")["now"], "2030-01-08T00:00:02");
+}
+
+TEST_F(PlaytestRequests, TouchesKeysAndTextReachTheNextFrame) {
+  Do(R"({"do": "touch", "phase": "down", "x": 270, "y": 240})");
+  Do(R"({"do": "key", "key": "back"})");
+  Do(R"({"do": "key", "key": "M"})");
+  Do(R"({"do": "text", "text": "Ann"})");
+  EXPECT_FALSE(Input::TouchHeld());
+  Do(R"({"do": "step", "frames": 1})");
+  EXPECT_TRUE(Input::TouchBegan());
+  // Window pixels from the top left; the screen counts from the bottom left at two units a pixel.
+  EXPECT_EQ(Input::TouchPosition(), Vec2(540, 1440));
+  EXPECT_TRUE(Input::KeyPressed(Key::Back));
+  EXPECT_TRUE(Input::KeyPressed(Key{'m'}));
+  EXPECT_EQ(Input::TypedText(), "Ann");
+  Do(R"({"do": "touch", "phase": "up", "x": 270, "y": 240})");
+  Do(R"({"do": "step", "frames": 1})");
+  EXPECT_TRUE(Input::TouchEnded());
+}
+
+TEST_F(PlaytestRequests, StatsCountTheFramesSinceTheLastCall) {
+  Do(R"({"do": "step", "frames": 5})");
+  const Json::Value stats = Do(R"({"do": "stats"})");
+  EXPECT_EQ(stats["frames"], 5);
+  EXPECT_GE(stats["updateMs"]["max"].get<double>(), stats["updateMs"]["median"].get<double>());
+  EXPECT_EQ(stats["drawMs"]["max"], 0.0);
+  EXPECT_GT(stats["objects"].get<int>(), 0);
+  // Only the program counts allocations.
+  EXPECT_FALSE(stats.contains("allocations"));
+  EXPECT_EQ(Do(R"({"do": "stats"})")["frames"], 0);
+}
+
+TEST(PlaytestStoreFile, WritesItsKeysBeforeTheGameStarts) {
+  const ErrorTrap log;
+  const TempFolder folder;
+  const std::string file = folder.Write("store.json", R"({"firstRun": 1, "opt.Music": 0.5, "name": "Ann"})");
+  PlaytestDriver driver({.store = ReadStoreFile(file), .canDraw = false});
+  const Json::Value values = Json::Parse(AnswerRequest(driver, R"({"do": "store"})"), "the reply")["values"];
+  EXPECT_EQ(values["firstRun"], 1);
+  EXPECT_EQ(values["opt.Music"], 0.5);
+  EXPECT_EQ(values["name"], "Ann");
+}
+
+TEST(PlaytestStoreFile, RefusesWhatTheStoreCannotHold) {
+  const TempFolder folder;
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"[1]", "must hold a JSON object"},
+      {R"({"a": true})", "the key 'a' holds neither a number nor a text"},
+      {R"({"b": [1]})", "the key 'b' holds neither"},
+      {R"({"c": 3000000000})", "the key 'c' is too large"},
+      {"{", "store.json"},
+  };
+  for (const auto& bad : cases) {
+    const std::string file = folder.Write("store.json", bad.text);
+    EXPECT_THAT([&] { ReadStoreFile(file); }, testing::ThrowsMessage<LaunchError>(testing::HasSubstr(bad.says)))
+        << bad.text;
+  }
+}
+
+}  // namespace
+}  // namespace popcomb

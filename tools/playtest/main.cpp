@@ -1,0 +1,136 @@
+// popcomb-playtest: the game without a window, read and played through JSON lines on standard input and output.
+// It counts the process's allocations for the stats request, which is why it replaces operator new here alone.
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/options/options.h"
+#include "tools/playtest/playtest_driver.h"
+#include "tools/playtest/playtest_requests.h"
+
+namespace {
+
+std::atomic<int64_t> allocationCount{0};
+
+void* Allocate(std::size_t size) {
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
+  const auto align = static_cast<std::size_t>(alignment);
+  // aligned_alloc wants a size that is a multiple of the alignment.
+  return std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
+}
+
+void* OrThrow(void* memory) {
+  if (!memory) throw std::bad_alloc();
+  return memory;
+}
+
+}  // namespace
+
+// Every form is replaced, so that allocation and freeing always meet in malloc and free.
+void* operator new(std::size_t size) { return OrThrow(Allocate(size)); }
+void* operator new[](std::size_t size) { return OrThrow(Allocate(size)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return OrThrow(AllocateAligned(size, alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return OrThrow(AllocateAligned(size, alignment)); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace popcomb {
+namespace {
+
+constexpr int kCannotStart = 1;
+
+// Unless --data-dir names one, a run plays in a fresh folder of its own that goes when it ends, so that scripts
+// start from a new player and never touch a real one's progress.
+class FreshFolder {
+ public:
+  FreshFolder() : _path((std::filesystem::temp_directory_path() / "popcomb-playtest-XXXXXX").string()) {}
+  FreshFolder(const FreshFolder&) = delete;
+  FreshFolder& operator=(const FreshFolder&) = delete;
+  ~FreshFolder() {
+    if (!_isMade) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::string& Path() const { return _path; }
+  void Make() {
+    if (!mkdtemp(_path.data())) throw LaunchError("Cannot make a fresh data folder in " + _path);
+    _isMade = true;
+  }
+
+ private:
+  std::string _path;
+  bool _isMade = false;
+};
+
+int Run(int argc, const char* const* argv) {
+  PlaytestOptions options;
+  FreshFolder fresh;
+  options.game.engine.dataFolder = fresh.Path();
+  std::string storeFile;
+  Options commandLine("popcomb-playtest");
+  commandLine.AddGame(options.game.engine, options.game.remoteFile);
+  commandLine.Add("--seed", options.game.engine.seed, "The random seed");
+  commandLine.Add("--now", options.now, "The device's local time at launch, like 2030-01-07T12:00:00");
+  commandLine.AddFile("--store", storeFile, "A JSON object of settings-store keys to write before launch");
+  const Options::Outcome outcome = commandLine.Parse(argc, argv);
+  if (!outcome.shouldRun) return outcome.Finish();
+
+  if (options.game.engine.dataFolder == fresh.Path()) {
+    fresh.Make();
+    options.game.engine.dataFolder = fresh.Path();
+  }
+  if (!storeFile.empty()) options.store = ReadStoreFile(storeFile);
+  options.allocations = [] { return allocationCount.load(std::memory_order_relaxed); };
+
+  // A reader that goes away ends the run as the end of input does, rather than killing it before the store's
+  // last commit.
+  std::signal(SIGPIPE, SIG_IGN);
+  PlaytestDriver driver(options);
+  std::string line;
+  while (std::getline(std::cin, line) && std::cout) std::cout << AnswerRequest(driver, line) << std::endl;
+  return 0;
+}
+
+}  // namespace
+}  // namespace popcomb
+
+int main(int argc, char** argv) {
+  try {
+    return popcomb::Run(argc, argv);
+  } catch (const popcomb::LaunchError& error) {
+    std::cerr << "popcomb-playtest: " << error.what() << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "popcomb-playtest: stopped by an error: " << error.what() << '\n';
+  }
+  return popcomb::kCannotStart;
+}

@@ -1,0 +1,148 @@
+#include "tools/playtest/playtest_driver.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/audio/audio.h"
+#include "engine/clock/clock.h"
+#include "engine/core/log.h"
+#include "engine/render/render.h"
+#include "engine/scene/scenes.h"
+
+namespace popcomb {
+namespace {
+
+using Clocked = std::chrono::steady_clock;
+
+double MillisecondsSince(Clocked::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
+}
+
+// Nearest rank: the value that `share` of the frames do not exceed.
+double Rank(const std::vector<double>& sorted, double share) {
+  const auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<size_t>(index, 1, sorted.size()) - 1];
+}
+
+FrameTimes Summarise(std::vector<double> milliseconds) {
+  if (milliseconds.empty()) return {};
+  std::sort(milliseconds.begin(), milliseconds.end());
+  return {Rank(milliseconds, 0.5), Rank(milliseconds, 0.99), milliseconds.back()};
+}
+
+void Write(const Store::Entry& entry) {
+  std::visit(
+      [&entry](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>) Store::SetInt(entry.key, value);
+        if constexpr (std::is_same_v<T, float>) Store::SetFloat(entry.key, value);
+        if constexpr (std::is_same_v<T, std::string>) Store::SetString(entry.key, value);
+      },
+      entry.value);
+}
+
+}  // namespace
+
+const UI::InspectedElement& PlaytestUi::Node(std::string_view name) const {
+  for (const UI::InspectedElement& node : nodes) {
+    if (node.name == name) return node;
+  }
+  throw std::runtime_error(fmt::format("No node named '{}' shows in the window", name));
+}
+
+Vec2 CentreOf(const UI::InspectedElement& node) {
+  return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
+}
+
+PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : _allocations(options.allocations) {
+  _engine.emplace(options.game.engine);
+  if (options.now) Clock::Set(*options.now);
+  for (const Store::Entry& entry : options.store) Write(entry);
+  Audio::SoundStarted().Add(&_listener, [this](const std::string& clip) { _sounds.push_back(clip); });
+  StartGame(options.game);
+  if (options.canDraw) {
+    try {
+      _window.emplace(WindowOptions{.pixels = options.game.engine.windowPixels, .isHidden = true});
+    } catch (const LaunchError& error) {
+      _whyNoDrawing = error.what();
+      Log::Warning("Playing without drawing: {}", _whyNoDrawing);
+    }
+  } else {
+    _whyNoDrawing = "drawing was not asked for";
+  }
+  if (_allocations) _allocationsAtLastStats = _allocations();
+}
+
+PlaytestDriver::~PlaytestDriver() = default;
+
+void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
+  if (draw) RequireDrawing();
+  for (int i = 0; i < frames; ++i) {
+    const Clocked::time_point start = Clocked::now();
+    _engine->Step(frameSeconds);
+    _updateMs.push_back(MillisecondsSince(start));
+    if (!draw) continue;
+    const Clocked::time_point drawStart = Clocked::now();
+    _engine->Draw();
+    Render::Finish();
+    _drawMs.push_back(MillisecondsSince(drawStart));
+  }
+}
+
+void PlaytestDriver::Touch(TouchPhase phase, Vec2 windowPixel) { Input::PushTouch(phase, windowPixel); }
+
+void PlaytestDriver::Press(Key key) { Input::PushKey(key); }
+
+void PlaytestDriver::Type(const std::string& text) { Input::PushText(text); }
+
+void PlaytestDriver::SetClock(DateTime now) { Clock::Set(now); }
+
+void PlaytestDriver::HoldClock(bool isHeld) { Clock::Hold(isHeld); }
+
+DateTime PlaytestDriver::Now() const { return Clock::Now(); }
+
+PlaytestUi PlaytestDriver::Ui() const {
+  PlaytestUi ui;
+  if (const Ref<Scene> scene = Scenes::Active()) ui.scene = scene->Name();
+  ui.nodes = UI::Inspect();
+  // The nodes come bottom first, so the screens do too.
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.screen.empty() || std::find(ui.screens.begin(), ui.screens.end(), node.screen) != ui.screens.end()) {
+      continue;
+    }
+    ui.screens.push_back(node.screen);
+  }
+  return ui;
+}
+
+std::vector<Store::Entry> PlaytestDriver::StoreValues() const { return Store::All(); }
+
+void PlaytestDriver::Screenshot(const std::string& path) {
+  RequireDrawing();
+  _engine->Draw();
+  Render::Finish();
+  if (!Render::SaveScreenshot(path)) throw std::runtime_error("Cannot write the screenshot " + path);
+}
+
+PlaytestStats PlaytestDriver::TakeStats() {
+  PlaytestStats stats;
+  stats.frames = static_cast<int>(_updateMs.size());
+  stats.updateMs = Summarise(std::exchange(_updateMs, {}));
+  stats.drawMs = Summarise(std::exchange(_drawMs, {}));
+  stats.drawCalls = Render::DrawCalls();
+  stats.objects = Scenes::NodeCount();
+  if (_allocations) {
+    const int64_t now = _allocations();
+    stats.allocations = now - std::exchange(_allocationsAtLastStats, now);
+  }
+  return stats;
+}
+
+std::vector<std::string> PlaytestDriver::TakeSounds() { return std::exchange(_sounds, {}); }
+
+void PlaytestDriver::RequireDrawing() const {
+  if (!_window) throw std::runtime_error("Cannot draw without a GL context: " + _whyNoDrawing);
+}
+
+}  // namespace popcomb

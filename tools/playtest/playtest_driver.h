@@ -1,0 +1,124 @@
+// The real game without a window, played as a player or a phone would: touches, keys, text and time go in; what
+// the window shows and what the settings store holds come out, read without changing anything. The playtest
+// program speaks it in JSON lines, and journeys call it directly.
+//
+//   PlaytestDriver game;
+//   game.Step(30);
+//   const UI::InspectedElement& play = game.Ui().Node("Play");
+//   game.Touch(TouchPhase::Down, play.Center());
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/clock/date_time.h"
+#include "engine/core/ref.h"
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "engine/ui/ui.h"
+#include "engine/window/window.h"
+
+namespace popcomb {
+
+struct PlaytestOptions {
+  GameOptions game;
+  // The device's local time at launch; the system's when empty.
+  std::optional<DateTime> now;
+  // Written to the settings store before the game starts, as if an earlier run had left them.
+  std::vector<Store::Entry> store;
+  // A hidden window gives drawing and screenshots a GL context. Without one (or when none can be had) everything
+  // else works the same.
+  bool canDraw = true;
+  // How many allocations the process has made so far, where the program counts them.
+  std::function<int64_t()> allocations;
+};
+
+// What the window shows: the scene, the open screens bottom first, and each label and button in view.
+struct PlaytestUi {
+  std::string scene;
+  std::vector<std::string> screens;
+  std::vector<UI::InspectedElement> nodes;
+
+  // The first node of that name. Throws std::runtime_error naming it when there is none.
+  const UI::InspectedElement& Node(std::string_view name) const;
+};
+
+// The centre of a node's rectangle in window pixels: where a finger would press it.
+Vec2 CentreOf(const UI::InspectedElement& node);
+
+// Milliseconds over a run of frames.
+struct FrameTimes {
+  double median = 0;
+  double p99 = 0;
+  double max = 0;
+};
+
+struct PlaytestStats {
+  int frames = 0;
+  FrameTimes updateMs;
+  // Empty when no frame was drawn.
+  FrameTimes drawMs;
+  int drawCalls = 0;
+  // Where the program counts them.
+  std::optional<int64_t> allocations;
+  // Scene nodes alive now.
+  int objects = 0;
+};
+
+class PlaytestDriver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // Starts the game as its window would, up to the first scene's request. Throws LaunchError when it cannot.
+  explicit PlaytestDriver(const PlaytestOptions& options = {});
+  PlaytestDriver(const PlaytestDriver&) = delete;
+  PlaytestDriver& operator=(const PlaytestDriver&) = delete;
+  // Quits the game as closing the window does.
+  ~PlaytestDriver();
+
+  // Runs frames, each `frameSeconds` long. With `draw`, each is also drawn to completion, which needs CanDraw.
+  void Step(int frames = 1, double frameSeconds = kFrameSeconds, bool draw = false);
+  // Seen by the next frame.
+  void Touch(TouchPhase phase, Vec2 windowPixel);
+  void Press(Key key);
+  void Type(const std::string& text);
+  // The device clock; a held clock stands still while frames run.
+  void SetClock(DateTime now);
+  void HoldClock(bool isHeld);
+  DateTime Now() const;
+
+  PlaytestUi Ui() const;
+  std::vector<Store::Entry> StoreValues() const;
+  // Draws the present frame and writes it as a PNG.
+  void Screenshot(const std::string& path);
+  // The figures since the previous call.
+  PlaytestStats TakeStats();
+  // The clips that started playing since the previous call, in order.
+  std::vector<std::string> TakeSounds();
+
+  bool CanDraw() const { return _window.has_value(); }
+  // Why there is no drawing, when there is none.
+  const std::string& WhyNoDrawing() const { return _whyNoDrawing; }
+
+ private:
+  void RequireDrawing() const;
+
+  // The window goes last, so that the engine's textures leave with the context that made them.
+  std::optional<Window> _window;
+  std::optional<Engine> _engine;
+  std::string _whyNoDrawing;
+  std::function<int64_t()> _allocations;
+  int64_t _allocationsAtLastStats = 0;
+  std::vector<double> _updateMs;
+  std::vector<double> _drawMs;
+  std::vector<std::string> _sounds;
+  // Owns the driver's subscriptions.
+  Entity _listener;
+};
+
+}  // namespace popcomb
