@@ -128,8 +128,11 @@ class GameData : public Ombrelix::BaseData {
   // Types 1 to 5, never below 0; another type changes nothing but still saves.
   void AddBoosters(int type, int amount);
 
-  // Lives and ads.
+  // Lives and ads. The cap of lives is the remote lives record's, not the stored `maxLives`.
+  static int GetMaxLives();
   int GetCurrentLives() const { return currentLives; }
+  // Between 0 and the cap.
+  void AddLives(int val);
   void IncrementUsedFreeRevives();
   DateTime GetDateWhenNeededAlife() const { return dateWhenNeededAlife; }
   void SetDateWhenNeededAlife(DateTime val);
@@ -165,10 +168,14 @@ class GameData : public Ombrelix::BaseData {
   // Stays on the last picture (and saves nothing) once there is no next one.
   void IncrementCurrentImageToFill();
 
-  // Streaks.
+  // Streaks. The dynamic difficulty's streak never goes below 0 nor past the top skill level's.
+  void ModifyWinStreak(int val);
   void ForceSetWinStreak(int val);
   void ModifyLoseStreak(int value, bool isReset);
+  // The win-streak reward: its counter, capped remotely, and the window that its first win opens.
   void ResetWinStreakRewardAB();
+  void IncrementWinStreakRewardAB();
+  void SetWinStreakStartDate(DateTime val);
 
   // Daily features. "Today" is the device's date at midnight; "now" its time.
   void IncrementCurrentDailyChallenge();

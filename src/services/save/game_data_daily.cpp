@@ -1,10 +1,18 @@
 // Streaks, the daily features' days and dates, and the attempts of the last won levels.
 #include <algorithm>
 
+#include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/save/save_rules.h"
 
 namespace popcomb {
+
+void GameData::ModifyWinStreak(int val) {
+  const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
+  currentWinStreak = SaveRules::CappedWinStreak(currentWinStreak, val, difficulty.winStreakToIncrementSkillLevel,
+                                                difficulty.maxSkillLevel);
+  Save();
+}
 
 void GameData::ForceSetWinStreak(int val) {
   currentWinStreak = val;
@@ -18,6 +26,20 @@ void GameData::ModifyLoseStreak(int value, bool isReset) {
 
 void GameData::ResetWinStreakRewardAB() {
   currentWinStreakRewardAB = 0;
+  Save();
+}
+
+void GameData::IncrementWinStreakRewardAB() {
+  const bool isFirstWin = currentWinStreakRewardAB == 0;
+  ++currentWinStreakRewardAB;
+  if (isFirstWin) SetWinStreakStartDate(Clock::Now());
+  currentWinStreakRewardAB = std::min(currentWinStreakRewardAB, ABManager::WinStreakConfig().maxWinStreak);
+  Save();
+}
+
+void GameData::SetWinStreakStartDate(DateTime val) {
+  winStreakRewardStartDate = val;
+  winStreakRewardEndDate = val.AddMinutes(ABManager::WinStreakConfig().winStreakMinutesDuration);
   Save();
 }
 

@@ -1,6 +1,7 @@
 // Currencies, boosters, lives, ads, the leaderboard, the piggy bank, the gallery and the features' own records.
 #include <algorithm>
 
+#include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/save/save_rules.h"
 
@@ -39,6 +40,13 @@ int* GameData::BoosterCount(int type) {
 
 void GameData::AddBoosters(int type, int amount) {
   if (int* count = BoosterCount(type)) *count = std::max(0, *count + amount);
+  Save();
+}
+
+int GameData::GetMaxLives() { return ABManager::_LivesConfig().maxLives; }
+
+void GameData::AddLives(int val) {
+  currentLives = SaveRules::ClampedLives(currentLives, val, GetMaxLives());
   Save();
 }
 

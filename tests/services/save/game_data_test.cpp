@@ -1,5 +1,7 @@
 #include "services/save/game_data.h"
 
+#include "services/remote/ab_manager.h"
+
 #include "engine/json/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
@@ -212,6 +214,29 @@ TEST_F(GameDataTest, InfiniteLivesExtendAnOpenWindowWhileNoAdsRestartsIt) {
   EXPECT_FALSE(data->GetTemporaryNoAdsActive());
   data->SetTemporaryInfiniteLives(1);
   EXPECT_EQ(data->GetDateToTurnOffInfiniteLives(), kNow.AddHours(6));
+}
+
+TEST_F(GameDataTest, LivesAndStreaksKeepToTheRemoteCaps) {
+  Load();
+  ABManager::_LivesConfig().maxLives = 3;
+  EXPECT_EQ(data->currentLives, 5) << "a new save has five lives whatever the cap";
+  data->AddLives(0);
+  EXPECT_EQ(data->GetCurrentLives(), 3);
+  data->AddLives(-9);
+  EXPECT_EQ(data->GetCurrentLives(), 0);
+
+  for (int i = 0; i < 12; ++i) data->ModifyWinStreak(1);
+  EXPECT_EQ(data->currentWinStreak, 10);
+
+  ABManager::_WinStreakConfig().maxWinStreak = 2;
+  data->IncrementWinStreakRewardAB();
+  EXPECT_EQ(data->winStreakRewardStartDate, kNow);
+  EXPECT_EQ(data->winStreakRewardEndDate, kNow.AddMinutes(10));
+  Clock::Set(kNow.AddMinutes(3));
+  data->IncrementWinStreakRewardAB();
+  data->IncrementWinStreakRewardAB();
+  EXPECT_EQ(data->currentWinStreakRewardAB, 2);
+  EXPECT_EQ(data->winStreakRewardStartDate, kNow) << "only the first win opens the window";
 }
 
 TEST_F(GameDataTest, LevelAttemptsAlwaysHoldTheLastThree) {
