@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.h"
 #include "platform/publisher_services.h"
+#include "services/save/game_data.h"
 
 namespace popcomb {
 namespace {

@@ -5,8 +5,9 @@
 // It also keeps the game's rule on ads: once ads are removed for the player, no banner and no interstitial show,
 // and no interstitial shows while the save record's temporary no-ads window is open.
 //
-//   if (!Orvane::IsRewardedVideoAvailable()) return EffectsPanel::ShowNoAdReady();
-//   Orvane::ShowRewardedVideo([this](bool isEarned) { if (isEarned) AddMoves(5); }, "AddMoreMovesRV");
+//   Orvane::OnGameFinished(true, stars, std::to_string(level));
+//   Orvane::ShowInterstitial();
+//   WatchRewardedVideo(this, "AddMoreMovesRV", [this] { AddMoves(5); });  // every video button (rewarded_video.h)
 #pragma once
 
 #include <functional>
@@ -16,9 +17,10 @@
 #include "engine/core/event.h"
 #include "platform/sdk_types.h"
 #include "services/remote/remote_source.h"
-#include "services/save/game_data.h"
 
 namespace popcomb {
+
+class GameData;
 
 class Orvane {
  public:

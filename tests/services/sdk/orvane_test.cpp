@@ -12,6 +12,7 @@
 #include "framework/injection/di_container.h"
 #include "platform/publisher_services.h"
 #include "platform/remote_settings_file.h"
+#include "services/save/game_data.h"
 #include "services/sdk/device_utils.h"
 #include "services/sdk/rewarded_video.h"
 #include "tests/platform/stand_ins_test_support.h"
