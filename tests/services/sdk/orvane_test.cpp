@@ -251,6 +251,15 @@ TEST_F(OrvaneTest, ShownAdsAreAPlainCardAndAStripThatGo) {
   EXPECT_FALSE(standIns.ads->IsBannerShowing());
 }
 
+TEST_F(OrvaneTest, ThePrivacySettingsAreACardThatSaysCloseWhenItGoes) {
+  int closes = 0;
+  Orvane::ShowGDPRSettings([&closes] { ++closes; });
+  Step(30);
+  ASSERT_TRUE(IsShowing("Privacy Settings"));
+  ASSERT_TRUE(Press("Close"));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(OrvaneTest, AStartReachesThoseWhoWaitAndThoseWhoComeLater) {
   RemoteSettingsFile remote(R"({"Platform": {"startDelay": 1}})", "remote.json");
   Orvane::UseRemoteSource(&remote);
