@@ -5,11 +5,13 @@
 
 namespace popcomb {
 
-bool LocalAds::IsRewardedVideoReady() const { return Platform::Settings().rewardedVideo != VideoOutcome::Unavailable; }
+bool LocalAds::IsRewardedVideoReady() const {
+  return VideoOutcomeOf(Platform::Settings()) != VideoOutcome::Unavailable;
+}
 
 void LocalAds::ShowRewardedVideo(std::string placement, std::function<void(bool)> done) {
   Record("rewardedVideo", placement);
-  const VideoOutcome outcome = Platform::Settings().rewardedVideo;
+  const VideoOutcome outcome = VideoOutcomeOf(Platform::Settings());
   // One video at a time: a second request while the card shows is a video that failed.
   if (outcome == VideoOutcome::Ask && !IsVideoShowing()) {
     _videoDone = std::move(done);

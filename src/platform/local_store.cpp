@@ -57,7 +57,7 @@ void LocalStore::Purchase(std::string productId, std::function<void(PurchaseResu
     Answer(productId, PurchaseResult::Failed, std::move(done));
     return;
   }
-  const PurchaseOutcome outcome = Platform::Settings().purchase;
+  const PurchaseOutcome outcome = PurchaseOutcomeOf(Platform::Settings());
   if (outcome != PurchaseOutcome::Ask) {
     Answer(productId, ResultOf(outcome), std::move(done));
     return;

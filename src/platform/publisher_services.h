@@ -1,11 +1,10 @@
-// The publisher's services as the game's SDK facade reaches them: ad mediation, the store, analytics, the SDK's
-// start and privacy screen, and its remote-configuration client. A real service implements one of these; the
-// local stand-ins (stand_ins.h) implement them all. Whatever is not bound reads as absent: no ad is ready, no
-// price is known, events go nowhere.
+// The publisher's services as the game's SDK facade reaches them: ad mediation, the store, analytics and the
+// privacy screen. (The remote configuration, whose start is the SDK's, is services/remote/remote_source.h.) A real
+// service implements one of these; the local stand-ins (stand_ins.h) implement them all. Whatever is not bound reads as
+// absent: no ad is ready, no price is known, events go nowhere.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,30 +62,14 @@ class IAnalytics {
   ~IAnalytics() = default;
 };
 
-class ISdkCore {
+// The SDK's privacy consent.
+class IPrivacyConsent {
  public:
-  virtual bool HasStarted() const = 0;
-  virtual const OrvaneInitCallbackResult& StartResult() const = 0;
-  // Raised once, when the start finishes.
-  virtual Event<const OrvaneInitCallbackResult&>& Started() = 0;
   // The privacy settings screen; `closed`, when given, runs once it has gone.
   virtual void ShowPrivacySettings(Action closed) = 0;
 
  protected:
-  ~ISdkCore() = default;
-};
-
-// The remote-configuration client: one item per settings record, found by the record's class name.
-class IRemoteConfig {
- public:
-  // The item's JSON object text, or none.
-  virtual std::optional<std::string> Item(std::string_view typeName) const = 0;
-  // The JSON object texts of a list item; empty when there is none.
-  virtual std::vector<std::string> Items(std::string_view typeName) const = 0;
-  virtual std::string CohortName() const = 0;
-
- protected:
-  ~IRemoteConfig() = default;
+  ~IPrivacyConsent() = default;
 };
 
 namespace Platform {
@@ -96,8 +79,7 @@ struct Services {
   Ref<IAdNetwork> ads;
   Ref<IStore> store;
   Ref<IAnalytics> analytics;
-  Ref<ISdkCore> sdk;
-  Ref<IRemoteConfig> remoteConfig;
+  Ref<IPrivacyConsent> privacy;
 };
 Services& Current();
 

@@ -16,13 +16,13 @@ StandIns InstallStandIns(const StandInOptions& options) {
   standIns.store = standIns.node->Add<LocalStore>();
   standIns.store->catalogue = options.catalogue;
   standIns.store->analytics = standIns.analytics;
-  standIns.sdk = standIns.node->Add<LocalSdk>();
+  standIns.privacy = standIns.node->Add<LocalPrivacy>();
 
   Platform::Services& services = Platform::Current();
   services.ads = standIns.ads;
   services.store = standIns.store;
   services.analytics = standIns.analytics;
-  services.sdk = standIns.sdk;
+  services.privacy = standIns.privacy;
   return standIns;
 }
 

@@ -1,7 +1,10 @@
 // Puts the local stand-ins for the publisher's services in place: one node that outlives every scene, with the
-// ads, store, analytics and SDK core on it, bound as the services in use.
+// ads, store, analytics and privacy screen on it, bound as the services in use.
 //
-//   InstallStandIns({.eventsFile = Paths::Data() + "/events.jsonl", .catalogue = ReadStoreCatalogue(path)});
+//   Platform::Settings() = remote->Platform();
+//   InstallStandIns({.eventsFile = Paths::Data() + "/" + kEventsFileName,
+//                    .catalogue = ReadStoreCatalogue(Paths::Content() + "/" + kCatalogueFile)});
+//   Orvane::UseRemoteSource(remote.get());  // and UseGameData once the project installer has bound it
 #pragma once
 
 #include <string>
@@ -11,7 +14,7 @@
 #include "engine/scene/node.h"
 #include "platform/local_ads.h"
 #include "platform/local_analytics.h"
-#include "platform/local_sdk.h"
+#include "platform/local_privacy.h"
 #include "platform/local_store.h"
 
 namespace popcomb {
@@ -32,11 +35,10 @@ struct StandIns {
   Ref<LocalAds> ads;
   Ref<LocalStore> store;
   Ref<LocalAnalytics> analytics;
-  Ref<LocalSdk> sdk;
+  Ref<LocalPrivacy> privacy;
 };
 
-// Reads the settings as they are now (Platform::Settings); set those first. A remote-configuration client is
-// left to whoever brings one.
+// The stand-ins read Platform::Settings whenever they are asked, so those may be set before or after.
 StandIns InstallStandIns(const StandInOptions& options);
 // The stand-ins of this run, or empty handles.
 const StandIns& InstalledStandIns();

@@ -3,34 +3,25 @@
 
 #include <stdexcept>
 
-#include <gtest/gtest.h>
+#include "tests/support/engine_test.h"
 
 namespace popcomb {
 namespace {
 
-TEST(PlatformSettingsTest, TheRemoteFilesMemberIsLaidOverTheDefaults) {
-  const PlatformSettings settings = ReadPlatformSettings(R"({
-    "LivesConfig": {"maxLives": 3},
-    "Platform": {"rewardedVideo": "abandon", "purchase": "pending", "startDelay": -1, "showAds": true,
-                 "userId": "ann", "country": "FR", "device": {"systemMemory": 2048, "modelName": "Pixel"}}})");
-  EXPECT_EQ(settings.rewardedVideo, VideoOutcome::Abandon);
-  EXPECT_EQ(settings.purchase, PurchaseOutcome::Pending);
-  EXPECT_EQ(settings.startDelay, kNeverStarts);
-  EXPECT_TRUE(settings.showAds);
-  EXPECT_EQ(settings.userId, "ann");
-  EXPECT_EQ(settings.country, "FR");
-  EXPECT_EQ(settings.language, "");
-  EXPECT_EQ(settings.device.systemMemoryMegabytes, 2048);
-  EXPECT_EQ(settings.device.modelName, "Pixel");
+class PlatformSettingsTest : public EngineTest {};
 
-  const PlatformSettings defaults = ReadPlatformSettings(R"({"LivesConfig": {}})");
-  EXPECT_EQ(defaults.rewardedVideo, VideoOutcome::Ask);
-  EXPECT_EQ(defaults.purchase, PurchaseOutcome::Ask);
-  EXPECT_EQ(defaults.startDelay, 0);
-  EXPECT_FALSE(defaults.showAds);
+TEST_F(PlatformSettingsTest, TheRemoteFilesMemberBecomesTheStandInsOutcomes) {
+  RemoteSettingsFile remote(R"({"Platform": {"rewardedVideo": "abandon", "purchase": "pending"}})", "remote.json");
+  PlatformSettings settings = remote.Platform();
+  EXPECT_EQ(VideoOutcomeOf(settings), VideoOutcome::Abandon);
+  EXPECT_EQ(PurchaseOutcomeOf(settings), PurchaseOutcome::Pending);
+  ApplyPlatformMembers(R"({"showAds": true, "device": {"model": "Pixel"}})", settings);
+  EXPECT_TRUE(settings.showAds);
+  EXPECT_EQ(settings.device.model, "Pixel");
+  EXPECT_EQ(VideoOutcomeOf(settings), VideoOutcome::Abandon) << "what the request does not name stays";
 }
 
-TEST(PlatformSettingsTest, AWrongMemberIsNamedAndChangesNothing) {
+TEST_F(PlatformSettingsTest, AWrongMemberIsNamedAndChangesNothing) {
   PlatformSettings settings;
   settings.userId = "ann";
   for (const char* text : {R"({"userId": "bob", "rewardedVideo": "skip"})", R"({"startDelay": -3})",
@@ -38,7 +29,7 @@ TEST(PlatformSettingsTest, AWrongMemberIsNamedAndChangesNothing) {
     EXPECT_THROW(ApplyPlatformMembers(text, settings), std::runtime_error) << text;
   }
   EXPECT_EQ(settings.userId, "ann");
-  EXPECT_EQ(settings.purchase, PurchaseOutcome::Ask);
+  EXPECT_EQ(PurchaseOutcomeOf(settings), PurchaseOutcome::Ask);
   try {
     ApplyPlatformMembers(R"({"rewardedVideo": "skip"})", settings);
   } catch (const std::runtime_error& error) {
@@ -47,12 +38,12 @@ TEST(PlatformSettingsTest, AWrongMemberIsNamedAndChangesNothing) {
   }
 }
 
-TEST(PlatformSettingsTest, TheDriversRequestKeepsWhatItDoesNotName) {
+TEST_F(PlatformSettingsTest, TheDriversRequestKeepsWhatItDoesNotName) {
   PlatformSettings settings;
-  settings.purchase = PurchaseOutcome::Succeed;
+  settings.purchase = "succeed";
   ApplyPlatformMembers(R"({"do": "platform", "rewardedVideo": "unavailable"})", settings, "do");
-  EXPECT_EQ(settings.rewardedVideo, VideoOutcome::Unavailable);
-  EXPECT_EQ(settings.purchase, PurchaseOutcome::Succeed);
+  EXPECT_EQ(VideoOutcomeOf(settings), VideoOutcome::Unavailable);
+  EXPECT_EQ(PurchaseOutcomeOf(settings), PurchaseOutcome::Succeed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock/clock.h"
 #include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "engine/window/window.h"
@@ -38,8 +39,9 @@ std::string DeviceUtils::GetLocale() {
 std::string AnalyticsUserIdHelper::GetUserId() {
   std::string userId = Store::GetString(kUserIdKey);
   if (!userId.empty()) return userId;
-  // Drawn from the decoration stream, so that making it changes no seeded game.
-  RandomStream& random = Random::Looks();
+  // The moment it is made tells one device from another (a seed alone is the same on every phone), and the
+  // decoration stream adds to it without changing a seeded game; a run with a given clock and seed repeats.
+  RandomStream random(static_cast<uint64_t>(Clock::Now().Ticks()) ^ (uint64_t{Random::Looks().Next()} << 32U));
   userId =
       fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:08x}{:04x}", random.Next(), random.Next() & 0xffffU,
                   random.Next() & 0xfffU, (random.Next() & 0x3fffU) | 0x8000U, random.Next(), random.Next() & 0xffffU);

@@ -2,13 +2,15 @@
 
 #include "engine/core/per_run.h"
 #include "platform/publisher_services.h"
+#include "services/save/game_data.h"
 
 namespace popcomb {
 namespace {
 
 struct FacadeState {
   bool isNoAdsGranted = false;
-  NoAdsRecord record;
+  Ref<RemoteSource> remoteSource;
+  Ref<GameData> gameData;
 };
 
 FacadeState& State() { return PerRun<FacadeState>(); }
@@ -18,23 +20,22 @@ Platform::Services& Services() { return Platform::Current(); }
 }  // namespace
 
 int Orvane::SubscribeOnInitFinishedEvent(Owner owner, InitCallback callback) {
-  const Ref<ISdkCore> sdk = Services().sdk;
+  const Ref<RemoteSource> source = Source();
   // Without an SDK nothing ever starts.
-  if (!sdk) return 0;
-  if (sdk->HasStarted()) {
-    callback(sdk->StartResult());
-    return 0;
-  }
-  return sdk->Started().Add(owner, std::move(callback));
+  if (!source) return 0;
+  return source->SubscribeOnInitFinishedEvent(owner, [callback = std::move(callback)] {
+    // The stand-in's start always succeeds.
+    callback(OrvaneInitCallbackResult{});
+  });
 }
 
 void Orvane::UnSubscribeOnInitFinishedEvent(int subscription) {
-  if (const Ref<ISdkCore> sdk = Services().sdk) sdk->Started().Remove(subscription);
+  if (const Ref<RemoteSource> source = Source()) source->UnSubscribeOnInitFinishedEvent(subscription);
 }
 
 std::string Orvane::GetPlayerCohortName() {
-  const Ref<IRemoteConfig> remote = Services().remoteConfig;
-  return remote ? remote->CohortName() : std::string();
+  const Ref<RemoteSource> source = Source();
+  return source ? source->GetPlayerCohortName() : std::string();
 }
 
 bool Orvane::IsRewardedVideoAvailable() {
@@ -54,7 +55,8 @@ void Orvane::ShowRewardedVideo(std::function<void(bool)> onDone, std::string pla
 
 void Orvane::ShowInterstitial(Action onDone, bool /*ignoreConditions*/, std::string /*interstitialType*/) {
   const Ref<IAdNetwork> ads = Services().ads;
-  if (!ads || IsNoAdsActive() || IsTemporaryNoAdsActive()) {
+  const Ref<GameData> gameData = State().gameData;
+  if (!ads || IsNoAdsActive() || (gameData && gameData->GetTemporaryNoAdsActive())) {
     if (onDone) onDone();
     return;
   }
@@ -108,9 +110,9 @@ void Orvane::Purchase(const std::string& productId, std::function<void(PurchaseR
 }
 
 void Orvane::ShowGDPRSettings(Action onClose) {
-  const Ref<ISdkCore> sdk = Services().sdk;
-  if (sdk) {
-    sdk->ShowPrivacySettings(std::move(onClose));
+  const Ref<IPrivacyConsent> privacy = Services().privacy;
+  if (privacy) {
+    privacy->ShowPrivacySettings(std::move(onClose));
     return;
   }
   if (onClose) onClose();
@@ -119,31 +121,20 @@ void Orvane::ShowGDPRSettings(Action onClose) {
 void Orvane::GrantNoAds() {
   FacadeState& state = State();
   state.isNoAdsGranted = true;
-  if (state.record.storeNoAdsPurchased) state.record.storeNoAdsPurchased();
+  if (state.gameData) state.gameData->SetIsPurchasedNoAds(true);
   // A banner up now goes too.
   HideBanner();
 }
 
 bool Orvane::IsNoAdsActive() {
   const FacadeState& state = State();
-  return state.isNoAdsGranted || (state.record.isNoAdsPurchased && state.record.isNoAdsPurchased());
+  return state.isNoAdsGranted || (state.gameData && state.gameData->isNoAdsPurchased);
 }
 
-void Orvane::UseNoAdsRecord(NoAdsRecord record) { State().record = std::move(record); }
+void Orvane::UseRemoteSource(Ref<RemoteSource> source) { State().remoteSource = source; }
 
-std::optional<std::string> Orvane::RemoteItem(const std::string& typeName) {
-  const Ref<IRemoteConfig> remote = Services().remoteConfig;
-  return remote ? remote->Item(typeName) : std::nullopt;
-}
+void Orvane::UseGameData(Ref<GameData> gameData) { State().gameData = gameData; }
 
-std::vector<std::string> Orvane::RemoteItems(const std::string& typeName) {
-  const Ref<IRemoteConfig> remote = Services().remoteConfig;
-  return remote ? remote->Items(typeName) : std::vector<std::string>();
-}
-
-bool Orvane::IsTemporaryNoAdsActive() {
-  const NoAdsRecord& record = State().record;
-  return record.isTemporaryNoAdsActive && record.isTemporaryNoAdsActive();
-}
+Ref<RemoteSource> Orvane::Source() { return State().remoteSource; }
 
 }  // namespace popcomb

@@ -5,54 +5,44 @@
 // It also keeps the game's rule on ads: once ads are removed for the player, no banner and no interstitial show,
 // and no interstitial shows while the save record's temporary no-ads window is open.
 //
-//   if (!Orvane::IsRewardedVideoAvailable()) return EffectsPanel::ShowNoAdReady();
-//   Orvane::ShowRewardedVideo([this](bool isEarned) { if (isEarned) AddMoves(5); }, "AddMoreMovesRV");
+//   Orvane::OnGameFinished(true, stars, std::to_string(level));
+//   Orvane::ShowInterstitial();
+//   WatchRewardedVideo(this, "AddMoreMovesRV", [this] { AddMoves(5); });  // every video button (rewarded_video.h)
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/log.h"
-#include "engine/core/type_name.h"
-#include "framework/data/record_json.h"
 #include "platform/sdk_types.h"
+#include "services/remote/remote_source.h"
 
 namespace popcomb {
 
-// Where the no-ads state is kept: the save record's flag and its temporary window. Bound when the save record
-// has loaded; until then only a grant made in this run counts.
-struct NoAdsRecord {
-  std::function<bool()> isNoAdsPurchased;
-  std::function<void()> storeNoAdsPurchased;
-  std::function<bool()> isTemporaryNoAdsActive;
-};
+class GameData;
 
 class Orvane {
  public:
   using InitCallback = std::function<void(const OrvaneInitCallbackResult&)>;
   using AnalyticsProvider = popcomb::AnalyticsProvider;
 
-  // Runs the callback once the SDK has started: at once when it has. Returns the number for unsubscribing.
+  // Runs the callback once the SDK has started: inside the call when it has. Returns the number for
+  // unsubscribing. The SDK has started when its remote configuration has.
   static int SubscribeOnInitFinishedEvent(Owner owner, InitCallback callback);
   static void UnSubscribeOnInitFinishedEvent(int subscription);
 
   // The remote item of the record's type laid over the record's defaults; the defaults when there is none.
   template <class T>
   static T GetItemOrDefault() {
-    T record;
-    if (const std::optional<std::string> text = RemoteItem(ShortTypeName(typeid(T)))) ReadItem(*text, record);
-    return record;
+    const Ref<RemoteSource> source = Source();
+    return source ? popcomb::GetItemOrDefault<T>(*source) : T();
   }
   // The remote list of the record's type, possibly empty.
   template <class T>
   static std::vector<T> GetItemsOrDefaults() {
-    std::vector<T> records;
-    for (const std::string& text : RemoteItems(ShortTypeName(typeid(T)))) ReadItem(text, records.emplace_back());
-    return records;
+    const Ref<RemoteSource> source = Source();
+    return source ? popcomb::GetItemsOrDefaults<T>(*source) : std::vector<T>();
   }
   static std::string GetPlayerCohortName();
 
@@ -83,21 +73,15 @@ class Orvane {
 
   // Removes ads for good: kept in the save record, and from now on no banner and no interstitial show.
   static void GrantNoAds();
+  // Granted in this run, or kept in the save record from an earlier one.
   static bool IsNoAdsActive();
-  static void UseNoAdsRecord(NoAdsRecord record);
+
+  // What the facade stands on, bound at start-up: the remote configuration and the save record.
+  static void UseRemoteSource(Ref<RemoteSource> source);
+  static void UseGameData(Ref<GameData> gameData);
 
  private:
-  static std::optional<std::string> RemoteItem(const std::string& typeName);
-  static std::vector<std::string> RemoteItems(const std::string& typeName);
-  static bool IsTemporaryNoAdsActive();
-
-  template <class T>
-  static void ReadItem(const std::string& text, T& record) {
-    const Ombrelix::JsonReadResult result = Ombrelix::ReadJson(text, record);
-    for (const std::string& problem : result.problems) {
-      Log::Warning("Remote item {}: {}", ShortTypeName(typeid(T)), problem);
-    }
-  }
+  static Ref<RemoteSource> Source();
 };
 
 }  // namespace popcomb

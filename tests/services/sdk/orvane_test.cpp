@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/store/store.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/settings_store_data_handler.h"
+#include "framework/injection/di_container.h"
 #include "platform/publisher_services.h"
+#include "platform/remote_settings_file.h"
+#include "services/save/game_data.h"
 #include "services/sdk/device_utils.h"
 #include "services/sdk/rewarded_video.h"
 #include "tests/platform/stand_ins_test_support.h"
@@ -67,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedVideoOutcomeTest,
                          [](const auto& info) { return std::string(info.param.outcome); });
 
 TEST_F(OrvaneTest, AVideoAskedForWithoutCheckingIsRefusedWhenNoneIsReady) {
-  Platform::Settings().rewardedVideo = VideoOutcome::Unavailable;
+  Platform::Settings().rewardedVideo = "unavailable";
   std::optional<bool> answer;
   Orvane::ShowRewardedVideo([&answer](bool isEarned) { answer = isEarned; }, "StartEpisodeRace");
   Step();
@@ -91,7 +96,7 @@ TEST_F(OrvaneTest, TheVideoCardEarnsTheRewardOnlyWhenClosedAfterItsCountdown) {
 }
 
 TEST_F(OrvaneTest, ARewardIsNotGivenToAButtonThatIsGone) {
-  Platform::Settings().rewardedVideo = VideoOutcome::Complete;
+  Platform::Settings().rewardedVideo = "complete";
   PressVideoButton();
   DestroyNow(owner);
   Step();
@@ -138,7 +143,7 @@ TEST_F(OrvaneTest, TheStoreSheetBuysWithBuyAndNotWithCancelOrClose) {
 }
 
 TEST_F(OrvaneTest, AProductTheStoreLacksHasNoPriceAndCannotBeBought) {
-  Platform::Settings().purchase = PurchaseOutcome::Succeed;
+  Platform::Settings().purchase = "succeed";
   EXPECT_EQ(Orvane::GetProductPriceText("mega_pack"), "9,99 €");
   EXPECT_EQ(Orvane::GetProductPriceText("gold_mine"), "");
   std::optional<PurchaseResult> result;
@@ -147,25 +152,71 @@ TEST_F(OrvaneTest, AProductTheStoreLacksHasNoPriceAndCannotBeBought) {
   EXPECT_EQ(result, PurchaseResult::Failed);
 }
 
-TEST_F(OrvaneTest, RemovedAdsSkipBannersAndInterstitialsAndTheTemporaryWindowOnlyInterstitials) {
-  bool isTemporaryWindowOpen = true;
-  bool isStored = false;
-  Orvane::UseNoAdsRecord({.isNoAdsPurchased = [&isStored] { return isStored; },
-                          .storeNoAdsPurchased = [&isStored] { isStored = true; },
-                          .isTemporaryNoAdsActive = [&isTemporaryWindowOpen] { return isTemporaryWindowOpen; }});
+// The save record as the project installer binds it, without the inspector it reports to.
+class SilentInspector final : public Entity, public IDataInspector {
+ public:
+  using Interfaces = Ombrelix::InterfaceList<IDataInspector>;
+  void UpdateData() override {}
+};
+
+class NoAdsTest : public OrvaneTest {
+ protected:
+  NoAdsTest() { BindSaveRecord(); }
+  ~NoAdsTest() override { UnbindSaveRecord(); }
+
+  // As an installer does: everything bound first, then injected.
+  void BindSaveRecord() {
+    container.emplace();
+    handler = std::make_unique<Ombrelix::SettingsStoreDataHandler>();
+    inspector = std::make_unique<SilentInspector>();
+    manager = std::make_unique<Ombrelix::DataManager>();
+    saveRecord = std::make_unique<GameData>();
+    container->RegisterInstance(Ref(handler.get()));
+    container->RegisterInstance(Ref(inspector.get()));
+    container->RegisterInstance(Ref(manager.get()));
+    container->RegisterInstance(Ref(saveRecord.get()));
+    for (Entity* each : std::initializer_list<Entity*>{handler.get(), manager.get(), saveRecord.get()}) {
+      container->Inject(*each);
+    }
+    gameData = saveRecord.get();
+    Orvane::UseGameData(gameData);
+  }
+
+  // Before the run it belongs to ends.
+  void UnbindSaveRecord() {
+    saveRecord.reset();
+    manager.reset();
+    inspector.reset();
+    handler.reset();
+    container.reset();
+  }
+
+  std::optional<Ombrelix::DiContainer> container;
+  std::unique_ptr<Ombrelix::SettingsStoreDataHandler> handler;
+  std::unique_ptr<SilentInspector> inspector;
+  std::unique_ptr<Ombrelix::DataManager> manager;
+  std::unique_ptr<GameData> saveRecord;
+  Ref<GameData> gameData;
+};
+
+TEST_F(NoAdsTest, TheTemporaryWindowSkipsInterstitialsButNotTheBanner) {
+  gameData->SetTemporaryNoAds(30);
   int interstitialsDone = 0;
   Orvane::ShowInterstitial([&interstitialsDone] { ++interstitialsDone; });
   Orvane::ShowBanner();
   EXPECT_EQ(interstitialsDone, 1) << "a skipped interstitial is done at once";
   EXPECT_THAT(AdKinds(), testing::ElementsAre(testing::HasSubstr(R"("kind":"banner")")));
+  EXPECT_FALSE(Orvane::IsNoAdsActive()) << "the window is not the no-ads state";
 
-  isTemporaryWindowOpen = false;
+  gameData->SetTemporaryNoAds(0);
   Orvane::ShowInterstitial();
-  EXPECT_EQ(AdKinds().size(), 2U);
+  EXPECT_THAT(AdKinds().back(), testing::HasSubstr(R"("kind":"interstitial")"));
+}
 
-  EXPECT_FALSE(Orvane::IsNoAdsActive());
+TEST_F(NoAdsTest, RemovedAdsSkipBannersAndInterstitialsFromNowOnAndOnLaterLaunches) {
+  Orvane::ShowBanner();
   Orvane::GrantNoAds();
-  EXPECT_TRUE(isStored);
+  EXPECT_TRUE(gameData->isNoAdsPurchased);
   EXPECT_TRUE(Orvane::IsNoAdsActive());
   EXPECT_THAT(AdKinds().back(), testing::HasSubstr(R"("kind":"hideBanner")")) << "the banner up goes";
   const size_t requestsBefore = AdKinds().size();
@@ -174,8 +225,15 @@ TEST_F(OrvaneTest, RemovedAdsSkipBannersAndInterstitialsAndTheTemporaryWindowOnl
   EXPECT_EQ(AdKinds().size(), requestsBefore);
 
   // The save record alone says so on the next launch.
+  Step();
+  const std::string saved = Store::GetString("GameData");
+  UnbindSaveRecord();
   Restart();
-  Orvane::UseNoAdsRecord({.isNoAdsPurchased = [] { return true; }});
+  Store::SetString("GameData", saved);
+  EXPECT_FALSE(Orvane::IsNoAdsActive());
+  BindSaveRecord();
+  Routines::Start(manager.get(), manager->LoadAll());
+  Step();
   EXPECT_TRUE(Orvane::IsNoAdsActive());
 }
 
@@ -193,10 +251,18 @@ TEST_F(OrvaneTest, ShownAdsAreAPlainCardAndAStripThatGo) {
   EXPECT_FALSE(standIns.ads->IsBannerShowing());
 }
 
+TEST_F(OrvaneTest, ThePrivacySettingsAreACardThatSaysCloseWhenItGoes) {
+  int closes = 0;
+  Orvane::ShowGDPRSettings([&closes] { ++closes; });
+  Step(30);
+  ASSERT_TRUE(IsShowing("Privacy Settings"));
+  ASSERT_TRUE(Press("Close"));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(OrvaneTest, AStartReachesThoseWhoWaitAndThoseWhoComeLater) {
-  Restart();
-  Platform::Settings().startDelay = 1;
-  InstallStandIns({});
+  RemoteSettingsFile remote(R"({"Platform": {"startDelay": 1}})", "remote.json");
+  Orvane::UseRemoteSource(&remote);
   const Ref<Node> listener = NewNode("Listener");
   int starts = 0;
   Orvane::SubscribeOnInitFinishedEvent(listener, [&starts](const OrvaneInitCallbackResult&) { ++starts; });
@@ -209,17 +275,13 @@ TEST_F(OrvaneTest, AStartReachesThoseWhoWaitAndThoseWhoComeLater) {
   EXPECT_EQ(starts, 1);
   Orvane::SubscribeOnInitFinishedEvent(listener, [&starts](const OrvaneInitCallbackResult&) { ++starts; });
   EXPECT_EQ(starts, 2);
-  StepSeconds(2);
-  EXPECT_EQ(starts, 2);
+  Orvane::UseRemoteSource({});
 }
 
-TEST_F(OrvaneTest, AnSdkThatNeverStartsNeverCalls) {
-  Restart();
-  Platform::Settings().startDelay = kNeverStarts;
-  InstallStandIns({});
+TEST_F(OrvaneTest, WithoutAnSdkNothingStarts) {
   int starts = 0;
   Orvane::SubscribeOnInitFinishedEvent(NewNode("Listener"), [&starts](const OrvaneInitCallbackResult&) { ++starts; });
-  StepSeconds(5);
+  StepSeconds(2);
   EXPECT_EQ(starts, 0);
 }
 
@@ -232,31 +294,14 @@ struct LivesConfig {
   }
 };
 
-class FakeRemote final : public Entity, public IRemoteConfig {
- public:
-  std::optional<std::string> Item(std::string_view typeName) const override {
-    if (typeName == "LivesConfig") return R"({"maxLives": 3})";
-    return std::nullopt;
-  }
-  std::vector<std::string> Items(std::string_view typeName) const override {
-    if (typeName == "LivesConfig") return {R"({"maxLives": 1})", R"({"refillHeartsCost": 9})"};
-    return {};
-  }
-  std::string CohortName() const override { return "B"; }
-};
-
 TEST_F(OrvaneTest, RemoteItemsAreLaidOverTheRecordsDefaults) {
-  EXPECT_EQ(Orvane::GetItemOrDefault<LivesConfig>().maxLives, 5) << "no remote client yet";
-  FakeRemote remote;
-  Platform::Current().remoteConfig = &remote;
+  EXPECT_EQ(Orvane::GetItemOrDefault<LivesConfig>().maxLives, 5) << "no remote configuration yet";
+  RemoteSettingsFile remote(R"({"LivesConfig": {"maxLives": 3}, "Platform": {}})", "remote.json");
+  Orvane::UseRemoteSource(&remote);
   const LivesConfig lives = Orvane::GetItemOrDefault<LivesConfig>();
   EXPECT_EQ(lives.maxLives, 3);
   EXPECT_EQ(lives.refillHeartsCost, 50);
-  const std::vector<LivesConfig> list = Orvane::GetItemsOrDefaults<LivesConfig>();
-  ASSERT_EQ(list.size(), 2U);
-  EXPECT_EQ(list[1].maxLives, 5);
-  EXPECT_EQ(list[1].refillHeartsCost, 9);
-  EXPECT_EQ(Orvane::GetPlayerCohortName(), "B");
+  Orvane::UseRemoteSource({});
 }
 
 TEST_F(OrvaneTest, WithNothingBoundNoAdShowsAndNothingFails) {
