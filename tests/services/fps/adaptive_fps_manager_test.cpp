@@ -148,5 +148,19 @@ TEST_F(AdaptiveFPSManagerTest, TheOverlayShowsTheGradeAndHidesOnRequest) {
   EXPECT_TRUE(overlay->debugmenuDataParent->IsActiveSelf());
 }
 
+TEST_F(AdaptiveFPSManagerTest, TheRemoteDeviceReplacesOnlyTheFiguresItGives) {
+  const int machineMemory = Device::SystemMemoryMB();
+  const std::string machineModel = Device::ModelName();
+  UseDeviceFigures({.graphicsShaderLevel = 45, .processorFrequencyMHz = 2400});
+  EXPECT_EQ(Device::GraphicsShaderLevel(), 45);
+  EXPECT_EQ(Device::ProcessorFrequencyMHz(), 2400);
+  EXPECT_EQ(Device::SystemMemoryMB(), machineMemory);
+  EXPECT_EQ(Device::ModelName(), machineModel);
+  UseDeviceFigures({.systemMemoryMB = 3584, .model = "Samsung Galaxy S9"});
+  EXPECT_EQ(Device::SystemMemoryMB(), 3584);
+  EXPECT_EQ(Device::ModelName(), "Samsung Galaxy S9");
+  EXPECT_EQ(Device::GraphicsShaderLevel(), 0) << "without a window there is no context to tell a level";
+}
+
 }  // namespace
 }  // namespace popcomb
