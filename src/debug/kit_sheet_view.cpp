@@ -57,7 +57,7 @@ void AddButtons(Ref<Node> sheet) {
   const Ref<Node> tones = NewRow(sheet, kSmallButton.y, 12, "Tones");
   Kit::Button(tones, Kit::Green, "Play", {}, kSmallButton);
   Kit::Button(tones, Kit::Gold, "Build", {}, kSmallButton);
-  Kit::Button(tones, Kit::Blue, "Watch", {}, kSmallButton);
+  Kit::Button(tones, Kit::Blue, "Free", {}, kSmallButton);
   Kit::Button(tones, Kit::Red, "Quit", {}, kSmallButton);
   Kit::Button(tones, Kit::Violet, "More", {}, kSmallButton);
 

@@ -14,8 +14,11 @@ namespace {
 // How far the body's picture reaches out of the button's rectangle: its rim, and the lip and shadow below.
 constexpr float kRim = 3;
 constexpr float kLipAndShadow = 23;
-// An icon's height as a share of the body's, and the room between the parts of the line.
+// A label's size, an icon's height and an icon button's picture as shares of the body's height, and the room
+// between the parts of the line and at its ends.
+constexpr float kTextShare = 0.5F;
 constexpr float kIconShare = 0.56F;
+constexpr float kIconButtonShare = 0.68F;
 constexpr float kGapShare = 0.12F;
 constexpr float kSideShare = 0.25F;
 // Room a squeezed text keeps beyond its letters, so that it fits at the size it is given.
@@ -74,7 +77,7 @@ Extras WithIcon(Sprite icon) { return {.icon = icon}; }
 ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras& extras, Vec2 size) {
   ButtonParts parts = NewButtonParts(parent, tone, label, size);
   const Ref<ButtonFace> face = parts.node->Add<ButtonFace>();
-  const float textSize = std::min(kButtonTextSize, size.y * 0.5F);
+  const float textSize = std::min(kButtonTextSize, size.y * kTextShare);
   face->icon = NewIcon(parts.node, extras.icon);
   parts.label = NewLabel(parts.node, std::move(label), Anchors::Left());
   parts.label->style = OnColour(textSize, LipOf(tone));
@@ -91,7 +94,8 @@ ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras&
 
 ButtonParts IconButton(Ref<Node> parent, Tone tone, Sprite icon, std::string name, Vec2 size) {
   ButtonParts parts = NewButtonParts(parent, tone, std::move(name), size);
-  const Ref<Image> image = NewImage(parts.node, icon, Anchors::Center(), Vec2(std::min(size.x, size.y) * 0.68F));
+  const Ref<Image> image =
+      NewImage(parts.node, icon, Anchors::Center(), Vec2(std::min(size.x, size.y) * kIconButtonShare));
   image->node->SetName("Icon");
   image->preserveAspect = true;
   image->raycastTarget = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/build.h"
 #include "engine/ui/transitions.h"
+#include "engine/ui/ui.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
 
@@ -50,7 +51,9 @@ PopupParts Popup(Ref<Node> layer, std::string title, float width) {
   PopupParts popup;
   const Ref<Image> dim = NewBox(layer, Palette::kDim.WithAlpha(0), Anchors::Stretch());
   popup.node = dim->node;
-  popup.node->SetName("Popup " + title);
+  popup.node->SetName("Popup");
+  // The playtest driver reads what lies in it as the popup's; the view names it after its feature.
+  UI::MarkScreen(popup.node);
 
   const Ref<Image> frame = NewImage(popup.node, Sprite("kit/popup_frame"), Anchors::Center(), {width, 0});
   popup.window = frame->node;

@@ -21,7 +21,8 @@ namespace popcomb::Kit {
 inline constexpr float kPopupWidth = 900;
 
 struct PopupParts {
-  // Covers the layer: the dimmed backdrop, which also keeps touches from the game below.
+  // Covers the layer: the dimmed backdrop, which also keeps touches from the game below. Named "Popup" and
+  // marked as a screen for the playtest driver; rename it after the feature ("More Moves").
   Ref<Node> node;
   // The frame, which springs in.
   Ref<Node> window;

@@ -87,6 +87,7 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   ASSERT_NE(close, shown.end());
   EXPECT_TRUE(close->isButton);
   EXPECT_TRUE(close->pressable);
+  EXPECT_EQ(close->screen, "Popup");
   // The close button stands on the frame's corner, and the frame holds the sheet with all it was given.
   const Rect frame = RectOf(popup.window)->ScreenRect();
   const Rect sheet = RectOf(popup.body)->ScreenRect();
@@ -100,6 +101,29 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   EXPECT_TRUE(isClosed);
   EXPECT_FALSE(popup.node);
   EXPECT_THAT(sounds, testing::ElementsAre("whoosh", "button"));
+}
+
+TEST_F(KitTest, AProgressBarFillsItsGrooveWithRoundEndsAndSaysHowFar) {
+  // A bar that stretches with its panel places its fill from its own width.
+  const Ref<Node> panel = PanelAt(root, {100, 100}, {616, 200});
+  const Ref<Kit::Progress> bar = Kit::ProgressBar(panel);
+  RectOf(bar->node)->SetAnchors(Anchors::StretchMiddle());
+  RectOf(bar->node)->SetSizeDelta({0, 60});
+  bar->Set(3, 5);
+  Step();
+  EXPECT_EQ(bar->label->text, "3 / 5");
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600 * 0.6F, 0.5F);
+  // A sliver is as wide as it is high, so its ends stay round; nothing done shows no fill; more than all is all.
+  bar->Set(1, 100);
+  Step();
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 44, 0.5F);
+  bar->Set(0, 5);
+  Step();
+  EXPECT_FALSE(bar->fill->node->IsActiveSelf());
+  bar->Set(7, 5);
+  Step();
+  EXPECT_TRUE(bar->fill->node->IsActiveSelf());
+  EXPECT_NEAR(RectOf(bar->fill->node)->ScreenRect().Width(), 600, 0.5F);
 }
 
 struct Wording {

@@ -115,11 +115,11 @@ inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 // Never throws for any string: broken UTF-8 shows as replacement characters.
 TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box);
 
-// Outlines first, then letters, in the layout's colours times `tint` (whose alpha fades the whole text). `box` is
-// where the layout's box lies in the list's units; when its size differs from the layout's box the text is
-// stretched with it, as for a label that is being scaled. `unitsPerPixel` is one window pixel in those units;
-// 0 takes the screen's (1 / Screen::PixelsPerUnit()). `effects` grey or flash the letters with their outlines, as
-// for the labels of a control that cannot be used.
+// The drop first when the style has one, then outlines, then letters, in the layout's colours times `tint` (whose alpha
+// fades the whole text). `box` is where the layout's box lies in the list's units; when its size differs from the
+// layout's box the text is stretched with it, as for a label that is being scaled. `unitsPerPixel` is one window pixel
+// in those units; 0 takes the screen's (1 / Screen::PixelsPerUnit()). `effects` grey or flash the letters with their
+// outlines, as for the labels of a control that cannot be used.
 void DrawText(DrawList& list, const TextLayout& layout, Rect box, Color tint, float unitsPerPixel = 0,
               DrawEffects effects = {});
 // The same with the box carried by a transform into the list's units (a world label on its node). Here

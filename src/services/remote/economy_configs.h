@@ -13,7 +13,7 @@ using Ombrelix::FieldList;
 
 struct LivesConfig {
   bool isUseDebugConfig = false;
-  // The cap of the life count.
+  // The cap of the life count; the refill price per life divides by it.
   int maxLives = 5;
   // Minutes until one life comes back; the refill divides the minutes elapsed by it.
   int singleLifeRefillTime = 30;
@@ -30,6 +30,7 @@ struct LivesConfig {
   }
   void Check(const RemoteCheck& c) {
     const LivesConfig d;
+    c.Divisor("maxLives", maxLives, d.maxLives);
     c.Divisor("singleLifeRefillTime", singleLifeRefillTime, d.singleLifeRefillTime);
     c.Price("refillHeartsCost", refillHeartsCost, d.refillHeartsCost);
   }
@@ -39,6 +40,7 @@ struct EnergyConfig {
   bool isUseDebugConfig = false;
   // Energy replaces lives.
   bool EnergySystemEnabled = false;
+  // The energy bar's fill divides by it.
   int maxEnergy = 40;
   // Minutes per timed refill; the refill divides the minutes elapsed by it.
   int timeToRefillEnergy = 2;
@@ -71,6 +73,7 @@ struct EnergyConfig {
   }
   void Check(const RemoteCheck& c) {
     const EnergyConfig d;
+    c.Divisor("maxEnergy", maxEnergy, d.maxEnergy);
     c.Divisor("timeToRefillEnergy", timeToRefillEnergy, d.timeToRefillEnergy);
     c.Prices("energyToAddByCoinsDailyRefillCosts", energyToAddByCoinsDailyRefillCosts,
              d.energyToAddByCoinsDailyRefillCosts);

@@ -178,7 +178,7 @@ TEST_F(ABManagerTest, AServiceThatNeverStartsIsNotWaitedFor) {
 TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
   const Ref<ABManager> manager = Launch(R"({
     "LivesConfig": {"maxLives": "three", "singleLifeRefillTime": 0, "refillHeartsCost": -5},
-    "EnergyConfig": {"maxEnergy": 2.5, "energyToAddByCoinsDailyRefillCosts": [150, -1, 600]},
+    "EnergyConfig": {"maxEnergy": 0, "timeToRefillEnergy": 2.5, "energyToAddByCoinsDailyRefillCosts": [150, -1, 600]},
     "EGPConfig": {"REVIVE_COIN_PRICES": [100, "free"]},
     "PvPMetaConfig": {"prices": [-20]},
     "AvatarSystemConfig": {"framePrice": -1, "avatarPrice": 0},
@@ -197,6 +197,8 @@ TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
   EXPECT_EQ(log.CountLines("LivesConfig.refillHeartsCost"), 1);
   EXPECT_EQ(ABManager::EnergyConfig().maxEnergy, 40);
   EXPECT_EQ(log.CountLines("EnergyConfig.maxEnergy"), 1);
+  EXPECT_EQ(ABManager::EnergyConfig().timeToRefillEnergy, 2);
+  EXPECT_EQ(log.CountLines("EnergyConfig.timeToRefillEnergy"), 1);
   EXPECT_EQ(ABManager::EnergyConfig().energyToAddByCoinsDailyRefillCosts, (std::vector<int>{150, 300, 600}));
   EXPECT_EQ(ABManager::EGPConfig().REVIVE_COIN_PRICES, (std::vector<int>{100, 100, 150, 200}));
   EXPECT_EQ(log.CountLines("EGPConfig.REVIVE_COIN_PRICES"), 1);
