@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/window/window.h"
 #include "services/fps/adaptive_fps_canvas_manager.h"
+#include "services/sdk/orvane.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -14,12 +15,12 @@ constexpr const char* kGradeAndWatch =
 
 class AdaptiveFPSManagerTest : public EngineTest {
  protected:
-  // Starts the manager on a remote file that has already started, so it takes its record on its first frame.
+  // Starts the manager on an SDK whose remote file has already started, so it takes its record on its first frame.
   void Launch(const std::string& remoteText, Device::FigureOverrides figures = {}) {
     Device::OverrideFigures(figures);
     remote = std::make_unique<RemoteSettingsFile>(remoteText, "remote.json");
+    Orvane::UseRemoteSource(remote.get());
     manager = NewNode("AdaptiveFPS")->Add<AdaptiveFPSManager>();
-    manager->remoteSource = remote.get();
     Step();
   }
 
