@@ -18,6 +18,7 @@ constexpr size_t kMaxRecorded = 4096;
 
 struct HapticsState {
   bool isActive = true;
+  uint64_t lastSequence = 0;
   std::vector<HapticRecord> recorded;
 };
 
@@ -65,7 +66,8 @@ bool IsHapticsActive() { return State().isActive; }
 
 void Play(HapticTypes type, bool /*defaultToRegularVibrate*/, bool /*alsoRumble*/) {
   HapticsState& state = State();
-  HapticRecord record{.type = type, .isPlayed = state.isActive && type != HapticTypes::None};
+  HapticRecord record{
+      .sequence = ++state.lastSequence, .type = type, .isPlayed = state.isActive && type != HapticTypes::None};
   if (record.isPlayed) {
     const Buzz buzz = BuzzOf(type);
     record.isFelt = Device::Vibrate(buzz.strength, buzz.seconds);
@@ -75,7 +77,6 @@ void Play(HapticTypes type, bool /*defaultToRegularVibrate*/, bool /*alsoRumble*
 }
 
 const std::vector<HapticRecord>& Recorded() { return State().recorded; }
-std::vector<HapticRecord> TakeRecorded() { return std::exchange(State().recorded, {}); }
 
 }  // namespace Haptics
 }  // namespace popcomb

@@ -3,6 +3,7 @@
 // every request is recorded, so the playtest driver can tell what the player would have felt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ const char* HapticTypeName(HapticTypes type);
 
 // One request that reached the layer.
 struct HapticRecord {
+  // Counts the run's requests from 1, so a reader can take up where it left off.
+  uint64_t sequence = 0;
   HapticTypes type = HapticTypes::None;
   // The switch was on, so the device was asked to play it.
   bool isPlayed = false;
@@ -43,9 +46,8 @@ bool IsHapticsActive();
 // connected gamepad. On this platform both come to the same rumble.
 void Play(HapticTypes type, bool defaultToRegularVibrate = false, bool alsoRumble = false);
 
-// Everything asked for in this run, oldest first; TakeRecorded also forgets it.
+// The run's latest requests (the last few thousand), oldest first.
 const std::vector<HapticRecord>& Recorded();
-std::vector<HapticRecord> TakeRecorded();
 
 }  // namespace Haptics
 }  // namespace popcomb

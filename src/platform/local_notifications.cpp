@@ -21,6 +21,7 @@ struct NotificationsState {
   bool isLoaded = false;
   std::string path;
   int lastId = 0;
+  uint64_t lastSequence = 0;
   std::vector<NotificationChannel> channels;
   std::vector<LocalNotification> scheduled;
   std::vector<NotificationRecord> recorded;
@@ -97,7 +98,7 @@ void Save(const NotificationsState& state) {
 
 void Record(NotificationsState& state, std::string action, LocalNotification notification = {}) {
   if (state.recorded.size() >= kMaxRecorded) state.recorded.erase(state.recorded.begin());
-  state.recorded.push_back({std::move(action), std::move(notification)});
+  state.recorded.push_back({++state.lastSequence, std::move(action), std::move(notification)});
 }
 
 }  // namespace
@@ -144,6 +145,5 @@ bool RequestAuthorization() {
 }
 
 const std::vector<NotificationRecord>& Recorded() { return State().recorded; }
-std::vector<NotificationRecord> TakeRecorded() { return std::exchange(State().recorded, {}); }
 
 }  // namespace popcomb::LocalNotifications

@@ -4,6 +4,7 @@
 // Every change is also recorded, so the playtest driver can tell what the phone would have been asked to do.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ struct LocalNotification {
 // One change, for the playtest driver: "scheduled" with the reminder, "cancelled" with none, "channel" with the
 // channel's id as title, "authorization" when permission was asked.
 struct NotificationRecord {
+  // Counts the run's changes from 1, so a reader can take up where it left off.
+  uint64_t sequence = 0;
   std::string action;
   LocalNotification notification;
 };
@@ -63,8 +66,8 @@ std::optional<LocalNotification> LastOpened();
 // Asks the player; granted here.
 bool RequestAuthorization();
 
+// The run's latest changes (the last few thousand), oldest first.
 const std::vector<NotificationRecord>& Recorded();
-std::vector<NotificationRecord> TakeRecorded();
 
 }  // namespace LocalNotifications
 }  // namespace popcomb

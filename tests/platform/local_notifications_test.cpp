@@ -59,9 +59,14 @@ TEST_F(LocalNotificationsTest, ChangesAreRecordedAndPermissionIsGranted) {
   EXPECT_TRUE(LocalNotifications::RequestAuthorization());
   EXPECT_FALSE(LocalNotifications::LastOpened());
   std::vector<std::string> actions;
-  for (const NotificationRecord& record : LocalNotifications::TakeRecorded()) actions.push_back(record.action);
+  std::vector<uint64_t> sequences;
+  for (const NotificationRecord& record : LocalNotifications::Recorded()) {
+    actions.push_back(record.action);
+    sequences.push_back(record.sequence);
+  }
   EXPECT_THAT(actions, testing::ElementsAre("channel", "scheduled", "cancelled", "authorization"));
-  EXPECT_TRUE(LocalNotifications::Recorded().empty());
+  EXPECT_THAT(sequences, testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(LocalNotifications::Recorded()[1].notification.title, "a");
 }
 
 }  // namespace

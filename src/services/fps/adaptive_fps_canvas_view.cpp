@@ -8,11 +8,19 @@ namespace {
 
 // Over everything the game shows, the frame's popups included.
 constexpr int kOverlayOrder = 30000;
-constexpr Vec2 kDataSize{520, 200};
-constexpr Vec2 kSmallButton{240, 100};
-constexpr Vec2 kSpecsSize{760, 640};
 constexpr float kMargin = 24;
+constexpr float kLineHeight = 80;
+constexpr Vec2 kSmallButton{240, 100};
+constexpr Vec2 kDataSize{520, 2 * kLineHeight + kSmallButton.y + 3 * kMargin};
+constexpr Vec2 kSpecsSize{760, 640};
 constexpr Color kPlate = Color::Hex(0x000000, 0.55F);
+
+// Anchors carry their pivot, so a position is the offset of that edge or corner.
+void Place(const Kit::ButtonParts& button, const Anchors& anchors, Vec2 position) {
+  const Ref<RectTransform> rect = button.node->Get<RectTransform>();
+  rect->SetAnchors(anchors);
+  rect->SetAnchoredPosition(position);
+}
 
 }  // namespace
 
@@ -21,38 +29,33 @@ void BuildAdaptiveFPSCanvas(Ref<Node> root) {
   root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
   const Ref<AdaptiveFPSCanvasManager> overlay = root->Add<AdaptiveFPSCanvasManager>();
 
-  // The hide-show button stays where it is; the rest comes and goes with it.
+  // The hide-show button stays where it is; the data comes and goes with it.
   const Kit::ButtonParts hideShow = Kit::Button(root, Kit::Violet, "FPS", {}, kSmallButton);
-  hideShow.node->Get<RectTransform>()->SetAnchors(Anchors::TopLeft());
-  hideShow.node->Get<RectTransform>()->SetAnchoredPosition(
-      {kMargin + kSmallButton.x / 2, -kMargin - kSmallButton.y / 2});
+  Place(hideShow, Anchors::TopLeft(), {kMargin, -kMargin});
   overlay->hideShowBtnCanvasGroup = hideShow.node->Add<AlphaGroup>();
   hideShow->onClick.Add(overlay, [overlay] { overlay->OnClickHideShow(); });
 
-  const Ref<Node> data = NewPanel(root, Anchors::TopLeft(), kDataSize,
-                                  {kMargin + kDataSize.x / 2, -2 * kMargin - kSmallButton.y - kDataSize.y / 2}, "Data");
+  const Ref<Node> data =
+      NewPanel(root, Anchors::TopLeft(), kDataSize, {kMargin, -2 * kMargin - kSmallButton.y}, "Data");
   NewBox(data, kPlate, Anchors::Stretch());
   overlay->debugmenuDataParent = data;
-  overlay->fpsCapTxt =
-      Kit::Text(data, "FPS Cap:", Kit::Small(), {kDataSize.x, kDataSize.y / 3}, Anchors::Top(), {0, -kDataSize.y / 6});
-  overlay->fpsTargetTxt =
-      Kit::Text(data, "FPS Target:", Kit::Small(), {kDataSize.x, kDataSize.y / 3}, Anchors::Center());
+  // Light on the dark plate; the target's colour then says whether the device keeps up.
+  TextStyle onPlate = Kit::Small();
+  onPlate.color = kWhite;
+  const Vec2 line{kDataSize.x - 2 * kMargin, kLineHeight};
+  overlay->fpsCapTxt = Kit::Text(data, "FPS Cap:", onPlate, line, Anchors::Top(), {0, -kMargin});
+  overlay->fpsTargetTxt = Kit::Text(data, "FPS Target:", onPlate, line, Anchors::Top(), {0, -kMargin - kLineHeight});
   const Kit::ButtonParts openSpecs = Kit::Button(data, Kit::Blue, "Specs", {}, kSmallButton);
-  openSpecs.node->Get<RectTransform>()->SetAnchors(Anchors::Bottom());
-  openSpecs.node->Get<RectTransform>()->SetAnchoredPosition({0, kSmallButton.y / 2});
+  Place(openSpecs, Anchors::Bottom(), {0, kMargin});
   openSpecs->onClick.Add(overlay, [overlay] { overlay->OnClickOpenSpecs(); });
 
   const Ref<Node> specs = NewPanel(root, Anchors::Center(), kSpecsSize, Vec2(0), "Specs");
   NewBox(specs, kPlate, Anchors::Stretch());
   overlay->specsPanel = specs;
-  TextStyle specsStyle = Kit::Small();
-  specsStyle.color = kWhite;
-  overlay->specsText =
-      Kit::Text(specs, "", specsStyle, {kSpecsSize.x - 2 * kMargin, kSpecsSize.y - kSmallButton.y - 3 * kMargin},
-                Anchors::Top(), {0, -(kSpecsSize.y - kSmallButton.y) / 2});
+  const Vec2 specsTextSize{kSpecsSize.x - 2 * kMargin, kSpecsSize.y - kSmallButton.y - 3 * kMargin};
+  overlay->specsText = Kit::Text(specs, "", onPlate, specsTextSize, Anchors::Top(), {0, -kMargin});
   const Kit::ButtonParts close = Kit::Button(specs, Kit::Red, "Close", {}, kSmallButton);
-  close.node->Get<RectTransform>()->SetAnchors(Anchors::Bottom());
-  close.node->Get<RectTransform>()->SetAnchoredPosition({0, kMargin + kSmallButton.y / 2});
+  Place(close, Anchors::Bottom(), {0, kMargin});
   close->onClick.Add(overlay, [overlay] { overlay->OnClickCloseSpecs(); });
   specs->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/window/window.h"
 #include "services/fps/adaptive_fps_canvas_manager.h"
+#include "services/sdk/orvane.h"
 
 namespace popcomb {
 namespace {
@@ -51,20 +52,18 @@ void AdaptiveFPSManager::OnFirstFrame() {
   if (IsDoomed()) return;
   // Nothing to watch until the record is known.
   SetEnabled(false);
-  if (!remoteSource) {
-    Log::Error("AdaptiveFPSManager has no remote settings to wait for");
-    return;
-  }
-  _subscription = remoteSource->SubscribeOnInitFinishedEvent(this, [this] { OnSdkStarted(); });
+  _subscription =
+      Orvane::SubscribeOnInitFinishedEvent(this, [this](const OrvaneInitCallbackResult&) { OnSdkStarted(); });
 }
 
 void AdaptiveFPSManager::OnSdkStarted() {
-  if (remoteSource && _subscription != 0) remoteSource->UnSubscribeOnInitFinishedEvent(std::exchange(_subscription, 0));
+  // When the SDK had started already this runs inside the subscription, before there is one to end.
+  if (_subscription != 0) Orvane::UnSubscribeOnInitFinishedEvent(std::exchange(_subscription, 0));
   popcomb::AdaptiveFPSConfig& inUse = AdaptiveFPSConfig();
   if (_DebugAdaptiveFPSConfig && _DebugAdaptiveFPSConfig->AdaptiveFPSConfig().isUseDebugConfig) {
     inUse = _DebugAdaptiveFPSConfig->AdaptiveFPSConfig();
-  } else if (remoteSource) {
-    inUse = GetItemOrDefault<popcomb::AdaptiveFPSConfig>(*remoteSource);
+  } else {
+    inUse = Orvane::GetItemOrDefault<popcomb::AdaptiveFPSConfig>();
   }
   inUse.RejectUnusableRates();
   Init();

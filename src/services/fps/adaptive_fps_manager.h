@@ -1,4 +1,4 @@
-// Chooses the frame rate the game aims for. Once the remote settings service has started it reads
+// Chooses the frame rate the game aims for. Once the publisher's SDK has started it reads
 // AdaptiveFPSConfig; with the master switch on it may grade the device by its figures and then watch the real
 // frame rate, stepping the target down a grade at a time while the device keeps missing it. With the defaults it
 // only aims for 60 and goes away.
@@ -10,7 +10,6 @@
 #include "engine/scene/node.h"
 #include "platform/remote_settings_file.h"
 #include "services/fps/adaptive_fps_config.h"
-#include "services/remote/remote_source.h"
 
 namespace popcomb {
 
@@ -25,8 +24,6 @@ class AdaptiveFPSManager final : public Component {
   // The record in use: the defaults until the service has started.
   static popcomb::AdaptiveFPSConfig& AdaptiveFPSConfig();
 
-  // Where the record comes from. Set before the first frame.
-  Ref<RemoteSource> remoteSource;
   std::optional<ScriptableAdaptiveFPSConfig> _DebugAdaptiveFPSConfig;
   // The overlay; by default the one of adaptive_fps_canvas_manager.h on a canvas of its own.
   Template overlayTemplate;
@@ -43,7 +40,7 @@ class AdaptiveFPSManager final : public Component {
   // Watching the frame rate, while the component is on.
   void OnFrame() override;
 
-  // Takes the record in use and starts from it; what the service's start calls.
+  // Takes the record in use and starts from it; what the SDK's start calls.
   void OnSdkStarted();
   void SetTargetFPSBasedOnDeviceSpecs();
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/window/window.h"
 #include "services/fps/adaptive_fps_canvas_manager.h"
+#include "services/sdk/orvane.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -14,12 +15,12 @@ constexpr const char* kGradeAndWatch =
 
 class AdaptiveFPSManagerTest : public EngineTest {
  protected:
-  // Starts the manager on a remote file that has already started, so it takes its record on its first frame.
+  // Starts the manager on an SDK whose remote file has already started, so it takes its record on its first frame.
   void Launch(const std::string& remoteText, Device::FigureOverrides figures = {}) {
     Device::OverrideFigures(figures);
     remote = std::make_unique<RemoteSettingsFile>(remoteText, "remote.json");
+    Orvane::UseRemoteSource(remote.get());
     manager = NewNode("AdaptiveFPS")->Add<AdaptiveFPSManager>();
-    manager->remoteSource = remote.get();
     Step();
   }
 
@@ -146,6 +147,20 @@ TEST_F(AdaptiveFPSManagerTest, TheOverlayShowsTheGradeAndHidesOnRequest) {
   EXPECT_FALSE(overlay->debugmenuDataParent->IsActiveSelf());
   overlay->OnClickHideShow();
   EXPECT_TRUE(overlay->debugmenuDataParent->IsActiveSelf());
+}
+
+TEST_F(AdaptiveFPSManagerTest, TheRemoteDeviceReplacesOnlyTheFiguresItGives) {
+  const int machineMemory = Device::SystemMemoryMB();
+  const std::string machineModel = Device::ModelName();
+  UseDeviceFigures({.graphicsShaderLevel = 45, .processorFrequencyMHz = 2400});
+  EXPECT_EQ(Device::GraphicsShaderLevel(), 45);
+  EXPECT_EQ(Device::ProcessorFrequencyMHz(), 2400);
+  EXPECT_EQ(Device::SystemMemoryMB(), machineMemory);
+  EXPECT_EQ(Device::ModelName(), machineModel);
+  UseDeviceFigures({.systemMemoryMB = 3584, .model = "Samsung Galaxy S9"});
+  EXPECT_EQ(Device::SystemMemoryMB(), 3584);
+  EXPECT_EQ(Device::ModelName(), "Samsung Galaxy S9");
+  EXPECT_EQ(Device::GraphicsShaderLevel(), 0) << "without a window there is no context to tell a level";
 }
 
 }  // namespace

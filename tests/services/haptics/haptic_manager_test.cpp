@@ -13,13 +13,14 @@ class HapticManagerTest : public EngineTest {
 
   // What each of the four requests played, in order.
   std::vector<HapticTypes> PlayAll() {
+    const size_t before = Haptics::Recorded().size();
     haptics->PlayLightHaptic();
     haptics->PlayMeduimHaptic();
     haptics->PlayHeavyHaptic();
     haptics->PlaySpecificHaptic(HapticTypes::Success, true, true);
     std::vector<HapticTypes> played;
-    for (const HapticRecord& record : Haptics::TakeRecorded()) {
-      if (record.isPlayed) played.push_back(record.type);
+    for (size_t i = before; i < Haptics::Recorded().size(); ++i) {
+      if (Haptics::Recorded()[i].isPlayed) played.push_back(Haptics::Recorded()[i].type);
     }
     return played;
   }
@@ -43,9 +44,9 @@ TEST_F(HapticManagerTest, WithTheSwitchOffNothingPlaysButAllIsRecorded) {
   Step();
   Haptics::SetHapticsActive(false);
   EXPECT_TRUE(PlayAll().empty());
-  haptics->PlayHeavyHaptic();
-  ASSERT_EQ(Haptics::Recorded().size(), 1U);
-  EXPECT_FALSE(Haptics::Recorded()[0].isPlayed);
+  ASSERT_EQ(Haptics::Recorded().size(), 4U);
+  EXPECT_FALSE(Haptics::Recorded().back().isPlayed);
+  EXPECT_EQ(Haptics::Recorded().back().sequence, 4U);
 }
 
 TEST_F(HapticManagerTest, TheFirstManagerStaysAndACopyGoes) {

@@ -162,14 +162,16 @@ TEST_F(NotificationsManagerTest, AskingOnceClearsTheRemindersUntilTheNextLaunch)
   Launch(5);
   StepSeconds(2);
   ASSERT_EQ(LocalNotifications::Scheduled().size(), 7U);
-  LocalNotifications::TakeRecorded();
+  const size_t before = LocalNotifications::Recorded().size();
   manager->AskAuthorization(false);
   EXPECT_EQ(Store::GetInt("DidAskForNotif"), 1);
   EXPECT_TRUE(LocalNotifications::Scheduled().empty());
   StepSeconds(2);
   EXPECT_TRUE(LocalNotifications::Scheduled().empty());
   std::vector<std::string> actions;
-  for (const NotificationRecord& record : LocalNotifications::TakeRecorded()) actions.push_back(record.action);
+  for (size_t i = before; i < LocalNotifications::Recorded().size(); ++i) {
+    actions.push_back(LocalNotifications::Recorded()[i].action);
+  }
   EXPECT_THAT(actions, ElementsAre("cancelled", "authorization"));
 
   Launch(5);

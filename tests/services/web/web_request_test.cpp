@@ -136,13 +136,14 @@ TEST_F(WebRequestTest, TheSharedHeaderIsAppliedOnlyWhenItIsSafe) {
   EXPECT_THAT(RequestStarting(server, "GET /without "), testing::Not(testing::HasSubstr("Authorization")));
 }
 
-TEST_F(WebRequestTest, RedirectsStayOnTheWeb) {
+TEST_F(WebRequestTest, AddressesAndRedirectsStayOnTheWeb) {
   const auto handler = std::make_shared<RecordingHandler>();
+  WebRequest::Get("file:///etc/hostname", handler);
   WebRequest::Get(server.Url("/away?to=file:///etc/hostname"), handler);
   WebRequest::Get(server.Url("/away?to=" + server.Url("/landed")), handler);
-  StepUntil([&] { return handler->successes.size() + handler->errors.size() == 2; });
-  ASSERT_EQ(handler->errors.size(), 1U);
-  EXPECT_EQ(handler->errors[0].url, server.Url("/away?to=file:///etc/hostname"));
+  StepUntil([&] { return handler->successes.size() + handler->errors.size() == 3; });
+  ASSERT_EQ(handler->errors.size(), 2U);
+  for (const WebRequestResult& refused : handler->errors) EXPECT_EQ(refused.text, "") << refused.url;
   ASSERT_EQ(handler->successes.size(), 1U);
   EXPECT_EQ(handler->successes[0].text, "echo GET");
   EXPECT_FALSE(RequestStarting(server, "GET /landed ").empty());
