@@ -7,6 +7,7 @@
 #include <string>
 
 #include "debug/kit_sheet_view.h"
+#include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     bool isWritten = true;
     for (const Shape& shape : kShapes) isWritten = Capture(folder, "kit_sheet", shape, BuildKitSheet) && isWritten;
+    for (const Shape& shape : kShapes) {
+      isWritten =
+          Capture(folder, "language_popup", shape, [](Ref<Node> layer) { BuildLanguageSheet(layer); }) && isWritten;
+    }
     for (const Shape& shape : kShapes) {
       isWritten = Capture(folder, "screens_sheet", shape, BuildScreensSheet) && isWritten;
     }
