@@ -7,6 +7,7 @@
 #include <string>
 
 #include "debug/kit_sheet_view.h"
+#include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -46,6 +47,7 @@ struct CaptureScreen {
 
 constexpr CaptureScreen kCaptures[] = {{"kit_sheet", BuildKitSheet},
                                        {"screens_sheet", BuildScreensSheet},
+                                       {"language_popup", [](Ref<Node> layer) { BuildLanguageSheet(layer); }},
                                        {"video_card", BuildVideoCardCapture},
                                        {"store_sheet", BuildStoreSheetCapture}};
 
