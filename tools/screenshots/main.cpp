@@ -7,6 +7,7 @@
 #include <string>
 
 #include "debug/kit_sheet_view.h"
+#include "debug/screens_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/engine.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     bool isWritten = true;
     for (const Shape& shape : kShapes) isWritten = Capture(folder, "kit_sheet", shape, BuildKitSheet) && isWritten;
+    for (const Shape& shape : kShapes) {
+      isWritten = Capture(folder, "screens_sheet", shape, BuildScreensSheet) && isWritten;
+    }
     return isWritten ? 0 : 1;
   } catch (const std::exception& error) {
     Log::Error("Screenshots failed: {}", error.what());
