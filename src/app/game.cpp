@@ -1,16 +1,35 @@
 #include "app/game.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
-#include "debug/kit_sheet_view.h"
+#include "app/installers.h"
+#include "app/main_menu_view.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/per_run.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/build.h"
+#include "framework/core/resources.h"
+#include "framework/injection/project_context.h"
+#include "platform/platform_settings.h"
+#include "platform/remote_settings_file.h"
+#include "platform/stand_ins.h"
+#include "services/audio/audio_custom_manager.h"
+#include "services/audio/event_audio_dictionary.h"
+#include "services/audio/event_audio_manager.h"
+#include "services/fps/adaptive_fps_manager.h"
+#include "services/haptics/haptic_manager.h"
+#include "services/names/randomize_pseudo.h"
+#include "services/notifications/notifications_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/sdk/orvane.h"
+#include "services/startup/initial_scene.h"
+#include "services/startup/loading_canvas.h"
+#include "services/startup/loading_scene.h"
+#include "services/startup/main_scene.h"
+#include "services/startup/scene_type.h"
+#include "services/tracking/tracking_economy_manager.h"
 
 namespace popcomb {
 namespace {
@@ -19,23 +38,56 @@ namespace {
 constexpr const char* kAtlasTable = "art/atlas.txt";
 constexpr const char* kContentFolder = "content";
 
-// The remote settings are laid over the defaults in a later step of the start; here the file must only be there to
-// read, so that a mistyped path stops the launch rather than quietly playing with the defaults.
-void CheckRemoteFile(const std::string& path) {
-  if (path.empty()) return;
-  std::ifstream file(path, std::ios::binary);
-  if (file) file.peek();
-  if (!file.good() && !file.eof()) {
-    throw LaunchError(fmt::format("Cannot read the remote settings file {}: {}", path, std::strerror(errno)));
-  }
+// The remote settings of this run: the file stands in for the publisher's service.
+struct RunRemote {
+  std::unique_ptr<RemoteSettingsFile> file;
+};
+
+Ref<RemoteSettingsFile> Remote() { return PerRun<RunRemote>().file.get(); }
+
+// The managers that serve the whole run, each on its own node, which it keeps beyond every scene load. None of
+// them saves anything before the saved records are loaded.
+void AddRunManagers() {
+  NewNode("TrackingEconomyManager")->Add<TrackingEconomyManager>();
+  SetUpGameSounds(*NewNode("AudioCustomManager")->Add<AudioCustomManager>());
+  NewNode("EventAudioManager")->Add<EventAudioManager>(GameEventAudioDictionary());
+  NewNode("HapticManager")->Add<HapticManager>();
+  NewNode("NotificationsManager")->Add<NotificationsManager>();
+  NewNode("AdaptiveFPSManager")->Add<AdaptiveFPSManager>();
+  const Ref<Node> names = NewNode("RandomizePseudo");
+  names->Add<RandomizePseudo>();
+  names->MakePersistent();
 }
 
-// The first scene, until the game's own start-up scenes take its place: the kit sheet, which shows every piece
-// of the look and answers touches.
-constexpr const char* kFirstScene = "Kit";
+void BuildLoadingScene() {
+  NewNode("LoadingInstaller")->Add<LoadingInstaller>();
+  const Ref<ABManager> abManager = NewNode("ABManager")->Add<ABManager>();
+  abManager->remoteSource = Remote();
+  AddRunManagers();
+  const Ref<Node> canvas = NewNode("Loading");
+  BuildLoadingCanvas(canvas);
+  NewNode("LoadingScene")->Add<LoadingScene>()->loadingCanvas = canvas->GetInChildren<LoadingCanvas>();
+}
+
+void BuildMainMenu() {
+  const Ref<MainInstaller> installer = NewNode("MainInstaller")->Add<MainInstaller>();
+  installer->_UISettings = MainMenuUISettings();
+  installer->_NewArtUISettings = MainMenuNewArtUISettings();
+  NewNode("MainScene")->Add<MainScene>();
+}
 
 void RegisterScenes() {
-  Scenes::Register(kFirstScene, [] { BuildKitSheet(NewCanvas(kFirstScene)->node); });
+  Scenes::Register(std::string(SceneName(SceneType::Initial)), [] { NewNode("InitialScene")->Add<InitialScene>(); });
+  Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
+  Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
+}
+
+// The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.
+void InstallPublisherServices() {
+  Platform::Settings() = PerRun<RunRemote>().file->Platform();
+  InstallStandIns({.eventsFile = Paths::Data() + "/" + kEventsFileName,
+                   .catalogue = ReadStoreCatalogue(Paths::Content() + "/" + kCatalogueFile)});
+  Orvane::UseRemoteSource(Remote());
 }
 
 }  // namespace
@@ -54,9 +106,13 @@ void CheckContent(const std::string& assetsFolder) {
 void StartGame(const GameOptions& options) {
   Log::Info("Popcomb {}", AppVersion());
   CheckContent(Paths::Assets());
-  CheckRemoteFile(options.remoteFile);
+  // A mistyped path or a file that is not JSON stops the launch rather than quietly playing with the defaults.
+  PerRun<RunRemote>().file = RemoteSettingsFile::Open(options.remoteFile);
+  InstallPublisherServices();
+  Ombrelix::Resources::AddTemplate(std::string(Ombrelix::ProjectContext::kProjectInstallerResource),
+                                   ProjectInstallerTemplate);
   RegisterScenes();
-  Scenes::Load(kFirstScene);
+  Scenes::Load(SceneName(SceneType::Initial));
 }
 
 }  // namespace popcomb

@@ -171,6 +171,23 @@ class Injector {
   void operator()(std::vector<Ref<T>>& field) {
     field = _container.GetAll<T>();
   }
+  // A field that may stay empty: for a service that not every build of the game binds yet.
+  template <class T>
+  void Optional(Ref<T>& field, std::string_view id = {}) {
+    try {
+      field = _container.Get<T>(id);
+    } catch (const MissingBindingError&) {
+      field = {};
+    }
+  }
+  template <class T>
+  void Optional(std::vector<Ref<T>>& field) {
+    try {
+      field = _container.GetAll<T>();
+    } catch (const MissingBindingError&) {
+      field.clear();
+    }
+  }
 
  private:
   const DiContainer& _container;

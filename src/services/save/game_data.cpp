@@ -81,7 +81,8 @@ void GameData::UpdateInspectors() {
 }
 
 void GameData::InjectFields(Ombrelix::Injector& in) {
-  in(_dataInspetcor);
+  // The debug tools bind the inspector; a build without them has none.
+  in.Optional(_dataInspetcor);
   BaseData::InjectFields(in);
 }
 

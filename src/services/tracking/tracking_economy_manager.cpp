@@ -20,7 +20,10 @@ TransactionDirection DirectionOf(int value) { return value < 0 ? TransactionDire
 
 }  // namespace
 
-void TrackingEconomyManager::InjectFields(Ombrelix::Injector& in) { in(_levelManager); }
+void TrackingEconomyManager::InjectFields(Ombrelix::Injector& in) {
+  // Until the level lists are in the game there is no level manager, and no level to tag a transaction with.
+  in.Optional(_levelManager);
+}
 
 void TrackingEconomyManager::OnWake() {
   if (!ClaimInstance(Instance, this)) return;

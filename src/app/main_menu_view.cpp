@@ -1,0 +1,54 @@
+#include "app/main_menu_view.h"
+
+#include "engine/ui/build.h"
+#include "framework/ui/nav_bar_view.h"
+#include "services/localization/language_popup.h"
+#include "services/localization/language_popup_view.h"
+#include "services/settings/settings_screens.h"
+
+namespace popcomb {
+namespace {
+
+using namespace Ombrelix;
+
+constexpr const char* kTabLayer = "NavScreens";
+
+// A tab page whose feature has not come into the game yet: the evening sky alone. Pages are told apart by class,
+// so each place in the bar has one of its own.
+template <int kPage>
+class TabBackdrop final : public NavBarScreen {};
+
+template <int kPage>
+ScreenTemplate TabBackdropTemplate() {
+  return ScreenTemplate::Of<TabBackdrop<kPage>>([](Ref<Node> root) {
+    root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
+    RectOf(root)->SetSizeDelta(Vec2(0));
+    // Beyond the game's centred part, so a wide window shows no bare edges.
+    RectOf(NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch())->node)->SetInsets(-180, 0, -180, 0);
+    root->Add<TabBackdrop<kPage>>();
+  });
+}
+
+UISettings BuildSettings() {
+  UISettings settings;
+  LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
+  // Shop, events, home, ranks, team.
+  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
+  tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
+  tabs.Screens.Add({.Template = TabBackdropTemplate<2>()});
+  tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
+  tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
+  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
+  LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
+  popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  return settings;
+}
+
+}  // namespace
+
+UISettings MainMenuUISettings() { return BuildSettings(); }
+
+UISettings MainMenuNewArtUISettings() { return BuildSettings(); }
+
+}  // namespace popcomb

@@ -1,0 +1,53 @@
+#include "services/startup/loading_scene.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "framework/signals/game_signals.h"
+#include "services/remote/ab_manager.h"
+#include "services/startup/scene_type.h"
+
+namespace popcomb {
+namespace {
+
+bool IsRemoteReady() { return ABManager::Instance && ABManager::Instance->IsZintaraReady(); }
+
+}  // namespace
+
+void LoadingScene::InjectFields(Ombrelix::Injector& in) {
+  in(_signalHub);
+  in(_dataManager);
+}
+
+void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
+
+Routine LoadingScene::Load() {
+  co_await EndOfFrame();
+  // The bar creeps to about 0.9 in as many seconds and waits there, so a slow service still shows life.
+  float progress = 0;
+  while (!IsRemoteReady() && progress < kWaitingProgress) {
+    if (loadingCanvas) loadingCanvas->SetProgress(progress, true);
+    progress += Time::Delta();
+    co_await NextFrame();
+  }
+  co_await Until([] { return IsRemoteReady(); });
+
+  if (loadingCanvas) loadingCanvas->SetProgress(kLoadedProgress, true);
+  co_await _dataManager->LoadAll();
+
+  _signalHub->Get<Ombrelix::MainSceneLoadingCompleteSignal>().AddListener(this,
+                                                                          {this, &LoadingScene::OnMainSceneLoaded});
+  Scenes::LoadAdditive(SceneName(SceneType::MainMenu));
+}
+
+void LoadingScene::OnMainSceneLoaded() {
+  _signalHub->Get<Ombrelix::MainSceneLoadingCompleteSignal>().RemoveListener({this, &LoadingScene::OnMainSceneLoaded});
+  const Ref<Scene> loading = Scenes::Active();
+  Scenes::SetActive(Scenes::Named(SceneName(SceneType::MainMenu)));
+  if (loading) Scenes::Unload(loading);
+}
+
+void LoadingScene::OnDestroy() {
+  if (_signalHub) _signalHub->RemoveAllListeners(this);
+}
+
+}  // namespace popcomb
