@@ -26,8 +26,18 @@ TEST(StartGame, StopsOnARemoteFileThatCannotBeRead) {
   for (const std::string& remote : {folder.Path() + "/missing.json", folder.Path()}) {
     const Engine engine;
     EXPECT_THAT([&] { StartGame({.remoteFile = remote}); },
-                testing::ThrowsMessage<LaunchError>(testing::HasSubstr("remote settings file " + remote)));
+                testing::ThrowsMessage<LaunchError>(testing::HasSubstr("settings file " + remote)));
   }
+}
+
+TEST(StartGame, StopsOnARemoteFileThatIsNotJsonAndSaysWhere) {
+  const ErrorTrap log;
+  const TempFolder folder;
+  const std::string remote = folder.Write("remote.json", "{\n  \"LivesConfig\": {\"maxLives\": 3,}\n}");
+  const Engine engine;
+  EXPECT_THAT([&] { StartGame({.remoteFile = remote}); },
+              testing::ThrowsMessage<LaunchError>(
+                  testing::AllOf(testing::HasSubstr(remote), testing::HasSubstr("line 2"))));
 }
 
 }  // namespace

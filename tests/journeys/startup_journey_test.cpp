@@ -1,0 +1,196 @@
+// The game from its first scene: through "Initial" and "Loading" into the main menu, its nav bar, the settings and
+// language popups and the back key, played by touch as a player would.
+#include <memory>
+
+#include "engine/assets/png.h"
+#include "engine/scene/scenes.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/nav_bar.h"
+#include "services/remote/ab_manager.h"
+#include "services/save/game_data.h"
+#include "tests/journeys/journey.h"
+
+namespace popcomb {
+namespace {
+
+using Ombrelix::NavBar;
+
+// Enough for the start-up scenes to hand over and the main menu to settle.
+constexpr int kStartFrames = 90;
+
+class StartupJourney : public Journey {
+ protected:
+  void Tap(std::string_view name) {
+    const Vec2 centre = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, centre);
+    game.Step();
+    game.Touch(TouchPhase::Up, centre);
+    game.Step();
+  }
+  std::vector<std::string> Screens() const { return game.Ui().screens; }
+  void Back() {
+    game.Press(Key::Back);
+    game.Step();
+  }
+  static int Page() { return NavBar::Instance->CurrentPage; }
+};
+
+TEST(StartupScenes, GoThroughInitialAndLoadingToTheMainMenuInWellUnderASecond) {
+  const ErrorTrap log;
+  const TempFolder data;
+  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}}, .canDraw = false});
+  std::vector<std::string> scenes;
+  int frames = 0;
+  for (; frames < 120 && game.Ui().scene != "MainMenu"; ++frames) {
+    const std::string scene = game.Ui().scene;
+    // The engine's own scene, before the first load.
+    if (scene == "Main") {
+      game.Step();
+      continue;
+    }
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    game.Step();
+  }
+  EXPECT_THAT(scenes, testing::ElementsAre("Initial", "Loading"));
+  EXPECT_LT(frames, 60);
+  game.Step(kStartFrames);
+  // Loading has gone; the main menu is alone and active, with the nav bar on the home tab.
+  EXPECT_FALSE(Scenes::Named("Loading"));
+  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("NavBar"));
+  EXPECT_EQ(NavBar::Instance->CurrentPage, NavBar::kStartPage);
+}
+
+TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereTheyWereTapped) {
+  ASSERT_EQ(game.Ui().scene, "MainMenu");
+  std::vector<float> widths;
+  for (const char* tab : {"Shop", "Events", "Home", "Rank", "Team"}) widths.push_back(game.Ui().Node(tab).rect.z);
+
+  Tap("Settings");
+  game.Step(kSettleFrames);
+  EXPECT_EQ(Page(), NavBar::kStartPage);
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+
+  Tap("Language");
+  // While it springs in the frame takes no back key.
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "Language"));
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+  // Nothing is left to close; the Home tab takes a touch again, so the blocker has gone too.
+  EXPECT_TRUE(game.Ui().Node("Home").pressable);
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_EQ(game.Ui().scene, "MainMenu");
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+
+  const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
+                                  CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
+  for (const Vec2& tap : taps) {
+    game.Touch(TouchPhase::Down, tap);
+    game.Step();
+    game.Touch(TouchPhase::Up, tap);
+    game.Step();
+  }
+  game.Step(kSettleFrames);
+  EXPECT_EQ(Page(), NavBar::kStartPage);
+  int tab = 0;
+  for (const char* name : {"Shop", "Events", "Home", "Rank", "Team"}) {
+    EXPECT_FLOAT_EQ(game.Ui().Node(name).rect.z, widths[static_cast<size_t>(tab++)]) << name;
+  }
+}
+
+TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
+  const Vec2 from{450, 400};
+  game.Touch(TouchPhase::Down, from);
+  game.Step();
+  for (int step = 1; step <= 6; ++step) {
+    game.Touch(TouchPhase::Move, from - Vec2(60.0F * static_cast<float>(step), 0));
+    game.Step();
+  }
+  game.Touch(TouchPhase::Up, from - Vec2(360, 0));
+  game.Step(kSettleFrames);
+  EXPECT_EQ(Page(), NavBar::kStartPage + 1);
+  EXPECT_GT(game.Ui().Node("Rank").rect.z, game.Ui().Node("Home").rect.z);
+}
+
+TEST_F(StartupJourney, TheOptionsToggleAndAreStoredAtOnce) {
+  Tap("Settings");
+  game.Step(kSettleFrames);
+  EXPECT_EQ(game.Ui().Node("Music").text, "On");
+  EXPECT_EQ(game.Ui().Node("Vibration").text, "Off");
+  Tap("Music");
+  Tap("Vibration");
+  game.Step(kSettleFrames);
+  EXPECT_EQ(game.Ui().Node("Music").text, "Off");
+  EXPECT_EQ(game.Ui().Node("Vibration").text, "On");
+  EXPECT_EQ(Store::GetInt("opt.Music", 1), 0);
+  EXPECT_EQ(Store::GetInt("opt.Vibration", 0), 1);
+  // The legacy keys are not the options' and stay unwritten.
+  EXPECT_FALSE(Store::HasKey("musicMuted"));
+}
+
+TEST_F(StartupJourney, DrawsTheMainMenuAndWritesItsPicture) {
+  ASSERT_TRUE(game.CanDraw()) << game.WhyNoDrawing();
+  game.Step(2, PlaytestDriver::kFrameSeconds, true);
+  EXPECT_GT(game.TakeStats().drawCalls, 0);
+  const std::string path = data.Path() + "/main.png";
+  game.Screenshot(path);
+  const std::optional<RgbaImage> picture = ReadPng(path);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size, Vec2i(540, 960));
+}
+
+TEST(StartupRecords, TheSavedRecordAndTheOptionsSurviveARestart) {
+  const ErrorTrap log;
+  const TempFolder data;
+  {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                         .store = {{"GameData", std::string(R"({"coins": 1234, "currentlevel": 7})")},
+                                   {"opt.SFX", 0}},
+                         .canDraw = false});
+    game.Step(kStartFrames);
+    const Ref<GameData> record = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();
+    EXPECT_EQ(record->coins, 1234);
+    EXPECT_EQ(record->currentlevel, 7);
+  }
+  PlaytestDriver again({.game = {.engine = {.dataFolder = data.Path()}}, .canDraw = false});
+  again.Step(kStartFrames);
+  ASSERT_EQ(again.Ui().scene, "MainMenu");
+  const Ref<GameData> record = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();
+  EXPECT_EQ(record->coins, 1234);
+  EXPECT_EQ(record->currentlevel, 7);
+  EXPECT_EQ(Store::GetInt("opt.SFX", 1), 0);
+}
+
+TEST(StartupRecords, TheRemoteFileIsLaidOverTheDefaultsBeforeTheMainMenuLoads) {
+  const ErrorTrap log;
+  const TempFolder data;
+  const std::string remote = data.Write("remote.json", R"({"LivesConfig": {"maxLives": 3}})");
+  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = remote}, .canDraw = false});
+  game.Step(kStartFrames);
+  ASSERT_EQ(game.Ui().scene, "MainMenu");
+  EXPECT_TRUE(ABManager::Instance->IsZintaraReady());
+  EXPECT_EQ(ABManager::_LivesConfig().maxLives, 3);
+  EXPECT_EQ(ABManager::_LivesConfig().refillHeartsCost, 50);
+  EXPECT_EQ(ABManager::BRRaceConfig().size(), 1U);
+}
+
+TEST(StartupRecords, ASlowServiceHoldsTheBarShortOfFullUntilItStarts) {
+  const ErrorTrap log;
+  const TempFolder data;
+  const std::string remote = data.Write("remote.json", R"({"Platform": {"startDelay": 3}})");
+  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = remote}, .canDraw = false});
+  game.Step(120);
+  EXPECT_EQ(game.Ui().scene, "Loading");
+  EXPECT_THAT(game.Ui().Node("Loading").text, testing::StartsWith("Loading."));
+  game.Step(120);
+  EXPECT_EQ(game.Ui().scene, "MainMenu");
+}
+
+}  // namespace
+}  // namespace popcomb
