@@ -35,9 +35,9 @@ TEST(StartGame, StopsOnARemoteFileThatIsNotJsonAndSaysWhere) {
   const TempFolder folder;
   const std::string remote = folder.Write("remote.json", "{\n  \"LivesConfig\": {\"maxLives\": 3,}\n}");
   const Engine engine;
-  EXPECT_THAT([&] { StartGame({.remoteFile = remote}); },
-              testing::ThrowsMessage<LaunchError>(
-                  testing::AllOf(testing::HasSubstr(remote), testing::HasSubstr("line 2"))));
+  EXPECT_THAT(
+      [&] { StartGame({.remoteFile = remote}); },
+      testing::ThrowsMessage<LaunchError>(testing::AllOf(testing::HasSubstr(remote), testing::HasSubstr("line 2"))));
 }
 
 }  // namespace

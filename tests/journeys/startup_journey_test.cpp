@@ -150,8 +150,7 @@ TEST(StartupRecords, TheSavedRecordAndTheOptionsSurviveARestart) {
   const TempFolder data;
   {
     PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
-                         .store = {{"GameData", std::string(R"({"coins": 1234, "currentlevel": 7})")},
-                                   {"opt.SFX", 0}},
+                         .store = {{"GameData", std::string(R"({"coins": 1234, "currentlevel": 7})")}, {"opt.SFX", 0}},
                          .canDraw = false});
     game.Step(kStartFrames);
     const Ref<GameData> record = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();

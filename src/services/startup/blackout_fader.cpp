@@ -17,9 +17,12 @@ constexpr Color kAppleGreen = Color::Hex(0x61d83f);
 
 }  // namespace
 
-void BlackoutFader::OnWake() { BlockTouches(false); }
-
-void BlackoutFader::OnFirstFrame() { node->MakePersistent(); }
+void BlackoutFader::OnWake() {
+  // At once rather than on its first frame, so that a scene load asked for in the frame it is made does not take
+  // it away.
+  node->MakePersistent();
+  BlockTouches(false);
+}
 
 void BlackoutFader::GoToScene(std::string name) {
   if (isLoadingScene) return;

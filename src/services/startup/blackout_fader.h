@@ -36,7 +36,6 @@ class BlackoutFader final : public Component {
   void FlashApple();
 
   void OnWake() override;
-  void OnFirstFrame() override;
 
  private:
   Routine ReplaceScene(std::string name);
