@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "engine/assets/png.h"
+#include "engine/core/version.h"
 #include "engine/scene/scenes.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/nav_bar.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "services/startup/loading_canvas.h"
+#include "services/startup/loading_scene.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -184,9 +187,17 @@ TEST(StartupRecords, ASlowServiceHoldsTheBarShortOfFullUntilItStarts) {
   const TempFolder data;
   const std::string remote = data.Write("remote.json", R"({"Platform": {"startDelay": 3}})");
   PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = remote}, .canDraw = false});
-  game.Step(120);
+  game.Step(30);
+  const Ref<LoadingCanvas> canvas = FindComponent<LoadingCanvas>();
+  ASSERT_TRUE(canvas);
+  const float early = canvas->Progress();
+  EXPECT_GT(early, 0);
+  game.Step(90);
   EXPECT_EQ(game.Ui().scene, "Loading");
+  EXPECT_GT(canvas->Progress(), early);
+  EXPECT_NEAR(canvas->Progress(), LoadingScene::kWaitingProgress, 0.01F);
   EXPECT_THAT(game.Ui().Node("Loading").text, testing::StartsWith("Loading."));
+  EXPECT_EQ(game.Ui().Node("Version").text, "v" + std::string(AppVersion()));
   game.Step(120);
   EXPECT_EQ(game.Ui().scene, "MainMenu");
 }

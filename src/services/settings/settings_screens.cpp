@@ -75,7 +75,7 @@ void SettingsScreenBase::PlayClickSound() {
 void SettingsScreenBase::OnOpening() {
   soundToggleCounter = 0;
   hapticToggleCounter = 0;
-  if (_backendManager && _backendManager->IsUserAuthenticated() && userIdText && !userIdText->text.empty()) {
+  if (_backendManager && _backendManager->IsUserAuthenticated() && userIdText) {
     userIdText->text = _backendManager->GetUserID();
     if (versionText) versionText->text = "v" + std::string(AppVersion());
   }

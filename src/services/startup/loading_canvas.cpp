@@ -23,6 +23,15 @@ void LoadingCanvas::SetProgress(float progress, bool animate) {
   Tween(bar).Value([bar] { return bar->Fill(); }, [bar](float value) { bar->SetFill(value); }, progress, kBarSeconds);
 }
 
+void LoadingCanvas::GlideTo(float progress, float seconds) {
+  if (!slider) return;
+  KillTweens(slider);
+  const Ref<Kit::Progress> bar = slider;
+  Tween(bar)
+      .Value([bar] { return bar->Fill(); }, [bar](float value) { bar->SetFill(value); }, progress, seconds)
+      .Ease(Ease::Linear);
+}
+
 float LoadingCanvas::Progress() const { return slider ? slider->Fill() : 0; }
 
 void LoadingCanvas::OnFirstFrame() {

@@ -24,6 +24,8 @@ class LoadingCanvas final : public Component {
 
   // Stops the bar where it is and sends it to `progress`, 0 to 1: gliding, or at once.
   void SetProgress(float progress, bool animate);
+  // The same over `seconds`, without an ease, as a bar that fills at a steady pace.
+  void GlideTo(float progress, float seconds);
   float Progress() const;
 
   void OnFirstFrame() override;

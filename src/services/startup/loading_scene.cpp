@@ -1,6 +1,5 @@
 #include "services/startup/loading_scene.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "framework/signals/game_signals.h"
 #include "services/remote/ab_manager.h"
@@ -22,13 +21,9 @@ void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
 
 Routine LoadingScene::Load() {
   co_await EndOfFrame();
-  // The bar creeps to about 0.9 in as many seconds and waits there, so a slow service still shows life.
-  float progress = 0;
-  while (!IsRemoteReady() && progress < kWaitingProgress) {
-    if (loadingCanvas) loadingCanvas->SetProgress(progress, true);
-    progress += Time::Delta();
-    co_await NextFrame();
-  }
+  // The bar creeps to about 0.9 in as many seconds and waits there, so that a slow service still shows life. One
+  // glide does it: a tween started anew every frame would be stopped again before it had moved.
+  if (!IsRemoteReady() && loadingCanvas) loadingCanvas->GlideTo(kWaitingProgress, kWaitingProgress);
   co_await Until([] { return IsRemoteReady(); });
 
   if (loadingCanvas) loadingCanvas->SetProgress(kLoadedProgress, true);
