@@ -137,6 +137,19 @@ TEST_F(StartupJourney, TheOptionsToggleAndAreStoredAtOnce) {
   EXPECT_FALSE(Store::HasKey("musicMuted"));
 }
 
+TEST_F(StartupJourney, AnotherLanguageReachesTheSettingsAndTheNavBar) {
+  Tap("Settings");
+  game.Step(kStartFrames);
+  Tap("Language");
+  game.Step(kStartFrames);
+  Tap("Deutsch");
+  game.Step(kStartFrames);
+  Back();
+  game.Step(kStartFrames);
+  EXPECT_EQ(game.Ui().Node("Music").text, "An");
+  EXPECT_EQ(game.Ui().Node("Home").text, "Start");
+}
+
 TEST_F(StartupJourney, DrawsTheMainMenuAndWritesItsPicture) {
   ASSERT_TRUE(game.CanDraw()) << game.WhyNoDrawing();
   game.Step(2, PlaytestDriver::kFrameSeconds, true);

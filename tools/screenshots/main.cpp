@@ -9,6 +9,7 @@
 #include "debug/kit_sheet_view.h"
 #include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
+#include "debug/settings_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/engine.h"
@@ -48,6 +49,8 @@ struct CaptureScreen {
 constexpr CaptureScreen kCaptures[] = {{"kit_sheet", BuildKitSheet},
                                        {"screens_sheet", BuildScreensSheet},
                                        {"language_popup", [](Ref<Node> layer) { BuildLanguageSheet(layer); }},
+                                       {"settings", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
+                                       {"settings_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
                                        {"video_card", BuildVideoCardCapture},
                                        {"store_sheet", BuildStoreSheetCapture}};
 

@@ -77,6 +77,7 @@ void SettingsScreenBase::OnOpening() {
   hapticToggleCounter = 0;
   if (_backendManager && _backendManager->IsUserAuthenticated() && userIdText) {
     userIdText->text = _backendManager->GetUserID();
+    userIdText->node->SetActive(true);
     if (versionText) versionText->text = "v" + std::string(AppVersion());
   }
 }

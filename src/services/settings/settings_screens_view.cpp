@@ -14,8 +14,10 @@ namespace {
 
 constexpr Vec2 kSwitchSize{220, 110};
 constexpr Vec2 kWideButtonSize{660, 130};
-constexpr Vec2 kHalfButtonSize{320, 120};
-constexpr float kRowSpacing = 14;
+constexpr Vec2 kHalfButtonSize{370, 120};
+constexpr float kRowSpacing = 20;
+// A half-width button's row, with room for the lip and shadow below it.
+constexpr float kHalfRowHeight = 160;
 constexpr float kInfoHeight = 48;
 
 Ref<Label> Translated(Ref<Label> label, const char* key) {
@@ -59,7 +61,7 @@ Ref<popcomb::Button> PlainButton(Ref<Node> parent, Kit::Tone tone, const char* t
 
 // Privacy and support side by side.
 void BuildHelpRow(Ref<Node> parent, SettingsScreenBase& screen) {
-  const Ref<Node> row = NewPanel(parent, Anchors::Top(), {0, kHalfButtonSize.y + 30}, Vec2(0), "Help");
+  const Ref<Node> row = NewPanel(parent, Anchors::Top(), {0, kHalfRowHeight}, Vec2(0), "Help");
   const Ref<popcomb::Row> layout = row->Add<popcomb::Row>();
   layout->spacing = 20;
   screen.gdprButton = PlainButton(row, Kit::Blue, "Privacy", kHalfButtonSize);
@@ -70,6 +72,8 @@ void BuildInfo(Ref<Node> parent, SettingsScreenBase& screen) {
   // The version is written here for everyone; the screen writes it again beside a signed-in player's id.
   screen.userIdText = Kit::Text(parent, "", Kit::Small(), {0, kInfoHeight});
   screen.userIdText->node->SetName("User Id");
+  // Shown once a signed-in player's id is written.
+  screen.userIdText->node->SetActive(false);
   screen.versionText = Kit::Text(parent, "v" + std::string(AppVersion()), Kit::Small(), {0, kInfoHeight});
   screen.versionText->node->SetName("Version");
 }
@@ -125,8 +129,10 @@ Ombrelix::ScreenTemplate SettingsNavBarScreenInGameTemplate() {
 
     const Ref<Node> options = NewColumn(popup.body, "Options");
     BuildOptions(options, *screen);
-    screen->restartButton = PlainButton(options, Kit::Gold, "Restart");
-    screen->quitButton = PlainButton(options, Kit::Red, "Quit");
+    const Ref<Node> level = NewPanel(options, Anchors::Top(), {0, kHalfRowHeight}, Vec2(0), "Level");
+    level->Add<popcomb::Row>()->spacing = 20;
+    screen->restartButton = PlainButton(level, Kit::Gold, "Restart", kHalfButtonSize);
+    screen->quitButton = PlainButton(level, Kit::Red, "Quit", kHalfButtonSize);
     BuildHelpRow(options, *screen);
     BuildInfo(options, *screen);
     screen->optionsPanel = options;

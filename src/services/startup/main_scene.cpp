@@ -18,6 +18,7 @@ void MainScene::InjectFields(Ombrelix::Injector& in) {
   in(_signalHub);
   in(_uiFrame);
   in(_diContainer);
+  in(_gameLocService);
   in(_backendManager);
 }
 
@@ -46,7 +47,7 @@ void MainScene::VerifyServicesInitialized() {
 
 void MainScene::InitGameLogic() {
   _uiFrame->Initialize();
-  _uiFrame->Open<NavBar>(std::make_shared<NavBarProps>(_uiFrame, Ref<Ombrelix::ILocalizationService>(), 0));
+  _uiFrame->Open<NavBar>(std::make_shared<NavBarProps>(_uiFrame, _gameLocService, 0));
   if (const Ref<NavBar> navBar = _uiFrame->GetScreen<NavBar>()) {
     navBar->OnSettingsClicked.Add(this, [this] { OnClickMainMenuSettings(); });
   }

@@ -8,6 +8,7 @@
 #include "framework/ui/ui_frame.h"
 #include "platform/sdk_types.h"
 #include "services/backend/backend_manager.h"
+#include "services/localization/game_loc_service.h"
 
 namespace popcomb {
 
@@ -37,6 +38,7 @@ class MainScene final : public Component, public Ombrelix::Injectable {
   Ref<Ombrelix::SignalHub> _signalHub;
   Ref<Ombrelix::UIFrame> _uiFrame;
   Ref<Ombrelix::DiContainer> _diContainer;
+  Ref<GameLocService> _gameLocService;
   Ref<BackendManager> _backendManager;
   int _orvaneSubscription = 0;
   bool _orvaneInitialized = false;
