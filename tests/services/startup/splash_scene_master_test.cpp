@@ -1,8 +1,8 @@
 // A splash scene's first run writes the legacy keys, sets the mixer from them and goes on through the fader.
+#include "services/startup/splash_scene_master.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
-#include "services/startup/splash_scene_master.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
