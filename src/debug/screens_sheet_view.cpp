@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/type_name.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "framework/ui/screen_transitions.h"
@@ -49,8 +50,7 @@ ScreenTemplate SamplePopupTemplate(std::string title, std::vector<std::string> b
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
     const Kit::PopupParts popup = Kit::Popup(root, title);
-    // The layer's blocker dims what lies below; the popup brings no dim of its own.
-    popup.node->Get<Image>()->SetEnabled(false);
+    popup.node->SetName(ShortTypeName(typeid(T)));
     for (const std::string& button : buttons) Kit::Button(popup.body, Kit::Violet, button);
     const Ref<T> screen = root->Add<T>();
     screen->closeButton = popup.close;

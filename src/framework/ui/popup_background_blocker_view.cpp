@@ -5,10 +5,7 @@
 
 namespace popcomb::Ombrelix {
 namespace {
-
-// A deep violet, so the game under a popup keeps its shapes but not its pull.
 constexpr Color kBlockerColor{0.172F, 0.109F, 0.313F, 0.9F};
-
 }  // namespace
 
 void BuildPopupBackgroundBlocker(Ref<Node> root) {
@@ -16,6 +13,7 @@ void BuildPopupBackgroundBlocker(Ref<Node> root) {
   const Ref<RectTransform> rect = root->GetOrAdd<RectTransform>();
   rect->SetAnchors(Anchors::Stretch());
   rect->SetSizeDelta(Vec2(0));
+  // A deep violet veil: the game under a popup keeps its shapes but not its pull.
   root->Add<Image>()->color = kBlockerColor;
   root->Add<PopupBackgroundBlocker>();
 }
