@@ -41,14 +41,16 @@ void BuildStoreSheetCapture(Ref<Node> layer) {
   BuildStoreSheet(layer, {"mega_pack", "Mega Pack", "$9.99"});
 }
 
+void BuildLanguagePopupCapture(Ref<Node> layer) { BuildLanguageSheet(layer); }
+
 struct CaptureScreen {
   const char* name;
   void (*build)(Ref<Node>);
 };
 
 constexpr CaptureScreen kCaptures[] = {{"kit_sheet", BuildKitSheet},
+                                       {"language_popup", BuildLanguagePopupCapture},
                                        {"screens_sheet", BuildScreensSheet},
-                                       {"language_popup", [](Ref<Node> layer) { BuildLanguageSheet(layer); }},
                                        {"settings", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
                                        {"settings_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
                                        {"video_card", BuildVideoCardCapture},

@@ -8,6 +8,9 @@
 //
 // Three effects walk up a list of notes, one note a call, and start again from the first after a pause. The
 // player's SFX option silences every effect; the second source plays the capture mode's music.
+//
+// The sound fields are set up with the manager, before the first play: a play that is running keeps its record
+// until its slot frees.
 #pragma once
 
 #include <optional>

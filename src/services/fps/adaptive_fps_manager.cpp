@@ -1,5 +1,7 @@
 #include "services/fps/adaptive_fps_manager.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"

@@ -14,7 +14,8 @@ namespace {
 constexpr Vec2 kLanguageButtonSize{360, 130};
 // The lip and shadow hang below a button's body.
 constexpr Vec2 kCellSize{360, 162};
-constexpr Vec2 kCellSpacing{24, 8};
+constexpr float kColumnSpacing = 24;
+constexpr float kRowSpacing = 8;
 constexpr int kColumns = 2;
 
 }  // namespace
@@ -33,17 +34,22 @@ Ombrelix::ScreenTemplate LanguagePopupTemplate() {
     popup.title->node->Add<Translator>()->key = "Language";
 
     const Ref<Node> buttons = NewPanel(popup.body, Anchors::Top(), {0, 0}, Vec2(0), "Languages");
-    const Ref<Grid> grid = buttons->Add<Grid>();
-    grid->cellSize = kCellSize;
-    grid->spacing = kCellSpacing;
-    grid->columns = kColumns;
-    grid->fitsContent = true;
-    grid->alignment = Align::kTop;
+    const Ref<Column> rows = buttons->Add<Column>();
+    rows->spacing = kRowSpacing;
+    rows->fitsContent = true;
 
     const Ref<LanguagePopup> screen = root->Add<LanguagePopup>();
     screen->_buttonsContainer = buttons;
+    // Two languages a row; an odd one out sits in the middle of the last row.
     screen->_buttonTemplate = [](Ref<Node> parent, std::string label) {
-      const Ref<Node> cell = NewPanel(parent, Anchors::Center(), kCellSize);
+      const int rowCount = parent->ChildCount();
+      Ref<Node> row = rowCount > 0 ? parent->Child(rowCount - 1) : Ref<Node>();
+      if (!row || row->ChildCount() >= kColumns) {
+        row = NewPanel(parent, Anchors::Top(), {0, kCellSize.y});
+        const Ref<Row> layout = row->Add<Row>();
+        layout->spacing = kColumnSpacing;
+      }
+      const Ref<Node> cell = NewPanel(row, Anchors::Center(), kCellSize);
       return Kit::Button(cell, Kit::Violet, std::move(label), {}, kLanguageButtonSize);
     };
     screen->_closeButton = popup.close;

@@ -220,6 +220,17 @@ TEST(GameSounds, NoBakedClipComesNearFullScale) {
   EXPECT_GE(clips, 60);
 }
 
+TEST(GameSounds, TheCaptureMusicLoopsWithoutASeam) {
+  const AudioClip music = AudioClip::Load("music_capture");
+  ASSERT_TRUE(music);
+  const std::vector<int16_t>& samples = music.Samples();
+  int largestStep = 0;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+  }
+  EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep / 2);
+}
+
 class EventAudioTest : public EngineTest {
  protected:
   TempFolder folder;

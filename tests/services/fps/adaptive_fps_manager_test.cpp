@@ -16,11 +16,13 @@ constexpr const char* kGradeAndWatch =
 class AdaptiveFPSManagerTest : public EngineTest {
  protected:
   // Starts the manager on an SDK whose remote file has already started, so it takes its record on its first frame.
-  void Launch(const std::string& remoteText, Device::FigureOverrides figures = {}) {
+  void Launch(const std::string& remoteText, Device::FigureOverrides figures = {},
+              std::optional<ScriptableAdaptiveFPSConfig> debugHolder = {}) {
     Device::OverrideFigures(figures);
     remote = std::make_unique<RemoteSettingsFile>(remoteText, "remote.json");
     Orvane::UseRemoteSource(remote.get());
     manager = NewNode("AdaptiveFPS")->Add<AdaptiveFPSManager>();
+    manager->_DebugAdaptiveFPSConfig = std::move(debugHolder);
     Step();
   }
 
@@ -127,6 +129,17 @@ TEST_F(AdaptiveFPSManagerTest, RemoteRatesOfZeroOrLessAreRefused) {
   EXPECT_EQ(AdaptiveFPSManager::AdaptiveFPSConfig().lowSpecFPS, 30);
   EXPECT_EQ(AdaptiveFPSManager::AdaptiveFPSConfig().midSpecFPS, 50);
   EXPECT_EQ(log.CountLines("cannot be a frame rate"), 2);
+}
+
+TEST_F(AdaptiveFPSManagerTest, ADebugHolderWinsOnlyWithItsSwitchOn) {
+  ScriptableAdaptiveFPSConfig holder;
+  holder.adaptiveFPSConfig.highSpecFPS = 50;
+  Launch(R"({"AdaptiveFPSConfig": {"highSpecFPS": 40}})", {}, holder);
+  EXPECT_EQ(Time::TargetFrameRate(), 40);
+  holder.adaptiveFPSConfig.isUseDebugConfig = true;
+  Restart();
+  Launch(R"({"AdaptiveFPSConfig": {"highSpecFPS": 40}})", {}, holder);
+  EXPECT_EQ(Time::TargetFrameRate(), 50);
 }
 
 TEST_F(AdaptiveFPSManagerTest, TheOverlayShowsTheGradeAndHidesOnRequest) {
