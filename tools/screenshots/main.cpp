@@ -7,6 +7,7 @@
 #include <string>
 
 #include "debug/kit_sheet_view.h"
+#include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -14,6 +15,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/build.h"
 #include "engine/window/window.h"
+#include "platform/stand_in_view.h"
 
 namespace {
 
@@ -26,6 +28,30 @@ struct Shape {
   const char* suffix;
   Vec2i pixels;
 };
+
+// The publisher's stand-ins over the kit's backdrop, as a player meets them.
+void BuildVideoCardCapture(Ref<Node> layer) {
+  NewImage(layer, Sprite("kit/backdrop"), Anchors::Stretch());
+  ShowCountdown(BuildVideoCard(layer, "AddMoreMovesRV"), 2);
+}
+
+void BuildStoreSheetCapture(Ref<Node> layer) {
+  NewImage(layer, Sprite("kit/backdrop"), Anchors::Stretch());
+  BuildStoreSheet(layer, {"mega_pack", "Mega Pack", "$9.99"});
+}
+
+void BuildLanguagePopupCapture(Ref<Node> layer) { BuildLanguageSheet(layer); }
+
+struct CaptureScreen {
+  const char* name;
+  void (*build)(Ref<Node>);
+};
+
+constexpr CaptureScreen kCaptures[] = {{"kit_sheet", BuildKitSheet},
+                                       {"language_popup", BuildLanguagePopupCapture},
+                                       {"screens_sheet", BuildScreensSheet},
+                                       {"video_card", BuildVideoCardCapture},
+                                       {"store_sheet", BuildStoreSheetCapture}};
 
 // The reference shape one to one with the art, then the tallest and the widest that the layout promises.
 constexpr Shape kShapes[] = {{"", {1080, 1920}}, {"_9x21", {1080, 2520}}, {"_3x4", {1440, 1920}}};
@@ -49,9 +75,8 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(folder);
     bool isWritten = true;
-    for (const Shape& shape : kShapes) isWritten = Capture(folder, "kit_sheet", shape, BuildKitSheet) && isWritten;
-    for (const Shape& shape : kShapes) {
-      isWritten = Capture(folder, "screens_sheet", shape, BuildScreensSheet) && isWritten;
+    for (const CaptureScreen& capture : kCaptures) {
+      for (const Shape& shape : kShapes) isWritten = Capture(folder, capture.name, shape, capture.build) && isWritten;
     }
     return isWritten ? 0 : 1;
   } catch (const std::exception& error) {

@@ -29,6 +29,7 @@ struct HttpRequest {
   // One more header, when it has a name.
   std::string headerName;
   std::string headerValue;
+  // 0 or less takes this default.
   double timeoutSeconds = 30;
 };
 

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -17,6 +19,46 @@ namespace {
 
 constexpr const char* kHiddenDriver = "offscreen";
 constexpr int kAssumedRefreshRate = 60;
+// GL ES 3.0 shaders, on the usual scale of shader levels.
+constexpr int kGlEs3ShaderLevel = 35;
+
+// This run's device figures: what the window found and what was laid over the system's.
+struct DeviceState {
+  int contextShaderLevel = 0;
+  Device::FigureOverrides overrides;
+};
+
+DeviceState& Devices() { return PerRun<DeviceState>(); }
+
+std::string FirstLineOf(const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+// The fastest the first processor goes, from the kernel; its current speed where the maximum is not given.
+int SystemProcessorMHz() {
+  const std::string maxKHz = FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+  if (!maxKHz.empty()) return static_cast<int>(std::strtol(maxKHz.c_str(), nullptr, 10) / 1000);
+  std::ifstream info("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(info, line)) {
+    if (line.rfind("cpu MHz", 0) != 0) continue;
+    const size_t colon = line.find(':');
+    if (colon != std::string::npos) return static_cast<int>(std::strtod(line.c_str() + colon + 1, nullptr));
+  }
+  return 0;
+}
+
+std::string SystemModelName() {
+  const std::string vendor = FirstLineOf("/sys/class/dmi/id/sys_vendor");
+  const std::string product = FirstLineOf("/sys/class/dmi/id/product_name");
+  if (vendor.empty() && product.empty()) return SDL_GetPlatform();
+  if (vendor.empty() || product.empty()) return vendor + product;
+  return vendor + " " + product;
+}
 
 bool IsDriverWithoutDisplay(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -162,6 +204,7 @@ Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>())
   parts.context = SDL_GL_CreateContext(parts.window);
   if (!parts.context) throw LaunchError(fmt::format("No OpenGL ES 3 on this display: {}", SDL_GetError()));
   SDL_GL_MakeCurrent(parts.window, parts.context);
+  Devices().contextShaderLevel = kGlEs3ShaderLevel;
   if (!options.isHidden) SDL_StartTextInput();
   parts.TellScreen();
   Log::Info("Window of {}x{} pixels on SDL's {} driver", DrawablePixels().x, DrawablePixels().y, driver);
@@ -261,6 +304,22 @@ std::string UserDataFolder() {
   SDL_free(path);
   return folder;
 }
+
+int GraphicsShaderLevel() { return Devices().overrides.graphicsShaderLevel.value_or(Devices().contextShaderLevel); }
+
+int SystemMemoryMB() { return Devices().overrides.systemMemoryMB.value_or(SDL_GetSystemRAM()); }
+
+int ProcessorFrequencyMHz() {
+  static const int system = SystemProcessorMHz();
+  return Devices().overrides.processorFrequencyMHz.value_or(system);
+}
+
+std::string ModelName() {
+  static const std::string system = SystemModelName();
+  return Devices().overrides.modelName.value_or(system);
+}
+
+void OverrideFigures(const FigureOverrides& figures) { Devices().overrides = figures; }
 
 }  // namespace Device
 }  // namespace popcomb

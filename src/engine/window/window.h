@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,23 @@ bool OpenUrl(const std::string& url);
 std::vector<std::string> PreferredLocales();
 // The folder the system keeps for this game's files, ending in '/'; empty when there is none.
 std::string UserDataFolder();
+
+// What the device is made of, for choosing a frame rate; 0 or empty where it is not known. The shader level is an
+// integer, 35 for 3.5: a GL ES 3.0 context counts as 35, and no context as 0.
+int GraphicsShaderLevel();
+int SystemMemoryMB();
+int ProcessorFrequencyMHz();
+std::string ModelName();
+
+// Figures laid over the system's for this run, as a remote file's device gives them; what is absent keeps the
+// system's.
+struct FigureOverrides {
+  std::optional<int> graphicsShaderLevel;
+  std::optional<int> systemMemoryMB;
+  std::optional<int> processorFrequencyMHz;
+  std::optional<std::string> modelName;
+};
+void OverrideFigures(const FigureOverrides& figures);
 
 }  // namespace Device
 }  // namespace popcomb

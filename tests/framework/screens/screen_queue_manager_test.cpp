@@ -1,8 +1,10 @@
 #include "framework/screens/screen_queue_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/screens/screen_task.h"
 #include "framework/screens/tickable_manager.h"
 #include "framework/signals/game_signals.h"
+#include "tests/framework/ui/ui_test_screens.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb::Ombrelix {
@@ -84,6 +86,45 @@ TEST_F(ScreenQueueTest, TheTickManagerRaisesBothSignalsEachFrameWhileItTicks) {
   Step();
   EXPECT_EQ(ticks, 2);
   EXPECT_EQ(lateTicks, 2);
+}
+
+// The queue in a scene with a frame, as the installers bind it.
+class ScreenTaskTest : public UIFrameTestBase {
+ protected:
+  ScreenTaskTest() {
+    UISettings settings;
+    LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
+    for (const ScreenTemplate& screen : {TestScreenTemplate<TestScreen>(), TestScreenTemplate<PopupA>(),
+                                         TestScreenTemplate<PopupB>(), TestScreenTemplate<CountScreen>()}) {
+      popups.Screens.Add({screen});
+    }
+    container.RegisterInstance(Build(std::move(settings)));
+    queue = container.CreateFromNew<ScreenQueueManager>();
+  }
+
+  DiContainer container;
+  Ref<ScreenQueueManager> queue;
+};
+
+TEST_F(ScreenTaskTest, EachTaskOpensItsScreenAndWaitsForExactlyThatClassToClose) {
+  queue->AddToQueue(std::make_unique<ScreenTask<CountScreen>>(5, std::make_shared<CountProps>(7)));
+  queue->AddToQueue(std::make_unique<ScreenTask<TestScreen>>(1, ScreenProperties()));
+  Step();
+  EXPECT_TRUE(frame->IsVisible<TestScreen>());
+  EXPECT_FALSE(frame->IsVisible<CountScreen>());
+
+  // A subclass of the task's screen and another screen come and go; the task still waits.
+  frame->Open<PopupA>();
+  frame->Open<PopupB>();
+  frame->Close<PopupA>();
+  frame->Close<PopupB>();
+  EXPECT_FALSE(frame->IsVisible<CountScreen>());
+
+  frame->Close<TestScreen>();
+  ASSERT_TRUE(frame->IsVisible<CountScreen>());
+  EXPECT_EQ(frame->GetScreen<CountScreen>()->Properties->count, 7);
+  frame->Close<CountScreen>();
+  EXPECT_FALSE(queue->IsInProgress());
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "platform/stand_in_view.h"
+
+#include "engine/ui/build.h"
+#include "engine/ui/safe_area.h"
+#include "kit/palette.h"
+#include "kit/text_styles.h"
+
+namespace popcomb {
+namespace {
+
+// Over the game's screens, the debug tools' canvases included.
+constexpr int kStandInSortingOrder = 30000;
+constexpr float kIconSize = 200;
+constexpr float kBannerHeight = 150;
+
+}  // namespace
+
+Ref<Node> NewStandInLayer(Ref<Node> parent, std::string name) {
+  return NewCanvas(std::move(name), kStandInSortingOrder, parent)->node;
+}
+
+VideoCardParts BuildVideoCard(Ref<Node> layer, const std::string& placement) {
+  VideoCardParts card;
+  card.popup = Kit::Popup(layer, "Video");
+  card.popup.node->SetName("Rewarded Video");
+  const Ref<Image> play = NewImage(card.popup.body, Sprite("icons/play"), Anchors::Center(), Vec2(0, kIconSize));
+  play->preserveAspect = true;
+  Kit::Text(card.popup.body, "A stand-in for a rewarded video. No ad plays here.", Kit::Body());
+  Kit::Text(card.popup.body, "For: " + placement, Kit::Small());
+  card.countdown = Kit::Text(card.popup.body, "", Kit::Title(Kit::LipOf(Kit::Blue)));
+  card.countdown->node->SetName("Countdown");
+  Kit::Text(card.popup.body, "Close early and there is no reward.", Kit::Small());
+  return card;
+}
+
+void ShowCountdown(const VideoCardParts& card, int secondsLeft) {
+  if (!card.countdown) return;
+  card.countdown->text = secondsLeft > 0 ? "Reward in " + std::to_string(secondsLeft) : "Reward earned";
+}
+
+StoreSheetParts BuildStoreSheet(Ref<Node> layer, const StoreProduct& product) {
+  StoreSheetParts sheet;
+  sheet.popup = Kit::Popup(layer, "Store");
+  sheet.popup.node->SetName("Store Sheet");
+  Kit::Text(sheet.popup.body, product.title.empty() ? product.id : product.title, Kit::Title(Kit::LipOf(Kit::Gold)));
+  Kit::Text(sheet.popup.body, product.price, Kit::Body());
+  Kit::Text(sheet.popup.body, "A stand-in for the store: nothing is charged.", Kit::Body());
+  sheet.buy = Kit::Button(sheet.popup.body, Kit::Gold, "Buy");
+  sheet.cancel = Kit::Button(sheet.popup.body, Kit::Red, "Cancel");
+  return sheet;
+}
+
+Kit::PopupParts BuildPlainCard(Ref<Node> layer, std::string name, std::string title, std::string text) {
+  Kit::PopupParts card = Kit::Popup(layer, std::move(title));
+  card.node->SetName(std::move(name));
+  Kit::Text(card.body, std::move(text), Kit::Body());
+  return card;
+}
+
+Ref<Node> BuildBannerStrip(Ref<Node> layer) {
+  const Ref<Node> area = NewPanel(layer, Anchors::Stretch(), Vec2(0), Vec2(0), "Banner Area");
+  area->Add<SafeArea>();
+  const Ref<Image> strip = NewBox(area, Kit::Palette::kInk, Anchors::StretchBottom(), {0, kBannerHeight});
+  strip->node->SetName("Banner");
+  Kit::Text(strip->node, "Stand-in banner ad", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk));
+  return area;
+}
+
+}  // namespace popcomb

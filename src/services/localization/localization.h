@@ -1,0 +1,98 @@
+// The language the game speaks: chosen at start from the device's language, English when the pool has no
+// dictionary for it, and changed for the rest of the run from the language popup. Every label with a Translator
+// shows its key's translation.
+//
+//   node->Add<Localization>(LocalizationPool::Default());
+//   label->text = Localization::instance->GetTranslation("Settings", true);
+//   Localization::instance->SetLanguage("DE", true);
+//
+// The choice lives in memory only, so each start asks the device again.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/text/text.h"
+#include "services/localization/localization_pool.h"
+
+namespace popcomb {
+
+// The language code of a device locale such as "en-GB" or "zh-Hant-TW": the languages the game knows by their
+// codes, both Chinese scripts, and "EN" for every other language.
+std::string DeviceLanguageCode(std::string_view locale);
+
+class Localization final : public Component {
+ public:
+  // The one of the run; a second one destroys itself.
+  static inline Ref<Localization> instance;
+
+  explicit Localization(std::shared_ptr<const LocalizationPool> pool = {}) : actualPool(std::move(pool)) {}
+
+  // The code in use.
+  std::string language;
+  // The dictionary in use; -1 until a language is found.
+  int languageIndex = -1;
+  std::shared_ptr<const LocalizationPool> actualPool;
+
+  bool debugKeysActive = false;
+  Key debugKeyForNextLanguage = static_cast<Key>('l');
+  Key debugKeyForLongestStringMode = static_cast<Key>('o');
+  bool debugLongestStringModeEnabled = false;
+  int debugCurLanguageIndex = 0;
+
+  Event<> OnLanguageChange;
+
+  void OnWake() override;
+  // The debug keys; only debug builds keep the component switched on for them.
+  void OnFrame() override;
+
+  // The start-up choice: the forced language when one is set, else the device's.
+  void Init();
+  // In the language in use, choosing one first when none is found yet.
+  std::string GetTranslation(std::string_view key, bool logError);
+  // A key that the language lacks reads as the key itself; a language the pool lacks reads as English.
+  std::string GetTranslation(std::string_view key, std::string_view languageCode, bool logError);
+  // With `refresh`, every label is translated again and the listeners hear of it.
+  void SetLanguage(std::string code, bool refresh);
+
+  const std::string& ForcedLanguage() const { return forcedLanguage; }
+  // Runs the start-up choice again.
+  void SetForcedLanguage(std::string code);
+  const std::string& Language() const { return language; }
+  // Every key of the dictionary in use.
+  const std::vector<std::string>& DictionnaryKeys();
+
+ private:
+  void FindLanguage();
+  int IndexOf(std::string_view code, bool isIncludedOnly) const;
+  void TranslateAllLabels();
+
+  std::string forcedLanguage;
+  std::vector<std::string> dictionnaryKeys;
+};
+
+// Shows its key's translation on the label of its node.
+class Translator final : public Component {
+ public:
+  std::string key;
+  int index = 0;
+  bool AtStart = true;
+  bool AtEnable = true;
+
+  void OnEnable() override;
+  void OnFirstFrame() override;
+
+  void Translate();
+
+ private:
+  // A right-to-left language mirrors the label's alignment; this is the alignment it was laid out with.
+  bool _isRightToLeft = false;
+  TextAlign _authoredAlign = TextAlign::Center;
+};
+
+}  // namespace popcomb

@@ -1,0 +1,187 @@
+#include "services/localization/localization.h"
+
+#include <memory>
+#include <set>
+
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/build.h"
+#include "framework/injection/installer.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
+#include "services/localization/game_loc_service.h"
+#include "services/localization/language_popup.h"
+#include "services/localization/language_popup_view.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+std::shared_ptr<LocalizationPool> SmallPool(bool hasEnglish = true) {
+  auto pool = std::make_shared<LocalizationPool>();
+  if (hasEnglish) pool->localizationDictionaries.push_back(ParseDictionary("language EN\nPlay\nShop\n"));
+  pool->localizationDictionaries.push_back(ParseDictionary("language DE\nShop = Laden\n"));
+  return pool;
+}
+
+class LocalizationTest : public EngineTest {
+ protected:
+  Ref<Localization> Make(std::shared_ptr<const LocalizationPool> pool) {
+    return NewNode("Localization")->Add<Localization>(std::move(pool));
+  }
+};
+
+TEST_F(LocalizationTest, TheDeviceLocaleChoosesTheDictionaryAndUnknownOnesFallBackToEnglish) {
+  const Ref<Localization> localization = Make(LocalizationPool::Default());
+  struct Case {
+    const char* locale;
+    const char* code;
+    const char* language;
+    const char* settings;
+  };
+  // Dutch is offered in the popup but not taken from the device; Arabic has no dictionary.
+  for (const Case& c : {Case{"en-GB", "EN", "EN", "Settings"}, Case{"de", "DE", "DE", "Einstellungen"},
+                        Case{"zh-CN", "ZH-CN", "ZH-CN", "设置"}, Case{"zh-TW", "ZH-TW", "ZH-TW", "設定"},
+                        Case{"nl", "EN", "EN", "Settings"}, Case{"pt-BR", "PT", "PT", "Configurações"},
+                        Case{"ar", "AR", "EN", "Settings"}}) {
+    EXPECT_EQ(DeviceLanguageCode(c.locale), c.code) << c.locale;
+    localization->SetForcedLanguage(DeviceLanguageCode(c.locale));
+    EXPECT_EQ(localization->Language(), c.language) << c.locale;
+    EXPECT_EQ(localization->GetTranslation("Settings", true), c.settings) << c.locale;
+  }
+}
+
+TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReadsAsEnglish) {
+  const Ref<Localization> localization = Make(SmallPool());
+  localization->SetLanguage("DE", false);
+  EXPECT_EQ(localization->GetTranslation("Shop", true), "Laden");
+  EXPECT_EQ(localization->GetTranslation("Play", true), "Play");
+  EXPECT_EQ(log.CountLines("Key <color=cyan>Play</color> not founded for language DE"), 1);
+  EXPECT_EQ(localization->GetTranslation("Shop", "JA", false), "Shop");
+  EXPECT_EQ(log.CountLines("Language JA not founded switch to English"), 1);
+}
+
+TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {
+  const Ref<Localization> localization = Make(nullptr);
+  EXPECT_EQ(localization->languageIndex, -1);
+  EXPECT_EQ(localization->GetTranslation("Shop", true), "");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("NO LOCALIZATION POOL FOUND"));
+
+  localization->actualPool = SmallPool(false);
+  localization->SetLanguage("FR", true);
+  EXPECT_EQ(localization->GetTranslation("Shop", true), "");
+  EXPECT_EQ(localization->GetTranslation("Shop", "FR", true), "");
+  EXPECT_THAT(log.TakeErrors(),
+              testing::IsSupersetOf({"ENGLISH NOT FOUND IN THE LOCALIZATION POOL", "English not found"}));
+}
+
+TEST_F(LocalizationTest, EveryDictionaryTranslatesEveryEnglishText) {
+  const std::shared_ptr<LocalizationPool> pool = LocalizationPool::Default();
+  std::set<std::string> english;
+  std::set<std::string> languages;
+  for (const LocalizationDictionaries& dictionary : pool->localizationDictionaries) {
+    languages.insert(dictionary.language);
+    if (dictionary.language != "EN") continue;
+    for (const SerializableDictionnary& entry : dictionary.dictionaries) english.insert(entry.key);
+  }
+  EXPECT_EQ(languages, (std::set<std::string>{"DE", "EN", "ES", "FR", "IT", "JA", "NL", "PT", "RU", "ZH-CN", "ZH-TW"}));
+  ASSERT_FALSE(english.empty());
+  for (const LocalizationDictionaries& dictionary : pool->localizationDictionaries) {
+    std::set<std::string> keys;
+    for (const SerializableDictionnary& entry : dictionary.dictionaries) {
+      EXPECT_FALSE(entry.value.empty()) << dictionary.language << ": " << entry.key;
+      keys.insert(entry.key);
+    }
+    EXPECT_EQ(keys, english) << dictionary.language;
+  }
+}
+
+// The main menu's service, bound by its scene's installer.
+class MenuInstaller final : public Ombrelix::Installer {
+ protected:
+  void Setup() override { FromNew<GameLocService>(); }
+};
+
+TEST_F(LocalizationTest, TheMenusServiceStopsListeningWhenItsSceneGoes) {
+  const Ref<Localization> localization = Make(SmallPool());
+  const Ref<Ombrelix::DiContainer> container = Ombrelix::ProjectContext::Instance().GetDiContainer();
+  container->RegisterInstance(localization);
+  Scenes::Register("MainMenu", [] { NewNode("Installer")->Add<MenuInstaller>(); });
+  Scenes::Register("Game", [] {});
+  Scenes::Load("MainMenu");
+  Step(2);
+
+  const Ref<Ombrelix::ILocalizationService> service = container->Get<Ombrelix::ILocalizationService>();
+  service->Init();
+  service->Init();
+  int heard = 0;
+  const Ref<Node> label = NewNode("Label");
+  service->OnLanguageChange.Add(label, [&heard] { ++heard; });
+  localization->SetLanguage("DE", true);
+  EXPECT_EQ(heard, 1) << "one subscription however often the nav bar initialises it";
+  EXPECT_EQ(service->Localize("Shop"), "Laden");
+
+  Scenes::Load("Game");
+  Step(2);
+  EXPECT_FALSE(service);
+  EXPECT_FALSE(localization->OnLanguageChange.HasListeners());
+  localization->SetLanguage("EN", true);
+  EXPECT_EQ(heard, 1);
+}
+
+class LanguagePopupTest : public LocalizationTest {
+ protected:
+  LanguagePopupTest() {
+    localization = Make(LocalizationPool::Default());
+    localization->SetLanguage("EN", false);
+    Ombrelix::ProjectContext::Instance().GetDiContainer()->RegisterInstance(localization);
+    Ombrelix::UISettings settings;
+    settings.layers.Add({"Popups", Ombrelix::LayerType::Popup}).Screens.Add({.Template = LanguagePopupTemplate()});
+    frame = settings.BuildUIFrame();
+    frame->Initialize();
+    frame->Open<LanguagePopup>();
+    StepSeconds(1);
+  }
+
+  void Tap(std::string_view name) {
+    const Ref<Node> button = FindNode(name);
+    ASSERT_TRUE(button) << name;
+    const Vec2 point = RectOf(button)->ScreenRect().Center();
+    Input::PushTouch(TouchPhase::Down, Screen::ToWindow(point));
+    Step();
+    Input::PushTouch(TouchPhase::Up, Screen::ToWindow(point));
+    StepSeconds(0.5);
+  }
+
+  Ref<Localization> localization;
+  Ref<Ombrelix::UIFrame> frame;
+};
+
+TEST_F(LanguagePopupTest, BothChineseCodesOfThePopupFindTheDictionariesOfTheDevicesCodes) {
+  const Ref<Label> title = frame->GetScreen<LanguagePopup>()->node->GetInChildren<Translator>()->node->Get<Label>();
+  EXPECT_EQ(title->text, "Language");
+  int heard = 0;
+  localization->OnLanguageChange.Add(title, [&heard] { ++heard; });
+  struct Case {
+    const char* button;
+    const char* code;
+    const char* title;
+  };
+  for (const Case& c : {Case{"简体中文", "ZHSI", "语言"}, Case{"繁體中文", "ZHTR", "語言"},
+                        Case{"Deutsch", "DE", "Sprache"}, Case{"Nederlands", "NL", "Taal"}}) {
+    Tap(c.button);
+    EXPECT_EQ(localization->Language(), c.code) << c.button;
+    EXPECT_EQ(title->text, c.title) << c.button;
+  }
+  EXPECT_EQ(log.CountLines("not founded"), 0);
+  EXPECT_EQ(heard, 8) << "the popup sets the language on its own component and on the run's";
+  EXPECT_TRUE(frame->IsVisible<LanguagePopup>()) << "the popup stays open after a choice";
+
+  Tap("Close");
+  StepSeconds(1);
+  EXPECT_FALSE(frame->IsVisible<LanguagePopup>());
+}
+
+}  // namespace
+}  // namespace popcomb
