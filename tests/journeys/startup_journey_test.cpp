@@ -9,8 +9,10 @@
 #include "framework/ui/nav_bar.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "services/startup/blackout_fader.h"
 #include "services/startup/loading_canvas.h"
 #include "services/startup/loading_scene.h"
+#include "services/startup/main_scene.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -105,6 +107,22 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   for (const char* name : {"Shop", "Events", "Home", "Rank", "Team"}) {
     EXPECT_FLOAT_EQ(game.Ui().Node(name).rect.z, widths[static_cast<size_t>(tab++)]) << name;
   }
+}
+
+TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
+  const Ref<Ombrelix::DiContainer> container = Ombrelix::ProjectContext::Instance().GetDiContainer();
+  const Ref<MainScene> first = MainScene::Instance;
+  // The backend's copy outlives "Loading": the main menu and both settings screens reach it.
+  EXPECT_TRUE(container->Get<BackendManager>());
+  container->Get<BlackoutFader>()->GoToScene("MainMenu");
+  game.Step(150);
+  ASSERT_EQ(game.Ui().scene, "MainMenu");
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(MainScene::Instance);
+  EXPECT_TRUE(container->Get<BackendManager>());
+  Tap("Settings");
+  game.Step(kStartFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
