@@ -1,10 +1,12 @@
 // The player's options and the settings screens: first-run values, what a toggle stores and switches, the level
 // screen's race warning, and which addresses go to the browser.
+#include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "platform/haptics.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/settings/settings_screens.h"
+#include "services/settings/settings_ui.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -143,6 +145,31 @@ TEST_F(SettingsTest, TheHiddenEntryNeedsBothTogglesPressedPastTheThreshold) {
   screen->OnCLickHapricToggle();
   EXPECT_EQ(screen->soundToggleCounter, 0);
   EXPECT_EQ(screen->hapticToggleCounter, 0);
+}
+
+TEST_F(SettingsTest, TheLegacySwitchesKeepTheirOwnKeysAndTheMixer) {
+  Store::SetInt("effectsMuted", 1);
+  Start();
+  const Ref<Node> pictures = NewNode("Pictures");
+  const Ref<SettingsUI> legacy = pictures->Add<SettingsUI>();
+  legacy->myFirstImageEff = NewNode("Audible", pictures);
+  legacy->mySecondImageEff = NewNode("Silent", pictures);
+  Step();
+  EXPECT_TRUE(legacy->myFirstImageEff->IsActiveSelf());
+  EXPECT_FALSE(legacy->mySecondImageEff->IsActiveSelf());
+
+  legacy->effectChange();
+  EXPECT_EQ(Store::GetInt("effectsMuted", 1), 0);
+  EXPECT_LT(Audio::Volume(AudioGroup::Effects), 1e-4F);
+  EXPECT_TRUE(legacy->mySecondImageEff->IsActiveSelf());
+  legacy->musicChange();
+  EXPECT_EQ(Store::GetInt("musicMuted"), 1);
+  EXPECT_FLOAT_EQ(Audio::Volume(AudioGroup::Music), 1);
+  legacy->VibChange();
+  EXPECT_EQ(Store::GetInt("vibMuted"), 1);
+  // The player's options are another matter.
+  EXPECT_TRUE(options->Get(Option::SFX));
+  EXPECT_FALSE(Store::HasKey("opt.SFX"));
 }
 
 TEST(IsWebAddress, OnlyPlainWebAddressesGoToTheBrowser) {
