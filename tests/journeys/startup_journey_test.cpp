@@ -95,9 +95,19 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
 
   const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
                                   CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
+  // A tap whole within one frame counts.
+  game.Touch(TouchPhase::Down, taps[0]);
+  game.Touch(TouchPhase::Up, taps[0]);
+  game.Step(kStartFrames);
+  ASSERT_EQ(Page(), 0);
+  game.Touch(TouchPhase::Down, taps[3]);
+  game.Touch(TouchPhase::Up, taps[3]);
+  game.Step(kStartFrames);
+  ASSERT_EQ(Page(), NavBar::kStartPage);
+
+  // Each tap whole within one frame, the next in the frame after.
   for (const Vec2& tap : taps) {
     game.Touch(TouchPhase::Down, tap);
-    game.Step();
     game.Touch(TouchPhase::Up, tap);
     game.Step();
   }
