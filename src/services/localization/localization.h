@@ -54,7 +54,7 @@ class Localization final : public Component {
   // The start-up choice: the forced language when one is set, else the device's.
   void Init();
   // In the language in use, choosing one first when none is found yet.
-  std::string GetTranslation(std::string_view key, bool logError);
+  std::string GetTranslation(std::string_view key, bool logError = true);
   // A key that the language lacks reads as the key itself; a language the pool lacks reads as English.
   std::string GetTranslation(std::string_view key, std::string_view languageCode, bool logError);
   // With `refresh`, every label is translated again and the listeners hear of it.

@@ -58,6 +58,10 @@ TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReads
   EXPECT_EQ(localization->GetTranslation("Shop", true), "Laden");
   EXPECT_EQ(localization->GetTranslation("Play", true), "Play");
   EXPECT_EQ(log.CountLines("Key <color=cyan>Play</color> not founded for language DE"), 1);
+  // Callers that name only the term hear of a missing key too.
+  EXPECT_EQ(localization->GetTranslation("Shop"), "Laden");
+  EXPECT_EQ(localization->GetTranslation("Play"), "Play");
+  EXPECT_EQ(log.CountLines("Key <color=cyan>Play</color> not founded for language DE"), 2);
   EXPECT_EQ(localization->GetTranslation("Shop", "JA", false), "Shop");
   EXPECT_EQ(log.CountLines("Language JA not founded switch to English"), 1);
 }
