@@ -1,6 +1,6 @@
 // The language the game speaks: chosen at start from the device's language, English when the pool has no
 // dictionary for it, and changed for the rest of the run from the language popup. Every label with a Translator
-// shows its key's translation.
+// that is switched on shows its key's translation.
 //
 //   node->Add<Localization>(LocalizationPool::Default());
 //   label->text = Localization::instance->GetTranslation("Settings", true);
@@ -76,7 +76,7 @@ class Localization final : public Component {
   std::vector<std::string> dictionnaryKeys;
 };
 
-// Shows its key's translation on the label of its node.
+// Shows its key's translation on the label of its node. Switched off, it leaves the label to whoever writes it.
 class Translator final : public Component {
  public:
   std::string key;

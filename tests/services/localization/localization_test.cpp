@@ -66,6 +66,26 @@ TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReads
   EXPECT_EQ(log.CountLines("Language JA not founded switch to English"), 1);
 }
 
+TEST_F(LocalizationTest, AChangeOfLanguageLeavesALabelWhoseTranslatorIsOff) {
+  const Ref<Localization> localization = Make(SmallPool());
+  localization->SetLanguage("EN", false);
+  const auto labelOf = [this](const char* name) {
+    const Ref<Node> node = NewNode(name);
+    node->Add<Label>();
+    node->Add<Translator>()->key = "Shop";
+    return node;
+  };
+  const Ref<Node> shop = labelOf("Shop");
+  const Ref<Node> player = labelOf("Player");
+  Step();
+  // A name goes where the translation was.
+  player->Get<Translator>()->SetEnabled(false);
+  player->Get<Label>()->text = "Zoë";
+  localization->SetLanguage("DE", true);
+  EXPECT_EQ(shop->Get<Label>()->text, "Laden");
+  EXPECT_EQ(player->Get<Label>()->text, "Zoë");
+}
+
 TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {
   const Ref<Localization> localization = Make(nullptr);
   EXPECT_EQ(localization->languageIndex, -1);
