@@ -37,7 +37,7 @@ struct LocalNotification {
 };
 
 // One change, for the playtest driver: "scheduled" with the reminder, "cancelled" with none, "channel" with the
-// channel's id as title, "authorization" when permission was asked.
+// channel's id, name and description as channel, title and text, "authorization" when permission was asked.
 struct NotificationRecord {
   // Counts the run's changes from 1, so a reader can take up where it left off.
   uint64_t sequence = 0;

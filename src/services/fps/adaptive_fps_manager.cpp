@@ -159,10 +159,12 @@ void AdaptiveFPSManager::CheckFPS() {
 
 void AdaptiveFPSManager::LowerDeviceGrade() {
   const popcomb::AdaptiveFPSConfig& config = AdaptiveFPSConfig();
-  if (myDeviceGrade == DeviceGrade::potato) return;
-  myDeviceGrade = Lower(myDeviceGrade);
-  capFPS = TargetOf(myDeviceGrade, config);
-  if (config.isModifyVsync) Time::SetVerticalSyncCount(0);
+  // The lowest grade keeps its cap, yet the overlay still shows the drop.
+  if (myDeviceGrade != DeviceGrade::potato) {
+    myDeviceGrade = Lower(myDeviceGrade);
+    capFPS = TargetOf(myDeviceGrade, config);
+    if (config.isModifyVsync) Time::SetVerticalSyncCount(0);
+  }
   if (!config.isShowDebugMenu) return;
   if (const Ref<AdaptiveFPSCanvasManager> overlay = Overlay()) {
     overlay->ShowCap("Drop FPS Cap:", capFPS);

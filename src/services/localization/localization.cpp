@@ -170,7 +170,10 @@ const std::vector<std::string>& Localization::DictionnaryKeys() {
 }
 
 void Localization::TranslateAllLabels() {
-  for (const Ref<Translator> translator : FindComponents<Translator>()) translator->Translate();
+  // A translator is switched off where the label shows something of its own, such as the player's name.
+  for (const Ref<Translator> translator : FindComponents<Translator>()) {
+    if (translator->IsEnabled()) translator->Translate();
+  }
 }
 
 void Localization::OnFrame() {

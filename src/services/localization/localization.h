@@ -1,6 +1,6 @@
 // The language the game speaks: chosen at start from the device's language, English when the pool has no
 // dictionary for it, and changed for the rest of the run from the language popup. Every label with a Translator
-// shows its key's translation.
+// that is switched on shows its key's translation.
 //
 //   node->Add<Localization>(LocalizationPool::Default());
 //   label->text = Localization::instance->GetTranslation("Settings", true);
@@ -54,7 +54,7 @@ class Localization final : public Component {
   // The start-up choice: the forced language when one is set, else the device's.
   void Init();
   // In the language in use, choosing one first when none is found yet.
-  std::string GetTranslation(std::string_view key, bool logError);
+  std::string GetTranslation(std::string_view key, bool logError = true);
   // A key that the language lacks reads as the key itself; a language the pool lacks reads as English.
   std::string GetTranslation(std::string_view key, std::string_view languageCode, bool logError);
   // With `refresh`, every label is translated again and the listeners hear of it.
@@ -76,7 +76,7 @@ class Localization final : public Component {
   std::vector<std::string> dictionnaryKeys;
 };
 
-// Shows its key's translation on the label of its node.
+// Shows its key's translation on the label of its node. Switched off, it leaves the label to whoever writes it.
 class Translator final : public Component {
  public:
   std::string key;

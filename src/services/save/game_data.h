@@ -21,6 +21,7 @@
 #include "services/save/energy_data.h"
 #include "services/save/player_data.h"
 #include "services/save/pvp_meta_data.h"
+#include "services/tracking/economy_tags.h"
 
 namespace popcomb {
 
@@ -122,11 +123,20 @@ class GameData : public Ombrelix::BaseData {
 
   // Currencies and boosters.
   void AddCoins(int amount);
+  // Adds, saves, then reports the coins with the balance after; a spend also sounds. `totalPrice` is taken as
+  // every caller passes it, and not reported.
+  void AddCoinsWithTracking(int amount, float unitCost, CurrencyUsed currencyUsed, const std::string& iapLocalCurrency,
+                            PlacementType placementType, const std::string& placementId,
+                            const std::string& subPlacement, float totalPrice);
   void AddStars(int amount);
   void AddCollectedBubbles(int amount);
   void SetLastCollectedBubbles(int amount);
   // Types 1 to 5, never below 0; another type changes nothing but still saves.
   void AddBoosters(int type, int amount);
+  // As AddBoosters, then reports the slot's count after; another type has nothing to report.
+  void AddBoostersWithTracking(int type, int amount, float unitCost, CurrencyUsed currencyUsed,
+                               const std::string& iapLocalCurrency, PlacementType placementType,
+                               const std::string& placementId, const std::string& subPlacement);
 
   // Lives and ads. The cap of lives is the remote lives record's, not the stored `maxLives`.
   static int GetMaxLives();
@@ -215,7 +225,8 @@ class GameData : public Ombrelix::BaseData {
   void SaveEnergyData(const EnergyData& val);
   void SaveBRRaceData(const BRRaceData& val);
   void SaveDioramaData(const DioramaData& val);
-  // Never below 0. Without isSave the change waits for the next save.
+  // Never below 0. With isSave the diorama, when there is one, rebuilds and the record saves; without it the
+  // change waits for the next save.
   void ModifyDioramaCurrencyAvailableCount(int64_t val, bool isSave);
 
   void OnLoaded() override;

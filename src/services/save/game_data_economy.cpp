@@ -1,15 +1,40 @@
 // Currencies, boosters, lives, ads, the leaderboard, the piggy bank, the gallery and the features' own records.
 #include <algorithm>
+#include <cstdlib>
 
+#include "ports/diorama.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/save/save_rules.h"
+#include "services/tracking/tracking_economy_manager.h"
 
 namespace popcomb {
+namespace {
+
+TransactionDirection DirectionOf(int amount) {
+  return amount < 0 ? TransactionDirection::Out : TransactionDirection::In;
+}
+
+}  // namespace
 
 void GameData::AddCoins(int amount) {
   coins += amount;
   Save();
+}
+
+void GameData::AddCoinsWithTracking(int amount, float unitCost, CurrencyUsed currencyUsed,
+                                    const std::string& iapLocalCurrency, PlacementType placementType,
+                                    const std::string& placementId, const std::string& subPlacement,
+                                    float /*totalPrice*/) {
+  coins += amount;
+  Save();
+  if (const Ref<TrackingEconomyManager> tracking = TrackingEconomyManager::Instance) {
+    tracking->TrackItemTransaction(GameItemType::Coin, ItemKind::HardCurrency, std::abs(amount), unitCost,
+                                   DirectionOf(amount), currencyUsed, iapLocalCurrency, coins, placementType,
+                                   placementId, subPlacement);
+  }
+  if (amount < 0 && AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayBuyWithCoins();
 }
 
 void GameData::AddStars(int amount) {
@@ -41,6 +66,19 @@ int* GameData::BoosterCount(int type) {
 void GameData::AddBoosters(int type, int amount) {
   if (int* count = BoosterCount(type)) *count = std::max(0, *count + amount);
   Save();
+}
+
+void GameData::AddBoostersWithTracking(int type, int amount, float unitCost, CurrencyUsed currencyUsed,
+                                       const std::string& iapLocalCurrency, PlacementType placementType,
+                                       const std::string& placementId, const std::string& subPlacement) {
+  AddBoosters(type, amount);
+  const int* count = BoosterCount(type);
+  const Ref<TrackingEconomyManager> tracking = TrackingEconomyManager::Instance;
+  if (!count || !tracking) return;
+  // Slots count from 1, their items from Booster1 = 0.
+  tracking->TrackItemTransaction(static_cast<GameItemType>(type - 1), ItemKind::Consumable, std::abs(amount), unitCost,
+                                 DirectionOf(amount), currencyUsed, iapLocalCurrency, *count, placementType,
+                                 placementId, subPlacement);
 }
 
 int GameData::GetMaxLives() { return ABManager::_LivesConfig().maxLives; }
@@ -164,7 +202,10 @@ void GameData::SaveDioramaData(const DioramaData& val) {
 
 void GameData::ModifyDioramaCurrencyAvailableCount(int64_t val, bool isSave) {
   _DioramaData.currencyAvailableCount = std::max<int64_t>(0, _DioramaData.currencyAvailableCount + val);
-  if (isSave) Save();
+  if (!isSave) return;
+  // The diorama on screen rebuilds from the new count before the record goes to the store.
+  if (const Ref<IDioramaSystemManager> diorama = Ports::DioramaSystemManager()) diorama->ManualReInit();
+  Save();
 }
 
 }  // namespace popcomb

@@ -5,8 +5,8 @@
 
 namespace popcomb {
 
-// The first number in the text. Its last "." or "," is the decimal mark when one or two digits follow it and
-// it is the only mark of its kind or the last of two kinds; every other mark groups digits. No number gives 0.
+// The first number in the text. Its last "." or "," is the decimal mark when one or two digits follow it; every
+// other mark groups digits. No number gives 0.
 float ParsePrice(std::string_view priceText);
 
 }  // namespace popcomb

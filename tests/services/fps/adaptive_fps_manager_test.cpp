@@ -111,15 +111,23 @@ TEST_F(AdaptiveFPSManagerTest, GradingWithoutWatchingKeepsTheManagerIdle) {
 TEST_F(AdaptiveFPSManagerTest, AtTheLowestGradeTheCapStays) {
   Launch(R"({"AdaptiveFPSConfig": {"isAdaptForAndroid": true, "isSetTargetFPSBasedOnSpecs": true,
              "isAdaptFPSInRuntime": true, "checkInterval": 0.1, "amountOfChecksBeforeModifyingFPS": 2,
-             "minAmountOfLowPerformanceDetected": 1, "failedAttemptsToForceChangeCap": 1, "isModifyVsync": true}})",
+             "minAmountOfLowPerformanceDetected": 1, "failedAttemptsToForceChangeCap": 1, "isModifyVsync": true,
+             "isShowDebugMenu": true}})",
          Figures(20, 1024, 1000));
   EXPECT_EQ(Time::TargetFrameRate(), 30);
+  const Ref<AdaptiveFPSCanvasManager> overlay = AdaptiveFPSCanvasManager::Instance;
+  ASSERT_TRUE(overlay);
+  const Color reached = overlay->fpsTargetTxt->style.color;
   RunSamples(2, 1.0 / 10);
   EXPECT_EQ(manager->myDeviceGrade, DeviceGrade::potato);
   EXPECT_EQ(Time::TargetFrameRate(), 24);
   EXPECT_EQ(Time::VerticalSyncCount(), 0);
   RunSamples(10, 1.0 / 10);
   EXPECT_EQ(Time::TargetFrameRate(), 24);
+  // Every forced drop shows the cap it dropped to, the last grade's included.
+  EXPECT_EQ(overlay->fpsCapTxt->text, "Drop FPS Cap:24");
+  EXPECT_EQ(overlay->fpsTargetTxt->text, "FPS Target:24");
+  EXPECT_EQ(overlay->fpsTargetTxt->style.color, reached);
 }
 
 TEST_F(AdaptiveFPSManagerTest, RemoteRatesOfZeroOrLessAreRefused) {

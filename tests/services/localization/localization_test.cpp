@@ -58,8 +58,32 @@ TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReads
   EXPECT_EQ(localization->GetTranslation("Shop", true), "Laden");
   EXPECT_EQ(localization->GetTranslation("Play", true), "Play");
   EXPECT_EQ(log.CountLines("Key <color=cyan>Play</color> not founded for language DE"), 1);
+  // Callers that name only the term hear of a missing key too.
+  EXPECT_EQ(localization->GetTranslation("Shop"), "Laden");
+  EXPECT_EQ(localization->GetTranslation("Play"), "Play");
+  EXPECT_EQ(log.CountLines("Key <color=cyan>Play</color> not founded for language DE"), 2);
   EXPECT_EQ(localization->GetTranslation("Shop", "JA", false), "Shop");
   EXPECT_EQ(log.CountLines("Language JA not founded switch to English"), 1);
+}
+
+TEST_F(LocalizationTest, AChangeOfLanguageLeavesALabelWhoseTranslatorIsOff) {
+  const Ref<Localization> localization = Make(SmallPool());
+  localization->SetLanguage("EN", false);
+  const auto labelOf = [this](const char* name) {
+    const Ref<Node> node = NewNode(name);
+    node->Add<Label>();
+    node->Add<Translator>()->key = "Shop";
+    return node;
+  };
+  const Ref<Node> shop = labelOf("Shop");
+  const Ref<Node> player = labelOf("Player");
+  Step();
+  // A name goes where the translation was.
+  player->Get<Translator>()->SetEnabled(false);
+  player->Get<Label>()->text = "Zoë";
+  localization->SetLanguage("DE", true);
+  EXPECT_EQ(shop->Get<Label>()->text, "Laden");
+  EXPECT_EQ(player->Get<Label>()->text, "Zoë");
 }
 
 TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {

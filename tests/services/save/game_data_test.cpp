@@ -1,14 +1,21 @@
 #include "services/save/game_data.h"
 
+#include "platform/stand_ins.h"
+#include "ports/diorama.h"
+#include "ports/level_manager.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
+#include "services/tracking/tracking_economy_manager.h"
 
 #include "engine/json/json.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/core/resources.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/record_json.h"
 #include "framework/data/settings_store_data_handler.h"
+#include "framework/injection/di_container.h"
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
 #include "tests/support/engine_test.h"
@@ -319,6 +326,110 @@ TEST_F(GameDataTest, ClampsHoldWhereTheyAreStatedAndNowhereElse) {
   EXPECT_EQ(data->totalCollectedBubbles, 0);
   EXPECT_EQ(data->currentRemainingSpins, 0);
   EXPECT_EQ(data->_DioramaData.currencyAvailableCount, 0);
+}
+
+class CountingDiorama final : public Component, public IDioramaSystemManager {
+ public:
+  void ManualReInit() override { ++reinits; }
+  int reinits = 0;
+};
+
+TEST_F(GameDataTest, DioramaStarsRebuildTheDioramaOnlyWhenSaved) {
+  Load();
+  data->ModifyDioramaCurrencyAvailableCount(40, true);
+  EXPECT_EQ(data->_DioramaData.currencyAvailableCount, 40) << "without a diorama the stars are still kept";
+  const Ref<CountingDiorama> diorama = NewNode("Diorama")->Add<CountingDiorama>();
+  Ports::DioramaSystemManager() = diorama.Get();
+  Step();
+  const int updates = inspector->updates;
+  data->ModifyDioramaCurrencyAvailableCount(25, false);
+  Step();
+  EXPECT_EQ(diorama->reinits, 0);
+  EXPECT_EQ(inspector->updates, updates) << "without the save flag nothing is saved";
+  data->ModifyDioramaCurrencyAvailableCount(10, true);
+  EXPECT_EQ(diorama->reinits, 1);
+  Step();
+  EXPECT_EQ(Stored()["_DioramaData"]["currencyAvailableCount"], 75);
+}
+
+class FixedLevel final : public Entity, public ILevelManager {
+ public:
+  using Interfaces = Ombrelix::InterfaceList<ILevelManager>;
+  int GetCurrentLevelNumber(bool isTowerMinigame) const override { return isTowerMinigame ? 3 : 12; }
+};
+
+// The tracked adds, with analytics and the sounds in place and the player on level 12.
+class TrackedGameDataTest : public GameDataTest {
+ protected:
+  TrackedGameDataTest() {
+    standIns = InstallStandIns({});
+    levels.CreateFromNew<FixedLevel>();
+    levels.Inject(*NewNode("Tracking")->Add<TrackingEconomyManager>());
+    NewNode("Sound")->Add<AudioCustomManager>();
+    Load();
+  }
+
+  size_t Recorded() const { return standIns.analytics->Recorded().size(); }
+  Json::Value LastTransaction() const {
+    EXPECT_EQ(standIns.analytics->Recorded().back().type, "transaction");
+    return Json::Parse(standIns.analytics->Recorded().back().line, "events");
+  }
+
+  StandIns standIns;
+  Ombrelix::DiContainer levels;
+};
+
+TEST_F(TrackedGameDataTest, TrackedCoinsReportTheNewBalanceAndASpendPlaysItsSound) {
+  data->coins = 120;
+  data->AddCoinsWithTracking(-50, 0, CurrencyUsed::Coin, "", PlacementType::Booster, "bomb", "", 0);
+  EXPECT_EQ(data->coins, 70);
+  Json::Value spent = LastTransaction();
+  EXPECT_EQ(spent["item"], Json::Parse(R"({"itemName": 5, "itemType": 0})", "expected"));
+  EXPECT_EQ(spent["nbUnits"], 50);
+  EXPECT_EQ(spent["transactionType"], 1);
+  EXPECT_EQ(spent["balance"], 70);
+  EXPECT_EQ(spent["currencyUsed"], 1);
+  EXPECT_EQ(spent["placement"], 3);
+  EXPECT_EQ(spent["placementId"], "bomb");
+  EXPECT_EQ(spent["level"], "13");
+  EXPECT_EQ(log.CountLines("INSERT buyWithCoinSfx SFX!"), 1) << "a spend plays the spend-coins sound";
+
+  data->AddCoinsWithTracking(200, 0.5F, CurrencyUsed::iap, "$1.99", PlacementType::Shop, "coin_pack1", "RV", 1.99F);
+  Json::Value earned = LastTransaction();
+  EXPECT_EQ(earned["nbUnits"], 200);
+  EXPECT_EQ(earned["transactionType"], 0);
+  EXPECT_EQ(earned["balance"], 270);
+  EXPECT_EQ(earned["currencyUsed"], 0);
+  EXPECT_EQ(earned["iapLocalCurrency"], "$1.99");
+  EXPECT_EQ(earned["unitCost"], 0.5);
+  EXPECT_EQ(earned["subPlacement"], "RV");
+  EXPECT_TRUE(earned["level"].is_null());
+  EXPECT_EQ(log.CountLines("INSERT buyWithCoinSfx SFX!"), 1);
+  Step();
+  EXPECT_EQ(Stored()["coins"], 270);
+}
+
+TEST_F(TrackedGameDataTest, TrackedBoostersReportTheirSlotAndTheCountAfter) {
+  data->AddBoostersWithTracking(2, 3, 0, CurrencyUsed::Non, "", PlacementType::Gift, "", "");
+  Json::Value given = LastTransaction();
+  EXPECT_EQ(given["item"], Json::Parse(R"({"itemName": 1, "itemType": 1})", "expected"));
+  EXPECT_EQ(given["nbUnits"], 3);
+  EXPECT_EQ(given["transactionType"], 0);
+  EXPECT_EQ(given["balance"], 3);
+  EXPECT_TRUE(given["currencyUsed"].is_null());
+
+  data->AddBoostersWithTracking(2, -5, 0, CurrencyUsed::Non, "", PlacementType::Booster, "", "");
+  Json::Value used = LastTransaction();
+  EXPECT_EQ(data->booster2Count, 0);
+  EXPECT_EQ(used["nbUnits"], 5);
+  EXPECT_EQ(used["transactionType"], 1);
+  EXPECT_EQ(used["balance"], 0);
+  EXPECT_EQ(used["level"], "13");
+
+  const size_t recorded = Recorded();
+  data->AddBoostersWithTracking(7, 1, 0, CurrencyUsed::Non, "", PlacementType::Gift, "", "");
+  EXPECT_EQ(Recorded(), recorded) << "a slot that does not exist has nothing to report";
+  EXPECT_EQ(log.CountLines("INSERT buyWithCoinSfx SFX!"), 0) << "only coins have a spending sound";
 }
 
 TEST_F(GameDataTest, TheGalleryFillsPicturesInOrderAndStaysOnTheLast) {
