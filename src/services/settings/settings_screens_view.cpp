@@ -64,8 +64,8 @@ void BuildHelpRow(Ref<Node> parent, SettingsScreenBase& screen) {
   const Ref<Node> row = NewPanel(parent, Anchors::Top(), {0, kHalfRowHeight}, Vec2(0), "Help");
   const Ref<popcomb::Row> layout = row->Add<popcomb::Row>();
   layout->spacing = 20;
-  screen.gdprButton = PlainButton(row, Kit::Blue, "Privacy", kHalfButtonSize);
-  screen.supportButton = PlainButton(row, Kit::Blue, "Support", kHalfButtonSize);
+  screen.gdprButton = PlainButton(row, Kit::Violet, "Privacy", kHalfButtonSize);
+  screen.supportButton = PlainButton(row, Kit::Violet, "Support", kHalfButtonSize);
 }
 
 void BuildInfo(Ref<Node> parent, SettingsScreenBase& screen) {
