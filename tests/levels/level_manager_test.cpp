@@ -9,6 +9,8 @@
 #include "engine/store/store.h"
 #include "framework/data/settings_store_data_handler.h"
 #include "framework/injection/di_container.h"
+#include "levels/difficulty_adapter.h"
+#include "levels/levels_difficulty.h"
 #include "services/remote/ab_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -188,6 +190,32 @@ TEST_F(LevelManagerTest, AWinCountsForTheRemoveAdsOfferOnlyWhileItIsCounting) {
   EXPECT_EQ(Store::GetInt("SessionRemoveAdsCounter"), 1);
   EXPECT_EQ(levels->GetCurrentLevelNumber(false), 3);
   EXPECT_EQ(levels->GetCurrentLevelNumber(true), 1);
+}
+
+TEST_F(LevelManagerTest, LossesCountInTheSaveRecordAndSplitIntoStepsOfTheThreshold) {
+  const Ref<DifficultyAdapter> adapter = container->CreateFromNew<DifficultyAdapter>();
+  EXPECT_FALSE(adapter->isSuitableForLevelDifficultyDecrease());
+  for (int i = 0; i < 5; ++i) adapter->IncreaseNumberOfLoses();
+  EXPECT_EQ(data->numberOfLosesInCurrentLevel, 5);
+  EXPECT_EQ(adapter->GetDifficultyDecreaseRate(), 2);
+  EXPECT_TRUE(adapter->isSuitableForLevelDifficultyDecrease());
+  EXPECT_EQ(log.CountLines("Loses 5"), 1);
+  adapter->ResetNumberOfLoses();
+  EXPECT_EQ(adapter->GetCurrentCurrentNumberOfLoses(), 0);
+}
+
+TEST(LevelsDifficultyTest, ListedLevelsAndAPatternPastLevel101AreHard) {
+  const LevelsDifficulty difficulty{.hard = {12}, .superHard = {30}};
+  EXPECT_TRUE(difficulty.GetIsLevelHard(12));
+  EXPECT_TRUE(difficulty.GetIsLevelHard(105));
+  EXPECT_FALSE(difficulty.GetIsLevelHard(85));
+  EXPECT_FALSE(difficulty.GetIsLevelHard(101));
+  EXPECT_TRUE(difficulty.GetIsLevelHard(119));
+  EXPECT_TRUE(difficulty.GetIsLevelSuperHard(113));
+  EXPECT_TRUE(difficulty.GetIsLevelSuperHard(30));
+  EXPECT_FALSE(difficulty.GetIsLevelSuperHard(101));
+  EXPECT_FALSE(difficulty.GetIsLevelSuperHard(82));
+  EXPECT_TRUE(difficulty.GetIsLevelSuperHard(122));
 }
 
 }  // namespace
