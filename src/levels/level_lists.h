@@ -38,6 +38,9 @@ class LevelsLibraryManager final : public Entity {
   static inline Ref<LevelsLibraryManager> Instance;
 
   LevelsLibraryManager() { Instance = Ref(this); }
+  // A copy would share the lists without being the library the manager reads.
+  LevelsLibraryManager(const LevelsLibraryManager&) = delete;
+  LevelsLibraryManager& operator=(const LevelsLibraryManager&) = delete;
 
   // Shared, not copied: the level manager's active list is one of these objects.
   std::shared_ptr<LevelList> LV5Levels = std::make_shared<LevelList>();

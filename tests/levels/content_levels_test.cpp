@@ -66,7 +66,8 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
   std::set<BubbleType> colours;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      const BubbleType kind = level.Tiles[static_cast<size_t>(r * width + c)].BubbleType;
+      const size_t index = static_cast<size_t>(r) * static_cast<size_t>(width) + static_cast<size_t>(c);
+      const BubbleType kind = level.Tiles[index].BubbleType;
       const bool isDummyCell = r % 2 == 1 && c == width - 1;
       if (isDummyCell != (kind == BubbleType::DUMMY)) {
         problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
