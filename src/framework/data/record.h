@@ -12,6 +12,9 @@
 // The defaults are the members' own initialisers. A field is a bool, int, int64_t, float, double, std::string,
 // DateTime, an enumeration (kept as its number), a nested record, or a std::vector of any of these. The JSON reader
 // and writer (record_json.h) know records only through this list.
+//
+// A record may name one whole-number field as its bare field, which a plain number stands for where the record is
+// expected: with `f.Bare("BubbleType", BubbleType)` a level's tile may be written 2 in place of {"BubbleType": 2}.
 #pragma once
 
 #include <cstddef>
@@ -119,6 +122,11 @@ class FieldList {
   void operator()(std::string_view name, T& value) {
     Field(name, &value, kFieldType<T>);
   }
+  // The field that a bare number fills; the record's other fields keep their defaults.
+  template <class T>
+  void Bare(std::string_view name, T& value) {
+    BareField(name, &value, kFieldType<T>);
+  }
 
  protected:
   FieldList() = default;
@@ -127,6 +135,8 @@ class FieldList {
   ~FieldList() = default;
 
   virtual void Field(std::string_view name, void* value, const FieldType& type) = 0;
+  // Whoever makes nothing of bare numbers sees the bare field as any other.
+  virtual void BareField(std::string_view name, void* value, const FieldType& type) { Field(name, value, type); }
 };
 
 }  // namespace popcomb::Ombrelix

@@ -21,15 +21,20 @@ using SlotTable = std::map<std::string, Slot, std::less<>>;
 
 class SlotCollector final : public FieldList {
  public:
-  explicit SlotCollector(SlotTable& slots) : _slots(slots) {}
+  explicit SlotCollector(SlotTable& slots, Slot* bare = nullptr) : _slots(slots), _bare(bare) {}
 
  protected:
   void Field(std::string_view name, void* value, const FieldType& type) override {
     _slots.emplace(std::string(name), Slot{value, &type});
   }
+  void BareField(std::string_view name, void* value, const FieldType& type) override {
+    Field(name, value, type);
+    if (_bare) *_bare = Slot{value, &type};
+  }
 
  private:
   SlotTable& _slots;
+  Slot* _bare;
 };
 
 const char* KindName(FieldKind kind) {
@@ -87,6 +92,8 @@ class Reader {
       *static_cast<double*>(Place(*target)) = value;
     } else if (IsWhole(kind) && std::trunc(value) == value && std::abs(value) < 9.2e18) {
       StoreWhole(*target, static_cast<int64_t>(value), text);
+    } else if (kind == FieldKind::Record && std::trunc(value) == value && std::abs(value) < 9.2e18) {
+      StoreBare(*target, static_cast<int64_t>(value), text);
     } else {
       Mismatch(*target, text);
     }
@@ -210,11 +217,37 @@ class Reader {
         *static_cast<double*>(Place(*target)) = static_cast<double>(value);
       } else if (IsWhole(kind)) {
         StoreWhole(*target, value, text);
+      } else if (kind == FieldKind::Record) {
+        StoreBare(*target, value, text);
       } else {
         Mismatch(*target, text);
       }
     }
     return true;
+  }
+
+  static bool Fits(const FieldType& type, int64_t value) {
+    if (type.kind == FieldKind::Int64) return true;
+    if (type.kind == FieldKind::Int) {
+      return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+    return value >= type.minNumber && value <= type.maxNumber;
+  }
+
+  // A number where a record goes fills the record's bare field. A record without one, or a number that its bare
+  // field cannot hold, is reported, and a list gets no entry for it.
+  void StoreBare(const Target& target, int64_t value, const std::string& text) {
+    void* record = Place(target);
+    SlotTable slots;
+    Slot bare;
+    SlotCollector collector(slots, &bare);
+    target.type->fields(record, collector);
+    if (bare.value == nullptr || !IsWhole(bare.type->kind) || !Fits(*bare.type, value)) {
+      if (target.list) target.listType->removeLast(target.list);
+      Mismatch(target, text);
+      return;
+    }
+    StoreWhole(Target{bare.value, bare.type, nullptr, nullptr, target.path}, value, text);
   }
 
   void StoreWhole(const Target& target, int64_t value, const std::string& text) {
@@ -223,10 +256,7 @@ class Reader {
       *static_cast<int64_t*>(Place(target)) = value;
       return;
     }
-    const bool fits = type.kind == FieldKind::Int
-                          ? value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
-                          : value >= type.minNumber && value <= type.maxNumber;
-    if (!fits) {
+    if (!Fits(type, value)) {
       Mismatch(target, text);
       return;
     }

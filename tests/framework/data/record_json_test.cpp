@@ -201,5 +201,39 @@ TEST(RecordJsonTest, TextThatIsNoValidUtf8IsWrittenWithReplacementsRatherThanLos
   EXPECT_EQ(read.PlayerName, "A\xef\xbf\xbd");
 }
 
+// A cell that is mostly just its shade, so a list of them may say only the shade.
+struct Cell {
+  Shade shade = Shade::None;
+  bool isIced = false;
+  void Fields(FieldList& f) {
+    f.Bare("shade", shade);
+    f("isIced", isIced);
+  }
+};
+
+TEST(RecordJsonTest, ABareNumberFillsTheBareFieldOfTheRecordItStandsFor) {
+  std::vector<Cell> cells;
+  const JsonReadResult clean = ReadJson(R"([2, {"shade": 1, "isIced": true}, 0.0])", cells);
+  EXPECT_TRUE(clean.IsClean());
+  ASSERT_EQ(cells.size(), 3U);
+  EXPECT_EQ(cells[0].shade, Shade::Blue);
+  EXPECT_FALSE(cells[0].isIced);
+  EXPECT_TRUE(cells[1].isIced);
+  EXPECT_EQ(cells[2].shade, Shade::None);
+  // The writer gives the whole record, which reads back the same.
+  EXPECT_EQ(WriteJson(cells[0]), R"({"shade":2,"isIced":false})");
+
+  // A number the bare field cannot hold, and a record without a bare field, are named and leave no entry.
+  const JsonReadResult bad = ReadJson(R"([1, 5000000000, true, 2])", cells);
+  ASSERT_EQ(bad.problems.size(), 2U);
+  EXPECT_TRUE(bad.problems[0].starts_with("[1]")) << bad.problems[0];
+  ASSERT_EQ(cells.size(), 2U);
+  EXPECT_EQ(cells[1].shade, Shade::Blue);
+  std::vector<Phase> phases;
+  const JsonReadResult noBare = ReadJson("[3]", phases);
+  ASSERT_EQ(noBare.problems.size(), 1U);
+  EXPECT_TRUE(phases.empty());
+}
+
 }  // namespace
 }  // namespace popcomb::Ombrelix

@@ -1,0 +1,196 @@
+// The authoring rules of the levels that ship under content/levels. Broken fixtures elsewhere are the loader's
+// business; these files must be good to play:
+//
+// - every file loads without a single warning, and each list runs 1.json, 2.json, ... without a gap;
+// - the grid is 7 to 11 wide and 1 to 30 tall, one grid row to a line of the file;
+// - tiles are EMPTY or a plain colour, an odd row ends in DUMMY and DUMMY stands nowhere else, and there are
+//   exactly Grid_Width x Grid_Height of them;
+// - the starting balls are plain colours;
+// - every bubble hangs from the top row through its neighbours, so nothing drops before the first shot;
+// - winnable in principle: at least two shots for every colour on the grid (each colour needs a shot of its own
+//   to pop, and one more to finish what a first cluster leaves hanging), the starting balls fit into the shots,
+//   and the moves a player is expected to use fit into them too.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/paths.h"
+#include "levels/level_file.h"
+#include "levels/level_lists.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+constexpr int kMinAuthoredWidth = 7;
+constexpr int kMaxAuthoredWidth = 11;
+constexpr int kMaxAuthoredHeight = 30;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The lines the Tiles list is spread over.
+int TilesLines(const std::string& text) {
+  const size_t key = text.find("\"Tiles\"");
+  if (key == std::string::npos) return 0;
+  const size_t open = text.find('[', key);
+  const size_t close = text.find(']', open);
+  if (open == std::string::npos || close == std::string::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(open),
+                                         text.begin() + static_cast<std::ptrdiff_t>(close), '\n'));
+}
+
+// What is wrong with a level as authored; empty when nothing is.
+std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::string& text) {
+  std::vector<std::string> problems;
+  const int width = level.Grid_Width;
+  const int height = level.Grid_Height;
+  if (width < kMinAuthoredWidth || width > kMaxAuthoredWidth || height < 1 || height > kMaxAuthoredHeight) {
+    problems.push_back("the grid is out of the authored range");
+    return problems;
+  }
+  if (static_cast<int>(level.Tiles.size()) != width * height) problems.push_back("the tiles do not fill the grid");
+  if (TilesLines(text) != height) problems.push_back("the tiles are not one grid row to a line");
+  if (!problems.empty()) return problems;
+
+  // cells[r][c], the odd rows one shorter.
+  std::vector<std::vector<BubbleType>> cells(static_cast<size_t>(height));
+  std::set<BubbleType> colours;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      const size_t index = static_cast<size_t>(r) * static_cast<size_t>(width) + static_cast<size_t>(c);
+      const BubbleType kind = level.Tiles[index].BubbleType;
+      const bool isDummyCell = r % 2 == 1 && c == width - 1;
+      if (isDummyCell != (kind == BubbleType::DUMMY)) {
+        problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
+      }
+      if (isDummyCell) continue;
+      if (kind != BubbleType::EMPTY && !IsPlainColor(kind)) {
+        problems.push_back(fmt::format("row {} column {}: {} is not a plain colour", r, c, BubbleTypeName(kind)));
+      }
+      if (IsPlainColor(kind)) colours.insert(kind);
+      cells[static_cast<size_t>(r)].push_back(kind);
+    }
+  }
+  for (const BubbleType kind : level.startingBubbles) {
+    if (!IsPlainColor(kind)) problems.push_back("a starting ball is not a plain colour");
+  }
+
+  // Hanging from the top: a flood from the top row's bubbles, neighbours as the grid sees them.
+  const int dr[6] = {-1, -1, 1, 1, 0, 0};
+  const int dcEven[6] = {-1, 0, -1, 0, -1, 1};
+  const int dcOdd[6] = {1, 0, 1, 0, -1, 1};
+  std::vector<std::vector<bool>> held(static_cast<size_t>(height));
+  std::vector<std::pair<int, int>> open;
+  for (int r = 0; r < height; ++r) held[static_cast<size_t>(r)].assign(cells[static_cast<size_t>(r)].size(), false);
+  for (size_t c = 0; c < cells[0].size(); ++c) {
+    if (cells[0][c] == BubbleType::EMPTY) continue;
+    held[0][c] = true;
+    open.emplace_back(0, static_cast<int>(c));
+  }
+  while (!open.empty()) {
+    const auto [r, c] = open.back();
+    open.pop_back();
+    for (int i = 0; i < 6; ++i) {
+      const int nr = r + dr[i];
+      const int nc = c + (r % 2 == 0 ? dcEven[i] : dcOdd[i]);
+      if (nr < 0 || nr >= height || nc < 0 || nc >= static_cast<int>(cells[static_cast<size_t>(nr)].size())) continue;
+      const auto row = static_cast<size_t>(nr);
+      const auto column = static_cast<size_t>(nc);
+      if (held[row][column] || cells[row][column] == BubbleType::EMPTY) continue;
+      held[row][column] = true;
+      open.emplace_back(nr, nc);
+    }
+  }
+  for (int r = 0; r < height; ++r) {
+    for (size_t c = 0; c < cells[static_cast<size_t>(r)].size(); ++c) {
+      if (cells[static_cast<size_t>(r)][c] != BubbleType::EMPTY && !held[static_cast<size_t>(r)][c]) {
+        problems.push_back(fmt::format("row {} column {} hangs from nothing", r, c));
+      }
+    }
+  }
+
+  if (colours.empty()) problems.push_back("the grid holds no bubble");
+  if (level.shotsCount < 2 * static_cast<int>(colours.size())) problems.push_back("too few shots for the colours");
+  if (static_cast<int>(level.startingBubbles.size()) > level.shotsCount) {
+    problems.push_back("more starting balls than shots");
+  }
+  if (level.avgMovesUsed > level.shotsCount) problems.push_back("more expected moves than shots");
+  return problems;
+}
+
+std::vector<std::filesystem::path> LevelFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Content() + "/levels")) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST(ContentLevelsTest, EveryShippedLevelKeepsTheAuthoringRules) {
+  const std::vector<std::filesystem::path> files = LevelFiles();
+  ASSERT_GE(files.size(), 21U);
+  for (const std::filesystem::path& file : files) {
+    const std::string text = ReadText(file);
+    const LevelReadResult read = ReadLevel(text);
+    ASSERT_TRUE(read.record) << file << ": " << read.refusal;
+    EXPECT_TRUE(read.warnings.empty()) << file << ": " << read.warnings.front();
+    for (const std::string& problem : AuthoringProblems(*read.record, text)) ADD_FAILURE() << file << ": " << problem;
+  }
+}
+
+TEST(ContentLevelsTest, TheSagaListAndTheLoneLevelLoadWhole) {
+  ErrorTrap log;
+  const LevelList lv5 = LoadLevelFolder(Paths::Content() + "/levels/LV5");
+  ASSERT_GE(lv5.size(), 20U);
+  for (size_t i = 0; i < lv5.size(); ++i) EXPECT_TRUE(lv5[i]) << "LV5 level " << i + 1;
+  EXPECT_TRUE(LoadLevelResource(1));
+  EXPECT_EQ(log.CountLines("The level"), 0);
+  // The first level teaches matching: two colours and its first ball matches what hangs above the cannon.
+  std::set<BubbleType> colours;
+  for (const TileData& tile : lv5[0]->Tiles) {
+    if (IsPlainColor(tile.BubbleType)) colours.insert(tile.BubbleType);
+  }
+  EXPECT_EQ(colours.size(), 2U);
+}
+
+// The rules catch what they say they catch.
+TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewShots) {
+  const std::string good = R"({"shotsCount": 4, "Grid_Width": 7, "Grid_Height": 2,
+    "Tiles": [ 1, 1, 1, 2, 2, 2, 2,
+                1, 1, 0, 2, 2, 2, 7 ]})";
+  const auto Problems = [](const std::string& text) {
+    const LevelReadResult read = ReadLevel(text);
+    return read.record ? AuthoringProblems(*read.record, text) : std::vector<std::string>{read.refusal};
+  };
+  EXPECT_TRUE(Problems(good).empty());
+  std::string floating = good;
+  floating.replace(floating.find("1, 1, 1, 2"), 10, "0, 0, 0, 2");
+  EXPECT_EQ(Problems(floating),
+            (std::vector<std::string>{"row 1 column 0 hangs from nothing", "row 1 column 1 hangs from nothing"}));
+  std::string dummy = good;
+  dummy.replace(dummy.find("2, 2, 2, 7"), 10, "2, 2, 7, 2");
+  const std::vector<std::string> dummyProblems = Problems(dummy);
+  ASSERT_FALSE(dummyProblems.empty());
+  EXPECT_EQ(dummyProblems[0], "row 1 column 5: DUMMY belongs at the end of odd rows only");
+  EXPECT_EQ(dummyProblems[1], "row 1 column 5: DUMMY is not a plain colour");
+  EXPECT_EQ(dummyProblems[2], "row 1 column 6: DUMMY belongs at the end of odd rows only");
+  std::string shots = good;
+  shots.replace(shots.find("4"), 1, "3");
+  EXPECT_EQ(Problems(shots), std::vector<std::string>{"too few shots for the colours"});
+  std::string oneLine = good;
+  oneLine.erase(oneLine.find("\n                1, 1"), 17);
+  EXPECT_EQ(Problems(oneLine), std::vector<std::string>{"the tiles are not one grid row to a line"});
+}
+
+}  // namespace
+}  // namespace popcomb
