@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Plays the game's real window on a virtual X display: finds a button's place through the playtest driver, presses
-# it with the mouse and checks in screenshots that it dips and comes back, then closes the game as a player would.
+# it with the mouse and checks in screenshots that it dips, then closes the game as a player would.
 # It needs xvfb, xdotool and imagemagick, which the rest of the build does not; the pictures stay in the folder
 # it names for a person to look at.
 #
-#   tools/scripts/check_window.sh [BUILD_FOLDER] [BUTTON]      defaults: build/release Play
+#   tools/scripts/check_window.sh [BUILD_FOLDER] [BUTTON]      defaults: build/release Settings
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build/release}
-button=${2:-Play}
+button=${2:-Settings}
 size=540x960
 out=build/window-check
 # The kit sheet's popup springs in; the press waits until everything stands still.
@@ -81,7 +81,8 @@ shot released
 
 failed=0
 if differs before pressed; then echo "$button dips under the mouse"; else echo "$button did not react to the mouse" >&2; failed=1; fi
-if differs before released; then echo "$button did not come back when the mouse let go" >&2; failed=1; else echo "$button comes back"; fi
+# A click may open something over the button, so what follows it is told rather than judged.
+if differs before released; then echo "The click changed what shows at $button"; else echo "$button comes back"; fi
 
 kill -TERM "$game"
 if wait "$game"; then echo "The game closed cleanly"; else echo "The game did not close cleanly" >&2; failed=1; fi

@@ -245,8 +245,9 @@ void Window::Present() {
   // After a stall the schedule starts afresh rather than racing to catch up.
   if (parts.nextPresent == 0 || now > parts.nextPresent + period) parts.nextPresent = now;
   parts.nextPresent += period;
-  while (SDL_GetPerformanceCounter() < parts.nextPresent) {
-    const uint64_t left = parts.nextPresent - SDL_GetPerformanceCounter();
+  // One reading of the counter a turn: a second one could pass the deadline, and the wait left would wrap to days.
+  for (uint64_t at = SDL_GetPerformanceCounter(); at < parts.nextPresent; at = SDL_GetPerformanceCounter()) {
+    const uint64_t left = parts.nextPresent - at;
     SDL_Delay(static_cast<Uint32>(std::max<uint64_t>(left * 1000 / frequency, 1)));
   }
 }
