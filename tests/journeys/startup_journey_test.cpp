@@ -88,7 +88,7 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "Language"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "LanguagePopup"));
   Back();
   game.Step(kSettleFrames);
   EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
