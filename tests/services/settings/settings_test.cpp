@@ -112,6 +112,8 @@ TEST_F(SettingsTest, TheTogglesClickOnlyWhileSoundIsOn) {
   EXPECT_THAT(started, testing::ElementsAre("button"));
   InGame()->soundToggle->Toggle();
   ASSERT_FALSE(options->Get(Option::SFX));
+  // The kit's own clicks go straight to the mixer, whose effects follow the option.
+  EXPECT_EQ(Audio::Volume(AudioGroup::Effects), 0);
   started.clear();
   InGame()->musicToggle->Toggle();
   InGame()->vibrationToggle->Toggle();
