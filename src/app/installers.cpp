@@ -8,6 +8,7 @@
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
+#include "levels/difficulty_adapter.h"
 #include "services/backend/backend_manager.h"
 #include "services/localization/game_loc_service.h"
 #include "services/localization/localization.h"
@@ -34,6 +35,7 @@ void ProjectInstaller::Setup() {
   FromNew<Ombrelix::DataManager>();
   FromNew<Ombrelix::SettingsStoreDataHandler>();
   Orvane::UseGameData(FromNew<GameData>());
+  FromNew<DifficultyAdapter>();
   BindTemplateCopy<Localization>(LocalizationManagerTemplate);
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);

@@ -5,10 +5,19 @@
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
+#include "framework/audio/audio_component.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/settings_store_data_handler.h"
 #include "framework/injection/project_context.h"
+#include "framework/screens/screen_queue_manager.h"
 #include "framework/ui/nav_bar.h"
+#include "levels/difficulty_adapter.h"
+#include "services/localization/game_loc_service.h"
+#include "services/localization/localization.h"
+#include "services/notifications/mobile_notification_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "services/settings/settings_manager.h"
 #include "services/startup/blackout_fader.h"
 #include "services/startup/loading_canvas.h"
 #include "services/startup/loading_scene.h"
@@ -79,7 +88,7 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "Language"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "LanguagePopup"));
   Back();
   game.Step(kSettleFrames);
   EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
@@ -133,6 +142,36 @@ TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRuns
   Tap("Settings");
   game.Step(kStartFrames);
   EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+}
+
+// Bind order is also the order of injection and of Init: the run's services first, then the main menu's.
+TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
+  const Ref<Ombrelix::DiContainer> container = Ombrelix::ProjectContext::Instance().GetDiContainer();
+  const auto nameOf = [](const Ref<Entity>& object) -> std::string {
+    const auto is = [&object]<class T>(T* /*type*/) { return dynamic_cast<T*>(object.Get()) != nullptr; };
+    if (is(static_cast<Ombrelix::DiContainer*>(nullptr))) return "DiContainer";
+    if (is(static_cast<SettingsManager*>(nullptr))) return "SettingsManager";
+    if (is(static_cast<Ombrelix::DataManager*>(nullptr))) return "DataManager";
+    if (is(static_cast<Ombrelix::SettingsStoreDataHandler*>(nullptr))) return "SettingsStoreDataHandler";
+    if (is(static_cast<GameData*>(nullptr))) return "GameData";
+    if (is(static_cast<DifficultyAdapter*>(nullptr))) return "DifficultyAdapter";
+    if (is(static_cast<Localization*>(nullptr))) return "Localization";
+    if (is(static_cast<BackendManager*>(nullptr))) return "BackendManager";
+    if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
+    if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
+    if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
+    if (is(static_cast<GameLocService*>(nullptr))) return "GameLocService";
+    if (is(static_cast<MobileNotificationManager*>(nullptr))) return "MobileNotificationManager";
+    if (is(static_cast<Ombrelix::ScreenQueueManager*>(nullptr))) return "ScreenQueueManager";
+    if (is(static_cast<Ombrelix::UIFrame*>(nullptr))) return "UIFrame";
+    return "other";
+  };
+  std::vector<std::string> bound;
+  for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
+  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                          "GameData", "DifficultyAdapter", "Localization", "BackendManager",
+                                          "AudioManager", "SignalHub", "BlackoutFader", "GameLocService",
+                                          "MobileNotificationManager", "ScreenQueueManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -28,7 +28,7 @@ Ombrelix::ScreenTemplate LanguagePopupTemplate() {
     root->Add<Ombrelix::AutoInjector>();
 
     const Kit::PopupParts popup = Kit::Popup(root, "Language");
-    popup.node->SetName("Language");
+    popup.node->SetName("LanguagePopup");
     // The layer's blocker dims what lies below; the popup brings no dim of its own.
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     popup.title->node->Add<Translator>()->key = "Language";

@@ -1,5 +1,6 @@
 #include "services/settings/settings_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/store/store.h"
 #include "platform/haptics.h"
 #include "services/audio/event_audio_manager.h"
@@ -37,6 +38,8 @@ void SettingsManager::NotifySubsystem(Option option, bool value) {
   const Ref<EventAudioManager> eventAudio = EventAudioManager::Instance;
   switch (option) {
     case Option::SFX:
+      // The kit's own clicks and whooshes play straight through the mixer, so the effects group follows the option.
+      Audio::SetVolume(AudioGroup::Effects, value ? 1.0F : 0.0F);
       if (eventAudio) eventAudio->ToggleSound();
       return;
     case Option::Music:

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "platform/haptics.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/localization/language_popup.h"
 #include "services/remote/ab_manager.h"
@@ -69,7 +69,8 @@ void SettingsScreenBase::InitToggle(Ref<SettingsToggle> toggle, Option option) {
 }
 
 void SettingsScreenBase::PlayClickSound() {
-  if (ABManager::GeneralSettingsConfig().isMakeBtnSfx) Audio::PlayOneShot("button");
+  const Ref<AudioCustomManager> sounds = AudioCustomManager::sharedInstance;
+  if (ABManager::GeneralSettingsConfig().isMakeBtnSfx && sounds) sounds->PlayBtnClick();
 }
 
 void SettingsScreenBase::OnOpening() {

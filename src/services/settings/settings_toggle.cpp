@@ -1,6 +1,6 @@
 #include "services/settings/settings_toggle.h"
 
-#include "engine/audio/audio.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -25,7 +25,9 @@ void SettingsToggle::Toggle() {
   _isOn = !_isOn;
   if (_toggleCallback) _toggleCallback();
   Refresh();
-  if (ABManager::GeneralSettingsConfig().isMakeBtnSfx) Audio::PlayOneShot("button");
+  // Through the sound-effect player, which stays silent while the Sound option is off.
+  const Ref<AudioCustomManager> sounds = AudioCustomManager::sharedInstance;
+  if (ABManager::GeneralSettingsConfig().isMakeBtnSfx && sounds) sounds->PlayBtnClick();
 }
 
 }  // namespace popcomb

@@ -4,7 +4,9 @@
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "platform/haptics.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/remote/ab_manager.h"
 #include "services/settings/settings_screens.h"
 #include "services/settings/settings_ui.h"
 #include "tests/support/engine_test.h"
@@ -95,6 +97,27 @@ TEST_F(SettingsTest, TurningVibrationOnIsFeltAtOnceAndTurningItOffIsNot) {
   EXPECT_GT(Haptics::Recorded().size(), before);
   EXPECT_FALSE(LastHapticPlayed());
   EXPECT_EQ(Store::GetInt("opt.Vibration", 1), 0);
+}
+
+// The click is the sound-effect player's, so the Sound option silences it like every other effect.
+TEST_F(SettingsTest, TheTogglesClickOnlyWhileSoundIsOn) {
+  ABManager::_GeneralSettingsConfig().isMakeBtnSfx = true;
+  Start();
+  const Ref<AudioCustomManager> sounds = NewNode("Sounds")->Add<AudioCustomManager>();
+  sounds->btnClickSfx = AudioCustomManager::Sound{AudioClip::Load("button"), 0};
+  std::vector<std::string> started;
+  Audio::SoundStarted().Add(sounds, [&started](const std::string& name) { started.push_back(name); });
+  Open();
+  InGame()->musicToggle->Toggle();
+  EXPECT_THAT(started, testing::ElementsAre("button"));
+  InGame()->soundToggle->Toggle();
+  ASSERT_FALSE(options->Get(Option::SFX));
+  // The kit's own clicks go straight to the mixer, whose effects follow the option.
+  EXPECT_EQ(Audio::Volume(AudioGroup::Effects), 0);
+  started.clear();
+  InGame()->musicToggle->Toggle();
+  InGame()->vibrationToggle->Toggle();
+  EXPECT_THAT(started, testing::IsEmpty());
 }
 
 TEST_F(SettingsTest, ARaceLevelWarnsOncePerOpeningBeforeQuitLeavesForTheRace) {
