@@ -123,7 +123,10 @@ void Options::Add(std::string_view name, std::optional<DateTime>& date, std::str
 }
 
 void Options::AddFile(std::string_view name, std::string& path, std::string_view help) {
-  _parser->app.add_option(std::string(name), path, std::string(help))->check(CLI::ExistingFile)->type_name("FILE");
+  // Without a description of its own, the check would print its type a second time in the usage.
+  CLI::Validator existing = CLI::ExistingFile;
+  existing.description("");
+  _parser->app.add_option(std::string(name), path, std::string(help))->check(existing)->type_name("FILE");
 }
 
 void Options::AddGame(EngineOptions& engine, std::string& remoteFile) {
