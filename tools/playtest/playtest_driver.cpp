@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
+#include "platform/haptics.h"
+#include "platform/local_notifications.h"
+#include "platform/stand_ins.h"
 
 namespace popcomb {
 namespace {
@@ -42,6 +45,37 @@ void Write(const Store::Entry& entry) {
       entry.value);
 }
 
+// Scripts play through videos and purchases without the card or the sheet, unless the remote file's Platform member
+// names how they go. The game has read the file by now, so it is known to be an object of members.
+void SetPlatformDefaults(const std::string& remoteFile) {
+  Json::Value defaults = {{"rewardedVideo", "complete"}, {"purchase", "succeed"}};
+  if (!remoteFile.empty()) {
+    const Json::Value remote = Json::ReadFile(remoteFile);
+    const auto platform = remote.find("Platform");
+    if (platform != remote.end() && platform->is_object()) {
+      for (const auto& [name, value] : platform->items()) defaults.erase(name);
+    }
+  }
+  SetPlatformOutcomes(Json::Dump(defaults));
+}
+
+Json::Value ToJson(const NotificationRecord& record) {
+  const LocalNotification& notification = record.notification;
+  return {{"type", "notification"},
+          {"action", record.action},
+          {"id", notification.id},
+          {"channel", notification.channel},
+          {"title", notification.title},
+          {"text", notification.text},
+          {"badgeNumber", notification.badgeNumber},
+          {"fireTime", notification.fireTime.ToIso()}};
+}
+
+Json::Value ToJson(const HapticRecord& record) {
+  return {
+      {"type", "haptic"}, {"kind", HapticTypeName(record.type)}, {"played", record.isPlayed}, {"felt", record.isFelt}};
+}
+
 }  // namespace
 
 const UI::InspectedElement& PlaytestUi::Node(std::string_view name) const {
@@ -55,12 +89,19 @@ Vec2 CentreOf(const UI::InspectedElement& node) {
   return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
 }
 
-PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : _allocations(options.allocations) {
+PlaytestDriver::PlaytestDriver(const PlaytestOptions& options)
+    : _allocations(options.allocations), _errors([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) _events.push_back({{"type", "error"}, {"message", message}});
+      }) {
   _engine.emplace(options.game.engine);
   if (options.now) Clock::Set(*options.now);
   for (const Store::Entry& entry : options.store) Write(entry);
-  Audio::SoundStarted().Add(&_listener, [this](const std::string& clip) { _sounds.push_back(clip); });
+  Audio::SoundStarted().Add(&_listener, [this](const std::string& clip) {
+    _events.push_back({{"type", "sound"}, {"name", clip}});
+  });
   StartGame(options.game);
+  SetPlatformDefaults(options.game.remoteFile);
+  CollectRecorded();
   if (options.canDraw) {
     try {
       _window.emplace(WindowOptions{.pixels = options.game.engine.windowPixels, .isHidden = true});
@@ -82,6 +123,7 @@ void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
     const Clocked::time_point start = Clocked::now();
     _engine->Step(frameSeconds);
     _updateMs.push_back(MillisecondsSince(start));
+    CollectRecorded();
     if (!draw) continue;
     const Clocked::time_point drawStart = Clocked::now();
     _engine->Draw();
@@ -139,7 +181,26 @@ PlaytestStats PlaytestDriver::TakeStats() {
   return stats;
 }
 
-std::vector<std::string> PlaytestDriver::TakeSounds() { return std::exchange(_sounds, {}); }
+std::vector<Json::Value> PlaytestDriver::TakeEvents() {
+  CollectRecorded();
+  return std::exchange(_events, {});
+}
+
+void PlaytestDriver::CollectRecorded() {
+  for (const RecordedEvent& event : RecordedEventsSince(_analyticsCursor)) {
+    _events.push_back(Json::Parse(event.line, "a recorded event"));
+  }
+  for (const NotificationRecord& record : LocalNotifications::Recorded()) {
+    if (record.sequence <= _lastNotification) continue;
+    _events.push_back(ToJson(record));
+    _lastNotification = record.sequence;
+  }
+  for (const HapticRecord& record : Haptics::Recorded()) {
+    if (record.sequence <= _lastHaptic) continue;
+    _events.push_back(ToJson(record));
+    _lastHaptic = record.sequence;
+  }
+}
 
 void PlaytestDriver::RequireDrawing() const {
   if (!_window) throw std::runtime_error("Cannot draw without a GL context: " + _whyNoDrawing);

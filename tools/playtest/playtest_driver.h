@@ -1,6 +1,7 @@
 // The real game without a window, played as a player or a phone would: touches, keys, text and time go in; what
 // the window shows and what the settings store holds come out, read without changing anything. The playtest
-// program speaks it in JSON lines, and journeys call it directly.
+// program speaks it in JSON lines, and journeys call it directly. Videos complete and purchases succeed without
+// asking, unless the remote file's Platform member says otherwise.
 //
 //   PlaytestDriver game;
 //   game.Step(30);
@@ -17,8 +18,10 @@
 
 #include "app/game.h"
 #include "engine/clock/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
+#include "engine/json/json.h"
 #include "engine/store/store.h"
 #include "engine/ui/ui.h"
 #include "engine/window/window.h"
@@ -98,8 +101,9 @@ class PlaytestDriver {
   void Screenshot(const std::string& path);
   // The figures since the previous call.
   PlaytestStats TakeStats();
-  // The clips that started playing since the previous call, in order.
-  std::vector<std::string> TakeSounds();
+  // What the game did since the previous call, in order, each as an object with its "type": the analytics
+  // stand-in's records, "notification", "haptic", "sound" and "error".
+  std::vector<Json::Value> TakeEvents();
 
   bool CanDraw() const { return _window.has_value(); }
   // Why there is no drawing, when there is none.
@@ -107,6 +111,8 @@ class PlaytestDriver {
 
  private:
   void RequireDrawing() const;
+  // Appends what the analytics, the notifications and the haptics recorded since the last look.
+  void CollectRecorded();
 
   // The window goes last, so that the engine's textures leave with the context that made them.
   std::optional<Window> _window;
@@ -116,9 +122,13 @@ class PlaytestDriver {
   int64_t _allocationsAtLastStats = 0;
   std::vector<double> _updateMs;
   std::vector<double> _drawMs;
-  std::vector<std::string> _sounds;
+  std::vector<Json::Value> _events;
+  uint64_t _analyticsCursor = 0;
+  uint64_t _lastNotification = 0;
+  uint64_t _lastHaptic = 0;
   // Owns the driver's subscriptions.
   Entity _listener;
+  Log::Listener _errors;
 };
 
 }  // namespace popcomb

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "platform/stand_ins.h"
 
 namespace popcomb {
 namespace {
@@ -185,11 +186,26 @@ Json::Value Stats(PlaytestDriver& driver, const Json::Value& request) {
   return reply;
 }
 
+Json::Value PlatformRequest(PlaytestDriver&, const Json::Value& request) {
+  try {
+    SetPlatformOutcomes(Json::Dump(request));
+  } catch (const std::runtime_error& error) {
+    throw RequestError(error.what());
+  }
+  return Json::Value::object();
+}
+
+Json::Value Events(PlaytestDriver& driver, const Json::Value& request) {
+  CheckMembers(request, {});
+  return {{"events", driver.TakeEvents()}};
+}
+
 using Request = Json::Value (*)(PlaytestDriver&, const Json::Value&);
 
 const std::map<std::string, Request, std::less<>> kRequests = {
-    {"clock", ClockRequest}, {"key", KeyRequest},   {"screenshot", Screenshot}, {"stats", Stats},  {"step", Step},
-    {"store", StoreRequest}, {"text", TextRequest}, {"touch", Touch},           {"ui", UiRequest},
+    {"clock", ClockRequest},    {"events", Events}, {"key", KeyRequest}, {"platform", PlatformRequest},
+    {"screenshot", Screenshot}, {"stats", Stats},   {"step", Step},      {"store", StoreRequest},
+    {"text", TextRequest},      {"touch", Touch},   {"ui", UiRequest},
 };
 
 std::string KnownRequests() {

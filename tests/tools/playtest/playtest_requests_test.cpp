@@ -1,7 +1,9 @@
 #include "tools/playtest/playtest_requests.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/json/json.h"
+#include "platform/platform_settings.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -10,6 +12,15 @@ namespace {
 class PlaytestRequests : public testing::Test {
  protected:
   Json::Value Ask(std::string_view line) { return Json::Parse(AnswerRequest(driver, line), "the reply"); }
+
+  // Presses the node as a finger would and lets the frames after it run.
+  void Tap(std::string_view name) {
+    const Vec2 centre = CentreOf(driver.Ui().Node(name));
+    for (const char* phase : {"down", "up"}) {
+      Do(fmt::format(R"({{"do": "touch", "phase": "{}", "x": {}, "y": {}}})", phase, centre.x, centre.y));
+      Do(R"({"do": "step", "frames": 30})");
+    }
+  }
 
   // Fails the test unless the reply is ok, and returns it.
   Json::Value Do(std::string_view line) {
@@ -32,7 +43,7 @@ TEST_F(PlaytestRequests, BadRequestsAreAnsweredAndTheGameGoesOn) {
       {"", "Not JSON"},
       {"[1, 2]", "a JSON object with \"do\""},
       {R"({"frames": 3})", "a JSON object with \"do\""},
-      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows clock, key,"},
+      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows clock, events, key,"},
       {R"({"do": "step"})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": 2, "seconds": 1})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": -1})", "'frames' must be a whole number"},
@@ -98,6 +109,69 @@ TEST_F(PlaytestRequests, StatsCountTheFramesSinceTheLastCall) {
   // Only the program counts allocations.
   EXPECT_FALSE(stats.contains("allocations"));
   EXPECT_EQ(Do(R"({"do": "stats"})")["frames"], 0);
+}
+
+TEST_F(PlaytestRequests, PlatformOutcomesAreSetAndAWrongOneIsRefused) {
+  // Scripts go through videos and purchases without the card or the sheet.
+  EXPECT_EQ(Platform::Settings().rewardedVideo, "complete");
+  EXPECT_EQ(Platform::Settings().purchase, "succeed");
+  Do(R"({"do": "platform", "rewardedVideo": "abandon", "showAds": true})");
+  EXPECT_EQ(Platform::Settings().rewardedVideo, "abandon");
+  EXPECT_TRUE(Platform::Settings().showAds);
+  const struct {
+    const char* request;
+    const char* says;
+  } cases[] = {
+      {R"({"do": "platform", "rewardedVideo": "maybe"})", "rewardedVideo"},
+      {R"({"do": "platform", "coins": 3})", "coins"},
+  };
+  for (const auto& bad : cases) {
+    const Json::Value reply = Ask(bad.request);
+    EXPECT_EQ(reply["ok"], false) << bad.request;
+    EXPECT_THAT(reply.value("error", ""), testing::HasSubstr(bad.says)) << bad.request;
+  }
+  EXPECT_EQ(Platform::Settings().rewardedVideo, "abandon");
+}
+
+TEST(PlaytestPlatform, TheRemoteFileKeepsTheOutcomesItNames) {
+  const ErrorTrap log;
+  const TempFolder folder;
+  const std::string remote = folder.Write("remote.json", R"({"Platform": {"rewardedVideo": "ask"}})");
+  const PlaytestDriver driver({.game = {.remoteFile = remote}, .canDraw = false});
+  EXPECT_EQ(Platform::Settings().rewardedVideo, "ask");
+  EXPECT_EQ(Platform::Settings().purchase, "succeed");
+}
+
+TEST_F(PlaytestRequests, EventsComeInOrderAndEachOnlyOnce) {
+  for (int i = 0; i < 240 && Do(R"({"do": "ui"})")["scene"] != "MainMenu"; ++i) Do(R"({"do": "step", "frames": 1})");
+  ASSERT_EQ(Do(R"({"do": "ui"})")["scene"], "MainMenu");
+  // The menu settles before it takes a touch.
+  Do(R"({"do": "step", "frames": 90})");
+  Do(R"({"do": "events"})");
+
+  Tap("Settings");
+  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  Do(R"({"do": "step", "frames": 90})");
+  Do(R"({"do": "events"})");
+  // The language button clicks as it opens its popup.
+  Tap("Language");
+  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("NavBar", "SettingsNavBarScreen", "LanguagePopup"));
+  Log::Error("The shelf has no bubbles");
+  log.TakeErrors();
+
+  const Json::Value events = Do(R"({"do": "events"})")["events"];
+  std::vector<std::string> sounds;
+  for (const Json::Value& event : events) {
+    if (event["type"] == "sound") sounds.push_back(event["name"].get<std::string>());
+  }
+  EXPECT_THAT(sounds, testing::Contains("button")) << Json::Dump(events);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), Json::Value({{"type", "error"}, {"message", "The shelf has no bubbles"}}));
+
+  Log::Error("The barrel is empty");
+  log.TakeErrors();
+  EXPECT_EQ(Do(R"({"do": "events"})")["events"],
+            Json::Value::array({{{"type", "error"}, {"message", "The barrel is empty"}}}));
 }
 
 TEST(PlaytestStoreFile, WritesItsKeysBeforeTheGameStarts) {
