@@ -77,7 +77,8 @@ Extras WithIcon(Sprite icon) { return {.icon = icon}; }
 ButtonParts Button(Ref<Node> parent, Tone tone, std::string label, const Extras& extras, Vec2 size) {
   ButtonParts parts = NewButtonParts(parent, tone, label, size);
   const Ref<ButtonFace> face = parts.node->Add<ButtonFace>();
-  const float textSize = std::min(kButtonTextSize, size.y * kTextShare);
+  // A flat button still says its word at a size a player can read.
+  const float textSize = std::clamp(size.y * kTextShare, kMinTextSize, kButtonTextSize);
   face->icon = NewIcon(parts.node, extras.icon);
   parts.label = NewLabel(parts.node, std::move(label), Anchors::Left());
   parts.label->style = OnColour(textSize, LipOf(tone));

@@ -128,6 +128,13 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   }
 }
 
+TEST_F(StartupJourney, AnOpenScreenThatShowsNothingToReadIsStillListed) {
+  ASSERT_THAT(Screens(), testing::ElementsAre("NavBar"));
+  for (const Ref<Node> child : NavBar::Instance->node->Children()) child->SetActive(false);
+  ASSERT_TRUE(game.Ui().nodes.empty());
+  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+}
+
 TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
   const Ref<Ombrelix::DiContainer> container = Ombrelix::ProjectContext::Instance().GetDiContainer();
   const Ref<MainScene> first = MainScene::Instance;

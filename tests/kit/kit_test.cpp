@@ -148,11 +148,12 @@ struct Wording {
 class KitLabelTest : public KitTest, public testing::WithParamInterface<Wording> {};
 
 TEST_P(KitLabelTest, AButtonLabelShrinksToFitAndNeverBelowTheSmallestText) {
-  // A full-width button with a price, and a narrow one without.
+  // A full-width button with a price, a narrow one without, and a flat one whose height alone would make small
+  // letters.
   const struct {
     Kit::Extras extras;
     Vec2 size;
-  } buttons[] = {{Kit::Price(1250), Kit::kButtonSize}, {{}, {380, 120}}};
+  } buttons[] = {{Kit::Price(1250), Kit::kButtonSize}, {{}, {380, 120}}, {{}, {600, 60}}};
   for (const auto& shape : buttons) {
     const Kit::ButtonParts button = Kit::Button(root, Kit::Green, GetParam().label, shape.extras, shape.size);
     Step();

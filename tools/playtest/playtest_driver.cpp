@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
+#include "framework/ui/ui_frame.h"
 #include "platform/haptics.h"
 #include "platform/local_notifications.h"
 #include "platform/stand_ins.h"
@@ -148,7 +149,13 @@ PlaytestUi PlaytestDriver::Ui() const {
   PlaytestUi ui;
   if (const Ref<Scene> scene = Scenes::Active()) ui.scene = scene->Name();
   ui.nodes = UI::Inspect();
-  // The nodes come bottom first, so the screens do too.
+  // The frames know which screens are open, even one that shows nothing to read.
+  for (const Ref<Ombrelix::UIFrame> frame : FindComponents<Ombrelix::UIFrame>()) {
+    if (!frame->IsLive() || !frame->IsInitialized()) continue;
+    for (std::string& name : frame->OpenScreenNames()) ui.screens.push_back(std::move(name));
+  }
+  if (!ui.screens.empty()) return ui;
+  // Without a frame, the nodes come bottom first, so the screens do too.
   for (const UI::InspectedElement& node : ui.nodes) {
     if (node.screen.empty() || std::find(ui.screens.begin(), ui.screens.end(), node.screen) != ui.screens.end()) {
       continue;

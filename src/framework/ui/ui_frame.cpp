@@ -137,4 +137,16 @@ void UIFrame::OnFrame() {
   }
 }
 
+std::vector<std::string> UIFrame::OpenScreenNames() const {
+  std::vector<std::string> names;
+  for (const Ref<UILayer> layer : _layers) {
+    std::vector<Ref<UIScreenBase>> open = layer->GetVisibleScreens();
+    std::stable_sort(open.begin(), open.end(), [](Ref<UIScreenBase> a, Ref<UIScreenBase> b) {
+      return a->node->SiblingIndex() < b->node->SiblingIndex();
+    });
+    for (const Ref<UIScreenBase> screen : open) names.push_back(screen->node->Name());
+  }
+  return names;
+}
+
 }  // namespace popcomb::Ombrelix

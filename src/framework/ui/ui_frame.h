@@ -60,6 +60,8 @@ class UIFrame final : public Component {
     return IsVisible(typeid(T));
   }
   bool IsVisible(std::type_index screenType) const;
+  // The names of the screens that are not Closed, bottom first: layer by layer, and within one as they are drawn.
+  std::vector<std::string> OpenScreenNames() const;
 
   // Throws std::out_of_range for a name the frame does not hold.
   Ref<UILayer> GetLayer(std::string_view name) const;

@@ -53,6 +53,16 @@ TEST_F(UIFrameTest, TheBackKeyClosesTheTopPopupAndLeavesTheBlockerBelowTheNextOn
   EXPECT_FALSE(blocker->IsActiveSelf());
 }
 
+TEST_F(UIFrameTest, TheOpenScreensAreNamedLayerByLayerAsTheyAreDrawn) {
+  EXPECT_TRUE(frame->OpenScreenNames().empty());
+  frame->Open<PopupC>();
+  frame->Open<PopupA>();
+  frame->Open<PanelScreen>();
+  EXPECT_THAT(frame->OpenScreenNames(), testing::ElementsAre("PanelScreen", "PopupC", "PopupA"));
+  frame->Close<PopupC>();
+  EXPECT_THAT(frame->OpenScreenNames(), testing::ElementsAre("PanelScreen", "PopupA"));
+}
+
 TEST_F(UIFrameTest, ClosingTheMiddleOfThreePopupsKeepsTheBlockerRightBelowTheTopOne) {
   frame->Open<PopupA>();
   frame->Open<PopupB>();
