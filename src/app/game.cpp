@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
@@ -43,6 +44,11 @@ struct RunRemote {
   std::unique_ptr<RemoteSettingsFile> file;
 };
 
+// The level lists of this run; no scene owns them.
+struct RunLevels {
+  std::unique_ptr<LevelsLibraryManager> library;
+};
+
 Ref<RemoteSettingsFile> Remote() { return PerRun<RunRemote>().file.get(); }
 
 // The managers that serve the whole run, each on its own node, which it keeps beyond every scene load. None of
@@ -57,6 +63,12 @@ void AddRunManagers() {
   const Ref<Node> names = NewNode("RandomizePseudo");
   names->Add<RandomizePseudo>();
   names->MakePersistent();
+  // The level lists are read once a run, before the main menu can ask the level manager for them.
+  std::unique_ptr<LevelsLibraryManager>& library = PerRun<RunLevels>().library;
+  if (!library) {
+    library = std::make_unique<LevelsLibraryManager>();
+    library->LoadContent();
+  }
 }
 
 void BuildLoadingScene() {

@@ -9,6 +9,7 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
 #include "levels/difficulty_adapter.h"
+#include "levels/level_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/localization/game_loc_service.h"
 #include "services/localization/localization.h"
@@ -39,6 +40,7 @@ void ProjectInstaller::Setup() {
   BindTemplateCopy<Localization>(LocalizationManagerTemplate);
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
+  FromNew<LevelManager>();
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);

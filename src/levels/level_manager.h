@@ -48,12 +48,13 @@ class LevelManager final : public Entity,
 
   // Takes the saga list that the remote name selects from the library; does nothing when a list is loaded
   // already, unless told to ignore that.
-  void LoadAllLevels(bool isIgnorePastLoad);
+  void LoadAllLevels(bool isIgnorePastLoad) override;
   // Brings the saved place in line with the list `folderToLoadActual`; every change is saved at once.
   void CheckFolderMatching(const std::string& myCurrentFolderName, const std::string& folderToLoadActual,
                            bool isTowerMinigame);
   // The record of the current level; the first record in place of a missing one; null for an empty list.
   std::shared_ptr<LevelInfo> GetLevelInfo();
+  void PickLevelInfo() override { GetLevelInfo(); }
 
   int GetCurrentLevelNumber(bool isTowerMinigame) const override;
   void NextLevel(bool isTowerMinigame);

@@ -4,7 +4,9 @@
 
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
+#include "engine/json/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/store.h"
 #include "framework/audio/audio_component.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/settings_store_data_handler.h"
@@ -12,6 +14,7 @@
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/ui/nav_bar.h"
 #include "levels/difficulty_adapter.h"
+#include "levels/level_manager.h"
 #include "services/localization/game_loc_service.h"
 #include "services/localization/localization.h"
 #include "services/notifications/mobile_notification_manager.h"
@@ -164,6 +167,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<DifficultyAdapter*>(nullptr))) return "DifficultyAdapter";
     if (is(static_cast<Localization*>(nullptr))) return "Localization";
     if (is(static_cast<BackendManager*>(nullptr))) return "BackendManager";
+    if (is(static_cast<LevelManager*>(nullptr))) return "LevelManager";
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
@@ -175,10 +179,11 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                          "GameData", "DifficultyAdapter", "Localization", "BackendManager",
-                                          "AudioManager", "SignalHub", "BlackoutFader", "GameLocService",
-                                          "MobileNotificationManager", "ScreenQueueManager", "UIFrame"));
+  EXPECT_THAT(bound,
+              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                   "GameData", "DifficultyAdapter", "Localization", "BackendManager", "LevelManager",
+                                   "AudioManager", "SignalHub", "BlackoutFader", "GameLocService",
+                                   "MobileNotificationManager", "ScreenQueueManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
@@ -254,6 +259,25 @@ TEST(StartupRecords, TheSavedRecordAndTheOptionsSurviveARestart) {
   EXPECT_EQ(record->coins, 1234);
   EXPECT_EQ(record->currentlevel, 7);
   EXPECT_EQ(Store::GetInt("opt.SFX", 1), 0);
+}
+
+// A record saved before the game kept its place in the level list: the place follows from the level number and
+// is written back at once.
+TEST(StartupRecords, ASavedLevelWithoutItsPlaceInTheListGetsThePlaceOfThatLevel) {
+  const ErrorTrap log;
+  const TempFolder data;
+  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                       .store = {{"GameData", std::string(R"({"currentlevel":7,"coins":420})")}},
+                       .canDraw = false});
+  game.Step(kStartFrames);
+  ASSERT_EQ(game.Ui().scene, "MainMenu");
+  const Ref<LevelManager> levels = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<LevelManager>();
+  ASSERT_TRUE(levels);
+  EXPECT_GT(levels->MaxLevelSOSInFolder, 7);
+  const Json::Value stored = Json::Parse(Store::GetString("GameData"), "the store");
+  EXPECT_EQ(stored["currentlevel"], 7);
+  EXPECT_EQ(stored["currentlevelIndexInFolder"], 6);
+  EXPECT_EQ(stored["coins"], 420);
 }
 
 TEST(StartupRecords, TheRemoteFileIsLaidOverTheDefaultsBeforeTheMainMenuLoads) {

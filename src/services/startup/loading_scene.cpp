@@ -15,6 +15,7 @@ bool IsRemoteReady() { return ABManager::Instance && ABManager::Instance->IsZint
 void LoadingScene::InjectFields(Ombrelix::Injector& in) {
   in(_signalHub);
   in(_dataManager);
+  in(_levelManager);
 }
 
 void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
@@ -28,6 +29,8 @@ Routine LoadingScene::Load() {
 
   if (loadingCanvas) loadingCanvas->SetProgress(kLoadedProgress, true);
   co_await _dataManager->LoadAll();
+  // The records are in: a place played past the end of the list gets its fresh order before anything shows it.
+  _levelManager->PickLevelInfo();
 
   _signalHub->Get<Ombrelix::MainSceneLoadingCompleteSignal>().AddListener(this,
                                                                           {this, &LoadingScene::OnMainSceneLoaded});

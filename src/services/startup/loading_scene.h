@@ -8,6 +8,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
+#include "ports/level_manager.h"
 #include "services/startup/loading_canvas.h"
 
 namespace popcomb {
@@ -30,6 +31,7 @@ class LoadingScene final : public Component, public Ombrelix::Injectable {
 
   Ref<Ombrelix::SignalHub> _signalHub;
   Ref<Ombrelix::DataManager> _dataManager;
+  Ref<ILevelManager> _levelManager;
 };
 
 }  // namespace popcomb

@@ -20,6 +20,8 @@ void MainScene::InjectFields(Ombrelix::Injector& in) {
   in(_diContainer);
   in(_gameLocService);
   in(_backendManager);
+  // The main menu opened on its own has no level manager.
+  in.Optional(_levelManager);
 }
 
 void MainScene::OnWake() {
@@ -56,6 +58,7 @@ void MainScene::InitGameLogic() {
 void MainScene::OrvaneFinishInit(const OrvaneInitCallbackResult& /*result*/) {
   if (_orvaneSubscription != 0) Orvane::UnSubscribeOnInitFinishedEvent(_orvaneSubscription);
   _orvaneSubscription = 0;
+  if (_levelManager) _levelManager->LoadAllLevels(false);
   _orvaneInitialized = true;
   _signalHub->Get<Ombrelix::OrvaneReady>().Dispatch();
   OnServicesComplete();

@@ -7,6 +7,7 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
 #include "platform/sdk_types.h"
+#include "ports/level_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/localization/game_loc_service.h"
 
@@ -40,6 +41,7 @@ class MainScene final : public Component, public Ombrelix::Injectable {
   Ref<Ombrelix::DiContainer> _diContainer;
   Ref<GameLocService> _gameLocService;
   Ref<BackendManager> _backendManager;
+  Ref<ILevelManager> _levelManager;
   int _orvaneSubscription = 0;
   bool _orvaneInitialized = false;
   bool _backendInitialized = false;

@@ -21,7 +21,7 @@ TransactionDirection DirectionOf(int value) { return value < 0 ? TransactionDire
 }  // namespace
 
 void TrackingEconomyManager::InjectFields(Ombrelix::Injector& in) {
-  // Until the level lists are in the game there is no level manager, and no level to tag a transaction with.
+  // A scene opened without the run's services has no level manager, and no level to tag a transaction with.
   in.Optional(_levelManager);
 }
 

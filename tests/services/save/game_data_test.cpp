@@ -356,6 +356,8 @@ class FixedLevel final : public Entity, public ILevelManager {
  public:
   using Interfaces = Ombrelix::InterfaceList<ILevelManager>;
   int GetCurrentLevelNumber(bool isTowerMinigame) const override { return isTowerMinigame ? 3 : 12; }
+  void LoadAllLevels(bool /*isIgnorePastLoad*/) override {}
+  void PickLevelInfo() override {}
 };
 
 // The tracked adds, with analytics and the sounds in place and the player on level 12.
