@@ -4,38 +4,16 @@
 
 #include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/wav_clip.h"
 
 namespace popcomb::Ombrelix {
 namespace {
 
-// A silent mono clip of the given length.
-AudioClip SilentClip(const TempFolder& folder, const std::string& name, double seconds) {
-  const int rate = 8000;
-  const auto samples = static_cast<uint32_t>(seconds * rate);
-  const uint32_t bytes = samples * 2;
-  std::string wav = "RIFF";
-  const auto put32 = [&wav](uint32_t value) { wav.append(reinterpret_cast<const char*>(&value), 4); };
-  const auto put16 = [&wav](uint16_t value) { wav.append(reinterpret_cast<const char*>(&value), 2); };
-  put32(36 + bytes);
-  wav += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
-  wav += "data";
-  put32(bytes);
-  wav.append(bytes, '\0');
-  return AudioClip::FromFile(name, folder.Write(name + ".wav", wav));
-}
-
 class AudioModuleTest : public EngineTest {
  protected:
   TempFolder folder;
-  AudioClip pop = SilentClip(folder, "pop", 0.5);
-  AudioClip chime = SilentClip(folder, "chime", 0.25);
+  AudioClip pop = WavClip(folder, "pop", 0.5);
+  AudioClip chime = WavClip(folder, "chime", 0.25);
 };
 
 TEST_F(AudioModuleTest, TheDatabaseFindsEntriesByClipNameAndLogsEveryMiss) {

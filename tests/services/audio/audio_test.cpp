@@ -10,34 +10,12 @@
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_manager.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/wav_clip.h"
 
 namespace popcomb {
 namespace {
 
 using Sound = AudioCustomManager::Sound;
-
-// A silent mono clip of the given length.
-AudioClip SilentClip(const TempFolder& folder, const std::string& name, double seconds) {
-  const int rate = 8000;
-  const auto samples = static_cast<uint32_t>(seconds * rate);
-  const uint32_t bytes = samples * 2;
-  std::string wav = "RIFF";
-  const auto put32 = [&wav](uint32_t value) { wav.append(reinterpret_cast<const char*>(&value), 4); };
-  const auto put16 = [&wav](uint16_t value) { wav.append(reinterpret_cast<const char*>(&value), 2); };
-  put32(36 + bytes);
-  wav += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
-  wav += "data";
-  put32(bytes);
-  wav.append(bytes, '\0');
-  return AudioClip::FromFile(name, folder.Write(name + ".wav", wav));
-}
 
 class SoundTest : public EngineTest {
  protected:
@@ -46,7 +24,7 @@ class SoundTest : public EngineTest {
     manager = NewNode("Sound")->Add<AudioCustomManager>();
   }
 
-  Sound Make(const std::string& name, double seconds = 1) { return {SilentClip(folder, name, seconds), 0}; }
+  Sound Make(const std::string& name, double seconds = 1) { return {WavClip(folder, name, seconds), 0}; }
   std::vector<Sound> Notes(const std::string& prefix, int count) {
     std::vector<Sound> notes;
     for (int i = 1; i <= count; ++i) notes.push_back(Make(prefix + std::to_string(i)));
@@ -239,7 +217,7 @@ class EventAudioTest : public EngineTest {
 TEST_F(EventAudioTest, MusicTurnedOffKeepsPlayingSilentlyAndComesBackWhereItIs) {
   Store::SetInt("opt.Music", 0);
   EventAudioDictionary dictionary;
-  dictionary.BackgroundEventLegacy = {SilentClip(folder, "loop", 10), AudioGroup::Music, true};
+  dictionary.BackgroundEventLegacy = {WavClip(folder, "loop", 10), AudioGroup::Music, true};
   const Ref<EventAudioManager> events = NewNode("Events")->Add<EventAudioManager>(dictionary);
   Step();
   const Voice music = events->BackgroundEventInstance.PlayingVoice();
@@ -247,7 +225,7 @@ TEST_F(EventAudioTest, MusicTurnedOffKeepsPlayingSilentlyAndComesBackWhereItIs) 
   EXPECT_EQ(Audio::Loudness(music), 0);
 
   // A crowd of effects does not steal the silent music's voice.
-  const AudioClip shot = SilentClip(folder, "shot", 1);
+  const AudioClip shot = WavClip(folder, "shot", 1);
   for (int i = 0; i < Audio::kVoiceLimit + 4; ++i) Audio::PlayOneShot(shot);
   StepSeconds(2);
   EXPECT_TRUE(Audio::IsPlaying(music));
@@ -260,7 +238,7 @@ TEST_F(EventAudioTest, MusicTurnedOffKeepsPlayingSilentlyAndComesBackWhereItIs) 
 
 TEST_F(EventAudioTest, SelectionsClimbAndBreaksStartTheirLadderAgainAfterAPause) {
   EventAudioDictionary dictionary;
-  const AudioClip pop = SilentClip(folder, "pop", 0.1);
+  const AudioClip pop = WavClip(folder, "pop", 0.1);
   dictionary.SelectEventLegacy = {pop};
   dictionary.DeselectEventLegacy = {pop};
   dictionary.BallBreakEventLegacy = {pop};

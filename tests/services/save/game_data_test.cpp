@@ -19,6 +19,7 @@
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fixed_level.h"
 
 namespace popcomb {
 namespace {
@@ -351,14 +352,6 @@ TEST_F(GameDataTest, DioramaStarsRebuildTheDioramaOnlyWhenSaved) {
   Step();
   EXPECT_EQ(Stored()["_DioramaData"]["currencyAvailableCount"], 75);
 }
-
-class FixedLevel final : public Entity, public ILevelManager {
- public:
-  using Interfaces = Ombrelix::InterfaceList<ILevelManager>;
-  int GetCurrentLevelNumber(bool isTowerMinigame) const override { return isTowerMinigame ? 3 : 12; }
-  void LoadAllLevels(bool /*isIgnorePastLoad*/) override {}
-  void PickLevelInfo() override {}
-};
 
 // The tracked adds, with analytics and the sounds in place and the player on level 12.
 class TrackedGameDataTest : public GameDataTest {

@@ -8,6 +8,7 @@
 #include "framework/injection/di_container.h"
 #include "services/tracking/product_price.h"
 #include "tests/platform/stand_ins_test_support.h"
+#include "tests/support/fixed_level.h"
 
 namespace popcomb {
 namespace {
@@ -32,14 +33,6 @@ INSTANTIATE_TEST_SUITE_P(Countries, PriceTextTest,
                                          PriceCase{"CHF 1'299.90", 1299.9F}, PriceCase{"12.345.678,90", 12345678.9F},
                                          PriceCase{"US$ 0.99.", 0.99F}, PriceCase{"2 packs for $3", 2},
                                          PriceCase{"Free", 0}, PriceCase{"", 0}));
-
-class FixedLevel final : public Entity, public ILevelManager {
- public:
-  using Interfaces = Ombrelix::InterfaceList<ILevelManager>;
-  int GetCurrentLevelNumber(bool isTowerMinigame) const override { return isTowerMinigame ? 3 : 12; }
-  void LoadAllLevels(bool /*isIgnorePastLoad*/) override {}
-  void PickLevelInfo() override {}
-};
 
 class TrackingTest : public StandInsTest {
  protected:
