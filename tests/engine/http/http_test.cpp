@@ -7,91 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <mutex>
-#include <thread>
 
 #include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
 
 namespace popcomb {
 namespace {
-
-// A server on the loopback that answers each request with a fixed status and an echo of what it was sent.
-// Every wait is bounded, so a fault fails the test instead of hanging it.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(int status = 200) : _status(status) {
-    _socket = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(listen(_socket, 8), 0);
-    socklen_t length = sizeof address;
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-    _port = ntohs(address.sin_port);
-    _thread = std::thread([this] { Serve(); });
-  }
-  ~LoopbackServer() {
-    _isStopping = true;
-    _thread.join();
-    close(_socket);
-  }
-
-  std::string Url(const std::string& path = "/") const { return fmt::format("http://127.0.0.1:{}{}", _port, path); }
-  // The requests as they came, head and body.
-  std::vector<std::string> Requests() {
-    const std::lock_guard lock(_mutex);
-    return _requests;
-  }
-
- private:
-  void Serve() {
-    while (!_isStopping) {
-      pollfd waiting{_socket, POLLIN, 0};
-      if (poll(&waiting, 1, 20) <= 0) continue;
-      const int client = accept(_socket, nullptr, nullptr);
-      if (client < 0) continue;
-      const std::string request = Read(client);
-      {
-        const std::lock_guard lock(_mutex);
-        _requests.push_back(request);
-      }
-      const std::string body = "echo " + request.substr(0, request.find(' '));
-      const std::string answer = fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                             _status, body.size(), body);
-      send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-      close(client);
-    }
-  }
-
-  static std::string Read(int client) {
-    std::string request;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const size_t headEnd = request.find("\r\n\r\n");
-      if (headEnd != request.npos) {
-        const size_t lengthAt = request.find("Content-Length: ");
-        const size_t length = lengthAt < headEnd ? std::stoul(request.substr(lengthAt + 16)) : 0;
-        if (request.size() >= headEnd + 4 + length) break;
-      }
-      pollfd waiting{client, POLLIN, 0};
-      if (poll(&waiting, 1, 100) <= 0) continue;
-      char buffer[4096];
-      const ssize_t count = recv(client, buffer, sizeof buffer, 0);
-      if (count <= 0) break;
-      request.append(buffer, static_cast<size_t>(count));
-    }
-    return request;
-  }
-
-  int _status;
-  int _socket = -1;
-  int _port = 0;
-  std::atomic<bool> _isStopping = false;
-  std::mutex _mutex;
-  std::vector<std::string> _requests;
-  std::thread _thread;
-};
 
 class HttpTest : public EngineTest {
  protected:
@@ -144,7 +65,7 @@ TEST_F(HttpTest, RequestsCarryTheirMethodBodyAndHeaders) {
 }
 
 TEST_F(HttpTest, AnErrorCodeIsAFailureWithItsBody) {
-  LoopbackServer server(404);
+  LoopbackServer server;
   std::optional<HttpResponse> response;
   Http::Get(server.Url("/missing"), &owner, [&](const HttpResponse& answer) { response = answer; });
   StepUntil([&] { return response.has_value(); });
@@ -152,16 +73,11 @@ TEST_F(HttpTest, AnErrorCodeIsAFailureWithItsBody) {
   EXPECT_FALSE(response->Succeeded());
   EXPECT_EQ(response->code, 404);
   EXPECT_THAT(response->error, testing::HasSubstr("404"));
-  EXPECT_EQ(response->body, "echo GET");
+  EXPECT_EQ(response->body, "nothing here");
 }
 
 TEST_F(HttpTest, AnUnreachableServerGivesAnErrorAndNoCode) {
-  int port = 0;
-  {
-    // A port that was free a moment ago and that nobody listens on.
-    const LoopbackServer closed;
-    port = std::stoi(closed.Url().substr(17));
-  }
+  const int port = LoopbackServer::ClosedPort();
   std::optional<HttpResponse> response;
   Http::Post(fmt::format("http://127.0.0.1:{}/", port), "{}", "application/json", &owner,
              [&](const HttpResponse& answer) { response = answer; });

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "services/web/slack_web_hook.h"
-#include "tests/services/web/loopback_server.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
 
 namespace popcomb {
 namespace {

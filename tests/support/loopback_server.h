@@ -1,4 +1,4 @@
-// A server on 127.0.0.1 for the web requests' tests. It answers by path: "/missing..." with 404, "/away..." with a
+// A server on 127.0.0.1 for the tests of web requests. It answers by path: "/missing..." with 404, "/away..." with a
 // redirect to the Location given after it ("/away?to=file:///etc/hostname"), anything else with 200 and "echo "
 // followed by the method. It keeps every request it was sent. Each wait is bounded, and it stops with the test.
 #pragma once
