@@ -68,8 +68,8 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {
   const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
   const int level = _LevelManager->GetCurrentLevelNumber(false);
-  const bool isDue = (level == 1 && tower.isShowTowerMinigameAtStart) ||
-                     (tower.frequency != 0 && level % tower.frequency == 0);
+  const bool isDue =
+      (level == 1 && tower.isShowTowerMinigameAtStart) || (tower.frequency != 0 && level % tower.frequency == 0);
   TogglePlayBtnText(tower.isUseTowerMinigame && !_gameData->isFinishedTowerMinigame &&
                     !_gameData->isSkippedTowerMinigame && isDue);
 }

@@ -96,7 +96,8 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "LanguagePopup", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "LanguagePopup",
+                                              "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
   EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
@@ -190,12 +191,11 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound,
-              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                   "GameData", "DifficultyAdapter", "Localization", "BackendManager", "LevelManager",
-                                   "LivesManager", "AudioManager", "SignalHub", "BlackoutFader", "GameLocService",
-                                   "MobileNotificationManager", "ScreenQueueManager", "InventoryManager",
-                                   "UpgradeManager", "UIFrame"));
+  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                          "GameData", "DifficultyAdapter", "Localization", "BackendManager",
+                                          "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
+                                          "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
+                                          "InventoryManager", "UpgradeManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
