@@ -6,6 +6,7 @@
 #include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "economy/effects_panel.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/per_run.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "home/inventory_panel.h"
+#include "home/popup_list_system.h"
 #include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
@@ -86,7 +89,11 @@ void BuildMainMenu() {
   const Ref<MainInstaller> installer = NewNode("MainInstaller")->Add<MainInstaller>();
   installer->_UISettings = MainMenuUISettings();
   installer->_NewArtUISettings = MainMenuNewArtUISettings();
-  NewNode("MainScene")->Add<MainScene>();
+  const Ref<MainScene> mainScene = NewNode("MainScene")->Add<MainScene>();
+  mainScene->topBarScreen = typeid(InventoryPanel);
+  mainScene->effectsScreen = typeid(EffectsPanel);
+  // The first queue stays for the run; this one then goes at once.
+  Instantiate(PopupListSystemTemplate);
 }
 
 void RegisterScenes() {
