@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/level_manager.h"
+#include "play/game_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/save/game_data.h"
+
 namespace popcomb {
 
 int WinsPerSkillLevel(const DynamicDifficultyConfig& config) {
@@ -25,6 +30,23 @@ int MovesToDeduct(const MoveCutInput& input, const DynamicDifficultyConfig& conf
   if (shots - skillCut - boosterCut < 10 || input.isBoosterTutorial) boosterCut = 0;
   if (skillCut + boosterCut < shots) return -(skillCut + boosterCut);
   return 0;
+}
+
+int GameManager::CalculatePlayerSkillLevel() const {
+  return SkillLevel(_gameData->currentWinStreak, ABManager::DynamicDifficultyConfig());
+}
+
+int GameManager::GetDynamicDifficultyMovesToDeduct() const {
+  const DynamicDifficultyConfig& config = ABManager::DynamicDifficultyConfig();
+  if (!_LevelInfo || !_LevelManager) return 0;
+  if (_LevelManager->GetCurrentLevelNumber(false) < config.minLevelToActivateDynamicDifficulty) return 0;
+  const MoveCutInput input{.shotsCount = _LevelInfo->shotsCount,
+                           .avgMovesUsed = _LevelInfo->avgMovesUsed,
+                           .skillLevel = CalculatePlayerSkillLevel(),
+                           .ownedBoosters = _gameData->booster1Count + _gameData->booster2Count + _gameData->booster3Count,
+                           .maxDeltaUnderAvg = config.maxDeltaUnderAvgMovesToWin,
+                           .isBoosterTutorial = false};
+  return MovesToDeduct(input, config);
 }
 
 }  // namespace popcomb

@@ -37,6 +37,8 @@ class ZoningLock;
 
 class GameManager final : public Component, public Ombrelix::Injectable {
  public:
+  // Awake after the grid, the cannon and the display, which it prepares when it is first enabled.
+  static constexpr int kOrder = 100;
   static constexpr std::string_view kIsLastGameWonKey = "IsLastGameWon";
   static constexpr std::string_view kCameraStretch2DKey = "CameraStretch2D";
   // The record played when the level scene is opened without a level manager.

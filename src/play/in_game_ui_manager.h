@@ -29,6 +29,8 @@ class Camera;
 
 class InGameUIManager final : public Component, public Ombrelix::Injectable {
  public:
+  // Awake before the level's flow, which prepares it.
+  static constexpr int kOrder = 50;
   static constexpr float kOfferSlideDistance = 1000;
   static constexpr float kOfferSlideSeconds = 1;
   static constexpr float kBigCupOfferDelay = 2.5F;
@@ -122,15 +124,14 @@ class InGameUIManager final : public Component, public Ombrelix::Injectable {
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;
-  void OnFirstFrame() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
   // Slides an offer button in from the left after `delay`, lets it stay, and slides it out again.
   void SlideOffer(Ref<Node> button, float delay);
-  bool IsWarningRunning() const;
 
-  bool _isWarningRunning = false;
+  bool _isFirstEnable = true;
 };
 
 // Opens the level's settings screen.
