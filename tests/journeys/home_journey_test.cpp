@@ -94,6 +94,9 @@ TEST(HomePlay, ThePlayButtonTakesOneLifeOnceAndLeavesForTheLevel) {
   EXPECT_EQ(record->currentLives, 4);
   EXPECT_EQ(record->dateWhenNeededAlife, DateTime(2030, 1, 7, 12, 30, 0));
   EXPECT_TRUE(Service<BlackoutFader>()->isLoadingScene);
+  home.game.Step(150);
+  EXPECT_EQ(home.game.Ui().scene, "Game");
+  EXPECT_EQ(record->currentLives, 4);
 }
 
 TEST(HomePlay, WithoutALifeThePlayButtonOpensTheLivesPopup) {
