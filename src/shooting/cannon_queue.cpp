@@ -339,13 +339,8 @@ void CannonManager::OnClickSwitchBall(int clickedBallNumber) {
   }
   currentBubbleToShootManager = BubbleOf(currentBubbleToShoot);
   MoveBallToSlot(currentBubbleToShoot, currentBallPosition, kSlotMoveSeconds);
-  if (currentBubbleToShootManager) {
-    if (projectileLogic) projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
-    const Ref<GameManager> game = GameManager::Instance;
-    const Ref<GridManager> grid = GridManager::Instance;
-    if (game && grid && game->_ControlMode == ControlMode::Placement) {
-      grid->UpdateSpotsColor(GetCurrentBubbleToShootColor());
-    }
+  if (currentBubbleToShootManager && projectileLogic) {
+    projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
   const Ref<Node> marker = SlotMarker(clickedBallNumber);
   if (slot) {
