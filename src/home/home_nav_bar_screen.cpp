@@ -34,7 +34,7 @@ void HomeNavBarScreen::InjectFields(Ombrelix::Injector& in) {
 }
 
 void HomeNavBarScreen::OnWake() {
-  if (!Instance) {
+  if (!Instance || Instance->IsDoomed()) {
     Instance = this;
     Ports::HomeScreen() = Ref<IHomeScreen>(this);
     if (LeftHUD) leftHUDDefaultX = RectOf(LeftHUD)->AnchoredPosition().x;

@@ -8,10 +8,12 @@
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/json/json.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
+#include "home/popup_list_system.h"
 #include "levels/level_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
@@ -100,13 +102,23 @@ TEST(HomePlay, ThePlayButtonTakesOneLifeOnceAndLeavesForTheLevel) {
   home.game.Step(150);
   EXPECT_EQ(home.game.Ui().scene, "Game");
   EXPECT_EQ(record->currentLives, 4);
+  // The level has an overlay of its own, and the main menu's queue was emptied on the way.
+  ASSERT_TRUE(EffectsPanel::Instance);
+  EXPECT_EQ(EffectsPanel::Instance->node->GetScene(), Scenes::Named("Game"));
+  ASSERT_TRUE(PopupListSystem::Instance);
+  EXPECT_TRUE(PopupListSystem::Instance->Actions().empty());
 }
 
 TEST(HomePlay, WithoutALifeThePlayButtonOpensTheLivesPopup) {
   HomeGame home(R"({"currentLives": 0, "dateWhenNeededAlife": "2030-01-07T12:20:00", "coins": 100})");
+  // Waiting popups go even when the tap leads nowhere but to the lives.
+  bool isGiftShown = false;
+  PopupListSystem::Instance->AddPopupAction(PopupType::DailyGift, [&isGiftShown] { isGiftShown = true; });
   home.Tap("PlayLevel");
   home.game.Step(60);
   EXPECT_FALSE(Service<BlackoutFader>()->isLoadingScene);
+  EXPECT_FALSE(isGiftShown);
+  EXPECT_TRUE(PopupListSystem::Instance->Actions().empty());
   ASSERT_THAT(home.game.Ui().screens, testing::Contains("MoreLivesNavBarScreen"));
   // Five missing lives at 10 coins each; the popup's countdown follows the top bar's.
   EXPECT_EQ(home.game.Ui().Node("Timer").text, "20:00");
