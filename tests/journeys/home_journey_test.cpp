@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
+#include "framework/ui/nav_bar.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
@@ -130,6 +131,37 @@ TEST(HomePlay, WithoutALifeThePlayButtonOpensTheLivesPopup) {
   EXPECT_THAT(home.game.Ui().screens, testing::Not(testing::Contains("MoreLivesNavBarScreen")));
   EXPECT_EQ(home.TimerText(), "FULL");
   EXPECT_EQ(InventoryPanel::Instance->coinsCountText->text, "50");
+}
+
+TEST(HomeLives, AVideoGivesOneLifeAndShortCoinsLeadToTheShop) {
+  HomeGame home(R"({"currentLives": 2, "dateWhenNeededAlife": "2030-01-07T12:20:00", "coins": 20})");
+  const Ref<GameData> record = Service<GameData>();
+  home.Tap("LivesButton");
+  home.game.Step(60);
+  home.game.TakeEvents();
+  home.Tap("+1 Life");
+  home.game.Step(60 * 4);
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_THAT(home.game.Ui().screens, testing::Not(testing::Contains("MoreLivesNavBarScreen")));
+  std::vector<std::string> designs;
+  std::vector<std::string> energy;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event["type"] == "design") designs.push_back(event["name"].get<std::string>());
+    if (event["type"] == "transaction") energy.push_back(event["subPlacement"].get<std::string>());
+  }
+  EXPECT_THAT(designs, testing::Contains("Life Refill Use:Level 1:RV"));
+  EXPECT_EQ(energy, std::vector<std::string>{"RV"});
+
+  // Two missing lives cost 20 coins; with 20 the refill goes through, with fewer it leads to the shop.
+  record->AddCoins(-1);
+  home.Tap("LivesButton");
+  home.game.Step(60);
+  home.Tap("Refill");
+  home.game.Step(60);
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_EQ(record->coins, 19);
+  EXPECT_EQ(Ombrelix::NavBar::Instance->CurrentPage, 0);
+  EXPECT_THAT(home.game.Ui().nodes, testing::Contains(testing::Field(&UI::InspectedElement::text, "Need More Coins")));
 }
 
 TEST(HomeLives, TheLivesEntryWithFullLivesOnlySaysSo) {
