@@ -37,6 +37,7 @@ void HomeNavBarScreen::OnWake() {
   if (!Instance || Instance->IsDoomed()) {
     Instance = this;
     Ports::HomeScreen() = Ref<IHomeScreen>(this);
+    levelsDifficulty = LoadLevelsDifficulty();
     if (LeftHUD) leftHUDDefaultX = RectOf(LeftHUD)->AnchoredPosition().x;
     if (RightHUD) rightHUDDefaultX = RectOf(RightHUD)->AnchoredPosition().x;
   } else {

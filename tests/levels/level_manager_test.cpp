@@ -218,5 +218,26 @@ TEST(LevelsDifficultyTest, ListedLevelsAndAPatternPastLevel101AreHard) {
   EXPECT_TRUE(difficulty.GetIsLevelSuperHard(122));
 }
 
+TEST(LevelsDifficultyTest, TheShippedListsMarkEarlyLevelsOnceAndAFileWithErrorsKeepsWhatItCan) {
+  const LevelsDifficulty shipped = LoadLevelsDifficulty();
+  ASSERT_FALSE(shipped.hard.empty());
+  ASSERT_FALSE(shipped.superHard.empty());
+  for (const int level : shipped.hard) {
+    EXPECT_TRUE(level >= 2 && level <= 101) << level;
+    EXPECT_FALSE(shipped.GetIsLevelSuperHard(level)) << level << " is in both lists";
+  }
+  for (const int level : shipped.superHard) EXPECT_TRUE(level >= 2 && level <= 101) << level;
+
+  ErrorTrap log;
+  const TempFolder folder;
+  const LevelsDifficulty mixed =
+      LoadLevelsDifficulty(folder.Write("difficulty.json", R"({"hard": [3, "x", 4.5, 7], "superHard": 9})"));
+  EXPECT_THAT(mixed.hard, testing::ElementsAre(3, 7));
+  EXPECT_TRUE(mixed.superHard.empty());
+  EXPECT_EQ(log.CountLines("no level number"), 2);
+  EXPECT_TRUE(LoadLevelsDifficulty(folder.Write("broken.json", "{")).hard.empty());
+  EXPECT_TRUE(LoadLevelsDifficulty(folder.Path() + "/missing.json").hard.empty());
+}
+
 }  // namespace
 }  // namespace popcomb
