@@ -11,10 +11,12 @@
 #include "grid/grid_manager.h"
 #include "grid/grid_view.h"
 #include "play/game_manager.h"
+#include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
+#include "shooting/hitter.h"
 #include "shooting/projectile_reflection_emitter.h"
 #include "tests/support/engine_test.h"
 
@@ -143,6 +145,48 @@ TEST_F(CannonQueueTest, ATouchBelowTheLimiterFiresNothing) {
   Step();
   EXPECT_FALSE(cannon->currentBubbleToShootManager->isBeingShot);
   EXPECT_EQ(cannon->movesCount, 20);
+}
+
+TEST_F(CannonQueueTest, TheLastMoveOffersMoreOnlyOnceItsBallHasLanded) {
+  grid->startingBubbles = {RED, BLUE};
+  cannon->movesCount = 1;
+  cannon->LoadBall(true, 0.2F, 0.1F);
+  StepSeconds(0.3);
+  Fire(60);
+  ASSERT_EQ(cannon->movesCount, 0);
+  // Past the check's first second the bank shot is still in the air: no offer yet.
+  StepSeconds(1.3);
+  ASSERT_TRUE(cannon->currentBubbleToShootManager->isBeingShot);
+  ASSERT_FALSE(cannon->currentBubbleToShootManager->node->Get<Hitter>()->reachedGridDestination);
+  EXPECT_TRUE(cannon->isCanShoot);
+  // Once it has landed the offer opens and shooting waits for its answer.
+  StepSeconds(1.5);
+  EXPECT_FALSE(cannon->isCanShoot);
+  cannon->AddMoreMovesRevive(5);
+  Step(2);
+  EXPECT_TRUE(cannon->isCanShoot);
+  EXPECT_EQ(cannon->movesCount, 5);
+}
+
+TEST_F(CannonQueueTest, TheBonusStageFiresOneBallForEveryMoveLeft) {
+  grid->startingBubbles = {RED, BLUE};
+  cannon->LoadBall(true, 0.2F, 0.1F);
+  StepSeconds(0.3);
+  // The clearing shot loaded nothing after it: the stage must load its first ball itself.
+  cannon->currentBubbleToShootManager->isBeingShot = true;
+  cannon->movesCount = 5;
+  ABManager::_DynamicDifficulty().dynamicDifficultyEnabled = false;
+  game->gameState = GameState::Bonus;
+  cannon->StartBonusStage();
+  // Five throws 0.1 s apart; the win itself comes half a second after the last and is the flow's.
+  StepSeconds(0.7);
+  int fired = 0;
+  for (const Ref<Node> ball : cannon->myBubblesParent->Children()) {
+    const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
+    if (bubble && bubble->isBeingShot && !ball->Get<Hitter>()->IsEnabled()) ++fired;
+  }
+  EXPECT_EQ(fired, 5);
+  EXPECT_EQ(cannon->movesCount, 0);
 }
 
 }  // namespace
