@@ -4,6 +4,7 @@
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
+#include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager_view.h"
@@ -20,6 +21,7 @@ Ombrelix::UISettings LevelUISettings() {
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  AddEndScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

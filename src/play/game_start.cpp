@@ -140,11 +140,6 @@ void GameManager::InitiateGameManager(bool isAdditive) {
   }
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
-  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus) {
-    After(kRestingBonusDelay, [] {
-      if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowRestingBonusPanel();
-    });
-  }
   if (isAdditive) return;
   if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
     Orvane::ShowBanner();
