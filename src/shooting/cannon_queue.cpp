@@ -457,4 +457,20 @@ void CannonManager::ResetNeroXP() {
   xpPerSacrificedBubble = neroOrbXPNeeded * 0.25F;
 }
 
+void CannonManager::AddNeroXP(float val, bool isLoadBallAfterUpdating) {
+  if (currentNeroXP >= neroOrbXPNeeded) return;
+  currentNeroXP += val;
+  if (currentNeroXP >= neroOrbXPNeeded) {
+    isLoadNeroOrb = true;
+    // Firing the party ball then costs nothing in the end.
+    AddMoreMovesRevive(1);
+  }
+  if (isLoadBallAfterUpdating) LoadBall(true, 0.2F, 0.1F);
+}
+
+void CannonManager::BubblePoppedForNero() {
+  const Ref<GameManager> game = GameManager::Instance;
+  if (game && game->GetIsNeroAvailable()) AddNeroXP(xpPerPoppedbubble, false);
+}
+
 }  // namespace popcomb
