@@ -70,6 +70,9 @@ void GridManager::PopABubble(Ref<GridMember> member, int orderOfPop, int numberO
   if (!member) return;
   const Ref<BubbleManager> bubble = member->connectedBubbleManager;
   if (bubble) {
+    if (bubble->isUseMySpecialPower && bubble->isCountForPartyBall && CannonManager::Instance) {
+      CannonManager::Instance->BubblePoppedForNero();
+    }
     bubble->SetIsFairies(false);
     bubble->SetIsBirds(false);
     bubble->SetIsSpiderWeb(false);
