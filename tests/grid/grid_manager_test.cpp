@@ -8,6 +8,7 @@
 #include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
+#include "shooting/cannon_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -235,6 +236,58 @@ TEST_F(GridTest, TheNextColourComesFromTheBubblesNearTheCannon) {
   for (int c = 0; c < 9; ++c) bottom[static_cast<size_t>(c)] = Tile(RED);
   Load(Record(9, {Row(9, BLUE), Row(8, GREEN), bottom}));
   for (int i = 0; i < 20; ++i) EXPECT_EQ(grid->GetRandomNearRowBubbleColor(), RED);
+}
+
+TEST_F(GridTest, ALineBurstSweepsItsRowAndAWaveForAReplacedGridOnlyEndsItsWait) {
+  const Ref<Node> cannonNode = NewNode("Cannon");
+  cannonNode->SetActive(false);
+  const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
+  CannonManager::Instance = cannon;
+  std::vector<TileData> top = Row(9, BLUE);
+  top[1] = Tile(LINE_BURST);
+  top[6] = Tile(LINE_BURST);
+  Load(Record(9, {top}));
+  const Ref<GridMember> secondBurst = grid->GetBubbleAtSpot(6, 0)->Get<GridMember>();
+
+  // A red shot beside the first burst sets it off; the small cluster is spared, the row goes, and the second
+  // burst waits for the next wave.
+  const Ref<Node> shot = Land(RED, 0, 1);
+  grid->DestroyChain(shot->Get<GridMember>(), nullptr, false, false, true, true);
+  for (const int c : {0, 2, 3, 4, 5, 7, 8}) EXPECT_FALSE(grid->GetBubbleAtSpot(c, 0)) << c;
+  EXPECT_EQ(secondBurst->state, GridBubbleState::IDLE);
+  EXPECT_EQ(cannon->delayShotCounter, 2);
+
+  // The next zone's grid is built before that wave is due: it must not touch the new grid.
+  Load(Record(9, {Row(9, YELLOW)}));
+  StepSeconds(0.3);
+  EXPECT_EQ(CountBubbles(), 9);
+  EXPECT_EQ(cannon->delayShotCounter, 0);
+  CannonManager::Instance = {};
+}
+
+TEST_F(GridTest, TheCannonClimbsToTheLowestBubbleAtItsOwnSpeedAndTheLinesComeAlong) {
+  const Ref<Node> cannonNode = NewNode("Cannon");
+  cannonNode->SetActive(false);
+  const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
+  CannonManager::Instance = cannon;
+  cannon->cannonMoveSpeed = 4;
+  cannon->isCanShoot = false;
+  Load(Record(9, {Row(9, RED), Row(8, BLUE)}));
+  // The lowest bubble stands 4 above the minimum line: the climb lasts 4 / (4 * 0.5 + 4) s.
+  grid->minYLine->Translate({0, -4, 0});
+  const float lineY = grid->minYLine->Position().y;
+  const float countY = grid->countAsDestroyedPosition->Position().y;
+  grid->cameraMovementCR = grid->StartRoutine(grid->MoveToMinY(0, 0, false));
+  StepSeconds(0.6);
+  EXPECT_LT(cannonNode->Position().y, 3.9F);
+  EXPECT_FALSE(cannon->isCanShoot);
+  StepSeconds(0.1);
+  EXPECT_NEAR(cannonNode->Position().y, 4, kNear);
+  EXPECT_NEAR(grid->minYLine->Position().y, lineY + 4, kNear);
+  EXPECT_NEAR(grid->countAsDestroyedPosition->Position().y, countY + 4, kNear);
+  EXPECT_TRUE(cannon->isCanShoot);
+  EXPECT_FALSE(grid->cameraMovementCR.IsRunning());
+  CannonManager::Instance = {};
 }
 
 }  // namespace
