@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "grid/grid_member.h"
+#include "grid/grid_randomization_system.h"
 #include "grid/grid_view.h"
 #include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
@@ -229,6 +230,17 @@ TEST_F(GridTest, ABallJustLeftOfTheGridOrInTheMissingCellOfAnOddRowFindsARealCel
   const Ref<Node> second = Instantiate(BubbleTemplate(BLUE), missing);
   ASSERT_TRUE(grid->Create(Vec2(missing), tile, true, second));
   EXPECT_EQ(grid->GetBubbleAtSpot(7, 1), second);
+}
+
+TEST_F(GridTest, ARandomTileBesideThePivotNeverBecomesASecondPivot) {
+  LevelInfo level = Record(9, {{Tile(ROTATOR_CENTER), Tile(RANDOM_COLOR)}});
+  level.randomColorList = {GREEN};
+  // Two misses in a row would make the next tile copy its neighbour.
+  GridRandomizationSystem::Instance->currentBubblesPassedCount = 10;
+  GridRandomizationSystem::Instance->currentUnmatchCount = 2;
+  Load(level);
+  EXPECT_EQ(At(1, 0)->myBubbleType, GREEN);
+  EXPECT_TRUE(At(1, 0)->canMatch);
 }
 
 TEST_F(GridTest, TheNextColourComesFromTheBubblesNearTheCannon) {
