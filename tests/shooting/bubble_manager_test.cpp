@@ -70,6 +70,18 @@ TEST_F(BubbleManagerTest, AMutationToItsOwnKindChangesNothingAndAnotherKindArriv
   EXPECT_EQ(bubble->mySpriteRenderer->sprite, Sprite("bubbles/red"));
 }
 
+TEST_F(BubbleManagerTest, ANudgedBubbleComesBackToItsPlaceHoweverOftenItIsNudged) {
+  const Ref<BubbleManager> bubble = Make(BLUE);
+  bubble->node->SetPosition({1, 2, 0});
+  bubble->PushedAnimation({0, 2, 0});
+  StepSeconds(0.05);
+  EXPECT_GT(bubble->node->Position().x, 1);
+  bubble->PushedAnimation({2, 2, 0});
+  StepSeconds(0.5);
+  EXPECT_NEAR(bubble->node->Position().x, 1, 1e-4);
+  EXPECT_NEAR(bubble->node->Position().y, 2, 1e-4);
+}
+
 TEST_F(BubbleManagerTest, ThereIsATemplateForEveryKindTheGridOrTheCannonMakes) {
   int gridKinds = 0;
   int balls = 0;
