@@ -8,6 +8,7 @@
 #include "play/game_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
+#include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/field_layers.h"
 
@@ -69,6 +70,10 @@ void GridMember::Pop(int orderOfPop, int numberOfBridgingBalls, float freezeAtTo
         const Ref<GridManager> gridNow = GridManager::Instance;
         if (connectedBubbleManager && connectedBubbleManager->isMarkedToExplodeEffect) {
           connectedBubbleManager->MakeBubbleExplosionEffect(false);
+        }
+        // The top of the jump bursts into sparks of the bubble's colour.
+        if (connectedBubbleManager) {
+          Instantiate(PopBurstTemplate(connectedBubbleManager->explosionColor), node->Position());
         }
         Explode(numberOfBridgingBalls, true);
         if (connectedBubbleManager && connectedBubbleManager->myCircleCollider) {
