@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "economy/effects_panel.h"
@@ -99,6 +100,7 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Initial)), [] { NewNode("InitialScene")->Add<InitialScene>(); });
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
+  Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.
