@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "levels/level_file.h"
 #include "platform/stand_ins.h"
 
 namespace popcomb {
@@ -271,6 +272,31 @@ std::vector<Store::Entry> ReadStoreFile(const std::string& path) {
     }
   }
   return entries;
+}
+
+LevelList ReadLevelsFile(const std::string& path) {
+  Json::Value records;
+  try {
+    records = Json::ReadFile(path);
+  } catch (const std::exception& error) {
+    throw LaunchError(fmt::format("The levels file: {}", error.what()));
+  }
+  if (!records.is_array()) throw LaunchError(fmt::format("The levels file {} must hold a JSON array of levels", path));
+  LevelList levels;
+  for (size_t i = 0; i < records.size(); ++i) {
+    // Level numbers count from 1, as the content's level files do.
+    const size_t number = i + 1;
+    if (!records[i].is_object()) {
+      Log::Warning("The level {} of {} is left out: it is no JSON object", number, path);
+      levels.push_back(nullptr);
+      continue;
+    }
+    LevelReadResult read = ReadLevel(Json::Dump(records[i]));
+    for (const std::string& warning : read.warnings) Log::Warning("The level {} of {}: {}", number, path, warning);
+    if (!read.record) Log::Warning("The level {} of {} is left out: {}", number, path, read.refusal);
+    levels.push_back(std::move(read.record));
+  }
+  return levels;
 }
 
 }  // namespace popcomb
