@@ -192,5 +192,74 @@ TEST(ShotPlannerTest, ResolvingAShotFollowsTheMatchAndDropRules) {
   }
 }
 
+CannonSnapshot Cannon(BubbleType loaded, BubbleType next = EMPTY) {
+  return {.barrel = kBarrel, .loaded = loaded, .next = next};
+}
+
+std::vector<GridCell> Row0(std::initializer_list<std::pair<int, BubbleType>> cells) {
+  std::vector<GridCell> row;
+  for (const auto& [c, kind] : cells) row.push_back({c, 0, kind});
+  return row;
+}
+
+TEST(ShotPlannerTest, ThePopThatDropsMoreWins) {
+  std::vector<GridCell> cells = Row0({{0, RED}, {1, RED}, {4, GREEN}, {7, RED}, {8, RED}});
+  cells.push_back({7, 1, BLUE});
+  cells.push_back({7, 2, BLUE});
+  const std::optional<ShotChoice> choice = ChooseShot(Field(cells), Cannon(RED));
+  ASSERT_TRUE(choice);
+  EXPECT_FALSE(choice->isSwap);
+  EXPECT_EQ(choice->outcome.popped, 3);
+  EXPECT_EQ(choice->outcome.dropped, 2);
+}
+
+TEST(ShotPlannerTest, ItSwapsWhenOnlyTheNextBallPops) {
+  const std::optional<ShotChoice> choice =
+      ChooseShot(Field(Row0({{3, RED}, {4, RED}, {6, GREEN}})), Cannon(YELLOW, RED));
+  ASSERT_TRUE(choice);
+  EXPECT_TRUE(choice->isSwap);
+  EXPECT_EQ(choice->outcome.popped, 3);
+}
+
+TEST(ShotPlannerTest, ABallThatPopsNothingJoinsItsColourRatherThanCoverOthers) {
+  std::vector<GridCell> cells;
+  for (int c = 0; c < 8; ++c) cells.push_back({c, 0, BLUE});
+  cells.push_back({8, 0, RED});
+  const std::optional<ShotChoice> choice = ChooseShot(Field(cells), Cannon(RED));
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->outcome.group, 2);
+  EXPECT_EQ(choice->landing.cell, (GridSpot{.row = 1, .col = 7}));
+}
+
+TEST(ShotPlannerTest, ItBanksOffTheWallIntoAPocketNoStraightLineReaches) {
+  // Green fills columns 3 to 8 of rows 0 to 10, and column 2 of row 0; the reds hang in the top-left corner of
+  // the channel beside it, too narrow for a straight line to climb.
+  std::vector<GridCell> cells = Row0({{0, RED}, {1, RED}, {2, GREEN}});
+  for (int r = 0; r <= 10; ++r) {
+    const int columns = r % 2 != 0 ? 8 : 9;
+    for (int c = 3; c < columns; ++c) cells.push_back({c, r, GREEN});
+  }
+  const GridSnapshot grid = Field(cells, 21);
+  const std::optional<ShotChoice> choice = ChooseShot(grid, Cannon(RED));
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->outcome.popped, 3);
+  EXPECT_GE(TraceAim(grid, kBarrel, choice->angle).reflections, 1);
+  // No angle that meets no wall pops them.
+  for (float angle = -60; angle <= 60; angle += 0.05F) {
+    const AimPath path = TraceAim(grid, kBarrel, angle);
+    if (path.reflections > 0) continue;
+    const Landing landing = PredictLanding(grid, path);
+    ASSERT_TRUE(landing.isPlaced);
+    EXPECT_EQ(ResolveShot(grid, landing.cell, RED).popped, 0) << angle;
+  }
+}
+
+TEST(ShotPlannerTest, NoShotWhenEveryAngleLosesTheBall) {
+  // A full grid of one row over the last: every landing is below it.
+  std::vector<GridCell> cells;
+  for (int c = 0; c < 9; ++c) cells.push_back({c, 0, BLUE});
+  EXPECT_FALSE(ChooseShot(Field(cells, 1), Cannon(RED)));
+}
+
 }  // namespace
 }  // namespace popcomb::bot
