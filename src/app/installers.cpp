@@ -57,6 +57,15 @@ void MainInstaller::Setup() {
   BindObject(frame);
 }
 
+void GameInstaller::Setup() {
+  FromNew<Ombrelix::ScreenQueueManager>();
+  const Ombrelix::UISettings& settings =
+      ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;
+  const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
+  frame->node->MoveToScene(node->GetScene());
+  BindObject(frame);
+}
+
 void ProjectInstallerTemplate(Ref<Node> root) {
   root->SetName("ProjectInstaller");
   const Ref<ProjectInstaller> installer = root->Add<ProjectInstaller>();

@@ -40,6 +40,16 @@ class MainInstaller final : public Ombrelix::Installer {
   void Setup() override;
 };
 
+// "Game": the level's own services and its screen frame.
+class GameInstaller final : public Ombrelix::Installer {
+ public:
+  Ombrelix::UISettings _UISettings;
+  Ombrelix::UISettings _NewArtUISettings;
+
+ protected:
+  void Setup() override;
+};
+
 // The template the project context makes its installer from.
 void ProjectInstallerTemplate(Ref<Node> root);
 

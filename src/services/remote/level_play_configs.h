@@ -287,9 +287,30 @@ struct EGPConfig {
     f("LoseStreakToShow_RV", LoseStreakToShow_RV);
     f("LevelToActivateLoseStreakToShow_RV", LevelToActivateLoseStreakToShow_RV);
   }
+  // The ladder needs a step, with an entry of every revive list for each; the staged variant needs a stage, with
+  // a booster count for each.
+  bool IsReviveLadderConsistent() const {
+    const size_t steps = REVIVE_COIN_PRICES.size();
+    return steps > 0 && REVIVE_RV_AVAILABILITY.size() >= steps && REVIVE_BOOSTER_COUNTS.size() >= steps &&
+           REVIVE_MOVE_COUNTS.size() >= steps;
+  }
+  bool AreStagesConsistent() const {
+    return !RV_STAGE_MOVES_COUNTS.empty() && RV_STAGE_BOOSTERS_COUNTS.size() >= RV_STAGE_MOVES_COUNTS.size();
+  }
+
   void Check(const RemoteCheck& c) {
     const EGPConfig d;
     c.Prices("REVIVE_COIN_PRICES", REVIVE_COIN_PRICES, d.REVIVE_COIN_PRICES);
+    if (!c.ListsFit("REVIVE_ lists", IsReviveLadderConsistent())) {
+      REVIVE_COIN_PRICES = d.REVIVE_COIN_PRICES;
+      REVIVE_RV_AVAILABILITY = d.REVIVE_RV_AVAILABILITY;
+      REVIVE_BOOSTER_COUNTS = d.REVIVE_BOOSTER_COUNTS;
+      REVIVE_MOVE_COUNTS = d.REVIVE_MOVE_COUNTS;
+    }
+    if (!c.ListsFit("RV_STAGE_ lists", AreStagesConsistent())) {
+      RV_STAGE_MOVES_COUNTS = d.RV_STAGE_MOVES_COUNTS;
+      RV_STAGE_BOOSTERS_COUNTS = d.RV_STAGE_BOOSTERS_COUNTS;
+    }
   }
 };
 

@@ -28,4 +28,9 @@ void RemoteCheck::Prices(std::string_view name, std::vector<int>& values, const 
   values = fallback;
 }
 
+bool RemoteCheck::ListsFit(std::string_view group, bool fits) const {
+  if (!fits) Log::Warning("Remote {} {} do not fit one another; they take their defaults", _record, group);
+  return fits;
+}
+
 }  // namespace popcomb

@@ -1,0 +1,43 @@
+// The grid's rig in the level scene: the grid and bubbles parents, the ceiling line, the lines under the grid, the
+// walls and the finish word, on the field's layers and with the field's tags.
+//
+//   const Ref<GridManager> grid = BuildGridRig(levelRoot);
+#pragma once
+
+#include "engine/scene/node.h"
+#include "grid/grid_manager.h"
+
+namespace popcomb {
+
+// The physics layers of the field. The aim sees grid bubbles, walls and cannon balls, never falling bubbles.
+inline constexpr int kGridBubbleLayer = 8;
+inline constexpr int kCannonBubbleLayer = 9;
+inline constexpr int kFallingBubbleLayer = 10;
+inline constexpr int kGenericSpotsLayer = 11;
+inline constexpr int kWallsLayer = 12;
+
+// The field's tags.
+inline constexpr const char* kGridBubbleTag = "bubble";
+inline constexpr const char* kCannonBubbleTag = "CannonBubble";
+inline constexpr const char* kSideWallTag = "SideWall";
+inline constexpr const char* kTopWallTag = "TopWall";
+inline constexpr const char* kGroundsParentTag = "GroundsParent";
+
+// The scene values of the grid: pitches that let a 9-wide grid fill the view, the cannon-climbs play style.
+struct GridRigValues {
+  float gapBetweenBallsX = 0.56F;
+  float gapBetweenBallsY = 0.5F;
+  // The minimum line's height; the lines below it follow at these distances.
+  float minYLineY = 0;
+  float countAsDestroyedBelowMinLine = 1.5F;
+  float starFloorBelowMinLine = 3;
+  // The kill line lies this far below the cannon.
+  float initialKillBubbleY = 6;
+  // The walls: tall enough for the longest level.
+  float wallHeight = 80;
+};
+
+// Builds the rig under `parent` and returns its grid manager, not yet set up for a level.
+Ref<GridManager> BuildGridRig(Ref<Node> parent, const GridRigValues& values = {});
+
+}  // namespace popcomb

@@ -1,0 +1,90 @@
+// The home tab: the play button and what it says (the next level, or the tower minigame), the remove-ads button,
+// the two columns of meta-feature buttons and the special-currency counter. It owns the one sequence that starts
+// a level from the main menu: clear the popup queue, take the life, count the calendar cooldowns, go to "Game".
+#pragma once
+
+#include <string>
+
+#include "engine/motion/tween.h"
+#include "engine/ui/label.h"
+#include "framework/injection/di_container.h"
+#include "framework/ui/nav_bar.h"
+#include "framework/ui/ui_frame.h"
+#include "levels/level_manager.h"
+#include "services/save/game_data.h"
+#include "services/startup/blackout_fader.h"
+
+namespace popcomb {
+
+class LivesManager;
+
+class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+ public:
+  static constexpr int kFirstLevelToShowAutomaticPopUp = 12;
+  static constexpr float kMetaButtonsSlide = 400;
+  static constexpr float kMetaButtonsSeconds = 0.5F;
+  static constexpr int kSpecialCurrencyIconsLimit = 20;
+
+  // The live home screen.
+  static inline Ref<HomeNavBarScreen> Instance;
+
+  int firstLevelToShowAutomaticPopUp = kFirstLevelToShowAutomaticPopUp;
+
+  // Set by the view.
+  Ref<Node> noAdsBtn;
+  Ref<Node> playButton;
+  Ref<Node> playButtonWithLevel;
+  Ref<Node> playButtonWithLevelHardLabel;
+  Ref<Node> playButtonWithLevelSuperHardLabel;
+  Ref<Label> playButtonText;
+  Ref<Label> playButtonDioramaText;
+  Ref<Node> levelCurrencyEarnPosition;
+  Ref<Node> specialCurrency1Icon;
+  Ref<Node> specialCurrency1Counter;
+  Ref<Label> specialCurrency1Text;
+  Ref<Node> LeftHUD;
+  Ref<Node> RightHUD;
+
+  std::string playButtonDefaultText;
+  float leftHUDDefaultX = 0;
+  float rightHUDDefaultX = 0;
+  bool isShowingMinigameStatus = false;
+
+  void InjectFields(Ombrelix::Injector& in) override;
+  void OnWake() override;
+  void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;
+
+  // The main scene's call once the top bar, the nav bar and the effects overlay are open.
+  void InitializeHomeScreenAfterSagaMap();
+  void CheckIfTowerMinigameNext();
+  void TogglePlayBtnText(bool isMinigame);
+
+  void OnClickMainPlayButton();
+  // The play sequence; with true it leads to the tower minigame.
+  void OnClickLoadGameScene(bool isTowerMinigame);
+
+  void HideRemoveAdsButton();
+  void ShowHidePlayButton(bool val);
+  void HideMetaButtons();
+  void ShowMetaButtons();
+
+  // The collected-bubbles counter.
+  void MakeSpecialCurrencyAnimation();
+  void MakeSpecialCurrencyAnimation(int from, int amountToAdd);
+  void OnClickSpecialCurrency1();
+
+ private:
+  static bool IsEnergyOn();
+  static bool IsDioramaOn();
+
+  Ref<BlackoutFader> _BlackoutFader;
+  Ref<LevelManager> _LevelManager;
+  Ref<LivesManager> _LivesManager;
+  Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<GameData> _gameData;
+  Ref<Ombrelix::NavButton> _button;
+  TweenHandle _leftTween;
+  TweenHandle _rightTween;
+};
+
+}  // namespace popcomb

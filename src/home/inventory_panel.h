@@ -1,0 +1,74 @@
+// The top bar of the main menu: the coin balance, the lives (count, countdown or the infinite sign) and the ways
+// to settings, the lives popup and the shop. Every coin and heart fly-in of the main menu lands on it; its coin
+// label counts up from the old balance to the new one whenever the wallet announces a change.
+#pragma once
+
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/label.h"
+#include "framework/injection/di_container.h"
+#include "framework/signals/signal_hub.h"
+#include "framework/ui/ui_frame.h"
+#include "framework/ui/ui_screen.h"
+#include "kit/button.h"
+#include "ports/top_bar.h"
+
+namespace popcomb {
+
+class InventoryManager;
+class LivesManager;
+
+class InventoryPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable, public ITopBar {
+ public:
+  static constexpr float kCountUpSeconds = 0.5F;
+  static constexpr float kHideRise = 400;
+  static constexpr float kShowHideSeconds = 0.5F;
+
+  // The newest panel.
+  static inline Ref<InventoryPanel> Instance;
+
+  // Set by the view.
+  Ref<Node> coinsIcon;
+  Ref<Label> coinsCountText;
+  Ref<Label> livesCountText;
+  Ref<Label> livesTimerText;
+  Ref<Node> livesPanel;
+  Ref<Node> livesinfiniteSign;
+  Ref<Node> bar;
+  Ref<popcomb::Button> coinsButton;
+  Ref<popcomb::Button> livesButton;
+  Ref<popcomb::Button> settingsButton;
+  float defaultInventoryPanelYPos = 0;
+
+  void InjectFields(Ombrelix::Injector& in) override;
+  void OnWake() override;
+
+  // ITopBar.
+  void UpdateLivesUI() override;
+  Ref<Node> CoinsIcon() const override { return coinsIcon; }
+  Ref<Label> CoinsCountText() const override { return coinsCountText; }
+  Ref<Label> LivesCountText() const override { return livesCountText; }
+
+  void OnInventoryChanged(int before, int after);
+  void OnClickAddMoreLives();
+  void OnClickOpenSettings();
+  void OnCoinsPanelClicked();
+  void ShowHideInventory(bool isShow);
+
+ protected:
+  void OnCreated() override;
+  void OnOpening() override;
+  void OnDestroyed() override;
+
+ private:
+  Routine CheckInitialCoinsWhenReady();
+
+  Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<Ombrelix::SignalHub> _signalHub;
+  Ref<InventoryManager> _inventoryManager;
+  Ref<LivesManager> _LivesManager;
+  TweenHandle _coinLabelTweener;
+  TweenHandle _moveTweener;
+};
+
+}  // namespace popcomb

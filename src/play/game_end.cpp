@@ -1,0 +1,186 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/store/store.h"
+#include "levels/level_manager.h"
+#include "play/game_manager.h"
+#include "play/in_game_ui_manager.h"
+#include "services/audio/audio_custom_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/save/game_data.h"
+#include "services/sdk/orvane.h"
+#include "services/settings/settings_screens.h"
+
+namespace popcomb {
+
+void GameManager::AddStars(int val, Vec3 position, bool isMakeHaptic) {
+  myStars += val;
+  // One star flies whatever the value: every caller passes 1.
+  if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->DoStarAnimation(position, true, isMakeHaptic);
+}
+
+void GameManager::BubbleGridFinished() {
+  if (gameState != GameState::InGame) return;
+  if (isZoningLevel || isPuzzleLevel) {
+    StartRoutine(LoadNextZoningLevel(false));
+    return;
+  }
+  StartBonus();
+}
+
+void GameManager::StartBonus() {
+  if (gameState != GameState::InGame) return;
+  gameState = GameState::Bonus;
+  if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->StartBonusStage();
+}
+
+bool GameManager::IsStreakCountedLevel() const {
+  const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
+  // After the last zone the current record is gone; the base record holds the same flag.
+  const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
+  return difficulty.dynamicDifficultyEnabled && !isPuzzleLevel && !isUseSpecificLevel && _LevelManager && record &&
+         !record->isBWLevel &&
+         _LevelManager->GetCurrentLevelNumber(false) >= difficulty.minLevelToActivateDynamicDifficulty;
+}
+
+void GameManager::Win(int collectedBubbles) {
+  if (gameState != GameState::InGame && gameState != GameState::Bonus) return;
+  const double now = Time::Now();
+  Orvane::HideBanner();
+  // Between the win and the level-complete screen a restart would play the next level, and quitting would lose
+  // the stars: the level's settings close here and cannot open again.
+  if (InGameUIManager::sharedInstance && InGameUIManager::sharedInstance->_uiFrame) {
+    InGameUIManager::sharedInstance->_uiFrame->Close<SettingsNavBarScreenInGame>();
+  }
+  const int level = _LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : currentLevel;
+  const bool isLevelInList = _LevelManager && level <= _LevelManager->MaxLevelSOSInFolder;
+  if (collectedBubbles != 0) {
+    _gameData->AddCollectedBubbles(collectedBubbles);
+    _gameData->SetLastCollectedBubbles(collectedBubbles);
+    if (isLevelInList) {
+      Orvane::TrackDesignEvent(fmt::format("Collected Bubbles:Level {}", level), static_cast<float>(collectedBubbles));
+    }
+  }
+  gameState = GameState::Win;
+  _gameData->ModifyLoseStreak(0, true);
+  const bool isSaga = !isUseSpecificLevel && _LevelManager;
+  if (isSaga) {
+    const int attempts = _LevelManager->GetCurrentLevelAttempts(false);
+    if (level <= kLastReportedSagaLevel) {
+      Orvane::OnGameFinished(true, static_cast<float>(myStars), std::to_string(level));
+      if (isLevelInList) {
+        Orvane::TrackDesignEvent(fmt::format("Attempts:Level {}", level), static_cast<float>(attempts));
+        Orvane::TrackDesignEvent(fmt::format("Moves Used:Level {}", level), static_cast<float>(MovesUsed));
+        Orvane::TrackDesignEvent(fmt::format("Level Time :Level {}", level), static_cast<float>(now - levelStartTime));
+        if (level >= 5) {
+          Orvane::TrackDesignEvent(fmt::format("Level Boosters :Level {}:1", level),
+                                   static_cast<float>(_gameData->booster1Count));
+          Orvane::TrackDesignEvent(fmt::format("Level Boosters :Level {}:2", level),
+                                   static_cast<float>(_gameData->booster2Count));
+          Orvane::TrackDesignEvent(fmt::format("Level Boosters :Level {}:3", level),
+                                   static_cast<float>(_gameData->booster3Count));
+        }
+      }
+    }
+    _gameData->AddLevelAttempt(attempts);
+    if (IsStreakCountedLevel()) _gameData->ModifyWinStreak(1);
+    _LevelManager->ResetLevelAttempts(false);
+    _LevelManager->NextLevel(false);
+  }
+  if (!ABManager::EnergyConfig().EnergySystemEnabled) _gameData->AddLives(1);
+  StartRoutine(WaitForBallsToFallAndWin());
+  if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
+    IsLastGameWon = true;
+    Store::SetInt(kIsLastGameWonKey, 1);
+  }
+}
+
+Routine GameManager::WaitForBallsToFallAndWin() {
+  if (!ABManager::RemoteSettingsConfig().ExtraMovesCollector) co_await Seconds(kWinPanelDelay);
+  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
+  if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowWinPanel();
+}
+
+void GameManager::Lose() {
+  if (gameState != GameState::InGame && gameState != GameState::Transition) return;
+  gameState = GameState::Lose;
+  _gameData->ModifyLoseStreak(1, false);
+  Orvane::OnGameFinished(false, static_cast<float>(myStars), LevelLabel());
+  const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
+  if (IsStreakCountedLevel() && !difficulty.isDeductWinStreakOnReviveOnly) {
+    _gameData->ModifyWinStreak(-difficulty.winStreakToDeductOnLose);
+  }
+  if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowLosePanel();
+  const bool isSaga = !isUseSpecificLevel && _LevelManager;
+  if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
+    IsLastGameWon = false;
+    Store::SetInt(kIsLastGameWonKey, 0);
+  }
+  if (!Orvane::IsNoAdsActive() && !_gameData->GetTemporaryNoAdsActive() &&
+      currentLevel >= ABManager::AdsSettingsConfig().firstLevelToShowFS) {
+    Orvane::ShowInterstitial();
+  }
+  if (!ABManager::EnergyConfig().EnergySystemEnabled && _gameData->GetCurrentLives() <= 0 &&
+      !_gameData->GetTemporaryInfiniteLivesActive() && _LevelManager) {
+    Orvane::TrackDesignEvent(fmt::format("Zero Lives:Level {}", _LevelManager->GetCurrentLevelNumber(false)), 0);
+  }
+}
+
+void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*boosterToGive*/, int /*boosterToGiveCount*/) {
+  const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
+  const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
+  // Challenge and special levels lower the streak too.
+  const bool isCounted = difficulty.dynamicDifficultyEnabled && !isPuzzleLevel && record && !record->isBWLevel &&
+                         currentLevel >= difficulty.minLevelToActivateDynamicDifficulty;
+  if (isCounted && (!isWatchedExtraMovesRV || !difficulty.isSingleSkillDeductPerTrial)) {
+    _gameData->ModifyWinStreak(-difficulty.winStreakToDeductOnLose * difficulty.winStreakToDeductFactor);
+  }
+  isWatchedExtraMovesRV = true;
+  (void)valOfExtraMoves;
+}
+
+void GameManager::ForceOpenLockByRV() {
+  currentCollectedBubblesCount = totalZoningLockCount;
+  StartRoutine(LoadNextZoningLevel(true));
+}
+
+void GameManager::BubbleCollected() {
+  if (!currentZoningLock || !isCanCountInLock) return;
+  ++currentCollectedBubblesCount;
+  if (isZoningLevel && InGameUIManager::sharedInstance) {
+    InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
+  }
+  if (totalZoningLockCount - currentCollectedBubblesCount <= 0) currentZoningLock = nullptr;
+}
+
+Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {
+  gameState = GameState::Transition;
+  if (currentCollectedBubblesCount < totalZoningLockCount && !isPuzzleLevel) {
+    if (_LevelManager) {
+      const int level = _LevelManager->GetCurrentLevelNumber(false);
+      if (level <= _LevelManager->MaxLevelSOSInFolder) {
+        Orvane::TrackDesignEvent(fmt::format("Lock Count Left:Level {}-{}", level, currentPhaseIndex + 2),
+                                 static_cast<float>(totalZoningLockCount - currentCollectedBubblesCount));
+      }
+    }
+    co_await Seconds(kLockOfferDelay);
+    // The state stays Transition until the offer opens the lock or loses the level.
+    if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowOpenLockPopup();
+    co_return;
+  }
+  currentZoningLock = nullptr;
+  ++currentPhaseIndex;
+  InitiateGameManager(true);
+  gameState = GameState::InGame;
+  if (!_LevelInfo) {
+    StartBonus();
+    co_return;
+  }
+  if (!Orvane::IsNoAdsActive() && !_gameData->GetTemporaryNoAdsActive()) {
+    After(kZoneInterstitialDelay, [] { Orvane::ShowInterstitial(); });
+  }
+}
+
+}  // namespace popcomb

@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+
+#include <bit>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/store/store.h"
+#include "framework/injection/di_container.h"
+#include "levels/level_lists.h"
+#include "levels/level_manager.h"
+#include "play/fake_collider_detector.h"
+#include "play/game_manager.h"
+#include "play/in_game_ui_manager.h"
+#include "play/tutorials.h"
+#include "services/remote/ab_manager.h"
+#include "services/save/game_data.h"
+#include "services/sdk/orvane.h"
+
+namespace popcomb {
+
+void GameManager::InjectFields(Ombrelix::Injector& in) {
+  // The level scene opened on its own has no level manager: it plays "Levels/1".
+  in.Optional(_LevelManager);
+  in(_gameData);
+}
+
+void GameManager::OnWake() {
+  if (Instance && !Instance->IsDoomed() && Instance != this) {
+    Destroy(node);
+    return;
+  }
+  Instance = this;
+  if (!Store::HasKey(kIsLastGameWonKey)) {
+    IsLastGameWon = false;
+    Store::SetInt(kIsLastGameWonKey, 0);
+  } else {
+    IsLastGameWon = Store::GetInt(kIsLastGameWonKey) == 1;
+  }
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::OnEnable() {
+  if (!_isFirstEnable || Instance != this) return;
+  _isFirstEnable = false;
+  isCPIMODE = false;
+  const RemoteSettingsConfig& remote = ABManager::RemoteSettingsConfig();
+  if (remote.TapMechanic) {
+    _ControlMode = ControlMode::Tap;
+  } else if (remote.PlacementMechanic) {
+    _ControlMode = ControlMode::Placement;
+  }
+  InitiateGameManager(false);
+}
+
+void GameManager::StartGame(bool isAdditive) {
+  gameState = GameState::InGame;
+  if (!isAdditive) levelStartTime = static_cast<float>(Time::Now());
+}
+
+void GameManager::LoadLevel(bool isAdditive) {
+  isUseSpecificLevel = false;
+  isCPIMODE = false;
+  isUsingDailyChallengeLevel = false;
+  if (!_LevelManager) {
+    _LevelInfo = LoadLevelResource(1);
+    _OriginalLevelInfo = _LevelInfo;
+    if (isAdditive) return;
+  } else if (!isAdditive) {
+    _LevelInfo = _LevelManager->GetLevelInfo();
+    if (!_LevelInfo) {
+      _LevelManager->LoadAllLevels(false);
+      _LevelInfo = _LevelManager->GetLevelInfo();
+    }
+    currentLevel = _LevelManager->GetCurrentLevelNumber(false);
+  }
+  if (_LevelManager && isAdditive) {
+    // The next zone, or the phase after the one just played; none when the record has run out of them.
+    _LevelInfo = nullptr;
+    if (!_OriginalLevelInfo) return;
+    std::vector<LevelInfo>& phases = _OriginalLevelInfo->levelPhases;
+    const int index = _OriginalLevelInfo->isPuzzleLevel ? currentPhaseIndex + 1 : currentPhaseIndex;
+    if (currentPhaseIndex >= 0 && index >= 0 && index < static_cast<int>(phases.size())) {
+      // Shares the base record's life: a phase is part of it.
+      _LevelInfo = std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &phases[static_cast<size_t>(index)]);
+    }
+    return;
+  }
+  if (_LevelManager) {
+    _OriginalLevelInfo = _LevelInfo;
+    if (_LevelInfo && _LevelInfo->isPuzzleLevel) {
+      // A puzzle record only holds its phases; the loader refuses one without any.
+      _LevelInfo = _LevelInfo->levelPhases.empty()
+                       ? nullptr
+                       : std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &_OriginalLevelInfo->levelPhases.front());
+    }
+  }
+  if (!_OriginalLevelInfo) return;
+  isZoningLevel = _OriginalLevelInfo->isZoningLevel;
+  isPuzzleLevel = _OriginalLevelInfo->isPuzzleLevel;
+  if (_LevelManager && _LevelInfo) ReportGameStarted();
+}
+
+void GameManager::ReportGameStarted() {
+  Orvane::OnGameStarted(LevelLabel());
+  if (!isUseSpecificLevel) _LevelManager->IncrementLevelAttempts(false);
+}
+
+std::string GameManager::LevelLabel() const {
+  if (_LevelManager) return std::to_string(_LevelManager->GetCurrentLevelNumber(false));
+  return std::to_string(currentLevel);
+}
+
+void GameManager::InitiateGameManager(bool isAdditive) {
+  LoadLevel(isAdditive);
+  if (!_LevelInfo) return;
+  gameMode = _LevelInfo->gameMode;
+  isLevelPhysicsBased = _LevelInfo->isLevelPhysicsBased;
+  isLevelPhysicsFloating = _LevelInfo->isLevelPhysicsFloating;
+  if (!isAdditive) {
+    bubblesDictionary.clear();
+    const size_t count = std::min(bubblesAvailableToSpawnTypes.size(), bubblesAvailableToSpawnObjs.size());
+    for (size_t i = 0; i < count; ++i) bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
+  }
+  if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
+    if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
+  }
+  if (InGameUIManager::sharedInstance) {
+    InGameUIManager::sharedInstance->InitInGameUIManager(isAdditive);
+    if (isZoningLevel) {
+      InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
+    }
+  }
+  if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
+  if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
+  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus) {
+    After(kRestingBonusDelay, [] {
+      if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowRestingBonusPanel();
+    });
+  }
+  if (isAdditive) return;
+  if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
+    Orvane::ShowBanner();
+  }
+  if (ABManager::DioramaConfig().DioramaEnabled) _gameData->ModifyDioramaCurrencyAvailableCount(0, true);
+}
+
+bool GameManager::GetIsNeroAvailable() const {
+  // After the last zone the current record is gone; the base record holds the same flag.
+  const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
+  const BWSettingsConfig& nero = ABManager::BWSettingsConfig();
+  return record && record->isBWLevel && nero.BWEnabled && currentLevel >= nero.neroOrbUnlockLevel &&
+         !isUseSpecificLevel;
+}
+
+int GameManager::Layermask_to_layer(LayerMask mask) {
+  // The sign bit read as a signed mask makes it negative, which has no layer.
+  if (mask == 0 || static_cast<int32_t>(mask) < 0) return -1;
+  return 31 - std::countl_zero(mask);
+}
+
+bool GameManager::GetSaved2DCameraStretch() const { return Store::GetInt(kCameraStretch2DKey, 1) == 1; }
+
+void GameManager::Set2DCameraStretch(bool val) { Store::SetInt(kCameraStretch2DKey, val ? 1 : 0); }
+
+void GameManager::ForceReloadLevelData() {
+  if (_LevelManager) _LevelManager->LoadAllLevels(true);
+}
+
+void GameManager::EnableQuestsNoAds() { _gameData->SetTemporaryNoAds(kTemporaryNoAdsMinutes); }
+
+void GameManager::GemCollected(Vec3 position, bool isMakeHaptic) {
+  if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->DoGemAnimation(position, true, isMakeHaptic);
+}
+
+void GameManager::ActivateBigCup() {
+  if (isBigCupActive) return;
+  isBigCupActive = true;
+}
+
+void GameManager::ActivateLongProjectile() {
+  if (isLongProjectileActive) return;
+  isLongProjectileActive = true;
+}
+
+}  // namespace popcomb

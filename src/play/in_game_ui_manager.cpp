@@ -1,0 +1,292 @@
+#include "play/in_game_ui_manager.h"
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/injection/di_container.h"
+#include "levels/level_manager.h"
+#include "play/game_manager.h"
+#include "services/haptics/haptic_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/sdk/orvane.h"
+#include "services/settings/settings_screens.h"
+
+namespace popcomb {
+
+void InGameUIManager::InjectFields(Ombrelix::Injector& in) {
+  in(_uiFrame);
+  in.Optional(_levelmanager);
+}
+
+void InGameUIManager::OnWake() {
+  if (sharedInstance && !sharedInstance->IsDoomed() && sharedInstance != this) {
+    Destroy(node);
+    return;
+  }
+  sharedInstance = this;
+}
+
+void InGameUIManager::OnDestroy() {
+  if (sharedInstance == this) sharedInstance = nullptr;
+}
+
+void InGameUIManager::OnEnable() {
+  if (!_isFirstEnable || sharedInstance != this) return;
+  _isFirstEnable = false;
+  if (_uiFrame) _uiFrame->Initialize();
+  if (starText) starText->text = "0";
+}
+
+void InGameUIManager::InitInGameUIManager(bool isAdditive) {
+  const Ref<GameManager> game = GameManager::Instance;
+  if (!game) return;
+  if (game->isZoningLevel && starsPanel) starsPanel->SetActive(false);
+  const RemoteSettingsConfig& remote = ABManager::RemoteSettingsConfig();
+  const int level = _levelmanager ? _levelmanager->GetCurrentLevelNumber(false) : game->currentLevel;
+  const bool isBigCupOffered = game->isZoningLevel && level > 1 && !isAdditive && remote.BigCupRV;
+  const bool isLongAimOffered = remote.DifficultyTune && level > 1 && !isAdditive && remote.LongProjectileRV;
+  if (bigCupBtn) {
+    bigCupBtn->SetActive(isBigCupOffered);
+    if (isBigCupOffered) SlideOffer(bigCupBtn, kBigCupOfferDelay);
+  }
+  if (longProjectileBtn) {
+    longProjectileBtn->SetActive(isLongAimOffered);
+    if (isLongAimOffered) SlideOffer(longProjectileBtn, kLongAimOfferDelay);
+  }
+  if (isAdditive) return;
+
+  const GeneralSettingsConfig& general = ABManager::GeneralSettingsConfig();
+  if (startObjectivesPanel) startObjectivesPanel->SetActive(general.isShowGameModeOnStart);
+  if (clearTheBubblesPanel) clearTheBubblesPanel->SetActive(game->gameMode == GameMode::CLEAR_THE_BUBBLES);
+  if (collectTheGemsPanel) collectTheGemsPanel->SetActive(game->gameMode == GameMode::FREE_THE_BIRDS);
+  if (leadThePlanePanel) leadThePlanePanel->SetActive(game->gameMode == GameMode::LEAD_THE_GHOST);
+  const SpawnCoinConfig& coins = ABManager::SpawnCoinConfig();
+  if (coinsCollectedPanel) {
+    coinsCollectedPanel->SetActive(coins.isUseSpawnCoin && game->currentLevel >= coins.startLevel);
+  }
+  if (coinsCollectedText) coinsCollectedText->text = "0";
+  if (gemsPanel) gemsPanel->SetActive(game->gameMode == GameMode::FREE_THE_BIRDS);
+  if (startObjectivesDim && general.isShowGameModeOnStart) startObjectivesDim->SetActive(true);
+}
+
+void InGameUIManager::SlideOffer(Ref<Node> button, float delay) {
+  const Ref<RectTransform> rect = button->Get<RectTransform>();
+  if (!rect) return;
+  const Vec2 place = rect->AnchoredPosition();
+  const float outside = place.x - kOfferSlideDistance;
+  rect->SetAnchoredX(outside);
+  Tween(rect)
+      .AnchoredMoveX(place.x, kOfferSlideSeconds)
+      .Ease(Ease::OutBack)
+      .Delay(delay)
+      .OnComplete([this, rect, outside] {
+        Tween(rect)
+            .AnchoredMoveX(outside, kOfferSlideSeconds)
+            .Ease(Ease::OutBack)
+            .Delay(kOfferStaySeconds)
+            .OnComplete([rect] { rect->node->SetActive(false); });
+      });
+}
+
+void InGameUIManager::UpdateMovesText(int val) {
+  if (!movesText) return;
+  movesText->text = std::to_string(val);
+  const int threshold = ABManager::GeneralSettingsConfig().shotCountToShowWarning;
+  if (val != 0 && val <= threshold) {
+    // The running warning is told by its scale tween on the label's node.
+    if (IsTweening(movesText->node)) return;
+    Tween(movesText).Tint(Color(1, 0, 0, 1), kWarningSeconds).Loops(kEndless, Loop::Yoyo);
+    Tween(movesText->node).Scale(Vec3(kWarningScaleUp), kWarningSeconds).Relative().Loops(kEndless, Loop::Yoyo);
+    return;
+  }
+  if (!IsTweening(movesText->node)) return;
+  KillTweens(movesText);
+  KillTweens(movesText->node);
+  Tween(movesText).Tint(kWhite, kWarningResetSeconds);
+  Tween(movesText->node).Scale(1, kWarningResetSeconds);
+}
+
+void InGameUIManager::ShowHideMoves(bool val) {
+  if (!myMovesPanel) return;
+  CompleteTweens(myMovesPanel);
+  Tween(myMovesPanel).Fade(val ? 1 : 0, kMovesFadeSeconds);
+}
+
+namespace {
+
+void FadeTopPanel(const Component& owner, Ref<AlphaGroup> group, bool isShow) {
+  if (!group) return;
+  KillTweens(group);
+  owner.Tween(group).Fade(isShow ? 1 : ABManager::GeneralSettingsConfig().topPanelTargetFade,
+                          InGameUIManager::kTopPanelFadeSeconds);
+}
+
+}  // namespace
+
+void InGameUIManager::FadeStarsPanel(bool isShow) { FadeTopPanel(*this, starsPanelCanvasGroup, isShow); }
+
+void InGameUIManager::FadeTopRightPanel(bool isShow) { FadeTopPanel(*this, topRightPanelCanvasGroup, isShow); }
+
+void InGameUIManager::StartBonusStage() {
+  if (starsPanel) starsPanel->SetActive(true);
+}
+
+void InGameUIManager::DoStarAnimation(Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
+  if (isMakeHaptic && !ABManager::GeneralSettingsConfig().useHapticOptimmizationV1 && HapticManager::sharedInstance) {
+    HapticManager::sharedInstance->PlayLightHaptic();
+  }
+}
+
+void InGameUIManager::DoGemAnimation(Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
+  if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
+}
+
+void InGameUIManager::DoCoinAnimation(int /*count*/, Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
+  if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
+}
+
+void InGameUIManager::ShowHideGemsPanel(bool val) {
+  if (gemsPanel) gemsPanel->SetActive(val);
+}
+
+void InGameUIManager::ShowHideStartObjectiveDim(bool val) {
+  if (startObjectivesDim) startObjectivesDim->SetActive(val);
+}
+
+void InGameUIManager::UpdateGemsText(const std::string& val) {
+  if (gemText) gemText->text = val;
+}
+
+void InGameUIManager::UpdateZoningSliderText(int currentCount, int totalCount) {
+  if (zoningFillerText) {
+    zoningFillerText->text = std::to_string(currentCount) + "/" + std::to_string(totalCount);
+    CompleteTweens(zoningFillerText->node);
+    Tween(zoningFillerText->node).PunchScale(Vec3(0.2F), 0.2F, 1, 1);
+  }
+  // A lock of nothing to collect is full, not 0/0.
+  if (zoningSlider) {
+    zoningSlider->SetValue(totalCount <= 0 ? 1.0F : static_cast<float>(currentCount) / static_cast<float>(totalCount));
+  }
+}
+
+void InGameUIManager::MakeInGameTextEffect(const std::string& value, Vec3 pos) {
+  if (!textEffectIngame) return;
+  const Ref<Node> copy = Duplicate(textEffectIngame, textEffectIngame->Parent());
+  copy->SetPosition({pos.x, pos.y, textEffectIngame->Position().z});
+  for (const Ref<Node>& child : copy->Children()) {
+    if (const Ref<Label> label = child->Get<Label>()) label->text = value;
+  }
+  copy->SetActive(true);
+  Destroy(copy, kTextEffectSeconds);
+}
+
+void InGameUIManager::ShowMovesAddedWord(int /*value*/) {}
+
+void InGameUIManager::ShowWinningWord() {}
+
+void InGameUIManager::ShowHideHand(bool val) {
+  if (handUI) handUI->SetActive(val);
+}
+
+void InGameUIManager::ShowWinPanel() {}
+
+void InGameUIManager::ShowLosePanel() {}
+
+void InGameUIManager::ShowMoreMovesPopup() { ++currentMoreMovesOpenedCount; }
+
+void InGameUIManager::ShowOpenLockPopup() { ++currentOpenLockReviveOpenedCount; }
+
+void InGameUIManager::ShowRestingBonusPanel() {}
+
+void InGameUIManager::ShowWinStreakRewardPanel() {}
+
+void InGameUIManager::OnClickSettings() {
+  // Between the win and the level-complete screen the settings would restart into the next level.
+  if (GameManager::Instance && GameManager::Instance->gameState == GameState::Win) return;
+  _uiFrame->Open<SettingsNavBarScreenInGame>();
+}
+
+void InGameUIManager::OnClickLowQuality() {}
+
+void InGameUIManager::OnClickMidQuality() {}
+
+void InGameUIManager::OnClickHighQuality() {}
+
+void InGameUIManager::OnClickCupSizeRV() {
+  if (!Orvane::IsRewardedVideoAvailable()) return;
+  Orvane::ShowRewardedVideo(
+      [this](bool isSuccess) {
+        if (!isSuccess) return;
+        if (bigCupBtn) bigCupBtn->SetActive(false);
+        if (GameManager::Instance) GameManager::Instance->ActivateBigCup();
+      },
+      kCupSizePlacement);
+}
+
+void InGameUIManager::OnClickLongProjectileRV() {
+  if (!Orvane::IsRewardedVideoAvailable()) return;
+  Orvane::ShowRewardedVideo(
+      [this](bool isSuccess) {
+        if (!isSuccess) return;
+        if (longProjectileBtn) longProjectileBtn->SetActive(false);
+        if (GameManager::Instance) GameManager::Instance->ActivateLongProjectile();
+      },
+      kLongProjectilePlacement);
+}
+
+Vec3 InGameUIManager::WorldToScreenSpace(Vec3 worldPos, Ref<Camera> cam, Ref<RectTransform> area) {
+  const Vec3 screen = cam ? cam->WorldToScreen(worldPos) : worldPos;
+  if (!area) return {screen.x, screen.y, 0};
+  const Vec2 local = area->CanvasToLocal({screen.x, screen.y});
+  return {local.x, local.y, 0};
+}
+
+void SettingButton::InjectFields(Ombrelix::Injector& in) { in(_uiFrame); }
+
+void SettingButton::OnClick() {
+  if (GameManager::Instance && GameManager::Instance->gameState == GameState::Win) return;
+  _uiFrame->Open<SettingsNavBarScreenInGame>();
+}
+
+void ArtDifficultCustomizer::InjectFields(Ombrelix::Injector& in) { in.Optional(_levelManager); }
+
+void ArtDifficultCustomizer::OnEnable() {
+  if (_isSetUp) return;
+  _isSetUp = true;
+  if (_levelManager) Setup(_levelManager->currentlevelDifficultyType);
+}
+
+void ArtDifficultCustomizer::Setup(LevelDifficultyTypes type) {
+  const auto keep = [](const std::vector<Ref<Node>>& objects) {
+    for (const Ref<Node>& object : objects) {
+      if (object) object->SetActive(true);
+    }
+  };
+  const auto drop = [](const std::vector<Ref<Node>>& objects) {
+    for (const Ref<Node>& object : objects) {
+      if (object) Destroy(object);
+    }
+  };
+  switch (type) {
+    case LevelDifficultyTypes::Normal:
+      keep(normal);
+      drop(hard);
+      drop(supper_hard);
+      return;
+    case LevelDifficultyTypes::Hard:
+      keep(hard);
+      drop(normal);
+      drop(supper_hard);
+      return;
+    case LevelDifficultyTypes::SuperHard:
+      keep(supper_hard);
+      drop(hard);
+      drop(normal);
+      return;
+  }
+}
+
+}  // namespace popcomb

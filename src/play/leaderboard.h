@@ -1,0 +1,127 @@
+// The weekly star leaderboard panel of the level-complete screen. The player's score is every star won; the rank
+// is simulated (leaderboard_rules.h) and the rows around the player are bots. At each win the panel credits the
+// stars, builds the board at the rank before the win and, 3 s later, scrolls the player up past the bots it
+// overtakes, counting score and rank as it goes. It also credits the stars to the diorama.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/injection/di_container.h"
+#include "play/leaderboard_rules.h"
+#include "services/names/pseudo_pool.h"
+#include "services/save/game_data.h"
+
+namespace popcomb {
+
+// One row: name, rank and score, a flag, and the bot or player style.
+class LB_Slote final : public Component {
+ public:
+  Ref<Label> m_TextName;
+  Ref<Label> m_TextRank;
+  Ref<Label> m_TextScore;
+  // The first image takes the first sprite on bot rows.
+  std::vector<Ref<Image>> changeForPlayer;
+  std::vector<Sprite> changeForPlayer_To;
+  int m_Rank = 0;
+  bool m_IsPlayer = false;
+  Ref<Image> m_FlagFrame;
+  Ref<Image> m_FlagImage;
+  Ref<Node> myStar;
+  int shownScore = 0;
+
+  void Init(const std::string& name, int rank, int score, bool isPlayer, Sprite flag);
+  // -1 leaves a value as it is.
+  void UpdateMe(int score, int rank);
+  void UpdateScore(int score);
+  void HighLightMe();
+  void DeLightMe(float delay);
+  void GotToPosition(float y, float duration, float delay);
+};
+
+// The gift page of the top three.
+class LB_Gift final : public Component {
+ public:
+  Ref<Label> coins;
+  Ref<Label> boom;
+  Ref<Label> rocket;
+
+  void UpdateText(int c, int b, int r);
+};
+
+class LB_Main final : public Component, public Ombrelix::Injectable {
+ public:
+  static constexpr float SCROLL_THRESHOLD = 128;
+  static constexpr double kInitDelay = 0.01;
+  static constexpr double kAnimDelay = 3;
+  static constexpr char kRankKey[] = "PastRankLeaderboard";
+  static constexpr char kWeekKey[] = "WeeklyLBTime";
+
+  // The first panel made; a later one destroys itself.
+  static inline Ref<LB_Main> Instance;
+
+  void InjectFields(Ombrelix::Injector& in) override;
+
+  // Set by the view.
+  Template m_PlayerSlotObject;
+  Ref<Node> m_SlotParent;
+  float m_SlotOffset = 128;
+  Ref<LB_Slote> m_PlayerSlot;
+  std::vector<Ref<LB_Slote>> m_BotSlotList;
+  std::vector<Sprite> m_FlagList;
+  Ref<Node> m_N1;
+  Ease m_BotsAnimationEasing = Ease::InOutSine;
+  PseudoPool pseudoPool;
+  Ref<Node> confit;
+  int pastRank = 1000;
+  int newRank = 970;
+  float m_PastScore = 99;
+  float m_NewScore = 200;
+  int afterPos = 0;
+  int m_ScoreShowed = 0;
+  int _RankToShowed = 0;
+  float PreviousScrollingPosition = 0;
+  Ref<Label> timeWeekly;
+  std::vector<Ref<Label>> namesTopRank;
+  std::vector<Ref<Image>> flagsTopRank;
+  bool whatchedRV = false;
+  Ref<Node> giftPage;
+  Ref<LB_Gift> gift;
+  int stars = 1;
+  Ref<Node> starPos;
+
+  void InitLeaderData();
+  void InitLeaderDataX2();
+  // The countdown; true once the week is over.
+  bool WeeklyLBTime();
+  void SaveLBTime();
+  void StartAnim();
+  void ShowGiftPage();
+  void CollectGift();
+  std::string GetPlayerAvatarName() const;
+
+  void OnWake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void RankStep();
+  void BuildBoard(int rank, int score, int above, const std::vector<std::string>& names);
+  void FillTopRanks();
+  void CountStep();
+  void UpdateBotRank();
+  void TopRankMove();
+  Sprite RandomFlag();
+  int GameStars() const;
+
+  Ref<GameData> _gameData;
+  bool _isInitScheduled = false;
+  CallHandle _countdown;
+  TweenHandle _scroll;
+};
+
+}  // namespace popcomb

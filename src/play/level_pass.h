@@ -1,0 +1,87 @@
+// The level-complete screen: the stars earned fly to their counter while coins fly into the piggy bank; the
+// stars go to the weekly quests, and through the leaderboard panel to the weekly leaderboard and the diorama. A
+// video can double the stars once. An interstitial follows, and the next button leads home (or to the race).
+// It is made on its first opening, so that what it reads sees the level the win has just advanced to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/injection/di_container.h"
+#include "framework/ui/ui_frame.h"
+#include "framework/ui/ui_screen.h"
+#include "levels/level_manager.h"
+#include "ports/race_level.h"
+#include "services/save/game_data.h"
+#include "services/startup/blackout_fader.h"
+
+namespace popcomb {
+
+class LB_Main;
+
+class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable {
+ public:
+  static constexpr double kFirstStarDelay = 1;
+  static constexpr double kDoubledStarDelay = 1.5;
+  static constexpr double kDoubledFlightStep = 0.05;
+  static constexpr double kStarFlightSeconds = 1;
+  static constexpr double kCoinWaitSeconds = 2;
+  static constexpr double kDoubledTextDelay = 1.4;
+
+  void InjectFields(Ombrelix::Injector& in) override;
+
+  // Set by the view.
+  Ref<Node> targetPos;
+  Ref<Node> starPart;
+  Ref<Node> coinTargetPos;
+  Ref<Node> coinPart;
+  Ref<Label> starsText;
+  Ref<Label> collectedBubblesText;
+  Ref<Node> rvLeader;
+  // The variant's button that doubles stars and collected bubbles; hidden unless the variant is on.
+  Ref<Node> rvLeaderAndPaint;
+  Ref<LB_Main> leader2;
+  int starsNumber = 1;
+  Ref<Node> collectedStarsPanel;
+  Ref<Node> collectedbubblesPanel;
+  std::vector<Ref<Image>> booster1Images;
+  std::vector<Ref<Image>> booster2Images;
+  std::vector<Ref<Image>> booster3Images;
+  int extraPiggyCoinVisualDelta = 0;
+  int coinPiggyUICap = 40;
+  Ref<IRaceLevel> raceLevel;
+
+  void ShowRVLeader();
+  void OnClickDoubleStarsAndPaint();
+  void OnClickNextLevel();
+  void ShowInterstitial();
+  void TrackStarsEarnedEvent(int stars, const std::string& source);
+
+  // Whether the one doubling of this screen has been taken.
+  bool IsDoubled() const { return _isDoubled; }
+
+ protected:
+  void OnOpening() override;
+
+ private:
+  void UpdateLevelPassUI();
+  void DoubleStarsRVEnd();
+  void DoubleCollectedBubblesValueRVEnd();
+  void ScheduleStars(int stars, double firstDelay);
+  void AnimatedStar(bool isCorrecting);
+  void FlyStar(Ref<Node> from, Ref<Node> to);
+  void FlyCoin(bool isCorrecting);
+  Routine PiggyReward();
+  int GameStars() const;
+  bool IsGameRunning() const;
+
+  Ref<LevelManager> _LevelManager;
+  Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<BlackoutFader> _BlackoutFader;
+  Ref<GameData> _gameData;
+  bool _isDoubled = false;
+};
+
+}  // namespace popcomb
