@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "economy/effects_panel.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/per_run.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "home/inventory_panel.h"
+#include "home/popup_list_system.h"
 #include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
@@ -87,13 +91,18 @@ void BuildMainMenu() {
   const Ref<MainInstaller> installer = NewNode("MainInstaller")->Add<MainInstaller>();
   installer->_UISettings = MainMenuUISettings();
   installer->_NewArtUISettings = MainMenuNewArtUISettings();
-  NewNode("MainScene")->Add<MainScene>();
+  const Ref<MainScene> mainScene = NewNode("MainScene")->Add<MainScene>();
+  mainScene->topBarScreen = typeid(InventoryPanel);
+  mainScene->effectsScreen = typeid(EffectsPanel);
+  // The first queue stays for the run; this one then goes at once.
+  Instantiate(PopupListSystemTemplate);
 }
 
 void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Initial)), [] { NewNode("InitialScene")->Add<InitialScene>(); });
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
+  Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

@@ -1,6 +1,8 @@
 #include "app/installers.h"
 
 #include "app/main_menu_view.h"
+#include "economy/inventory_manager.h"
+#include "economy/lives_manager.h"
 #include "engine/core/log.h"
 #include "framework/audio/audio_component.h"
 #include "framework/data/data_manager.h"
@@ -41,6 +43,7 @@ void ProjectInstaller::Setup() {
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
   FromNew<LevelManager>();
+  FromNewComponent<LivesManager>();
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);
@@ -50,6 +53,8 @@ void MainInstaller::Setup() {
   FromNew<GameLocService>();
   FromNew<MobileNotificationManager>();
   FromNew<Ombrelix::ScreenQueueManager>();
+  FromNew<InventoryManager>();
+  FromNew<UpgradeManager>();
   const Ombrelix::UISettings& settings =
       ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();

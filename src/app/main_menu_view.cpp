@@ -1,7 +1,11 @@
 #include "app/main_menu_view.h"
 
 #include "engine/ui/build.h"
+#include "economy/effects_panel_view.h"
+#include "economy/more_lives_popup_view.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/home_nav_bar_screen_view.h"
+#include "home/inventory_panel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -35,13 +39,18 @@ UISettings BuildSettings() {
   // Shop, events, home, ranks, team.
   tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<2>()});
+  tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
+  settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
+  popups.Screens.Add(
+      {.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Over everything else: fly-ins and toasts show above popups too.
+  settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
 }
 

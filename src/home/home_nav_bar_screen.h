@@ -11,6 +11,8 @@
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
 #include "levels/level_manager.h"
+#include "levels/levels_difficulty.h"
+#include "ports/home_screen.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 
@@ -18,7 +20,7 @@ namespace popcomb {
 
 class LivesManager;
 
-class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public IHomeScreen {
  public:
   static constexpr int kFirstLevelToShowAutomaticPopUp = 12;
   static constexpr float kMetaButtonsSlide = 400;
@@ -29,6 +31,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   static inline Ref<HomeNavBarScreen> Instance;
 
   int firstLevelToShowAutomaticPopUp = kFirstLevelToShowAutomaticPopUp;
+  // Which levels the play button marks hard or super hard.
+  LevelsDifficulty levelsDifficulty;
 
   // Set by the view.
   Ref<Node> noAdsBtn;
@@ -52,10 +56,11 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;
+  void OnDestroy() override;
   void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;
 
   // The main scene's call once the top bar, the nav bar and the effects overlay are open.
-  void InitializeHomeScreenAfterSagaMap();
+  void InitializeHomeScreenAfterSagaMap() override;
   void CheckIfTowerMinigameNext();
   void TogglePlayBtnText(bool isMinigame);
 

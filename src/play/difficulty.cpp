@@ -40,12 +40,13 @@ int GameManager::GetDynamicDifficultyMovesToDeduct() const {
   const DynamicDifficultyConfig& config = ABManager::DynamicDifficultyConfig();
   if (!_LevelInfo || !_LevelManager) return 0;
   if (_LevelManager->GetCurrentLevelNumber(false) < config.minLevelToActivateDynamicDifficulty) return 0;
-  const MoveCutInput input{.shotsCount = _LevelInfo->shotsCount,
-                           .avgMovesUsed = _LevelInfo->avgMovesUsed,
-                           .skillLevel = CalculatePlayerSkillLevel(),
-                           .ownedBoosters = _gameData->booster1Count + _gameData->booster2Count + _gameData->booster3Count,
-                           .maxDeltaUnderAvg = config.maxDeltaUnderAvgMovesToWin,
-                           .isBoosterTutorial = false};
+  const MoveCutInput input{
+      .shotsCount = _LevelInfo->shotsCount,
+      .avgMovesUsed = _LevelInfo->avgMovesUsed,
+      .skillLevel = CalculatePlayerSkillLevel(),
+      .ownedBoosters = _gameData->booster1Count + _gameData->booster2Count + _gameData->booster3Count,
+      .maxDeltaUnderAvg = config.maxDeltaUnderAvgMovesToWin,
+      .isBoosterTutorial = false};
   return MovesToDeduct(input, config);
 }
 

@@ -122,7 +122,8 @@ void GameManager::InitiateGameManager(bool isAdditive) {
   if (!isAdditive) {
     bubblesDictionary.clear();
     const size_t count = std::min(bubblesAvailableToSpawnTypes.size(), bubblesAvailableToSpawnObjs.size());
-    for (size_t i = 0; i < count; ++i) bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
+    for (size_t i = 0; i < count; ++i)
+      bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);

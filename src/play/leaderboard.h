@@ -68,7 +68,8 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
 
   // Set by the view.
   Template m_PlayerSlotObject;
-  Ref<Node> m_SlotParent;
+  // Where the player's row stands, over the list that scrolls.
+  Ref<Node> playerSlotParent;
   float m_SlotOffset = 128;
   Ref<LB_Slote> m_PlayerSlot;
   std::vector<Ref<LB_Slote>> m_BotSlotList;
@@ -117,6 +118,8 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   void TopRankMove();
   Sprite RandomFlag();
   int GameStars() const;
+  // The name on the player's row and place: "You" for a player who has not typed one.
+  std::string PlayerRowName() const;
 
   Ref<GameData> _gameData;
   bool _isInitScheduled = false;

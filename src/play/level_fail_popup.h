@@ -4,14 +4,17 @@
 // changes the scene, to the race's scene after a race level, else to the main menu.
 #pragma once
 
+#include <string>
+
 #include "framework/injection/di_container.h"
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
 #include "ports/race_level.h"
-#include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 
 namespace popcomb {
+
+class LivesManager;
 
 class LevelFailPopUp final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
  public:
@@ -31,9 +34,11 @@ class LevelFailPopUp final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
   void OnOpening() override;
 
  private:
+  void ShowLifeCost();
+
   Ref<BlackoutFader> _BlackoutFader;
+  Ref<LivesManager> _LivesManager;
   Ref<Ombrelix::UIFrame> _uiFrame;
-  Ref<GameData> _gameData;
 };
 
 class LevelFailPopUpEnergy final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {

@@ -29,12 +29,16 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   static constexpr double kStarFlightSeconds = 1;
   static constexpr double kCoinWaitSeconds = 2;
   static constexpr double kDoubledTextDelay = 1.4;
+  // Read and reset by the saga map.
+  static constexpr char kGameWonKey[] = "GameWon";
 
   void InjectFields(Ombrelix::Injector& in) override;
 
   // Set by the view.
   Ref<Node> targetPos;
   Ref<Node> starPart;
+  // What each flying star is built from.
+  Template starTemplate;
   Ref<Node> coinTargetPos;
   Ref<Node> coinPart;
   Ref<Label> starsText;
@@ -72,10 +76,9 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   void ScheduleStars(int stars, double firstDelay);
   void AnimatedStar(bool isCorrecting);
   void FlyStar(Ref<Node> from, Ref<Node> to);
-  void FlyCoin(bool isCorrecting);
-  Routine PiggyReward();
   int GameStars() const;
   bool IsGameRunning() const;
+  int LevelNumber() const;
 
   Ref<LevelManager> _LevelManager;
   Ref<Ombrelix::UIFrame> _uiFrame;

@@ -22,6 +22,8 @@
 
 namespace popcomb {
 
+class InventoryManager;
+
 class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
  public:
   static constexpr float kStagedLift = 100;
@@ -104,14 +106,21 @@ class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
 
  private:
   void ApplyStagedLayout();
+  // The level's side of the opening: its count of openings and its level.
+  ReviveSituation GameSituation() const;
+  bool HasGame() const;
   void Revive(int moves, int boosterCount);
+  void LoseLevel();
   bool IsRaceLevel() const;
   std::string LevelText() const;
 
   Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<InventoryManager> _inventoryManager;
   Ref<GameData> _gameData;
   Ref<LevelManager> _LevelManager;
   ReviveOffer _offer;
+  // The display's count at this opening, which names the coin step in the economy report.
+  int _openedCount = 0;
   // Where the play button stood before it took the watch button's place.
   bool _isPlayMoved = false;
 };

@@ -10,6 +10,8 @@
 
 namespace popcomb {
 
+class InventoryManager;
+
 class OpenLockForFreePopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
  public:
   void InjectFields(Ombrelix::Injector& in) override;
@@ -31,8 +33,10 @@ class OpenLockForFreePopup final : public Ombrelix::NavBarScreen, public Ombreli
 
  private:
   void OpenLock();
+  int Coins() const;
 
   Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<InventoryManager> _inventoryManager;
   Ref<GameData> _gameData;
 };
 

@@ -95,6 +95,24 @@ int StageCount(const EGPConfig& config, int authoredCards) {
   return std::min(static_cast<int>(config.RV_STAGE_MOVES_COUNTS.size()), std::max(authoredCards, 0));
 }
 
+int BoosterUnlockLevel(const BoostersSettingsConfig& config, int slot) {
+  if (slot >= 0 && slot < static_cast<int>(config.boostersUnlockLevels.size())) {
+    return config.boostersUnlockLevels[static_cast<size_t>(slot)];
+  }
+  return slot * 10 + 10;
+}
+
+Sprite BoosterIcon(InGameBooster slot) {
+  switch (slot) {
+    case InGameBooster::booster1: return Sprite("screens/booster_bomb");
+    case InGameBooster::booster2: return Sprite("screens/booster_fireball");
+    case InGameBooster::booster3: return Sprite("screens/booster_steel");
+    case InGameBooster::booster4:
+    case InGameBooster::booster5: break;
+  }
+  return Sprite("screens/booster_star");
+}
+
 int OpenLockCost(int openedCount) { return std::min(kLockCostStep * openedCount, kLockCostCap); }
 
 }  // namespace popcomb

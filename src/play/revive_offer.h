@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/sprite.h"
+#include "levels/grid_vocabulary.h"
 #include "services/remote/level_play_configs.h"
 
 namespace popcomb {
@@ -92,6 +94,11 @@ StagedLayout MakeStagedLayout(const EGPConfig& config, const ReviveOffer& offer,
 
 // The number of stages the popup can show: the remote list's, no more than the cards the popup has.
 int StageCount(const EGPConfig& config, int authoredCards);
+
+// The level from which a booster slot is unlocked: the remote list's entry, else 10 more for each slot.
+int BoosterUnlockLevel(const BoostersSettingsConfig& config, int slot);
+// The picture of a booster slot's ball.
+Sprite BoosterIcon(InGameBooster slot);
 
 // The coin price of opening a zone's lock at its n-th offer: 50 a time, at most 200.
 int OpenLockCost(int openedCount);

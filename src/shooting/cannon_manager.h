@@ -5,7 +5,8 @@
 //
 // One header, a source per concern: the queue (cannon_queue.cpp), aiming and firing (cannon_aiming.cpp), flight
 // hand-over and the touch controls (cannon_flight.cpp), the intro camera, bonus stage and end of moves
-// (cannon_end_of_moves.cpp), booster and party balls (cannon_boosters.cpp).
+// (cannon_end_of_moves.cpp), booster and party balls (cannon_boosters.cpp, with the party-ball target in
+// cannon_queue.cpp).
 #pragma once
 
 #include <array>
@@ -185,6 +186,8 @@ class CannonManager final : public Component {
   void ShootSpecialBall();
   bool IsValidNeroShot() const;
   bool IsValidSpecialBallShot() const;
+  // The flight of `ball` has ended: it has become a grid bubble or gone to its effect.
+  void NoteShotLanded(Ref<Node> ball);
 
   // Tap and placement controls (cannon_flight.cpp).
 
@@ -204,7 +207,7 @@ class CannonManager final : public Component {
   static void SaveCameraIndex(int index);
   static int GetSavedCameraIndex();
 
-  // Booster and party balls (cannon_boosters.cpp).
+  // Booster and party balls (cannon_boosters.cpp, with the party-ball target in cannon_queue.cpp).
 
   void LoadBomb();
   void LoadFireball();
@@ -234,8 +237,9 @@ class CannonManager final : public Component {
   BubbleType SlotFixedType(int slot) const;
   void TakeShotLimiterScreenPosition();
 
-  // The ball fired last, until it lands or goes.
+  // The ball fired last, and whether its flight has ended.
   Ref<Node> _lastShotBall;
+  bool _isLastShotLanded = true;
   RoutineHandle _loseCheck;
   RoutineHandle _bonusStage;
   RoutineHandle _specialEnd;

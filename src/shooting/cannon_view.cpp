@@ -11,8 +11,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/rect_transform.h"
+#include "grid/grid_view.h"
 #include "shooting/cannon_manager.h"
-#include "shooting/field_layers.h"
 #include "shooting/field_triggers.h"
 #include "shooting/projectile_reflection_emitter.h"
 
@@ -91,7 +91,8 @@ void ConfettiTemplate(Ref<Node> root) {
     settings.startRotation = {0, 360};
     settings.spin = {-540, 540};
     settings.startColor = colors[i * 2];
-    settings.colorOverLife = Gradient{{0, colors[(i * 2 + 1) % 5]}, {0.5F, colors[(i * 2 + 3) % 5]}, {1, kWhite.WithAlpha(0)}};
+    settings.colorOverLife =
+        Gradient{{0, colors[(i * 2 + 1) % 5]}, {0.5F, colors[(i * 2 + 3) % 5]}, {1, kWhite.WithAlpha(0)}};
     settings.sprite = Sprite(pieces[i]);
   }
 }
@@ -131,7 +132,7 @@ void AddCameras(CannonManager& cannon, Ref<Node> cannonNode) {
 void AddAimLine(CannonManager& cannon, Ref<Node> cannonNode) {
   const Ref<Node> emitterNode = cannonNode->AddChild("Aim Line");
   const Ref<ProjectileReflectionEmitter> emitter = emitterNode->Add<ProjectileReflectionEmitter>();
-  emitter->layersToCheckHit = kAimCastLayers;
+  emitter->layersToCheckHit = MaskOf(kGridBubbleLayer, kWallsLayer, kCannonBubbleLayer);
   emitter->lineRenderersParent = emitterNode->AddChild("Segments");
   for (int i = 0; i < kAimSegments; ++i) {
     const Ref<Node> segment = emitter->lineRenderersParent->AddChild("Segment " + std::to_string(i));
@@ -162,8 +163,8 @@ void AddSlots(CannonManager& cannon, Ref<Node> cannonNode, Ref<Node> buttons) {
     const Ref<Node> arrow = (*arrows[i])->AddChild("Arrow", {isLeft ? 0.45F : -0.45F, 0.55F, 0});
     AddSprite(arrow, "cannon/swap_arrow", kSwapArrowSize, 5)->flipX = !isLeft;
 
-    const Ref<Button> button = NewButton(buttons, kSwitchBallButtonName, Anchors::BottomLeft(),
-                                         {kSwapTouchSize, kSwapTouchSize});
+    const Ref<Button> button =
+        NewButton(buttons, kSwitchBallButtonName, Anchors::BottomLeft(), {kSwapTouchSize, kSwapTouchSize});
     button->node->Add<ScreenFollower>()->target = *markers[i];
     const Ref<CannonManager> owner = &cannon;
     button->onClick.Add(&cannon, [owner, i] {
@@ -173,8 +174,8 @@ void AddSlots(CannonManager& cannon, Ref<Node> cannonNode, Ref<Node> buttons) {
   }
   // The extra swap button of mutation levels swaps the next ball, from the right of the cannon.
   const Ref<Node> extraPlace = cannonNode->AddChild("Extra Swap Place", kSlotPositions[2]);
-  const Ref<Button> extra = NewButton(buttons, "Extra Switch Ball Button", Anchors::BottomLeft(),
-                                      {kSwapTouchSize, kSwapTouchSize});
+  const Ref<Button> extra =
+      NewButton(buttons, "Extra Switch Ball Button", Anchors::BottomLeft(), {kSwapTouchSize, kSwapTouchSize});
   extra->node->Add<ScreenFollower>()->target = extraPlace;
   const Ref<Node> extraArrow = extraPlace->AddChild("Arrow");
   AddSprite(extraArrow, "cannon/swap_arrow", kSwapArrowSize, 5)->flipX = true;
@@ -204,21 +205,21 @@ void AddBarrel(CannonManager& cannon, Ref<Node> cannonNode) {
 void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, float wallX, float topWallY) {
   const float width = 2 * wallX + 1;
   const Ref<Node> topWall = rig->AddChild("Top Wall", {0, topWallY + kTopWallThickness / 2, 0});
-  topWall->SetTag(FieldTag::kTopWall);
-  topWall->SetLayer(FieldLayer::kWall);
+  topWall->SetTag(kTopWallTag);
+  topWall->SetLayer(kWallsLayer);
   // A trigger everywhere: the aim line stops on it all the same, and on physics levels a ball entering it lands.
   topWall->Add<BoxCollider2D>(Vec2{width, kTopWallThickness})->SetTrigger(true);
   const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * wallX + 0.3F, 0.3F}, 3);
   rail->drawMode = SpriteDrawMode::Sliced;
 
-  const Ref<Node> boundary =
-      rig->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
-  boundary->SetLayer(FieldLayer::kWall);
+  const Ref<Node> boundary = rig->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
+  // The zones sit on the default layer, which the aim never sees.
+  boundary->SetLayer(kDefaultLayer);
   boundary->Add<BoxCollider2D>(Vec2{width + 2, kBoundaryHeight})->SetTrigger(true);
   boundary->Add<CannonBallNegativeDetector>();
 
   const Ref<Node> limitLine = cannonNode->AddChild("Limit Line", {0, kLimitLineY, 0});
-  limitLine->SetLayer(FieldLayer::kWall);
+  limitLine->SetLayer(kDefaultLayer);
   limitLine->Add<BoxCollider2D>(Vec2{width, 0.1F})->SetTrigger(true);
   limitLine->Add<BubblesLimiter>();
 }
@@ -228,7 +229,7 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, float wallX, float topWa
 Ref<CannonManager> BuildCannonRig(Ref<Node> parent, Vec3 cannonPosition, float wallX, float topWallY) {
   const Ref<Node> rig = parent->AddChild("Cannon Rig");
   const Ref<Node> cannonNode = rig->AddChild("Cannon", cannonPosition);
-  cannonNode->SetLayer(FieldLayer::kCannonBall);
+  cannonNode->SetLayer(kCannonBubbleLayer);
   const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
   AddAimLine(*cannon, cannonNode);
   AddBarrel(*cannon, cannonNode);
@@ -241,7 +242,7 @@ Ref<CannonManager> BuildCannonRig(Ref<Node> parent, Vec3 cannonPosition, float w
   AddConfetti(*cannon, cannonNode);
   AddFieldZones(rig, cannonNode, wallX, topWallY);
   // Falling bubbles never stop a shot, and the cannon's own balls never meet the falling ones.
-  Physics2D::SetLayersCollide(FieldLayer::kCannonBall, FieldLayer::kFallingBubble, false);
+  Physics2D::SetLayersCollide(kCannonBubbleLayer, kFallingBubbleLayer, false);
   return cannon;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "shooting/aim_rules.h"
 
 namespace popcomb {
 
@@ -73,6 +74,9 @@ class ProjectileReflectionEmitter final : public Component {
 
  private:
   void Draw();
+
+  // The last path, kept so its point lists are reused from frame to frame.
+  AimPath _path;
 };
 
 }  // namespace popcomb

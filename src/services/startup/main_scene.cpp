@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/signals/game_signals.h"
 #include "framework/ui/nav_bar.h"
+#include "ports/home_screen.h"
 #include "services/sdk/orvane.h"
 #include "services/settings/settings_screens.h"
 
@@ -49,10 +50,13 @@ void MainScene::VerifyServicesInitialized() {
 
 void MainScene::InitGameLogic() {
   _uiFrame->Initialize();
+  if (topBarScreen != typeid(void)) _uiFrame->Open(topBarScreen, {});
   _uiFrame->Open<NavBar>(std::make_shared<NavBarProps>(_uiFrame, _gameLocService, 0));
   if (const Ref<NavBar> navBar = _uiFrame->GetScreen<NavBar>()) {
     navBar->OnSettingsClicked.Add(this, [this] { OnClickMainMenuSettings(); });
   }
+  if (effectsScreen != typeid(void)) _uiFrame->Open(effectsScreen, {});
+  if (const Ref<IHomeScreen> home = Ports::HomeScreen()) home->InitializeHomeScreenAfterSagaMap();
 }
 
 void MainScene::OrvaneFinishInit(const OrvaneInitCallbackResult& /*result*/) {

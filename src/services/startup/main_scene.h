@@ -2,6 +2,8 @@
 // that it may go, and notes when the publisher's SDK and the backend have reported their start.
 #pragma once
 
+#include <typeindex>
+
 #include "engine/scene/component.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
@@ -17,6 +19,10 @@ class MainScene final : public Component, public Ombrelix::Injectable {
  public:
   // The newest live copy.
   static inline Ref<MainScene> Instance;
+
+  // Set by the main menu's scene: the top bar, opened before the nav bar, and the effects overlay, after it.
+  std::type_index topBarScreen = typeid(void);
+  std::type_index effectsScreen = typeid(void);
 
   bool IsOrvaneInitialized() const { return _orvaneInitialized; }
   bool IsBackendInitialized() const { return _backendInitialized; }

@@ -20,6 +20,8 @@ class RaceLevel final : public Entity, public IRaceLevel {
  public:
   bool IsCurrentLevelInRace() const override { return true; }
   std::string QuestSceneName() const override { return "BRRace"; }
+  bool IsCanShowRV() const override { return true; }
+  void BreakStreak() override {}
 };
 
 class SettingsTest : public EngineTest {

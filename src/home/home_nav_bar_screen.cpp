@@ -1,0 +1,183 @@
+#include "home/home_nav_bar_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/effects_panel.h"
+#include "economy/lives_manager.h"
+#include "economy/more_lives_popup.h"
+#include "home/popup_list_system.h"
+#include "services/remote/ab_manager.h"
+#include "services/sdk/orvane.h"
+
+namespace popcomb {
+namespace {
+
+constexpr int kShopTab = 0;
+constexpr double kSpecialCurrencyDelaySeconds = 1;
+
+}  // namespace
+
+bool HomeNavBarScreen::IsEnergyOn() { return ABManager::EnergyConfig().EnergySystemEnabled; }
+
+bool HomeNavBarScreen::IsDioramaOn() { return ABManager::DioramaConfig().DioramaEnabled; }
+
+void HomeNavBarScreen::InjectFields(Ombrelix::Injector& in) {
+  in(_BlackoutFader);
+  in(_LevelManager);
+  in(_LivesManager);
+  in(_uiFrame);
+  in(_gameData);
+}
+
+void HomeNavBarScreen::OnWake() {
+  if (!Instance) {
+    Instance = this;
+    Ports::HomeScreen() = Ref<IHomeScreen>(this);
+    if (LeftHUD) leftHUDDefaultX = RectOf(LeftHUD)->AnchoredPosition().x;
+    if (RightHUD) rightHUDDefaultX = RectOf(RightHUD)->AnchoredPosition().x;
+  } else {
+    Destroy(node);
+  }
+  if (IsDioramaOn()) {
+    if (playButton) playButton->SetActive(true);
+    if (playButtonWithLevel) playButtonWithLevel->SetActive(true);
+  }
+  if (playButtonText) playButtonDefaultText = playButtonText->text;
+}
+
+void HomeNavBarScreen::OnDestroy() {
+  // The waiting callbacks belong to this main menu's features, which go with it.
+  if (const Ref<PopupListSystem> queue = PopupListSystem::Instance) queue->ClearList();
+  NavBarScreen::OnDestroy();
+}
+
+void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrelix::NavButton> button) {
+  _button = button;
+  if (Orvane::IsNoAdsActive()) HideRemoveAdsButton();
+  Orvane::HideBanner();
+}
+
+void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
+  if (specialCurrency1Counter) specialCurrency1Counter->SetActive(false);
+  CheckIfTowerMinigameNext();
+  if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
+  if (playButtonWithLevel) playButtonWithLevel->SetActive(!IsEnergyOn() && IsDioramaOn());
+}
+
+void HomeNavBarScreen::CheckIfTowerMinigameNext() {
+  const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
+  const int level = _LevelManager->GetCurrentLevelNumber(false);
+  const bool isDue = (level == 1 && tower.isShowTowerMinigameAtStart) ||
+                     (tower.frequency != 0 && level % tower.frequency == 0);
+  TogglePlayBtnText(tower.isUseTowerMinigame && !_gameData->isFinishedTowerMinigame &&
+                    !_gameData->isSkippedTowerMinigame && isDue);
+}
+
+void HomeNavBarScreen::TogglePlayBtnText(bool isMinigame) {
+  if (isMinigame) {
+    const Ref<Label> caption = IsDioramaOn() ? playButtonDioramaText : playButtonText;
+    if (caption) caption->text = ABManager::TowerMinigameConfig().miniGameBtnName;
+    isShowingMinigameStatus = true;
+    return;
+  }
+  if (!IsDioramaOn()) {
+    if (playButtonText) playButtonText->text = playButtonDefaultText;
+  } else {
+    const int level = _LevelManager->GetCurrentLevelNumber(false);
+    const bool isSuperHard = levelsDifficulty.GetIsLevelSuperHard(level);
+    const bool isHard = levelsDifficulty.GetIsLevelHard(level);
+    std::string caption = "Level " + std::to_string(level);
+    _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::Normal);
+    if (isSuperHard) {
+      _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::SuperHard);
+      caption += "\nSuper Hard";
+    } else if (isHard) {
+      _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::Hard);
+      caption += "\nHard";
+    }
+    if (playButtonDioramaText) playButtonDioramaText->text = caption;
+    if (playButtonWithLevelHardLabel) playButtonWithLevelHardLabel->SetActive(isHard);
+    if (playButtonWithLevelSuperHardLabel) playButtonWithLevelSuperHardLabel->SetActive(isSuperHard);
+  }
+  isShowingMinigameStatus = false;
+}
+
+void HomeNavBarScreen::OnClickMainPlayButton() {
+  // The tower's start popup comes with the tower minigame; until then the play button always plays.
+  OnClickLoadGameScene(false);
+}
+
+void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
+  // A second tap while the first one fades out would take another life and count the cooldowns again.
+  if (_BlackoutFader->isLoadingScene) return;
+  if (const Ref<PopupListSystem> queue = PopupListSystem::Instance) queue->ClearList();
+  if (_LivesManager->GetCurrentLives() <= 0 && !_LivesManager->IsInfiniteLivesActive() && !IsEnergyOn()) {
+    _uiFrame->Open<MoreLivesNavBarScreen>();
+    return;
+  }
+  const int level = _LevelManager->GetCurrentLevelNumber(false);
+  const DailyChallengeConfig& challenge = ABManager::DailyChallengeConfig();
+  if (challenge.dailyChallengeEnabled && level >= challenge.dailyChallengeStartLevel) {
+    _gameData->IncrementCurrentDailyChallengePopupCooldown();
+  }
+  const SpecialLevelsEventConfig& special = ABManager::SpecialLevelsEventConfig();
+  if (special.specialLevelsEventEnabled && level >= special.specialLevelsEventStartLevel) {
+    _gameData->IncrementCurrentSpecialLevelPopupCooldown();
+  }
+  if (!IsEnergyOn()) _LivesManager->AddLives(-1);
+  _LivesManager->ForceStopUpdatingTimerText();
+  _LevelManager->LoadAllLevels(false);
+  _BlackoutFader->GoToScene(isTowerMinigame ? "Tower Minigame" : "Game");
+}
+
+void HomeNavBarScreen::HideRemoveAdsButton() {
+  if (noAdsBtn && noAdsBtn->Parent()) noAdsBtn->Parent()->SetActive(false);
+}
+
+void HomeNavBarScreen::ShowHidePlayButton(bool val) {
+  const Ref<Node> button = IsDioramaOn() ? playButtonWithLevel : playButton;
+  if (button) button->SetActive(val);
+}
+
+void HomeNavBarScreen::HideMetaButtons() {
+  _leftTween.Kill();
+  _rightTween.Kill();
+  if (LeftHUD) _leftTween = Tween(LeftHUD).AnchoredMoveX(leftHUDDefaultX - kMetaButtonsSlide, kMetaButtonsSeconds);
+  if (RightHUD) _rightTween = Tween(RightHUD).AnchoredMoveX(rightHUDDefaultX + kMetaButtonsSlide, kMetaButtonsSeconds);
+}
+
+void HomeNavBarScreen::ShowMetaButtons() {
+  _leftTween.Kill();
+  _rightTween.Kill();
+  if (LeftHUD) _leftTween = Tween(LeftHUD).AnchoredMoveX(leftHUDDefaultX, kMetaButtonsSeconds);
+  if (RightHUD) _rightTween = Tween(RightHUD).AnchoredMoveX(rightHUDDefaultX, kMetaButtonsSeconds);
+}
+
+void HomeNavBarScreen::MakeSpecialCurrencyAnimation() {
+  const int total = _gameData->totalCollectedBubbles;
+  const int last = _gameData->lastCollectedBubbles;
+  if (last == 0) {
+    if (specialCurrency1Text) specialCurrency1Text->text = std::to_string(total);
+    return;
+  }
+  const int from = std::max(0, total - last);
+  if (specialCurrency1Text) specialCurrency1Text->text = std::to_string(from);
+  _gameData->SetLastCollectedBubbles(0);
+  AfterReal(kSpecialCurrencyDelaySeconds, [this, from, last] { MakeSpecialCurrencyAnimation(from, last); });
+}
+
+void HomeNavBarScreen::MakeSpecialCurrencyAnimation(int from, int amountToAdd) {
+  if (specialCurrency1Text) specialCurrency1Text->text = std::to_string(from);
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  if (!effects) return;
+  const Vec2 start = effects->PositionOf(levelCurrencyEarnPosition);
+  effects->DoMovingElementsAnimation(amountToAdd, start.x, start.y, specialCurrency1Icon, specialCurrency1Text, 1,
+                                     effects->specialCurrencyElement, kSpecialCurrencyIconsLimit, false, true);
+}
+
+void HomeNavBarScreen::OnClickSpecialCurrency1() {
+  if (const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance) navBar->NavigateToScreen(kShopTab);
+}
+
+}  // namespace popcomb

@@ -1,0 +1,93 @@
+#include "home/home_nav_bar_screen_view.h"
+
+#include "engine/ui/build.h"
+#include "framework/injection/installer.h"
+#include "home/home_nav_bar_screen.h"
+#include "kit/kit.h"
+
+namespace popcomb {
+namespace {
+
+constexpr Vec2 kPlayButtonSize{640, 170};
+constexpr float kPlayButtonY = 330;
+constexpr Vec2 kBadgeSize{300, 84};
+constexpr float kBadgeAbove = 150;
+constexpr float kBadgeTextSize = 42;
+constexpr float kHudWidth = 170;
+constexpr float kHudTop = 330;
+constexpr float kHudBottom = 560;
+constexpr Vec2 kCounterAt{0, -200};
+constexpr Vec2 kCounterSize{300, 84};
+// Where bubbles won in a level start their flight to the counter.
+constexpr Vec2 kEarnAt{0, 0};
+// Beyond the game's centred part, so a wide window shows no bare edges.
+constexpr float kBackdropOverhang = 180;
+
+Ref<Node> Badge(Ref<Node> parent, const char* name, Sprite plate, const char* text, Kit::Tone tone) {
+  const Ref<Image> badge = NewImage(parent, std::move(plate), Anchors::Top(), kBadgeSize, {0, kBadgeAbove});
+  badge->node->SetName(name);
+  badge->type = ImageType::Sliced;
+  badge->raycastTarget = false;
+  Kit::Text(badge->node, text, Kit::OnColour(kBadgeTextSize, Kit::LipOf(tone)), Vec2(0), Anchors::Stretch());
+  badge->node->SetActive(false);
+  return badge->node;
+}
+
+}  // namespace
+
+Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
+  return Ombrelix::ScreenTemplate::Of<HomeNavBarScreen>([](Ref<Node> root) {
+    root->SetName("HomeNavBarScreen");
+    root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
+    RectOf(root)->SetSizeDelta(Vec2(0));
+    root->Add<Ombrelix::AutoInjector>();
+    const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
+    RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+
+    // The meta features put their buttons in these columns.
+    const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
+    RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
+    const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
+    RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
+
+    const Kit::PillParts counterPill = Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize,
+                                                 "Bubbles");
+    const Ref<Node> counter = counterPill.node;
+    RectOf(counter)->SetAnchors(Anchors::Top());
+    RectOf(counter)->SetAnchoredPosition(kCounterAt);
+    const Ref<popcomb::Button> counterButton = NewButton(counter, "BubblesButton", Anchors::Stretch(), Vec2(0));
+    counterButton->node->MakeFirstSibling();
+    const Ref<Node> earnFrom = NewPanel(root, Anchors::Center(), Vec2(0), kEarnAt, "BubblesEarnPosition");
+
+    // The plain play button, and the one that names the level.
+    const Kit::ButtonParts play = Kit::Button(root, Kit::Green, "Play", {}, kPlayButtonSize);
+    RectOf(play.node)->SetAnchors(Anchors::Bottom());
+    RectOf(play.node)->SetAnchoredPosition({0, kPlayButtonY});
+    const Kit::ButtonParts playLevel = Kit::Button(root, Kit::Green, "Level 1", {}, kPlayButtonSize);
+    playLevel.node->SetName("PlayLevel");
+    RectOf(playLevel.node)->SetAnchors(Anchors::Bottom());
+    RectOf(playLevel.node)->SetAnchoredPosition({0, kPlayButtonY});
+    const Ref<Node> hard = Badge(playLevel.node, "Hard", Sprite("home/badge_hard"), "Hard", Kit::Red);
+    const Ref<Node> superHard =
+        Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
+
+    const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
+    screen->LeftHUD = left;
+    screen->RightHUD = right;
+    screen->specialCurrency1Counter = counter;
+    screen->specialCurrency1Icon = counterPill.icon->node;
+    screen->specialCurrency1Text = counterPill.label;
+    screen->levelCurrencyEarnPosition = earnFrom;
+    screen->playButton = play.node;
+    screen->playButtonText = play.label;
+    screen->playButtonWithLevel = playLevel.node;
+    screen->playButtonDioramaText = playLevel.label;
+    screen->playButtonWithLevelHardLabel = hard;
+    screen->playButtonWithLevelSuperHardLabel = superHard;
+    play->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
+    playLevel->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
+    counterButton->onClick.Add(screen, [screen] { screen->OnClickSpecialCurrency1(); });
+  });
+}
+
+}  // namespace popcomb

@@ -1,0 +1,245 @@
+#include "play/in_game_ui_manager_view.h"
+
+#include <string>
+
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/build.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/transitions.h"
+#include "kit/kit.h"
+#include "play/in_game_ui_manager.h"
+
+namespace popcomb {
+namespace {
+
+constexpr float kTopBandHeight = 210;
+constexpr Vec2 kTopPillPosition{200, -105};
+constexpr Vec2 kSecondPillPosition{200, -225};
+constexpr Vec2 kThirdPillPosition{200, -335};
+constexpr Vec2 kSettingsPosition{-100, -105};
+constexpr Vec2 kQualityPosition{-100, -240};
+constexpr Vec2 kQualityButtonSize{170, 96};
+constexpr Vec2 kZoneBarSize{520, 56};
+constexpr Vec2 kZoneBarPosition{0, -270};
+constexpr Vec2 kMovesPlateSize{240, 120};
+constexpr Vec2 kMovesPlatePosition{0, 250};
+constexpr Vec2 kOfferButtonSize{420, 130};
+constexpr Vec2 kBigCupPosition{250, 240};
+constexpr Vec2 kLongAimPosition{250, 90};
+constexpr Vec2 kObjectivePlateSize{860, 200};
+constexpr Vec2 kHandSize{150, 175};
+constexpr Vec2 kRibbonSize{300, 84};
+constexpr Vec2 kRibbonPosition{0, -100};
+constexpr float kSparkleSize = 54;
+constexpr float kObjectiveStaySeconds = 1.8F;
+constexpr float kObjectiveFadeSeconds = 0.35F;
+// A world text is drawn in interface units and scaled to the field: a 9-wide grid spans the 1080 units.
+constexpr float kWorldTextScale = 5.04F / 1080;
+constexpr Vec2 kWorldTextSize{600, 140};
+constexpr float kWorldTextRise = 0.6F;
+
+const char* const kPraiseWords[] = {"Great!", "Awesome!", "Amazing!", "Fantastic!", "Superb!", "Brilliant!"};
+
+// The objective at the start springs in over its dim, stays a moment and fades away with it; nothing else hides
+// them.
+class ObjectiveBanner final : public Component {
+ public:
+  Ref<Node> plate;
+  Ref<Node> dim;
+
+  void OnEnable() override {
+    Show(plate);
+    After(kObjectiveStaySeconds, [this] {
+      const Ref<AlphaGroup> group = node->GetOrAdd<AlphaGroup>();
+      Tween(group).Fade(0, kObjectiveFadeSeconds).OnComplete([this] {
+        node->SetActive(false);
+        if (dim) dim->SetActive(false);
+      });
+      if (dim) Tween(dim->GetOrAdd<AlphaGroup>()).Fade(0, kObjectiveFadeSeconds);
+    });
+  }
+};
+
+// A floating text rises as it fades; the display makes and destroys the copies.
+class RisingText final : public Component {
+ public:
+  void OnEnable() override {
+    Tween(node).MoveY(node->Position().y + kWorldTextRise, static_cast<float>(InGameUIManager::kTextEffectSeconds));
+    Tween(node->GetOrAdd<AlphaGroup>())
+        .Fade(0, static_cast<float>(InGameUIManager::kTextEffectSeconds) / 2)
+        .Delay(static_cast<float>(InGameUIManager::kTextEffectSeconds) / 2);
+  }
+};
+
+// Copies of the floating text are twins of one made from this.
+void WorldTextTemplate(Ref<Node> root) {
+  root->SetName("TextEffect");
+  const Ref<Canvas> canvas = root->Add<Canvas>();
+  canvas->isOnScreen = false;
+  canvas->receivesTouches = false;
+  canvas->worldUnitsPerPixel = kWorldTextScale;
+  root->SetLocalScale(kWorldTextScale);
+  root->GetOrAdd<RectTransform>()->SetSizeDelta(kWorldTextSize);
+  Kit::Text(root, "", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kWorldTextSize);
+  root->Add<RisingText>();
+}
+
+Ref<Node> Counter(Ref<Node> parent, const char* icon, const char* name, Vec2 position, Ref<Label>& label) {
+  Kit::PillParts pill =
+      Kit::Pill(parent, Sprite(icon), "0", Kit::WithoutPlus, Kit::kPillSize, name + std::string("Panel"));
+  pill.label->node->SetName(name);
+  RectOf(pill.node)->SetAnchors(Anchors::TopLeft());
+  RectOf(pill.node)->SetAnchoredPosition(position);
+  label = pill.label;
+  return pill.node;
+}
+
+Ref<Node> ObjectiveText(Ref<Node> plate, const char* name, const char* text) {
+  const Ref<Label> label = Kit::Text(plate, text, Kit::Title(Kit::Palette::kBrown), {780, 120});
+  label->node->SetName(name);
+  return label->node;
+}
+
+}  // namespace
+
+Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
+  const Ref<Canvas> canvas = NewCanvas("InGameUI", 5, parent);
+  // Touches between the panels reach the field below.
+  const Ref<Node> root = canvas->node;
+  const Ref<InGameUIManager> ui = root->Add<InGameUIManager>();
+  ui->hudPanel = root;
+  for (const char* word : kPraiseWords) ui->winningWordsLevel1.emplace_back(word);
+
+  // The head: the stars on the left, the settings on the right.
+  const Ref<Image> band = NewImage(root, Sprite("play/top_band"), Anchors::StretchTop(), {360, kTopBandHeight});
+  band->node->SetName("TopBand");
+  band->raycastTarget = false;
+  const Ref<Node> topLeft = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "StarsPanel");
+  ui->starsPanelCanvasGroup = topLeft->Add<AlphaGroup>();
+  ui->starsPanel = Counter(topLeft, "icons/star", "Stars", kTopPillPosition, ui->starText);
+  ui->starTransform = ui->starsPanel;
+  ui->gemsPanel = Counter(topLeft, "play/bird", "Birds", kSecondPillPosition, ui->gemText);
+  ui->gemTransform = ui->gemsPanel;
+  ui->gemsPanel->SetActive(false);
+  ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kThirdPillPosition, ui->coinsCollectedText);
+  ui->coinsCollectedTransform = ui->coinsCollectedPanel;
+  ui->coinsCollectedPanel->SetActive(false);
+
+  const Ref<Node> topRight = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "TopRightPanel");
+  ui->topRightPanelCanvasGroup = topRight->Add<AlphaGroup>();
+  const Kit::ButtonParts settings = Kit::IconButton(topRight, Kit::Violet, Sprite("icons/gear"));
+  RectOf(settings.node)->SetAnchors(Anchors::TopRight());
+  RectOf(settings.node)->SetAnchoredPosition(kSettingsPosition);
+  settings->onClick.Add(ui, [ui] { ui->OnClickSettings(); });
+  ui->settingsButton = settings.node;
+
+  // The quality switch is for testers: it stays hidden in the game.
+  const Ref<Node> quality = NewPanel(topRight, Anchors::TopRight(), {kQualityButtonSize.x, 3 * kQualityButtonSize.y},
+                                     kQualityPosition, "QualityButtons");
+  const std::pair<const char*, void (InGameUIManager::*)()> qualities[] = {
+      {"Low", &InGameUIManager::OnClickLowQuality},
+      {"Mid", &InGameUIManager::OnClickMidQuality},
+      {"High", &InGameUIManager::OnClickHighQuality}};
+  float qualityY = kQualityButtonSize.y;
+  for (const auto& [label, click] : qualities) {
+    const Kit::ButtonParts button = Kit::Button(quality, Kit::Blue, label, {}, kQualityButtonSize);
+    RectOf(button.node)->SetAnchoredPosition({0, qualityY});
+    button->onClick.Add(ui, [ui, click] { (ui.Get()->*click)(); });
+    qualityY -= kQualityButtonSize.y;
+  }
+  quality->SetActive(false);
+
+  // The zone's lock: collected of needed.
+  const Ref<Node> zone = NewPanel(root, Anchors::Top(), kZoneBarSize, kZoneBarPosition, "ZonePanel");
+  ui->zoningFillerPanel = zone;
+  NewImage(zone, Sprite("kit/progress_track"), Anchors::Stretch());
+  const Ref<Node> fillArea = NewPanel(zone, Anchors::Stretch(), {-12, -12});
+  const Ref<Image> fill = NewImage(fillArea, Sprite("kit/progress_fill"), Anchors::Stretch());
+  ui->zoningSlider = zone->Add<Slider>();
+  ui->zoningSlider->fill = RectOf(fill->node);
+  ui->zoningSlider->SetInteractable(false);
+  ui->zoningSlider->SetValue(0, false);
+  ui->zoningFillerText = Kit::Text(zone, "0/0", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kZoneBarSize);
+  ui->zoningFillerText->node->SetName("ZoneCount");
+  zone->SetActive(false);
+
+  // The moves left, under the cannon.
+  const Ref<Node> moves = NewPanel(root, Anchors::Bottom(), kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
+  ui->myMovesPanel = moves->Add<AlphaGroup>();
+  NewImage(moves, Sprite("play/moves_plate"), Anchors::Stretch());
+  ui->movesText = Kit::Text(moves, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), {200, 110});
+  ui->movesText->node->SetName("Moves");
+
+  // The two video offers slide in from the left and out again.
+  const Kit::ButtonParts bigCup = Kit::Button(root, Kit::Blue, "Bigger Cup", Kit::Video(), kOfferButtonSize);
+  RectOf(bigCup.node)->SetAnchors(Anchors::BottomLeft());
+  RectOf(bigCup.node)->SetAnchoredPosition(kBigCupPosition);
+  NewImage(bigCup.body->node, Sprite("play/cup"), Anchors::Left(), Vec2(90), {-30, 0})->raycastTarget = false;
+  bigCup->onClick.Add(ui, [ui] { ui->OnClickCupSizeRV(); });
+  ui->bigCupBtn = bigCup.node;
+  ui->bigCupBtn->SetActive(false);
+  const Kit::ButtonParts longAim = Kit::Button(root, Kit::Blue, "Longer Aim", Kit::Video(), kOfferButtonSize);
+  RectOf(longAim.node)->SetAnchors(Anchors::BottomLeft());
+  RectOf(longAim.node)->SetAnchoredPosition(kLongAimPosition);
+  NewImage(longAim.body->node, Sprite("play/aim"), Anchors::Left(), Vec2(90), {-30, 0})->raycastTarget = false;
+  longAim->onClick.Add(ui, [ui] { ui->OnClickLongProjectileRV(); });
+  ui->longProjectileBtn = longAim.node;
+  ui->longProjectileBtn->SetActive(false);
+
+  // Where booster icons start their flight to the bar.
+  ui->screenCenter = NewPanel(root, Anchors::Center(), Vec2(0), Vec2(0), "ScreenCenter");
+
+  // The decoration of the level's difficulty: sparkles, or a ribbon that says how hard it is.
+  const Ref<ArtDifficultCustomizer> decoration = root->Add<ArtDifficultCustomizer>();
+  for (const float side : {-1.0F, 1.0F}) {
+    const Ref<Image> sparkle =
+        NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 150, -100});
+    sparkle->raycastTarget = false;
+    decoration->normal.push_back(sparkle->node);
+  }
+  const auto ribbon = [&root](const char* sprite, const char* text) {
+    const Ref<Image> image = NewImage(root, Sprite(sprite), Anchors::Top(), kRibbonSize, kRibbonPosition);
+    image->raycastTarget = false;
+    Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), {240, 70}, Anchors::Center(),
+              {0, 6});
+    image->node->SetActive(false);
+    return image->node;
+  };
+  decoration->hard.push_back(ribbon("play/ribbon_hard", "Hard"));
+  decoration->supper_hard.push_back(ribbon("play/ribbon_super_hard", "Super Hard"));
+
+  // The objective: a dim, and a plate with the text of the level's goal.
+  const Ref<Image> dim = NewBox(root, Kit::Palette::kDim, Anchors::Stretch(), {360, 0});
+  dim->node->SetName("ObjectiveDim");
+  dim->raycastTarget = false;
+  ui->startObjectivesDim = dim->node;
+  dim->node->SetActive(false);
+  const Ref<Node> objective = NewPanel(root, Anchors::Center(), kObjectivePlateSize, Vec2(0), "Objective");
+  const Ref<Image> plate = NewImage(objective, Sprite("kit/title_plate"), Anchors::Stretch());
+  plate->raycastTarget = false;
+  ui->clearTheBubblesPanel = ObjectiveText(plate->node, "ClearTheBubbles", "Clear the bubbles!");
+  ui->leadThePlanePanel = ObjectiveText(plate->node, "LeadThePlane", "Lead the plane home!");
+  ui->collectTheGemsPanel = ObjectiveText(plate->node, "FreeTheBirds", "Free the birds!");
+  const Ref<ObjectiveBanner> banner = objective->Add<ObjectiveBanner>();
+  banner->plate = plate->node;
+  banner->dim = dim->node;
+  ui->startObjectivesPanel = objective;
+  objective->SetActive(false);
+
+  // The tutorial hand, shown by the capture tools.
+  const Ref<Image> hand = NewImage(root, Sprite("play/hand"), Anchors::Center(), kHandSize, {120, -420});
+  hand->raycastTarget = false;
+  hand->node->SetName("Hand");
+  ui->handUI = hand->node;
+  hand->node->SetActive(false);
+
+  // The floating text of the field, copied at world places.
+  const Ref<Node> texts = NewNode("WorldTexts", worldParent);
+  ui->effectsPanel = texts;
+  const Ref<Node> text = Instantiate(WorldTextTemplate, texts);
+  text->SetActive(false);
+  ui->textEffectIngame = text;
+  return ui;
+}
+
+}  // namespace popcomb

@@ -1,0 +1,183 @@
+#include "play/level_pass.h"
+
+#include "engine/motion/ease.h"
+#include "engine/store/store.h"
+#include "play/game_manager.h"
+#include "play/leaderboard.h"
+#include "play/level_fail_popup.h"
+#include "play/level_pass_rules.h"
+#include "play/revive_offer.h"
+#include "services/audio/event_audio_manager.h"
+#include "services/haptics/haptic_manager.h"
+#include "services/notifications/notifications_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/sdk/orvane.h"
+#include "services/sdk/rewarded_video.h"
+#include "services/tracking/tracking_economy_manager.h"
+
+namespace popcomb {
+namespace {
+
+constexpr float kFlyingStarScale = 0.8F;
+constexpr float kFlyingStarScaleSeconds = 0.5F;
+constexpr float kCounterPunch = 0.25F;
+constexpr float kCounterPunchSeconds = 0.3F;
+
+void LightHaptic() {
+  if (const Ref<HapticManager> haptics = HapticManager::sharedInstance) haptics->PlayLightHaptic();
+}
+
+void ShowIcon(const std::vector<Ref<Image>>& images, InGameBooster slot) {
+  for (const Ref<Image>& image : images) {
+    if (image) image->sprite = BoosterIcon(slot);
+  }
+}
+
+}  // namespace
+
+void LevelPass::InjectFields(Ombrelix::Injector& in) {
+  in.Optional(_LevelManager);
+  in(_uiFrame);
+  in(_BlackoutFader);
+  in(_gameData);
+}
+
+bool LevelPass::IsGameRunning() const { return static_cast<bool>(GameManager::Instance); }
+
+int LevelPass::GameStars() const { return GameManager::Instance ? GameManager::Instance->myStars : 0; }
+
+int LevelPass::LevelNumber() const { return _LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : 0; }
+
+void LevelPass::OnOpening() { UpdateLevelPassUI(); }
+
+void LevelPass::UpdateLevelPassUI() {
+  ShowIcon(booster1Images, InGameBooster::booster1);
+  ShowIcon(booster2Images, InGameBooster::booster2);
+  ShowIcon(booster3Images, InGameBooster::booster3);
+
+  if (IsGameRunning()) starsNumber = GameStars();
+  if (starsNumber == 0) starsNumber = 1;
+  if (starsText) starsText->text = std::to_string(starsNumber);
+
+  const int coinsForOneStar = ABManager::PiggyBankConfig().CoinsForOneStar;
+  if (starsNumber > coinPiggyUICap) {
+    extraPiggyCoinVisualDelta = ExtraPiggyCoinVisualDelta(starsNumber, coinPiggyUICap, coinsForOneStar);
+  }
+  ScheduleStars(starsNumber, kFirstStarDelay);
+  TrackStarsEarnedEvent(starsNumber, "end_level");
+  Store::SetInt(kGameWonKey, 1);
+
+  const bool isSpecificLevel = IsGameRunning() && GameManager::Instance->isUseSpecificLevel;
+  After(InterstitialDelay(IsGameRunning(), isSpecificLevel), [this] { ShowInterstitial(); });
+
+  const bool isCollectorOn = ABManager::RemoteSettingsConfig().ExtraMovesCollector;
+  if (collectedBubblesText && _gameData) collectedBubblesText->text = std::to_string(_gameData->lastCollectedBubbles);
+  if (collectedbubblesPanel) collectedbubblesPanel->SetActive(isCollectorOn);
+  if (rvLeader) rvLeader->SetActive(!isCollectorOn);
+
+  const NotificationConfig& notifications = ABManager::NotificationConfig();
+  if (notifications.notificationsEnabled && LevelNumber() == notifications.levelToAskForAuthentication &&
+      NotificationsManager::Instance) {
+    NotificationsManager::Instance->AskAuthorization(false);
+  }
+
+  if (ABManager::TowerMinigameConfig().isUseTowerMinigame && _gameData && IsGameRunning() && !isSpecificLevel) {
+    _gameData->SetIsFinishedTowerMinigame(false);
+    _gameData->SetIsSkippedTowerMinigame(false);
+  }
+}
+
+void LevelPass::ScheduleStars(int stars, double firstDelay) {
+  for (const StarAnimation& star : StarAnimations(stars, coinPiggyUICap, firstDelay)) {
+    const bool isCorrecting = star.isCorrecting;
+    After(star.delay, [this, isCorrecting] { AnimatedStar(isCorrecting); });
+  }
+}
+
+void LevelPass::AnimatedStar(bool /*isCorrecting*/) {
+  if (starsText) starsText->text = std::to_string(starsNumber);
+  if (!ABManager::GeneralSettingsConfig().useHapticOptimmizationV1) LightHaptic();
+  FlyStar(starPart, targetPos);
+}
+
+void LevelPass::FlyStar(Ref<Node> from, Ref<Node> to) {
+  if (!IsGameRunning() || !starTemplate || !starPart || !from || !to) return;
+  const Ref<Node> star = Instantiate(starTemplate, starPart->Parent());
+  star->SetActive(true);
+  star->MakeLastSibling();
+  star->SetPosition(from->Position());
+  Tween(star).Move(to->Position(), kStarFlightSeconds).Ease(Ease::InBack).OnComplete([this, star, to] {
+    LightHaptic();
+    // The counter the star lands on bumps.
+    if (to && to != starPart) Tween(to).PunchScale(Vec3(kCounterPunch), kCounterPunchSeconds);
+    Destroy(star);
+  });
+  Tween(star).Scale(kFlyingStarScale, kFlyingStarScaleSeconds);
+  if (EventAudioManager::Instance) EventAudioManager::Instance->PlayLeaderboardStarEvent();
+}
+
+void LevelPass::ShowInterstitial() {
+  const int level = IsGameRunning() ? GameManager::Instance->currentLevel : 0;
+  if (level < ABManager::AdsSettingsConfig().firstLevelToShowFS) return;
+  // The facade keeps the rule that no interstitial shows once ads are removed or while a no-ads reward runs.
+  Orvane::ShowInterstitial();
+}
+
+void LevelPass::TrackStarsEarnedEvent(int stars, const std::string& source) {
+  Orvane::TrackCustomEvent("stars_earned", {{"nb_stars", stars}, {"source", source}, {"current_level", LevelNumber()}});
+}
+
+void LevelPass::ShowRVLeader() {
+  if (_isDoubled) return;
+  WatchRewardedVideo(this, "LeaderboardMultiStars", [this] {
+    if (_isDoubled) return;
+    DoubleStarsRVEnd();
+  });
+}
+
+void LevelPass::OnClickDoubleStarsAndPaint() {
+  if (_isDoubled) return;
+  WatchRewardedVideo(this, "LeaderboardMultiStarsAndPaint", [this] {
+    if (_isDoubled) return;
+    DoubleStarsRVEnd();
+    DoubleCollectedBubblesValueRVEnd();
+  });
+}
+
+void LevelPass::DoubleStarsRVEnd() {
+  _isDoubled = true;
+  const int n = GameStars();
+  if (const Ref<GameManager> game = GameManager::Instance) game->myStars *= 2;
+  starsNumber += n;
+  if (const Ref<TrackingEconomyManager> tracker = TrackingEconomyManager::Instance) {
+    tracker->TrackStars(starsNumber, 0, PlacementType::Leaderboard, "RV");
+  }
+  if (n > coinPiggyUICap) {
+    extraPiggyCoinVisualDelta =
+        ExtraPiggyCoinVisualDelta(n, coinPiggyUICap, ABManager::PiggyBankConfig().CoinsForOneStar);
+  }
+  ScheduleStars(n, kDoubledStarDelay);
+  for (int i = 0; i < n; ++i) {
+    After(kDoubledFlightStep * i, [this] { FlyStar(rvLeader, starPart); });
+  }
+  if (leader2) leader2->InitLeaderDataX2();
+  AfterReal(kDoubledTextDelay, [this] {
+    if (starsText) starsText->text = std::to_string(starsNumber);
+  });
+  TrackStarsEarnedEvent(n, "multiplier");
+  // One doubling a screen: both buttons go.
+  if (rvLeader) rvLeader->SetActive(false);
+  if (rvLeaderAndPaint) rvLeaderAndPaint->SetActive(false);
+}
+
+void LevelPass::DoubleCollectedBubblesValueRVEnd() {
+  if (!_gameData) return;
+  _gameData->SetLastCollectedBubbles(_gameData->lastCollectedBubbles * 2);
+  if (collectedBubblesText) collectedBubblesText->text = std::to_string(_gameData->lastCollectedBubbles);
+}
+
+void LevelPass::OnClickNextLevel() {
+  if (_BlackoutFader) _BlackoutFader->GoToScene(SceneAfterLevel(raceLevel));
+}
+
+}  // namespace popcomb

@@ -1,0 +1,26 @@
+// What the main menu's start asks of the home tab: to set itself up once the top bar, the nav bar and the effects
+// overlay are open. The home tab implements it and puts itself here while it lives.
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace popcomb {
+
+class IHomeScreen {
+ public:
+  virtual void InitializeHomeScreenAfterSagaMap() = 0;
+
+ protected:
+  ~IHomeScreen() = default;
+};
+
+namespace Ports {
+
+// The main menu's home tab while one exists.
+inline Ref<IHomeScreen>& HomeScreen() {
+  static Ref<IHomeScreen> instance;
+  return instance;
+}
+
+}  // namespace Ports
+}  // namespace popcomb
