@@ -1,0 +1,152 @@
+// Every bubble enters the grid here: a level's bubbles as the grid is laid out, and a shot ball when it lands.
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/physics2d/body2d.h"
+#include "grid/grid_manager.h"
+#include "grid/grid_member.h"
+#include "play/game_manager.h"
+#include "shooting/bubble_manager.h"
+
+namespace popcomb {
+namespace {
+
+// A landed ball slides from where it hit to its cell in this time.
+constexpr float kLandingSlide = 0.05F;
+// Its trail fades out this long after the landing.
+constexpr double kTrailOffAfter = 0.5;
+
+}  // namespace
+
+Vec3 GridManager::Snap(Vec2 position) const { return popcomb::Snap(Geometry(), position); }
+
+bool GridManager::FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const {
+  const GridGeometry geometry = Geometry();
+  const float gx = geometry.gapX;
+  const float gy = geometry.gapY;
+  const auto isFree = [this](int col, int row) { return CheckInIndexValidRange(col, row) && !grid.At(col, row); };
+  const auto cellOf = [&geometry](Vec3 point) { return CellOfTarget(geometry, point); };
+
+  target = Snap(hitPoint);
+  GridSpot cell = cellOf(target);
+  // Just off the left wall: the first cell of the row, or of the row below.
+  if (cell.col < 0) {
+    if (isFree(0, cell.row)) {
+      target = Snap(hitPoint + Vec2(gx, 0));
+      cell = {.row = cell.row, .col = 0};
+    } else if (isFree(0, cell.row + 1)) {
+      target = Snap(hitPoint + Vec2(gx / 2, -gy));
+      cell = {.row = cell.row + 1, .col = 0};
+    }
+  } else if (cell.col == columns - 1 && cell.row % 2 != 0) {
+    // The cell odd rows do not have: one to the left, or the last cell of the row below.
+    if (isFree(columns - 2, cell.row)) {
+      target = Snap(hitPoint - Vec2(gx, 0));
+      cell = {.row = cell.row, .col = columns - 2};
+    } else if (isFree(columns - 1, cell.row + 1)) {
+      target = Snap(hitPoint + Vec2(-gx / 2, -gy));
+      cell = {.row = cell.row + 1, .col = columns - 1};
+    }
+  }
+  // Below the last row there is no room at all.
+  if (cell.row >= rows) return false;
+  if (!isFree(cell.col, cell.row)) {
+    // Never overwrite a cell: the free neighbour nearest to the hit point, or nothing.
+    float best = std::numeric_limits<float>::max();
+    GridSpot found{.row = -1, .col = -1};
+    for (const NeighbourStep step : NeighbourSteps(cell.row)) {
+      const int col = cell.col + step.dc;
+      const int row = cell.row + step.dr;
+      if (!isFree(col, row)) continue;
+      const float distance = glm::length(Vec2(GetPositionAtSpot(col, row)) - hitPoint);
+      if (distance < best) {
+        best = distance;
+        found = {.row = row, .col = col};
+      }
+    }
+    if (found.row < 0) return false;
+    cell = found;
+    target = GetPositionAtSpot(cell.col, cell.row);
+  }
+  c = cell.col;
+  r = cell.row;
+  return true;
+}
+
+Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateInRuntime, Ref<Node> hitterBubble) {
+  const Ref<GameManager> game = GameManager::Instance;
+  int c = 0;
+  int r = 0;
+  Vec3 target{0};
+  if (isCreateInRuntime) {
+    if (!FindLandingCell(position, target, c, r)) {
+      // No cell can take the ball: it goes, and the cannon loads the next one.
+      if (hitterBubble) Destroy(hitterBubble);
+      return {};
+    }
+  } else {
+    target = Snap(position);
+    const GridSpot cell = CellOfTarget(Geometry(), target);
+    c = cell.col;
+    r = cell.row;
+    if (!CheckInIndexValidRange(c, r) || grid.At(c, r)) {
+      Log::Error("A level tile has no free cell at {},{}", c, r);
+      return {};
+    }
+  }
+
+  Ref<Node> bubble;
+  Ref<BubbleManager> manager;
+  if (!isCreateInRuntime) {
+    const auto found =
+        game ? game->bubblesDictionary.find(tileData.BubbleType) : decltype(game->bubblesDictionary.end()){};
+    if (!game || found == game->bubblesDictionary.end() || !found->second) {
+      Log::Error("No bubble template for kind {}", static_cast<int>(tileData.BubbleType));
+      return {};
+    }
+    bubble = Instantiate(found->second, target, kNoRotation, bubblesParent);
+    manager = bubble->Get<BubbleManager>();
+    if (manager) {
+      if (IsLockBubble(tileData.BubbleType)) manager->ShowHideLock(true, 0);
+      manager->SetIsIced(tileData.isIced, {});
+      manager->SetIsFairies(tileData.isFairies);
+      manager->SetIsBirds(tileData.isBirds);
+      manager->SetIsSpiderWeb(tileData.isSpiderWeb);
+      manager->SetIsBat(tileData.isBat);
+      manager->SetIsCloud(tileData.isCloud);
+      manager->SetFireArrowDirection(tileData.fireArrowStartDirection);
+      manager->SetCanMatch(tileData.CanMatch);
+      manager->SetConnectedToSpecial(tileData.ConnectedToSpecial);
+    }
+  } else {
+    bubble = hitterBubble;
+    if (!bubble) return {};
+    manager = bubble->Get<BubbleManager>();
+    const Vec3 hit = bubble->Position();
+    bubble->SetParent(bubblesParent);
+    // From where it hit to the cell's centre.
+    const Vec3 localTarget = bubblesParent ? bubblesParent->ToLocal(target) : target;
+    const Vec3 localHit = bubblesParent ? bubblesParent->ToLocal(Vec3(position, hit.z)) : Vec3(position, hit.z);
+    bubble->SetLocalPosition(localHit);
+    Tween(bubble).LocalMove(localTarget, kLandingSlide).Ease(Ease::Linear);
+    if (manager) {
+      After(kTrailOffAfter, [manager] {
+        if (manager) manager->ToggleTrail(false);
+      });
+    }
+  }
+  if (!isCreateInRuntime && bubblesParent) bubble->SetParent(bubblesParent);
+
+  grid.At(c, r) = bubble;
+  gridPositions.At(c, r) = target;
+  const Ref<GridMember> member = bubble->GetOrAdd<GridMember>();
+  member->connectedBubbleManager = manager;
+  if (manager) manager->myGridMember = member;
+  member->row = -r;
+  member->column = c;
+  if (manager && manager->myRigidbody2D) manager->myRigidbody2D->SetType(BodyType::Kinematic);
+  bubble->SetActive(true);
+  return bubble;
+}
+
+}  // namespace popcomb
