@@ -48,6 +48,9 @@ constexpr float kTopWallThickness = 0.6F;
 constexpr float kBoundaryHeight = 3;
 constexpr float kLimitLineY = 1.6F;
 constexpr float kSwapTouchSize = 150;
+// Wider than the walls, so nothing slips past the ends; the rail spans the view.
+constexpr float kFieldHalfWidth = 4;
+constexpr float kRailHalfWidth = 2.7F;
 
 Ref<SpriteRenderer> AddSprite(Ref<Node> node, std::string_view name, Vec2 size, int order) {
   const Ref<SpriteRenderer> sprite = node->Add<SpriteRenderer>();
@@ -202,14 +205,16 @@ void AddBarrel(CannonManager& cannon, Ref<Node> cannonNode) {
   cannon.rainbowBall->SetActive(false);
 }
 
-void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, float wallX, float topWallY) {
-  const float width = 2 * wallX + 1;
-  const Ref<Node> topWall = rig->AddChild("Top Wall", {0, topWallY + kTopWallThickness / 2, 0});
+void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, const CannonRigPlace& place) {
+  const Ref<Node> ceiling = place.topFrame ? place.topFrame : rig;
+  const float topWallY = place.topFrame ? kTopWallAboveTopFrame : place.topWallY;
+  const float width = 2 * kFieldHalfWidth;
+  const Ref<Node> topWall = ceiling->AddChild("Top Wall", {0, topWallY + kTopWallThickness / 2, 0});
   topWall->SetTag(kTopWallTag);
   topWall->SetLayer(kWallsLayer);
   // A trigger everywhere: the aim line stops on it all the same, and on physics levels a ball entering it lands.
   topWall->Add<BoxCollider2D>(Vec2{width, kTopWallThickness})->SetTrigger(true);
-  const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * wallX + 0.3F, 0.3F}, 3);
+  const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * kRailHalfWidth, 0.3F}, 3);
   rail->drawMode = SpriteDrawMode::Sliced;
 
   const Ref<Node> boundary = rig->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
@@ -226,9 +231,9 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, float wallX, float topWa
 
 }  // namespace
 
-Ref<CannonManager> BuildCannonRig(Ref<Node> parent, Vec3 cannonPosition, float wallX, float topWallY) {
+Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place) {
   const Ref<Node> rig = parent->AddChild("Cannon Rig");
-  const Ref<Node> cannonNode = rig->AddChild("Cannon", cannonPosition);
+  const Ref<Node> cannonNode = rig->AddChild("Cannon", place.cannonPosition);
   cannonNode->SetLayer(kCannonBubbleLayer);
   const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
   AddAimLine(*cannon, cannonNode);
@@ -240,7 +245,7 @@ Ref<CannonManager> BuildCannonRig(Ref<Node> parent, Vec3 cannonPosition, float w
   cannon->actualFinalBubblePoint = cannonNode->AddChild("Landing Point");
   AddCameras(*cannon, cannonNode);
   AddConfetti(*cannon, cannonNode);
-  AddFieldZones(rig, cannonNode, wallX, topWallY);
+  AddFieldZones(rig, cannonNode, place);
   // Falling bubbles never stop a shot, and the cannon's own balls never meet the falling ones.
   Physics2D::SetLayersCollide(kCannonBubbleLayer, kFallingBubbleLayer, false);
   return cannon;

@@ -12,8 +12,18 @@ class CannonManager;
 // Names the scene and the tests find.
 inline constexpr const char* kSwitchBallButtonName = "Switch Ball Button";
 
-// Builds the whole rig under `parent`, with the cannon at `cannonPosition`, and returns its cannon. The grid's
-// side walls stand at +-`wallX`; the top wall's face lies at `topWallY`.
-Ref<CannonManager> BuildCannonRig(Ref<Node> parent, Vec3 cannonPosition, float wallX, float topWallY);
+// Where the rig goes. The cannon climbs toward the grid and its cameras climb with it, so it starts below the grid's
+// minimum line by the height at which the lowest bubbles should rest on screen.
+struct CannonRigPlace {
+  Vec3 cannonPosition{0, -4.4F, 0};
+  // The grid's ceiling line: the top wall and the boundary zone above it move with it. Without one they stand at
+  // `topWallY`.
+  Ref<Node> topFrame;
+  float topWallY = 5;
+};
+inline constexpr float kTopWallAboveTopFrame = 0.28F;
+
+// Builds the whole rig under `parent` and returns its cannon.
+Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place = {});
 
 }  // namespace popcomb
