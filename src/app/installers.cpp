@@ -63,6 +63,7 @@ void MainInstaller::Setup() {
 }
 
 void GameInstaller::Setup() {
+  FromNew<InventoryManager>();
   FromNew<Ombrelix::ScreenQueueManager>();
   const Ombrelix::UISettings& settings =
       ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;

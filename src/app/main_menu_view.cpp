@@ -1,8 +1,8 @@
 #include "app/main_menu_view.h"
 
-#include "engine/ui/build.h"
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/home_nav_bar_screen_view.h"
 #include "home/inventory_panel_view.h"
@@ -45,8 +45,7 @@ UISettings BuildSettings() {
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
-  popups.Screens.Add(
-      {.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.

@@ -123,29 +123,30 @@ void EffectsPanel::DoMovingElementsAnimation(int max, float x, float y, Ref<Node
             if (isStar) audio->PlayStarSound();
             if (isCoin) audio->PlayGainCoins();
           }
-          Tween(copy).Scale(kLandBump, kLandBumpSeconds).OnComplete([this, copy, counter, targetTextStep,
-                                                                      isTargetStepAsInt, isGem] {
-            ++counter->arrived;
-            if (const Ref<Label> label = counter->label) {
-              const std::string& text = label->text;
-              const bool hasSlash = text.find('/') != std::string::npos;
-              if (isTargetStepAsInt) {
-                const std::string sum = Whole(NumberIn(text) + targetTextStep);
-                label->text = isGem && hasSlash ? sum + counter->suffix : sum;
-              } else {
-                counter->running += targetTextStep;
-                label->text = Whole(counter->running) + (isGem && hasSlash ? counter->suffix : "");
-              }
-              // Two fly-ins at once, a spend meanwhile or a step that does not divide the reward would leave the
-              // coin counter off; the last coin sets it to the balance.
-              const Ref<ITopBar> topBar = Ports::TopBar();
-              const bool isCoinCounter = topBar && topBar->CoinsCountText() == label;
-              if (counter->arrived == counter->total && isCoinCounter && _inventoryManager) {
-                label->text = std::to_string(_inventoryManager->GetCoins());
-              }
-            }
-            Tween(copy).Scale(1, kLandSettleSeconds).Ease(Ease::OutBack).OnComplete([copy] { Destroy(copy); });
-          });
+          Tween(copy)
+              .Scale(kLandBump, kLandBumpSeconds)
+              .OnComplete([this, copy, counter, targetTextStep, isTargetStepAsInt, isGem] {
+                ++counter->arrived;
+                if (const Ref<Label> label = counter->label) {
+                  const std::string& text = label->text;
+                  const bool hasSlash = text.find('/') != std::string::npos;
+                  if (isTargetStepAsInt) {
+                    const std::string sum = Whole(NumberIn(text) + targetTextStep);
+                    label->text = isGem && hasSlash ? sum + counter->suffix : sum;
+                  } else {
+                    counter->running += targetTextStep;
+                    label->text = Whole(counter->running) + (isGem && hasSlash ? counter->suffix : "");
+                  }
+                  // Two fly-ins at once, a spend meanwhile or a step that does not divide the reward would leave the
+                  // coin counter off; the last coin sets it to the balance.
+                  const Ref<ITopBar> topBar = Ports::TopBar();
+                  const bool isCoinCounter = topBar && topBar->CoinsCountText() == label;
+                  if (counter->arrived == counter->total && isCoinCounter && _inventoryManager) {
+                    label->text = std::to_string(_inventoryManager->GetCoins());
+                  }
+                }
+                Tween(copy).Scale(1, kLandSettleSeconds).Ease(Ease::OutBack).OnComplete([copy] { Destroy(copy); });
+              });
         });
     Tween(copy).Scale(kShrinkScale, kShrinkSeconds).Delay(delay + kShrinkAt).Ease(Ease::InBack);
   }
@@ -229,8 +230,8 @@ void EffectsPanel::ShowNoInternetErrorMessage() {
   Tween(errorMessagePanel)
       .Sequence()
       .Then(Tween(errorMessagePanel).Scale(1, kNoInternetGrowSeconds).Ease(Ease::Linear))
-      .Then(Tween(errorMessagePanel).AnchoredMoveY(defaultErrorMessageLocation.y + kNoInternetRise,
-                                                   kNoInternetRiseSeconds))
+      .Then(Tween(errorMessagePanel)
+                .AnchoredMoveY(defaultErrorMessageLocation.y + kNoInternetRise, kNoInternetRiseSeconds))
       .Then(Tween(errorMessagePanel).Scale(0, kNoInternetShrinkSeconds));
 }
 

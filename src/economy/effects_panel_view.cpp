@@ -43,7 +43,9 @@ Ref<Node> ElementTemplate(Ref<Node> root, const char* name, Sprite sprite) {
   return element;
 }
 
-Ref<Node> Anchor(Ref<Node> root, const char* name, Vec2 at) { return NewPanel(root, Anchors::Center(), Vec2(0), at, name); }
+Ref<Node> Anchor(Ref<Node> root, const char* name, Vec2 at) {
+  return NewPanel(root, Anchors::Center(), Vec2(0), at, name);
+}
 
 // A floating text on a strip, or on nothing when `strip` is empty.
 Ref<Node> Message(Ref<Node> root, const char* name, Sprite strip, Vec2 size, const TextStyle& style, float alpha) {

@@ -31,9 +31,9 @@ class InventoryManager final : public Entity, public Ombrelix::Injectable, publi
   void AddCoins(int amount, bool isChangeUI);
   // Tracked: every reward and every purchase with coins. With `isRV` the sub-placement is "RV" whatever
   // `customSubPlacement` says.
-  void AddCoins(int amount, CurrencyUsed currencyUsed, const std::string& iapLocalCurrency,
-                PlacementType placementType, const std::string& placementId, bool isRV,
-                const std::string& customSubPlacement, float unitCost, float totalPrice, bool isChangeUI);
+  void AddCoins(int amount, CurrencyUsed currencyUsed, const std::string& iapLocalCurrency, PlacementType placementType,
+                const std::string& placementId, bool isRV, const std::string& customSubPlacement, float unitCost,
+                float totalPrice, bool isChangeUI);
 
   // A brand-new player's starting coins, once the remote settings are ready (the top bar asks on every opening).
   void CheckInitialCoins();

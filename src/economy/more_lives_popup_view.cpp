@@ -58,8 +58,7 @@ Ombrelix::ScreenTemplate MoreLivesNavBarScreenTemplate() {
     timer->node->SetName("Timer");
 
     const Ref<Node> refillRow = BodyRow(popup.body, "RefillRow", kButtonRowHeight);
-    const Kit::ButtonParts refill =
-        Kit::Button(refillRow, Kit::Gold, "Refill", Kit::Price(50), kRefillButtonSize);
+    const Kit::ButtonParts refill = Kit::Button(refillRow, Kit::Gold, "Refill", Kit::Price(50), kRefillButtonSize);
     const Ref<Node> videoRow = BodyRow(popup.body, "VideoRow", kButtonRowHeight);
     const Kit::ButtonParts video = Kit::Button(videoRow, Kit::Blue, "+1 Life", Kit::Video(), kRefillButtonSize);
 

@@ -6,22 +6,21 @@
 
 #include "engine/scene/node.h"
 #include "grid/grid_manager.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 
-// The physics layers of the field. The aim sees grid bubbles, walls and cannon balls, never falling bubbles.
-inline constexpr int kGridBubbleLayer = 8;
-inline constexpr int kCannonBubbleLayer = 9;
-inline constexpr int kFallingBubbleLayer = 10;
-inline constexpr int kGenericSpotsLayer = 11;
-inline constexpr int kWallsLayer = 12;
-
-// The field's tags.
-inline constexpr const char* kGridBubbleTag = "bubble";
-inline constexpr const char* kCannonBubbleTag = "CannonBubble";
-inline constexpr const char* kSideWallTag = "SideWall";
-inline constexpr const char* kTopWallTag = "TopWall";
-inline constexpr const char* kGroundsParentTag = "GroundsParent";
+// The field's layers and tags under the names the rigs use.
+inline constexpr int kGridBubbleLayer = FieldLayer::kGridBubble;
+inline constexpr int kCannonBubbleLayer = FieldLayer::kCannonBall;
+inline constexpr int kFallingBubbleLayer = FieldLayer::kFallingBubble;
+inline constexpr int kGenericSpotsLayer = FieldLayer::kSnapSpot;
+inline constexpr int kWallsLayer = FieldLayer::kWall;
+inline constexpr std::string_view kGridBubbleTag = FieldTag::kBubble;
+inline constexpr std::string_view kCannonBubbleTag = FieldTag::kCannonBubble;
+inline constexpr std::string_view kSideWallTag = FieldTag::kSideWall;
+inline constexpr std::string_view kTopWallTag = FieldTag::kTopWall;
+inline constexpr std::string_view kGroundsParentTag = FieldTag::kGroundsParent;
 
 // The scene values of the grid: pitches that let a 9-wide grid fill the view, the cannon-climbs play style.
 struct GridRigValues {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kShopTab = 0;
 constexpr double kSpecialCurrencyDelaySeconds = 1;
+// The play button breathes, so the eye finds it first.
+constexpr float kBreathScale = 1.05F;
+constexpr float kBreathSeconds = 0.8F;
 
 }  // namespace
 
@@ -63,13 +66,19 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
   if (playButtonWithLevel) playButtonWithLevel->SetActive(!IsEnergyOn() && IsDioramaOn());
+  for (const Ref<Node> button : {playButton, playButtonWithLevel}) {
+    if (!button) continue;
+    KillTweens(button);
+    button->SetLocalScale(1);
+    Tween(button).Scale(kBreathScale, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
+  }
 }
 
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {
   const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
   const int level = _LevelManager->GetCurrentLevelNumber(false);
-  const bool isDue = (level == 1 && tower.isShowTowerMinigameAtStart) ||
-                     (tower.frequency != 0 && level % tower.frequency == 0);
+  const bool isDue =
+      (level == 1 && tower.isShowTowerMinigameAtStart) || (tower.frequency != 0 && level % tower.frequency == 0);
   TogglePlayBtnText(tower.isUseTowerMinigame && !_gameData->isFinishedTowerMinigame &&
                     !_gameData->isSkippedTowerMinigame && isDue);
 }

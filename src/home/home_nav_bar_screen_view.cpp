@@ -50,8 +50,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
 
-    const Kit::PillParts counterPill = Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize,
-                                                 "Bubbles");
+    const Kit::PillParts counterPill =
+        Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize, "Bubbles");
     const Ref<Node> counter = counterPill.node;
     RectOf(counter)->SetAnchors(Anchors::Top());
     RectOf(counter)->SetAnchoredPosition(kCounterAt);

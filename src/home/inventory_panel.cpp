@@ -69,12 +69,13 @@ void InventoryPanel::UpdateLivesUI() {
 void InventoryPanel::OnInventoryChanged(int before, int after) {
   _coinLabelTweener.Kill();
   if (coinsCountText) {
-    _coinLabelTweener = Tween(coinsCountText).Value(static_cast<float>(before), static_cast<float>(after),
-                                                    kCountUpSeconds, [this](float value) {
-                                                      if (coinsCountText) {
-                                                        coinsCountText->text = std::to_string(static_cast<int>(value));
-                                                      }
-                                                    });
+    _coinLabelTweener =
+        Tween(coinsCountText)
+            .Value(static_cast<float>(before), static_cast<float>(after), kCountUpSeconds, [this](float value) {
+              if (coinsCountText) {
+                coinsCountText->text = std::to_string(static_cast<int>(value));
+              }
+            });
   }
   UpdateLivesUI();
 }

@@ -42,9 +42,8 @@ Ombrelix::ScreenTemplate InventoryPanelTemplate() {
     const Kit::PillParts lives = Kit::Pill(bar, Sprite("icons/heart"), "FULL", Kit::WithPlus, kPillSize, "Lives");
     RectOf(lives.node)->SetAnchors(Anchors::Top());
     RectOf(lives.node)->SetAnchoredPosition(kLivesPillAt + Vec2(0, -kBarHeight * 0.5F));
-    const Ref<Label> count =
-        Kit::Text(lives.icon->node, "5", Kit::OnColour(kHeartCountSize, Kit::LipOf(Kit::Red)), Vec2(0),
-                  Anchors::Stretch());
+    const Ref<Label> count = Kit::Text(lives.icon->node, "5", Kit::OnColour(kHeartCountSize, Kit::LipOf(Kit::Red)),
+                                       Vec2(0), Anchors::Stretch());
     count->node->SetName("LivesCount");
     const Ref<Image> infinite =
         NewImage(lives.icon->node, Sprite("economy/infinite"), Anchors::Center(), kInfiniteSize);

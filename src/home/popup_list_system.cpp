@@ -60,11 +60,11 @@ void PopupListSystemTemplate(Ref<Node> root) {
   // popup cannot drop the gift. The piggy bank's start comes before its other two. The remove-ads offer is last:
   // its purchase may still be open when the queue moves on.
   queue->actionsPriorities = {
-      PopupType::AvatarTutorial,    PopupType::SagaGift,       PopupType::BRRaceProgressEffect,
-      PopupType::DioramaBuilding,   PopupType::EpisodeRaceEnd, PopupType::EpisodeRace,
-      PopupType::PiggyBankStart,    PopupType::PiggyBankBreak, PopupType::PiggyBankProgress,
-      PopupType::DailyGift,         PopupType::DailyChallenge, PopupType::SpecialLevels,
-      PopupType::BRRace,            PopupType::NoAdsOffer,
+      PopupType::AvatarTutorial,  PopupType::SagaGift,       PopupType::BRRaceProgressEffect,
+      PopupType::DioramaBuilding, PopupType::EpisodeRaceEnd, PopupType::EpisodeRace,
+      PopupType::PiggyBankStart,  PopupType::PiggyBankBreak, PopupType::PiggyBankProgress,
+      PopupType::DailyGift,       PopupType::DailyChallenge, PopupType::SpecialLevels,
+      PopupType::BRRace,          PopupType::NoAdsOffer,
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/lives_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "levels/level_manager.h"
@@ -51,8 +52,10 @@ void GameManager::Win(int collectedBubbles) {
   Orvane::HideBanner();
   // Between the win and the level-complete screen a restart would play the next level, and quitting would lose
   // the stars: the level's settings close here and cannot open again.
-  if (InGameUIManager::sharedInstance && InGameUIManager::sharedInstance->_uiFrame) {
-    InGameUIManager::sharedInstance->_uiFrame->Close<SettingsNavBarScreenInGame>();
+  if (InGameUIManager::sharedInstance) {
+    const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+    const Ref<SettingsNavBarScreenInGame> settings = frame ? frame->GetScreen<SettingsNavBarScreenInGame>() : nullptr;
+    if (settings && settings->GetState() == Ombrelix::ScreenState::Opened) frame->Close<SettingsNavBarScreenInGame>();
   }
   const int level = _LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : currentLevel;
   const bool isLevelInList = _LevelManager && level <= _LevelManager->MaxLevelSOSInFolder;
@@ -89,7 +92,7 @@ void GameManager::Win(int collectedBubbles) {
     _LevelManager->ResetLevelAttempts(false);
     _LevelManager->NextLevel(false);
   }
-  if (!ABManager::EnergyConfig().EnergySystemEnabled) _gameData->AddLives(1);
+  if (!ABManager::EnergyConfig().EnergySystemEnabled) _LivesManager->AddLives(1);
   StartRoutine(WaitForBallsToFallAndWin());
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
     IsLastGameWon = true;
@@ -122,8 +125,8 @@ void GameManager::Lose() {
       currentLevel >= ABManager::AdsSettingsConfig().firstLevelToShowFS) {
     Orvane::ShowInterstitial();
   }
-  if (!ABManager::EnergyConfig().EnergySystemEnabled && _gameData->GetCurrentLives() <= 0 &&
-      !_gameData->GetTemporaryInfiniteLivesActive() && _LevelManager) {
+  if (!ABManager::EnergyConfig().EnergySystemEnabled && _LivesManager->GetCurrentLives() <= 0 &&
+      !_LivesManager->IsInfiniteLivesActive() && _LevelManager) {
     Orvane::TrackDesignEvent(fmt::format("Zero Lives:Level {}", _LevelManager->GetCurrentLevelNumber(false)), 0);
   }
 }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <string>
 
+#include "economy/inventory_manager.h"
+#include "economy/lives_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
@@ -21,7 +23,9 @@ namespace popcomb {
 void GameManager::InjectFields(Ombrelix::Injector& in) {
   // The level scene opened on its own has no level manager: it plays "Levels/1".
   in.Optional(_LevelManager);
+  in(_LivesManager);
   in(_gameData);
+  in(_InventoryManager);
 }
 
 void GameManager::OnWake() {

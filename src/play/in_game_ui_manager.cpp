@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/effects_panel.h"
 #include "engine/core/color.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -36,7 +37,8 @@ void InGameUIManager::OnDestroy() {
 void InGameUIManager::OnEnable() {
   if (!_isFirstEnable || sharedInstance != this) return;
   _isFirstEnable = false;
-  if (_uiFrame) _uiFrame->Initialize();
+  _uiFrame->Initialize();
+  _uiFrame->Open<EffectsPanel>();
   if (starText) starText->text = "0";
 }
 
@@ -134,18 +136,44 @@ void InGameUIManager::StartBonusStage() {
   if (starsPanel) starsPanel->SetActive(true);
 }
 
-void InGameUIManager::DoStarAnimation(Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
-  if (isMakeHaptic && !ABManager::GeneralSettingsConfig().useHapticOptimmizationV1 && HapticManager::sharedInstance) {
-    HapticManager::sharedInstance->PlayLightHaptic();
-  }
+namespace {
+
+// Where a fly-in starts in the effects overlay: a world point seen by the main camera, or a screen point.
+Vec2 OverlayPoint(Ref<EffectsPanel> overlay, Vec3 pos, bool convertFromWorld) {
+  const Vec3 point = convertFromWorld ? InGameUIManager::WorldToScreenSpace(pos, Camera::Main(), RectOf(overlay->node))
+                                      : InGameUIManager::WorldToScreenSpace(pos, {}, RectOf(overlay->node));
+  return {point.x, point.y};
 }
 
-void InGameUIManager::DoGemAnimation(Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
+void LightHaptic(bool isMakeHaptic) {
   if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
 }
 
-void InGameUIManager::DoCoinAnimation(int /*count*/, Vec3 /*pos*/, bool /*convertFromWorld*/, bool isMakeHaptic) {
-  if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
+}  // namespace
+
+void InGameUIManager::DoStarAnimation(Vec3 pos, bool convertFromWorld, bool isMakeHaptic) {
+  LightHaptic(isMakeHaptic && !ABManager::GeneralSettingsConfig().useHapticOptimmizationV1);
+  const Ref<EffectsPanel> overlay = EffectsPanel::Instance;
+  if (!overlay) return;
+  const Vec2 start = OverlayPoint(overlay, pos, convertFromWorld);
+  overlay->DoStarAnimation(1, start.x, start.y, starTransform, starText, 1, isMakeHaptic);
+}
+
+void InGameUIManager::DoGemAnimation(Vec3 pos, bool convertFromWorld, bool isMakeHaptic) {
+  LightHaptic(isMakeHaptic);
+  const Ref<EffectsPanel> overlay = EffectsPanel::Instance;
+  if (!overlay) return;
+  const Vec2 start = OverlayPoint(overlay, pos, convertFromWorld);
+  overlay->DoGemAnimation(1, start.x, start.y, gemTransform, gemText, 1, isMakeHaptic);
+}
+
+void InGameUIManager::DoCoinAnimation(int count, Vec3 pos, bool convertFromWorld, bool isMakeHaptic) {
+  LightHaptic(isMakeHaptic);
+  const Ref<EffectsPanel> overlay = EffectsPanel::Instance;
+  if (!overlay) return;
+  const Vec2 start = OverlayPoint(overlay, pos, convertFromWorld);
+  overlay->DoCoinCollectedAnimation(count, start.x, start.y, coinsCollectedTransform, coinsCollectedText, 1,
+                                    isMakeHaptic);
 }
 
 void InGameUIManager::ShowHideGemsPanel(bool val) {
@@ -183,9 +211,17 @@ void InGameUIManager::MakeInGameTextEffect(const std::string& value, Vec3 pos) {
   Destroy(copy, kTextEffectSeconds);
 }
 
-void InGameUIManager::ShowMovesAddedWord(int /*value*/) {}
+void InGameUIManager::ShowMovesAddedWord(int value) {
+  if (EffectsPanel::Instance) {
+    EffectsPanel::Instance->DoTextMessageAnimation("+" + std::to_string(value) + " MOVES", MessageStyle::Style2);
+  }
+}
 
-void InGameUIManager::ShowWinningWord() {}
+void InGameUIManager::ShowWinningWord() {
+  if (!EffectsPanel::Instance || winningWordsLevel1.empty()) return;
+  const int index = Random::Looks().Range(0, static_cast<int>(winningWordsLevel1.size()));
+  EffectsPanel::Instance->DoTextMessageAnimation(winningWordsLevel1[static_cast<size_t>(index)], MessageStyle::Style1);
+}
 
 void InGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);
@@ -216,7 +252,10 @@ void InGameUIManager::OnClickMidQuality() {}
 void InGameUIManager::OnClickHighQuality() {}
 
 void InGameUIManager::OnClickCupSizeRV() {
-  if (!Orvane::IsRewardedVideoAvailable()) return;
+  if (!Orvane::IsRewardedVideoAvailable()) {
+    if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNoAdReady();
+    return;
+  }
   Orvane::ShowRewardedVideo(
       [this](bool isSuccess) {
         if (!isSuccess) return;
@@ -227,7 +266,10 @@ void InGameUIManager::OnClickCupSizeRV() {
 }
 
 void InGameUIManager::OnClickLongProjectileRV() {
-  if (!Orvane::IsRewardedVideoAvailable()) return;
+  if (!Orvane::IsRewardedVideoAvailable()) {
+    if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNoAdReady();
+    return;
+  }
   Orvane::ShowRewardedVideo(
       [this](bool isSuccess) {
         if (!isSuccess) return;

@@ -1,6 +1,216 @@
 #include "shooting/bubble_view.h"
 
-#include "grid/grid_view.h"
-#include "shooting/bubble_manager.h"
+#include <array>
+#include <cctype>
+#include <string>
 
-namespace popcomb {}  // namespace popcomb
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail.h"
+#include "grid/grid_member.h"
+#include "shooting/bubble_manager.h"
+#include "shooting/field_layers.h"
+
+namespace popcomb {
+namespace {
+
+using enum BubbleType;
+
+// A bubble is drawn one column pitch wide; its collider is the real radius.
+constexpr float kDrawnSize = 0.56F;
+constexpr float kColliderRadius = 0.25F;
+// Overlays are drawn over the bubble's picture.
+constexpr int kBubbleSortingOrder = 10;
+constexpr int kOverlaySortingOrder = 11;
+
+struct Shade {
+  BubbleType colour;
+  const char* art;
+  Color light;
+  Color mid;
+};
+
+// The six colours as the art paints them: the light of the gloss and the body's middle tone.
+constexpr std::array<Shade, 6> kShades{{
+    {RED, "red", {1.0F, 0.60F, 0.60F, 1}, {0.96F, 0.19F, 0.29F, 1}},
+    {BLUE, "blue", {0.56F, 0.75F, 1.0F, 1}, {0.16F, 0.42F, 0.95F, 1}},
+    {GREEN, "green", {0.71F, 0.96F, 0.54F, 1}, {0.25F, 0.76F, 0.23F, 1}},
+    {YELLOW, "yellow", {1.0F, 0.96F, 0.66F, 1}, {1.0F, 0.78F, 0.12F, 1}},
+    {BLACK, "black", {0.65F, 0.55F, 0.86F, 1}, {0.33F, 0.22F, 0.60F, 1}},
+    {CYAN, "cyan", {0.84F, 1.0F, 1.0F, 1}, {0.21F, 0.86F, 0.91F, 1}},
+}};
+
+const Shade* ShadeOf(BubbleType colour) {
+  for (const Shade& shade : kShades) {
+    if (shade.colour == colour) return &shade;
+  }
+  return nullptr;
+}
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return lower;
+}
+
+// A locked kind draws as its open kind with the lock over it: RED_BLACK_LOCK as RED_BLACK.
+std::string ArtName(BubbleType kind) {
+  std::string name = Lower(BubbleTypeName(kind));
+  constexpr std::string_view kLock = "_lock";
+  if (name.ends_with(kLock)) name.resize(name.size() - kLock.size());
+  return "bubbles/" + name;
+}
+
+bool IsGridKind(BubbleType kind) {
+  if (IsPlainColor(kind) || IsLockBubble(kind)) return true;
+  switch (kind) {
+    case UNBREAKABLE:
+    case ROTATOR_CENTER:
+    case MINI_BOMB:
+    case CLONE:
+    case LINE_BURST:
+    case FIRE_ARROW: return true;
+    default: break;
+  }
+  const BubbleColors colours = ColorsOf(kind);
+  return colours.first != EMPTY && colours.second != EMPTY && colours.first != colours.second;
+}
+
+bool IsCannonBallKind(BubbleType kind) { return IsBoosterBall(kind) || kind == NERO_ORB; }
+
+// The art and colours of a kind, from its name and its two colours.
+BubbleLook MakeLook(BubbleType kind) {
+  BubbleLook look;
+  look.kind = kind;
+  const BubbleColors colours = ColorsOf(kind);
+  look.firstColor = colours.first;
+  look.secondColor = colours.second;
+  look.sprite = ArtName(kind);
+  look.isSpecialBubble = IsBoosterBall(kind);
+  const Shade* first = ShadeOf(colours.first);
+  const Shade* second = ShadeOf(colours.second);
+  if (first) {
+    const Shade* end = second ? second : first;
+    look.lineGradient = Gradient{{0, first->mid}, {1, end->light}};
+    look.explosionColor = first->mid;
+  } else {
+    // Specials and booster balls aim with a bright white line and burst in gold.
+    look.lineGradient = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0.4F}}};
+    look.explosionColor = Color{1.0F, 0.85F, 0.3F, 1};
+  }
+  return look;
+}
+
+const std::array<BubbleLook, kLastBubbleType + 1>& Looks() {
+  static const std::array<BubbleLook, kLastBubbleType + 1> looks = [] {
+    std::array<BubbleLook, kLastBubbleType + 1> all{};
+    for (int value = 0; value <= kLastBubbleType; ++value) {
+      const auto kind = static_cast<BubbleType>(value);
+      all[static_cast<size_t>(value)] = HasBubbleTemplate(kind) ? MakeLook(kind) : BubbleLook{};
+    }
+    return all;
+  }();
+  return looks;
+}
+
+Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_view art, int sortingOrder) {
+  const Ref<Node> child = NewNode(std::move(name), parent);
+  const Ref<SpriteRenderer> sprite = child->Add<SpriteRenderer>();
+  sprite->sprite = Sprite(art);
+  sprite->size = {kDrawnSize, kDrawnSize};
+  sprite->sortingOrder = sortingOrder;
+  return sprite;
+}
+
+void BuildBubble(Ref<Node> root, BubbleType kind) {
+  const BubbleLook& look = LookOfKind(kind);
+  root->SetName(std::string(BubbleTypeName(kind)));
+  root->SetLayer(FieldLayer::kGridBubble);
+  root->SetTag(FieldTag::kBubble);
+
+  const Ref<Body2D> body = root->Add<Body2D>(BodyType::Kinematic);
+  body->SetGravityScale(0);
+  const Ref<CircleCollider2D> collider = root->Add<CircleCollider2D>(kColliderRadius);
+
+  const Ref<Node> visual = NewNode("Visual", root);
+  const Ref<SpriteRenderer> picture = AddPicture(visual, "Picture", look.sprite, kBubbleSortingOrder);
+  const Ref<SpriteRenderer> lock = AddPicture(root, "Lock", "bubbles/lock", kOverlaySortingOrder);
+  lock->node->SetActive(false);
+  const Ref<SpriteRenderer> snow = AddPicture(root, "Snow", "bubbles/ice", kOverlaySortingOrder);
+  snow->node->SetActive(false);
+
+  const Ref<Trail> trail = root->Add<Trail>();
+  trail->gradient = look.lineGradient;
+  trail->width = kColliderRadius * 1.4F;
+  trail->lifetime = 0.18F;
+  trail->SetEnabled(false);
+
+  const Ref<AudioSource> rolling = root->Add<AudioSource>(AudioClip::Load("rolling"));
+  rolling->isLooping = true;
+
+  const Ref<BubbleManager> bubble = root->Add<BubbleManager>();
+  bubble->myBubbleType = kind;
+  bubble->myFirstColor = look.firstColor;
+  bubble->mySecondColor = look.secondColor;
+  bubble->isSpecialBubble = look.isSpecialBubble;
+  bubble->isUsingSpriteMode = true;
+  bubble->myLineRendererColor = look.lineGradient;
+  bubble->mySpriteTransform = visual;
+  bubble->mySpriteRenderer = picture;
+  bubble->mySnowModel = snow->node;
+  bubble->myLock = lock->node;
+  bubble->myCircleCollider = collider;
+  bubble->myRigidbody2D = body;
+  bubble->myTrail = trail;
+  bubble->rollingAudioSrc = rolling;
+  bubble->myFlashColor = look.flashColor;
+  bubble->explosionColor = look.explosionColor;
+  bubble->myHighPolyModelScale = 1;
+
+  // Grid kinds carry their grid half from the start; a ball gets one when it lands.
+  if (IsGridKind(kind)) root->Add<GridMember>();
+}
+
+}  // namespace
+
+bool HasBubbleTemplate(BubbleType kind) { return IsGridKind(kind) || IsCannonBallKind(kind); }
+
+const BubbleLook& LookOfKind(BubbleType kind) {
+  const int value = static_cast<int>(kind);
+  if (value < 0 || value > kLastBubbleType) return Looks()[0];
+  return Looks()[static_cast<size_t>(value)];
+}
+
+Template BubbleTemplate(BubbleType kind) {
+  if (!HasBubbleTemplate(kind)) return {};
+  return [kind](Ref<Node> root) { BuildBubble(root, kind); };
+}
+
+std::map<BubbleType, Template> BubbleTemplates() {
+  std::map<BubbleType, Template> templates;
+  for (int value = 0; value <= kLastBubbleType; ++value) {
+    const auto kind = static_cast<BubbleType>(value);
+    if (HasBubbleTemplate(kind)) templates[kind] = BubbleTemplate(kind);
+  }
+  return templates;
+}
+
+std::vector<Template> BubbleTemplatesByKind() {
+  std::vector<Template> templates;
+  for (int value = 0; value <= kLastBubbleType; ++value)
+    templates.push_back(BubbleTemplate(static_cast<BubbleType>(value)));
+  return templates;
+}
+
+std::vector<BubbleType> BubbleKindsByIndex() {
+  std::vector<BubbleType> kinds;
+  for (int value = 0; value <= kLastBubbleType; ++value) kinds.push_back(static_cast<BubbleType>(value));
+  return kinds;
+}
+
+std::vector<BubbleType> BubblesAvailableForCannon() { return {RED, BLUE, GREEN, YELLOW, BLACK, CYAN}; }
+
+}  // namespace popcomb

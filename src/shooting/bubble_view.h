@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
@@ -34,6 +35,10 @@ bool HasBubbleTemplate(BubbleType kind);
 
 Template BubbleTemplate(BubbleType kind);
 std::map<BubbleType, Template> BubbleTemplates();
+// For the scene's two arrays: every kind by its number, and its template at the same index (none where no
+// bubble of that kind is ever made).
+std::vector<BubbleType> BubbleKindsByIndex();
+std::vector<Template> BubbleTemplatesByKind();
 // The cannon's palette: the six colours, the two rarest last.
 std::vector<BubbleType> BubblesAvailableForCannon();
 

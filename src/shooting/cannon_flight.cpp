@@ -131,11 +131,6 @@ void Hitter::BubbleReachedItsDestination(bool isBoundaryLineHit) {
 
   PlayCollide();
   const Ref<Body2D> body = bubble->myRigidbody2D;
-  if (!isBoundaryLineHit && grid && body && cannon) {
-    const Vec2 push = Normalized(body->Velocity()) * cannon->ShootPower;
-    if (Game() && Game()->isLevelPhysicsBased) grid->RotateGridByForce(push, node->Position2D());
-    if (Game() && Game()->isLevelPhysicsFloating) grid->RotateFloatingGridByForce(push, node->Position2D());
-  }
   if (body) {
     body->SetVelocity({0, 0});
     body->SetType(BodyType::Kinematic);

@@ -339,13 +339,8 @@ void CannonManager::OnClickSwitchBall(int clickedBallNumber) {
   }
   currentBubbleToShootManager = BubbleOf(currentBubbleToShoot);
   MoveBallToSlot(currentBubbleToShoot, currentBallPosition, kSlotMoveSeconds);
-  if (currentBubbleToShootManager) {
-    if (projectileLogic) projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
-    const Ref<GameManager> game = GameManager::Instance;
-    const Ref<GridManager> grid = GridManager::Instance;
-    if (game && grid && game->_ControlMode == ControlMode::Placement) {
-      grid->UpdateSpotsColor(GetCurrentBubbleToShootColor());
-    }
+  if (currentBubbleToShootManager && projectileLogic) {
+    projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
   const Ref<Node> marker = SlotMarker(clickedBallNumber);
   if (slot) {
@@ -460,6 +455,22 @@ void CannonManager::ResetNeroXP() {
                               level.neroOrbFillCount + level.neroOrbUpperBound + 1);
   neroOrbXPNeeded = xpPerPoppedbubble * static_cast<float>(k);
   xpPerSacrificedBubble = neroOrbXPNeeded * 0.25F;
+}
+
+void CannonManager::AddNeroXP(float val, bool isLoadBallAfterUpdating) {
+  if (currentNeroXP >= neroOrbXPNeeded) return;
+  currentNeroXP += val;
+  if (currentNeroXP >= neroOrbXPNeeded) {
+    isLoadNeroOrb = true;
+    // Firing the party ball then costs nothing in the end.
+    AddMoreMovesRevive(1);
+  }
+  if (isLoadBallAfterUpdating) LoadBall(true, 0.2F, 0.1F);
+}
+
+void CannonManager::BubblePoppedForNero() {
+  const Ref<GameManager> game = GameManager::Instance;
+  if (game && game->GetIsNeroAvailable()) AddNeroXP(xpPerPoppedbubble, false);
 }
 
 }  // namespace popcomb

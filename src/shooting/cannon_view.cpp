@@ -232,23 +232,28 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, const CannonRigPlace& pl
 }  // namespace
 
 Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place) {
-  const Ref<Node> rig = parent->AddChild("Cannon Rig");
-  const Ref<Node> cannonNode = rig->AddChild("Cannon", place.cannonPosition);
-  cannonNode->SetLayer(kCannonBubbleLayer);
-  const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
-  AddAimLine(*cannon, cannonNode);
-  AddBarrel(*cannon, cannonNode);
-  const Ref<Canvas> buttons = NewCanvas("Cannon Buttons", 1, rig);
-  AddSlots(*cannon, cannonNode, buttons->node);
-  cannon->shotLimiter = cannonNode->AddChild("Shot Limiter", {0, kShotLimiterY, 0});
-  cannon->myBubblesParent = cannonNode->AddChild("Balls");
-  cannon->actualFinalBubblePoint = cannonNode->AddChild("Landing Point");
-  AddCameras(*cannon, cannonNode);
-  AddConfetti(*cannon, cannonNode);
-  AddFieldZones(rig, cannonNode, place);
+  // Built whole before anything wakes, so the cannon and its aim line find all their parts.
+  const Ref<Node> rig = Instantiate(
+      [&place](Ref<Node> root) {
+        root->SetName("Cannon Rig");
+        const Ref<Node> cannonNode = root->AddChild("Cannon", place.cannonPosition);
+        cannonNode->SetLayer(kCannonBubbleLayer);
+        const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
+        AddAimLine(*cannon, cannonNode);
+        AddBarrel(*cannon, cannonNode);
+        const Ref<Canvas> buttons = NewCanvas("Cannon Buttons", 1, root);
+        AddSlots(*cannon, cannonNode, buttons->node);
+        cannon->shotLimiter = cannonNode->AddChild("Shot Limiter", {0, kShotLimiterY, 0});
+        cannon->myBubblesParent = cannonNode->AddChild("Balls");
+        cannon->actualFinalBubblePoint = cannonNode->AddChild("Landing Point");
+        AddCameras(*cannon, cannonNode);
+        AddConfetti(*cannon, cannonNode);
+        AddFieldZones(root, cannonNode, place);
+      },
+      parent);
   // Falling bubbles never stop a shot, and the cannon's own balls never meet the falling ones.
   Physics2D::SetLayersCollide(kCannonBubbleLayer, kFallingBubbleLayer, false);
-  return cannon;
+  return rig->GetInChildren<CannonManager>();
 }
 
 }  // namespace popcomb

@@ -2,6 +2,9 @@
 // language popups and the back key, played by touch as a player would.
 #include <memory>
 
+#include "economy/effects_panel.h"
+#include "economy/inventory_manager.h"
+#include "economy/lives_manager.h"
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
 #include "engine/json/json.h"
@@ -13,6 +16,8 @@
 #include "framework/injection/project_context.h"
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/ui/nav_bar.h"
+#include "home/home_nav_bar_screen.h"
+#include "home/inventory_panel.h"
 #include "levels/difficulty_adapter.h"
 #include "levels/level_manager.h"
 #include "services/localization/game_loc_service.h"
@@ -73,7 +78,7 @@ TEST(StartupScenes, GoThroughInitialAndLoadingToTheMainMenuInWellUnderASecond) {
   game.Step(kStartFrames);
   // Loading has gone; the main menu is alone and active, with the nav bar on the home tab.
   EXPECT_FALSE(Scenes::Named("Loading"));
-  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("NavBar"));
+  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
   EXPECT_EQ(NavBar::Instance->CurrentPage, NavBar::kStartPage);
 }
 
@@ -85,25 +90,26 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   Tap("Settings");
   game.Step(kSettleFrames);
   EXPECT_EQ(Page(), NavBar::kStartPage);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
 
   Tap("Language");
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen", "LanguagePopup"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "LanguagePopup",
+                                              "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
   // Nothing is left to close; the Home tab takes a touch again, so the blocker has gone too.
   EXPECT_TRUE(game.Ui().Node("Home").pressable);
   Back();
   game.Step(kSettleFrames);
   EXPECT_EQ(game.Ui().scene, "MainMenu");
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
 
   const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
                                   CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
@@ -132,10 +138,13 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
 }
 
 TEST_F(StartupJourney, AnOpenScreenThatShowsNothingToReadIsStillListed) {
-  ASSERT_THAT(Screens(), testing::ElementsAre("NavBar"));
-  for (const Ref<Node> child : NavBar::Instance->node->Children()) child->SetActive(false);
+  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  for (const Ref<Node> screen : {NavBar::Instance->node, InventoryPanel::Instance->node, EffectsPanel::Instance->node,
+                                 HomeNavBarScreen::Instance->node}) {
+    for (const Ref<Node> child : screen->Children()) child->SetActive(false);
+  }
   ASSERT_TRUE(game.Ui().nodes.empty());
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
 }
 
 TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
@@ -151,7 +160,7 @@ TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRuns
   EXPECT_TRUE(container->Get<BackendManager>());
   Tap("Settings");
   game.Step(kStartFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
 }
 
 // Bind order is also the order of injection and of Init: the run's services first, then the main menu's.
@@ -168,6 +177,9 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<Localization*>(nullptr))) return "Localization";
     if (is(static_cast<BackendManager*>(nullptr))) return "BackendManager";
     if (is(static_cast<LevelManager*>(nullptr))) return "LevelManager";
+    if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
+    if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
+    if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
@@ -179,11 +191,11 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound,
-              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                   "GameData", "DifficultyAdapter", "Localization", "BackendManager", "LevelManager",
-                                   "AudioManager", "SignalHub", "BlackoutFader", "GameLocService",
-                                   "MobileNotificationManager", "ScreenQueueManager", "UIFrame"));
+  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                          "GameData", "DifficultyAdapter", "Localization", "BackendManager",
+                                          "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
+                                          "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
+                                          "InventoryManager", "UpgradeManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -151,12 +151,14 @@ TEST_F(PlaytestRequests, EventsComeInOrderAndEachOnlyOnce) {
   Do(R"({"do": "events"})");
 
   Tap("Settings");
-  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("NavBar", "SettingsNavBarScreen"));
+  ASSERT_THAT(driver.Ui().screens,
+              testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
   Do(R"({"do": "step", "frames": 90})");
   Do(R"({"do": "events"})");
   // The language button clicks as it opens its popup.
   Tap("Language");
-  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("NavBar", "SettingsNavBarScreen", "LanguagePopup"));
+  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen",
+                                                        "LanguagePopup", "EffectsPanel"));
   Log::Error("The shelf has no bubbles");
   log.TakeErrors();
 

@@ -1,0 +1,29 @@
+// The physics layers and tags of the level field, shared by the grid, the cannon and the collectors.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace popcomb {
+
+namespace FieldLayer {
+inline constexpr int kGridBubble = 8;
+inline constexpr int kCannonBall = 9;
+inline constexpr int kFallingBubble = 10;
+inline constexpr int kSnapSpot = 11;
+inline constexpr int kWall = 12;
+}  // namespace FieldLayer
+
+namespace FieldTag {
+inline constexpr std::string_view kBubble = "bubble";
+inline constexpr std::string_view kCannonBubble = "CannonBubble";
+inline constexpr std::string_view kSideWall = "SideWall";
+inline constexpr std::string_view kTopWall = "TopWall";
+inline constexpr std::string_view kGroundsParent = "GroundsParent";
+}  // namespace FieldTag
+
+// The aim cast sees grid bubbles, walls and cannon balls, never falling bodies.
+inline constexpr LayerMask kAimCastLayers = MaskOf(FieldLayer::kGridBubble, FieldLayer::kWall, FieldLayer::kCannonBall);
+
+}  // namespace popcomb

@@ -1,0 +1,134 @@
+// The level's flow in the real level scene, reached from the main menu: how a level ends and what its end
+// credits, reports and resets.
+#include "play/game_manager.h"
+
+#include "engine/store/store.h"
+#include "framework/ui/ui_frame.h"
+#include "levels/level_manager.h"
+#include "play/in_game_ui_manager.h"
+#include "services/remote/ab_manager.h"
+#include "services/save/game_data.h"
+#include "services/settings/settings_screens.h"
+#include "tests/play/level_scene.h"
+
+namespace popcomb {
+namespace {
+
+using LevelFlow = LevelScene;
+
+TEST_F(LevelFlow, AWinAdvancesTheLevelReportsItOnceAndGivesTheLifeBack) {
+  ASSERT_TRUE(flow);
+  ASSERT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 1);
+  data->AddLives(-1);
+  flow->StartGame(false);
+  flow->ShotDone();
+  flow->Win(0);
+  flow->Win(0);
+  game.Step(90);
+
+  EXPECT_EQ(flow->gameState, GameState::Win);
+  EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 2);
+  EXPECT_EQ(data->currentWinStreak, 1);
+  EXPECT_EQ(data->GetCurrentLives(), GameData::GetMaxLives());
+  EXPECT_EQ(data->past3LevelsAttempts.back(), 1);
+  EXPECT_EQ(Store::GetInt(GameManager::kIsLastGameWonKey), 1);
+  const std::vector<Json::Value> events = game.TakeEvents();
+  EXPECT_EQ(Count(events, "gameFinished"), 1);
+  EXPECT_EQ(Design(events, "Attempts:Level 1"), std::vector<float>{1});
+  EXPECT_EQ(Design(events, "Moves Used:Level 1"), std::vector<float>{1});
+  // Boosters are reported from level 5 on.
+  EXPECT_TRUE(Design(events, "Level Boosters :Level 1:1").empty());
+}
+
+TEST_F(LevelFlow, TheLevelsSettingsCloseAtTheWinAndStayClosedUntilTheLevelCompleteScreen) {
+  const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+  flow->StartGame(false);
+  ui->OnClickSettings();
+  game.Step(30);
+  ASSERT_TRUE(ui->_uiFrame->IsVisible<SettingsNavBarScreenInGame>());
+  flow->Win(0);
+  game.Step(30);
+  EXPECT_FALSE(ui->_uiFrame->IsVisible<SettingsNavBarScreenInGame>());
+  ui->OnClickSettings();
+  game.Step(30);
+  EXPECT_FALSE(ui->_uiFrame->IsVisible<SettingsNavBarScreenInGame>());
+}
+
+TEST_F(LevelFlow, ALossReportsOnceBreaksTheStreaksAndTellsOfZeroLives) {
+  data->ForceSetWinStreak(3);
+  data->AddLives(-GameData::GetMaxLives());
+  flow->StartGame(false);
+  flow->Lose();
+  flow->Lose();
+  flow->Win(0);
+
+  EXPECT_EQ(flow->gameState, GameState::Lose);
+  EXPECT_EQ(data->currentWinStreak, 2);
+  EXPECT_EQ(data->currentLoseStreak, 1);
+  EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 1);
+  EXPECT_EQ(Store::GetInt(GameManager::kIsLastGameWonKey), 0);
+  const std::vector<Json::Value> events = game.TakeEvents();
+  EXPECT_EQ(Count(events, "gameFinished"), 1);
+  EXPECT_EQ(Design(events, "Zero Lives:Level 1"), std::vector<float>{0});
+}
+
+TEST_F(LevelFlow, EveryReviveLowersTheStreakTwiceAsMuchAsALossUnlessOnlyTheFirstCounts) {
+  DynamicDifficultyConfig& difficulty = ABManager::_DynamicDifficulty();
+  const DynamicDifficultyConfig original = difficulty;
+  data->ForceSetWinStreak(7);
+  flow->StartGame(false);
+  flow->ReviveAndAddMoves(5, InGameBooster::booster1, 0);
+  flow->ReviveAndAddMoves(5, InGameBooster::booster1, 0);
+  EXPECT_EQ(data->currentWinStreak, 3);
+  EXPECT_TRUE(flow->isWatchedExtraMovesRV);
+  EXPECT_EQ(flow->gameState, GameState::InGame);
+
+  difficulty.isSingleSkillDeductPerTrial = true;
+  flow->isWatchedExtraMovesRV = false;
+  flow->ReviveAndAddMoves(5, InGameBooster::booster1, 0);
+  flow->ReviveAndAddMoves(5, InGameBooster::booster1, 0);
+  EXPECT_EQ(data->currentWinStreak, 1);
+  difficulty = original;
+}
+
+TEST_F(LevelFlow, AWinAfterTheLastZoneReadsTheBaseRecord) {
+  // The last zone is done: no current record. The base record is a nero-orb level, which keeps the streak.
+  flow->_OriginalLevelInfo->isBWLevel = true;
+  flow->_LevelInfo = nullptr;
+  flow->StartGame(false);
+  flow->Win(0);
+  EXPECT_EQ(flow->gameState, GameState::Win);
+  EXPECT_EQ(data->currentWinStreak, 0);
+  EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 2);
+}
+
+TEST_F(LevelFlow, ABonusStageOnlyFollowsPlay) {
+  flow->StartBonus();
+  EXPECT_EQ(flow->gameState, GameState::MainMenu);
+  flow->StartGame(false);
+  flow->BubbleGridFinished();
+  EXPECT_EQ(flow->gameState, GameState::Bonus);
+  flow->Lose();
+  EXPECT_EQ(flow->gameState, GameState::Bonus);
+}
+
+TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {
+  DynamicDifficultyConfig& difficulty = ABManager::_DynamicDifficulty();
+  const DynamicDifficultyConfig original = difficulty;
+  data->ForceSetWinStreak(2);
+  EXPECT_EQ(flow->CalculatePlayerSkillLevel(), 2);
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -6);
+  difficulty.minLevelToActivateDynamicDifficulty = 2;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), 0);
+  difficulty = original;
+}
+
+TEST(GameManagerLayers, ALayerMaskNamesItsHighestLayer) {
+  EXPECT_EQ(GameManager::Layermask_to_layer((1U << 3) | (1U << 5)), 5);
+  EXPECT_EQ(GameManager::Layermask_to_layer(1U), 0);
+  EXPECT_EQ(GameManager::Layermask_to_layer(0), -1);
+  EXPECT_EQ(GameManager::Layermask_to_layer(1U << 31), -1);
+}
+
+}  // namespace
+}  // namespace popcomb

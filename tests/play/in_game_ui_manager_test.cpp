@@ -1,0 +1,63 @@
+#include "play/in_game_ui_manager.h"
+
+#include "engine/ui/slider.h"
+#include "tests/play/level_scene.h"
+
+namespace popcomb {
+namespace {
+
+class LevelDisplay : public LevelScene {
+ protected:
+  Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+};
+
+TEST_F(LevelDisplay, WarnsOfTheLastMovesOnceAndStopsAtZeroOrAfterARevive) {
+  ui->UpdateMovesText(6);
+  EXPECT_FALSE(IsTweening(ui->movesText->node));
+  ui->UpdateMovesText(5);
+  game.Step(20);
+  const Vec3 grown = ui->movesText->node->LocalScale();
+  EXPECT_GT(grown.x, 1);
+  // A second low count keeps the running warning rather than starting another from the grown scale.
+  ui->UpdateMovesText(5);
+  game.Step(40);
+  EXPECT_LE(ui->movesText->node->LocalScale().x, 1 + InGameUIManager::kWarningScaleUp + 0.001F);
+  for (const int after : {0, 10}) {
+    ui->UpdateMovesText(4);
+    game.Step(10);
+    ui->UpdateMovesText(after);
+    game.Step(30);
+    EXPECT_FALSE(IsTweening(ui->movesText->node)) << after;
+    EXPECT_FLOAT_EQ(ui->movesText->node->LocalScale().x, 1) << after;
+    EXPECT_EQ(ui->movesText->text, std::to_string(after));
+  }
+}
+
+TEST_F(LevelDisplay, ShowsAZoneOfNothingToCollectAsFull) {
+  ui->UpdateZoningSliderText(0, 0);
+  EXPECT_EQ(ui->zoningFillerText->text, "0/0");
+  EXPECT_FLOAT_EQ(ui->zoningSlider->Value(), 1);
+  ui->UpdateZoningSliderText(6, 24);
+  EXPECT_FLOAT_EQ(ui->zoningSlider->Value(), 0.25F);
+}
+
+TEST_F(LevelDisplay, AStarFliesToItsCounter) {
+  flow->StartGame(false);
+  flow->AddStars(1, Vec3(0), false);
+  game.Step(120);
+  EXPECT_EQ(flow->myStars, 1);
+  EXPECT_EQ(game.Ui().Node("Stars").text, "1");
+}
+
+TEST_F(LevelDisplay, ShowsOnlyTheObjectiveOfTheLevelsGoal) {
+  EXPECT_TRUE(ui->clearTheBubblesPanel->IsActiveSelf());
+  EXPECT_FALSE(ui->collectTheGemsPanel->IsActiveSelf());
+  EXPECT_FALSE(ui->leadThePlanePanel->IsActiveSelf());
+  // The objective and its dim go by themselves.
+  game.Step(240);
+  EXPECT_FALSE(ui->startObjectivesPanel->IsActive());
+  EXPECT_FALSE(ui->startObjectivesDim->IsActive());
+}
+
+}  // namespace
+}  // namespace popcomb
