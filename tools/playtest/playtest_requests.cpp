@@ -201,12 +201,54 @@ Json::Value Events(PlaytestDriver& driver, const Json::Value& request) {
   return {{"events", driver.TakeEvents()}};
 }
 
+Json::Value Pixel(Vec2 pixel) { return Json::Value::array({pixel.x, pixel.y}); }
+
+Json::Value LevelRequest(PlaytestDriver& driver, const Json::Value& request) {
+  CheckMembers(request, {});
+  const std::optional<PlaytestLevel> level = driver.Level();
+  if (!level) throw RequestError("No level is being played");
+  Json::Value cells = Json::Value::array();
+  for (const PlaytestCell& cell : level->cells) {
+    cells.push_back({{"c", cell.c},
+                     {"r", cell.r},
+                     {"kind", static_cast<int>(cell.kind)},
+                     {"x", cell.pixel.x},
+                     {"y", cell.pixel.y}});
+  }
+  return {{"state", GameStateName(level->state)},
+          {"moves", level->moves},
+          {"stars", level->stars},
+          {"ready", level->ready},
+          {"loaded", static_cast<int>(level->loaded)},
+          {"next", static_cast<int>(level->next)},
+          {"barrel", Pixel(level->barrel)},
+          {"cells", std::move(cells)},
+          {"falling", level->falling}};
+}
+
+Json::Value AutoplayRequest(PlaytestDriver& driver, const Json::Value& request) {
+  CheckMembers(request, {});
+  if (!driver.Level()) throw RequestError("No level is being played");
+  const AutoplayOutcome outcome = driver.Autoplay();
+  return {{"result", outcome.result}, {"shots", outcome.shots}};
+}
+
 using Request = Json::Value (*)(PlaytestDriver&, const Json::Value&);
 
 const std::map<std::string, Request, std::less<>> kRequests = {
-    {"clock", ClockRequest},    {"events", Events}, {"key", KeyRequest}, {"platform", PlatformRequest},
-    {"screenshot", Screenshot}, {"stats", Stats},   {"step", Step},      {"store", StoreRequest},
-    {"text", TextRequest},      {"touch", Touch},   {"ui", UiRequest},
+    {"autoplay", AutoplayRequest},
+    {"clock", ClockRequest},
+    {"events", Events},
+    {"key", KeyRequest},
+    {"level", LevelRequest},
+    {"platform", PlatformRequest},
+    {"screenshot", Screenshot},
+    {"stats", Stats},
+    {"step", Step},
+    {"store", StoreRequest},
+    {"text", TextRequest},
+    {"touch", Touch},
+    {"ui", UiRequest},
 };
 
 std::string KnownRequests() {
