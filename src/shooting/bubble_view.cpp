@@ -220,16 +220,17 @@ Template PopBurstTemplate(Color color) {
     emitter->sortingOrder = kOverlaySortingOrder + 1;
     ParticleSettings& settings = emitter->system.settings;
     settings.duration = 0.1F;
-    settings.bursts = {{0, 12}};
-    settings.lifetime = {0.25F, 0.45F};
-    settings.speed = {1.2F, 2.6F};
+    settings.bursts = {{0, 16}};
+    settings.lifetime = {0.3F, 0.55F};
+    settings.speed = {1.5F, 3.2F};
     settings.spreadAngle = 180;
     settings.radius = kColliderRadius * 0.6F;
     settings.drag = 0.05F;
     settings.gravity = {0, -2, 0};
-    settings.startSize = {0.06F, 0.13F};
+    settings.startSize = {0.1F, 0.2F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
-    settings.startColor = color;
+    // A little lighter than the bubble, so the sparks read against it.
+    settings.startColor = Mix(color, kWhite, 0.35F);
     settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
     settings.sprite = Sprite("bubbles/sparkle");
   };
