@@ -4,6 +4,7 @@
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
 #include "play/end_screens_view.h"
@@ -45,6 +46,8 @@ void BuildGameScene() {
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
+  // The sky's camera clears the screen beneath the field's.
+  for (const Ref<Camera>& camera : cannon->myCameras) camera->clearColor.reset();
   BuildInGameUI(NewNode("InGameUI"), level);
 
   const Ref<Node> tutorials = NewNode("Tutorials", level);
