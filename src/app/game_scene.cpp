@@ -4,7 +4,6 @@
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
 #include "play/end_screens_view.h"
@@ -40,14 +39,12 @@ void BuildGameScene() {
   installer->_NewArtUISettings = LevelUISettings();
 
   const Ref<Node> level = NewNode("Level");
-  BuildLevelSky(level);
   // The grid hangs from its ceiling line above the minimum line; the cannon starts below it and climbs, with the
   // top wall on the grid's ceiling and the star floor on the cannon.
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
-  // The sky's camera clears the screen beneath the field's.
-  for (const Ref<Camera>& camera : cannon->myCameras) camera->clearColor.reset();
+  BuildLevelSky(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level);
 
   const Ref<Node> tutorials = NewNode("Tutorials", level);
