@@ -50,7 +50,6 @@ class GameManager final : public Component, public Ombrelix::Injectable {
   static constexpr int kMovesForQuickWinZoning = 40;
   // A loss resets the wins-in-a-row quest only while it stands at this or below.
   static constexpr int kWinsInARowKeptFrom = 10;
-  static constexpr double kRestingBonusDelay = 1.3;
   static constexpr double kWinPanelDelay = 1;
   static constexpr double kZoneLockWait = 0.3;
   static constexpr double kLockOfferDelay = 2;

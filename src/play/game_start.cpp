@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
+#include "grid/grid_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -17,6 +18,8 @@
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
+#include "shooting/cannon_manager.h"
+#include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
 
@@ -129,6 +132,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     for (size_t i = 0; i < count; ++i)
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
+  if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -138,13 +142,16 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
     }
   }
+  if (const Ref<CannonManager> cannon = CannonManager::Instance) {
+    // Its preparation runs the camera's intro, whose end starts the game.
+    cannon->InitCannonManager(isAdditive);
+    if (_ControlMode == ControlMode::Placement) {
+      if (cannon->projectileLogic) cannon->projectileLogic->DisableProjectileMode();
+      cannon->TurnOffCannon();
+    }
+  }
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
-  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus) {
-    After(kRestingBonusDelay, [] {
-      if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowRestingBonusPanel();
-    });
-  }
   if (isAdditive) return;
   if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
     Orvane::ShowBanner();

@@ -10,6 +10,10 @@
 #include "framework/injection/di_container.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/level_fail_popup.h"
+#include "play/level_pass.h"
+#include "play/more_moves_popup.h"
+#include "play/open_lock_for_free_popup.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -227,17 +231,25 @@ void InGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);
 }
 
-void InGameUIManager::ShowWinPanel() {}
+void InGameUIManager::ShowWinPanel() { _uiFrame->Open<LevelPass>(); }
 
-void InGameUIManager::ShowLosePanel() {}
+void InGameUIManager::ShowLosePanel() {
+  if (ABManager::EnergyConfig().EnergySystemEnabled) {
+    _uiFrame->Open<LevelFailPopUpEnergy>();
+  } else {
+    _uiFrame->Open<LevelFailPopUp>();
+  }
+}
 
-void InGameUIManager::ShowMoreMovesPopup() { ++currentMoreMovesOpenedCount; }
+void InGameUIManager::ShowMoreMovesPopup() {
+  ++currentMoreMovesOpenedCount;
+  _uiFrame->Open<MoreMovesPopup>();
+}
 
-void InGameUIManager::ShowOpenLockPopup() { ++currentOpenLockReviveOpenedCount; }
-
-void InGameUIManager::ShowRestingBonusPanel() {}
-
-void InGameUIManager::ShowWinStreakRewardPanel() {}
+void InGameUIManager::ShowOpenLockPopup() {
+  ++currentOpenLockReviveOpenedCount;
+  _uiFrame->Open<OpenLockForFreePopup>();
+}
 
 void InGameUIManager::OnClickSettings() {
   // Between the win and the level-complete screen the settings would restart into the next level.

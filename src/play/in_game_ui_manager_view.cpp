@@ -13,9 +13,9 @@ namespace popcomb {
 namespace {
 
 constexpr float kTopBandHeight = 210;
-constexpr Vec2 kTopPillPosition{200, -105};
-constexpr Vec2 kSecondPillPosition{200, -225};
-constexpr Vec2 kThirdPillPosition{200, -335};
+constexpr Vec2 kTopPillPosition{170, -105};
+constexpr Vec2 kSecondPillPosition{170, -235};
+constexpr Vec2 kThirdPillPosition{170, -345};
 constexpr Vec2 kSettingsPosition{-100, -105};
 constexpr Vec2 kQualityPosition{-100, -240};
 constexpr Vec2 kQualityButtonSize{170, 96};
@@ -193,7 +193,7 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   const Ref<ArtDifficultCustomizer> decoration = root->Add<ArtDifficultCustomizer>();
   for (const float side : {-1.0F, 1.0F}) {
     const Ref<Image> sparkle =
-        NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 150, -100});
+        NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 48, -100});
     sparkle->raycastTarget = false;
     decoration->normal.push_back(sparkle->node);
   }

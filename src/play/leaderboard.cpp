@@ -91,7 +91,13 @@ void LB_Slote::HighLightMe() { Tween(node).Scale(kHighlightScale, kHighlightSeco
 void LB_Slote::DeLightMe(float delay) { Tween(node).Scale(1, kHighlightSeconds).Delay(delay); }
 
 void LB_Slote::GotToPosition(float y, float duration, float delay) {
-  Tween(node).LocalMoveY(y, duration).Delay(delay).Ease(Ease::OutSine);
+  if (const Ref<RectTransform> rect = RectOf(node))
+    Tween(rect).AnchoredMoveY(y, duration).Delay(delay).Ease(Ease::OutSine);
+}
+
+float LB_Slote::PositionY() const {
+  const Ref<RectTransform> rect = RectOf(node);
+  return rect ? rect->AnchoredPosition().y : 0;
 }
 
 void LB_Gift::UpdateText(int c, int b, int r) {
@@ -247,16 +253,15 @@ void LB_Main::StartAnim() {
   if (!whatchedRV) _RankToShowed = pastRank;
   const float duration = kMinScrollSeconds + Random::Looks().Range(0.5F, 2.0F);
   if (m_PlayerSlot) Tween(m_PlayerSlot->node).Scale(kGrowScale, kScaleSeconds).Ease(Ease::OutBack);
-  if (m_N1) {
+  if (const Ref<RectTransform> list = RectOf(m_N1)) {
     _scroll.Kill();
     const float target = -(m_SlotOffset * static_cast<float>(pastRank - newRank));
-    _scroll = Tween(m_N1)
-                  .LocalMoveY(target, duration)
+    _scroll = Tween(list)
+                  .AnchoredMoveY(target, duration)
                   .Ease(m_BotsAnimationEasing)
-                  .OnStart([this] { PreviousScrollingPosition = m_N1 ? m_N1->LocalPosition().y : 0; })
+                  .OnStart([this] { PreviousScrollingPosition = ListY(); })
                   .OnUpdate([this] {
-                    if (!m_N1) return;
-                    const float y = m_N1->LocalPosition().y;
+                    const float y = ListY();
                     if (y >= PreviousScrollingPosition - SCROLL_THRESHOLD) return;
                     PreviousScrollingPosition = y;
                     CountStep();
@@ -272,6 +277,17 @@ void LB_Main::StartAnim() {
   });
 }
 
+float LB_Main::ListY() const {
+  const Ref<RectTransform> list = RectOf(m_N1);
+  return list ? list->AnchoredPosition().y : 0;
+}
+
+Vec2 LB_Main::PlayerRowOffset() const {
+  const Ref<RectTransform> row = m_PlayerSlot ? RectOf(m_PlayerSlot->node) : Ref<RectTransform>();
+  const Ref<RectTransform> parent = RectOf(playerSlotParent);
+  return (row ? row->AnchoredPosition() : Vec2(0)) + (parent ? parent->AnchoredPosition() : Vec2(0));
+}
+
 void LB_Main::CountStep() {
   const ScrollCount shown = popcomb::CountStep({m_ScoreShowed, _RankToShowed}, static_cast<int>(m_NewScore), newRank);
   m_ScoreShowed = shown.score;
@@ -284,7 +300,8 @@ void LB_Main::UpdateBotRank() {
   if (const Ref<HapticManager> haptics = HapticManager::sharedInstance) haptics->PlayLightHaptic();
   if (EventAudioManager::Instance) EventAudioManager::Instance->PlayLeaderboardScrollStopEvent();
   if (confit && m_PlayerSlot) {
-    confit->SetPosition(m_PlayerSlot->node->Position());
+    // The confetti stands over the player's row, outside the list's clip.
+    if (const Ref<RectTransform> rect = RectOf(confit)) rect->SetAnchoredPosition(PlayerRowOffset());
     confit->MakeLastSibling();
     confit->SetActive(true);
   }
@@ -295,7 +312,7 @@ void LB_Main::UpdateBotRank() {
     row->UpdateScore(result.score);
     if (!result.isPassed) continue;
     row->UpdateMe(-1, rank + 1);
-    row->GotToPosition(row->node->LocalPosition().y - m_SlotOffset, kPassedStepSeconds,
+    row->GotToPosition(row->PositionY() - m_SlotOffset, kPassedStepSeconds,
                        static_cast<float>((rank - newRank) * kPassedStagger));
   }
 }
@@ -303,10 +320,12 @@ void LB_Main::UpdateBotRank() {
 void LB_Main::TopRankMove() {
   if (newRank != 1) return;
   for (const Ref<LB_Slote>& row : m_BotSlotList) {
-    if (row) Tween(row->node).LocalMoveY(kTopBotsRise, kTopRiseSeconds).Relative().Ease(Ease::OutSine);
+    if (const Ref<RectTransform> rect = row ? RectOf(row->node) : Ref<RectTransform>()) {
+      Tween(rect).AnchoredMoveY(kTopBotsRise, kTopRiseSeconds).Relative().Ease(Ease::OutSine);
+    }
   }
-  if (m_PlayerSlot) {
-    Tween(m_PlayerSlot->node).LocalMoveY(kTopPlayerRise, kTopRiseSeconds).Relative().Ease(Ease::OutSine);
+  if (const Ref<RectTransform> rect = m_PlayerSlot ? RectOf(m_PlayerSlot->node) : Ref<RectTransform>()) {
+    Tween(rect).AnchoredMoveY(kTopPlayerRise, kTopRiseSeconds).Relative().Ease(Ease::OutSine);
   }
 }
 

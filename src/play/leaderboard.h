@@ -41,6 +41,8 @@ class LB_Slote final : public Component {
   void HighLightMe();
   void DeLightMe(float delay);
   void GotToPosition(float y, float duration, float delay);
+  // Its place in the list.
+  float PositionY() const;
 };
 
 // The gift page of the top three.
@@ -120,6 +122,9 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   int GameStars() const;
   // The name on the player's row and place: "You" for a player who has not typed one.
   std::string PlayerRowName() const;
+  float ListY() const;
+  // Where the player's row stands in the panel.
+  Vec2 PlayerRowOffset() const;
 
   Ref<GameData> _gameData;
   bool _isInitScheduled = false;

@@ -1,0 +1,236 @@
+#include "engine/ui/build.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/ui_particles.h"
+#include "framework/injection/installer.h"
+#include "framework/ui/screen_transitions.h"
+#include "kit/kit.h"
+#include "play/end_screens_view.h"
+#include "play/leaderboard.h"
+#include "play/level_pass.h"
+
+namespace popcomb {
+namespace {
+
+constexpr float kStarsHeight = 200;
+constexpr Vec2 kBigStar{190, 190};
+constexpr float kStarsTextSize = 110;
+constexpr Vec2 kRaysSize{420, 420};
+constexpr float kButtonRowHeight = 172;
+constexpr Vec2 kRowButtonSize{620, 136};
+
+// The leaderboard's well, its rows and their parts.
+constexpr float kSlotOffset = 128;
+constexpr Vec2 kWellSize{740, 600};
+constexpr Vec2 kRowSize{690, 112};
+constexpr Vec2 kBadgeSize{130, 76};
+constexpr Vec2 kFlagSize{72, 50};
+constexpr Vec2 kRowStar{58, 58};
+constexpr float kRowTextSize = 48;
+constexpr float kHeaderHeight = 96;
+constexpr float kTopHeight = 210;
+constexpr Vec2 kMedalSize{96, 112};
+constexpr Vec2 kTopFlag{60, 42};
+constexpr Vec2 kCollectedIcon{110, 110};
+
+Ref<Node> BodyRow(Ref<Node> parent, const char* name, float height) {
+  return NewPanel(parent, Anchors::Top(), {0, height}, Vec2(0), name);
+}
+
+Ref<Image> Picture(Ref<Node> parent, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
+                   const Anchors& anchors = Anchors::Center()) {
+  const Ref<Image> image = NewImage(parent, sprite, anchors, size, at);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+TextStyle RowText(Color colour) {
+  TextStyle style = Kit::Body();
+  style.size = kRowTextSize;
+  style.color = colour;
+  return style;
+}
+
+// One row of the board: rank badge, flag, name and score with its star. It wears the player's gold until it is
+// given the bot style.
+void SlotTemplate(Ref<Node> root) {
+  root->SetName("Row");
+  root->GetOrAdd<RectTransform>()->SetSizeDelta(kRowSize);
+  const Ref<LB_Slote> slot = root->Add<LB_Slote>();
+  const Ref<Image> card = NewImage(root, Sprite("screens/lb_row_player"), Anchors::Stretch());
+  card->raycastTarget = false;
+  slot->changeForPlayer = {card};
+  slot->changeForPlayer_To = {Sprite("screens/lb_row_bot")};
+
+  const Ref<Image> badge = NewImage(root, Sprite("screens/rank_badge"), Anchors::Left(), kBadgeSize, {80, 2});
+  badge->raycastTarget = false;
+  slot->m_TextRank =
+      Kit::Text(badge->node, "1000", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kBadgeSize - Vec2(20, 10));
+  slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(8), {190, 2});
+  slot->m_FlagFrame->raycastTarget = false;
+  slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {190, 2}, Anchors::Left());
+  slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {300, 70}, Anchors::Left(), {390, 2});
+  slot->m_TextName->style.align = TextAlign::Left;
+  slot->m_TextName->style.isWrapped = false;
+  const Ref<Image> star = Picture(root, Sprite("icons/star"), kRowStar, {-60, 2}, Anchors::Right());
+  slot->myStar = star->node;
+  slot->m_TextScore = Kit::Text(root, "0", RowText(Kit::Palette::kBrown), {150, 70}, Anchors::Right(), {-160, 2});
+}
+
+// The top three: a medal each, with the name and the flag under it.
+void TopThree(Ref<Node> parent, const Ref<LB_Main>& board) {
+  const Ref<Node> top = BodyRow(parent, "TopThree", kTopHeight);
+  top->Add<popcomb::Row>()->spacing = 20;
+  for (int place = 1; place <= 3; ++place) {
+    const Ref<Node> column =
+        NewPanel(top, Anchors::Center(), {220, kTopHeight}, Vec2(0), "Place " + std::to_string(place));
+    const Ref<Image> medal = Picture(column, Sprite("screens/medal_" + std::to_string(place)), kMedalSize, {0, 40});
+    Kit::Text(medal->node, std::to_string(place), Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), {60, 60},
+              Anchors::Center(), {0, -12});
+    board->flagsTopRank.push_back(Picture(column, Sprite(), kTopFlag, {-70, -62}));
+    const Ref<Label> name =
+        Kit::Text(column, "", RowText(Kit::Palette::kBrown), {150, 56}, Anchors::Center(), {20, -62});
+    board->namesTopRank.push_back(name);
+  }
+}
+
+// Confetti in the game's colours, thrown up and falling back over the player's row.
+Ref<Node> Confetti(Ref<Node> parent) {
+  const Ref<Node> confetti = NewPanel(parent, Anchors::Center(), Vec2(10), Vec2(0), "Confetti");
+  for (const Color colour :
+       {Color::Hex(0xff5a5a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a), Color::Hex(0x2a9bf2), Color::Hex(0x9a4cf2)}) {
+    const Ref<UIParticles> burst = NewPanel(confetti, Anchors::Center())->Add<UIParticles>();
+    ParticleSettings& settings = burst->system.settings;
+    settings.bursts = {{0, 14}};
+    settings.duration = 2;
+    settings.lifetime = {1.2F, 1.8F};
+    settings.speed = {500, 1000};
+    settings.spreadAngle = 60;
+    settings.gravity = {0, -1400, 0};
+    settings.drag = 0.4F;
+    settings.startSize = {22, 34};
+    settings.startRotation = {0, 360};
+    settings.spin = {-360, 360};
+    settings.startColor = colour;
+    settings.colorOverLife = Gradient(colour, colour.WithAlpha(0));
+    settings.sprite = Sprite("screens/confetti");
+  }
+  confetti->SetActive(false);
+  return confetti;
+}
+
+// The weekly leaderboard: a header with the countdown, the top three, and the well in which the list scrolls past
+// the player's row.
+Ref<LB_Main> Leaderboard(Ref<Node> parent) {
+  const Ref<Node> panel =
+      NewPanel(parent, Anchors::Top(), {0, kHeaderHeight + kTopHeight + kWellSize.y}, Vec2(0), "Leaderboard");
+  const Ref<LB_Main> board = panel->Add<LB_Main>();
+  const Ref<Column> column = panel->Add<Column>();
+  column->fitsContent = true;
+
+  const Ref<Node> header = BodyRow(panel, "Header", kHeaderHeight);
+  Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Left(), {220, 0});
+  board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {260, 70}, Anchors::Right(), {-150, 0});
+  TopThree(panel, board);
+
+  const Ref<Image> well = NewImage(panel, Sprite("screens/lb_panel"), Anchors::Top(), kWellSize);
+  well->node->SetName("Well");
+  const Ref<Node> viewport = NewPanel(well->node, Anchors::Stretch(), {-16, -16});
+  viewport->Add<ClipRect>();
+  board->m_N1 = NewPanel(viewport, Anchors::Center(), {kRowSize.x, kSlotOffset}, Vec2(0), "List");
+  board->playerSlotParent = NewPanel(viewport, Anchors::Center(), {kRowSize.x, kSlotOffset}, Vec2(0), "PlayerSlot");
+  board->m_PlayerSlotObject = SlotTemplate;
+  board->m_SlotOffset = kSlotOffset;
+  board->m_BotsAnimationEasing = Ease::InOutSine;
+  board->pseudoPool = PseudoPool::Load("bot_names");
+  for (int i = 1; i <= 6; ++i) board->m_FlagList.push_back(Sprite("screens/flag_" + std::to_string(i)));
+  board->starPos = NewPanel(board->playerSlotParent, Anchors::Center(), Vec2(10), Vec2(0), "StarTarget");
+  board->confit = Confetti(well->node);
+
+  // The gift of the top three, over the well.
+  board->giftPage = NewImage(well->node, Sprite("kit/sheet"), Anchors::Stretch(), {-40, -40})->node;
+  board->giftPage->SetName("Gift");
+  board->gift = board->giftPage->Add<LB_Gift>();
+  Picture(board->giftPage, Sprite("screens/gift"), {150, 150}, {0, 150});
+  const Ref<Node> gifts = NewPanel(board->giftPage, Anchors::Center(), {600, 120}, {0, -10});
+  gifts->Add<popcomb::Row>()->spacing = 30;
+  const auto item = [&gifts](const char* icon) {
+    const Ref<Node> cell = NewPanel(gifts, Anchors::Center(), {170, 120});
+    Picture(cell, Sprite(icon), {90, 90}, {-40, 0});
+    return Kit::Text(cell, "0", RowText(Kit::Palette::kBrown), {90, 70}, Anchors::Center(), {45, 0});
+  };
+  board->gift->coins = item("icons/coin");
+  board->gift->boom = item("screens/booster_bomb");
+  board->gift->rocket = item("icons/rocket");
+  const Kit::ButtonParts collect = Kit::Button(board->giftPage, Kit::Green, "Collect", {}, {400, 120});
+  RectOf(collect.node)->SetAnchors(Anchors::Bottom());
+  RectOf(collect.node)->SetAnchoredPosition({0, 110});
+  collect->onClick.Add(board, [board] { board->CollectGift(); });
+  board->giftPage->SetActive(false);
+  return board;
+}
+
+}  // namespace
+
+Ombrelix::ScreenTemplate LevelPassTemplate() {
+  return Ombrelix::ScreenTemplate::Of<LevelPass>([](Ref<Node> root) {
+    root->SetName("LevelPass");
+    root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
+    RectOf(root)->SetSizeDelta(Vec2(0));
+    root->Add<Ombrelix::AutoInjector>();
+    const Ref<LevelPass> screen = root->Add<LevelPass>();
+
+    const Kit::PopupParts popup = Kit::Popup(root, "Level Complete");
+    popup.node->SetName("Level Complete");
+    if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
+    // Nothing to close: the next button leads on.
+    popup.close->node->SetActive(false);
+
+    // The stars earned: a big star in its rays, the count beside it.
+    const Ref<Node> stars = BodyRow(popup.body, "Stars", kStarsHeight);
+    screen->collectedStarsPanel = stars;
+    const Ref<Image> rays = Picture(stars, Sprite("kit/rays"), kRaysSize, {-110, 0});
+    Tween(rays).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
+    const Ref<Image> bigStar = Picture(stars, Sprite("icons/star"), kBigStar, {-110, 0});
+    Tween(bigStar).Scale(1.08F, 0.8F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
+    screen->starPart = bigStar->node;
+    screen->starTemplate = [](Ref<Node> star) {
+      star->SetName("Flying Star");
+      star->GetOrAdd<RectTransform>()->SetSizeDelta({120, 120});
+      NewImage(star, Sprite("icons/star"), Anchors::Stretch())->raycastTarget = false;
+    };
+    screen->starsText = Kit::Text(stars, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
+                                  Anchors::Center(), {120, 0});
+
+    screen->leader2 = Leaderboard(popup.body);
+    screen->targetPos = screen->leader2->starPos;
+
+    // The bubbles collected in the level, with their own doubling.
+    const Ref<Node> collected = BodyRow(popup.body, "Collected", kButtonRowHeight);
+    screen->collectedbubblesPanel = collected;
+    Picture(collected, Sprite("economy/bubbles"), kCollectedIcon, {-260, 0});
+    screen->collectedBubblesText =
+        Kit::Text(collected, "0", RowText(Kit::Palette::kBrown), {140, 80}, Anchors::Center(), {-130, 0});
+    const Kit::ButtonParts paint = Kit::Button(collected, Kit::Blue, "x2", Kit::Video(), {400, 130});
+    RectOf(paint.node)->SetAnchoredPosition({150, 0});
+    paint->onClick.Add(screen, [screen] { screen->OnClickDoubleStarsAndPaint(); });
+    screen->rvLeaderAndPaint = paint.node;
+
+    const Ref<Node> doubleRow = BodyRow(popup.body, "DoubleRow", kButtonRowHeight);
+    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "x2 Stars", Kit::Video(), kRowButtonSize);
+    screen->rvLeader = doubleRow;
+    doubling->onClick.Add(screen, [screen] { screen->ShowRVLeader(); });
+    const Ref<Node> nextRow = BodyRow(popup.body, "NextRow", kButtonRowHeight);
+    const Kit::ButtonParts next = Kit::Button(nextRow, Kit::Green, "Next", {}, kRowButtonSize);
+    next->onClick.Add(screen, [screen] { screen->OnClickNextLevel(); });
+    Tween(next.node).Scale(1.05F, 0.7F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
+
+    screen->animIn = root->Add<Ombrelix::TransitionWithAnimator>();
+    const Ref<Ombrelix::TransitionWithAnimator> out = root->Add<Ombrelix::TransitionWithAnimator>();
+    out->StateName = Ombrelix::TransitionWithAnimatorStateNames::Hide;
+    screen->animOut = out;
+  });
+}
+
+}  // namespace popcomb
