@@ -224,7 +224,8 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, const CannonRigPlace& pl
   const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * kRailHalfWidth, 0.3F}, 3);
   rail->drawMode = SpriteDrawMode::Sliced;
 
-  const Ref<Node> boundary = rig->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
+  const Ref<Node> boundary =
+      ceiling->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
   // The zones sit on the default layer, which the aim never sees.
   boundary->SetLayer(kDefaultLayer);
   boundary->Add<BoxCollider2D>(Vec2{width + 2, kBoundaryHeight})->SetTrigger(true);
