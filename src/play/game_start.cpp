@@ -6,8 +6,11 @@
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
+#include "grid/grid_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -17,6 +20,8 @@
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
+#include "shooting/cannon_manager.h"
+#include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
 
@@ -50,6 +55,8 @@ void GameManager::OnEnable() {
   if (!_isFirstEnable || Instance != this) return;
   _isFirstEnable = false;
   isCPIMODE = false;
+  // The level's shadows reach as far as its lights cast them.
+  for (const Ref<Light>& light : FindComponents<Light>()) light->shadowRadius = gameShadowDistance;
   const RemoteSettingsConfig& remote = ABManager::RemoteSettingsConfig();
   if (remote.TapMechanic) {
     _ControlMode = ControlMode::Tap;
@@ -129,6 +136,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     for (size_t i = 0; i < count; ++i)
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
+  if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -136,6 +144,14 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     InGameUIManager::sharedInstance->InitInGameUIManager(isAdditive);
     if (isZoningLevel) {
       InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
+    }
+  }
+  if (const Ref<CannonManager> cannon = CannonManager::Instance) {
+    // Its preparation runs the camera's intro, whose end starts the game.
+    cannon->InitCannonManager(isAdditive);
+    if (_ControlMode == ControlMode::Placement) {
+      if (cannon->projectileLogic) cannon->projectileLogic->DisableProjectileMode();
+      cannon->TurnOffCannon();
     }
   }
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
@@ -183,6 +199,9 @@ void GameManager::ActivateBigCup() {
 void GameManager::ActivateLongProjectile() {
   if (isLongProjectileActive) return;
   isLongProjectileActive = true;
+  if (CannonManager::Instance && CannonManager::Instance->projectileLogic) {
+    CannonManager::Instance->projectileLogic->ActivateLongProjectile();
+  }
 }
 
 }  // namespace popcomb

@@ -102,14 +102,16 @@ TEST_F(LevelFlow, AWinAfterTheLastZoneReadsTheBaseRecord) {
   EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 2);
 }
 
-TEST_F(LevelFlow, ABonusStageOnlyFollowsPlay) {
-  flow->StartBonus();
-  EXPECT_EQ(flow->gameState, GameState::MainMenu);
-  flow->StartGame(false);
+TEST_F(LevelFlow, PlayStartsAfterTheIntroAndAClearedGridLeadsThroughTheBonusStageToTheWin) {
+  EXPECT_EQ(flow->gameState, GameState::InGame);
   flow->BubbleGridFinished();
   EXPECT_EQ(flow->gameState, GameState::Bonus);
   flow->Lose();
+  flow->StartBonus();
   EXPECT_EQ(flow->gameState, GameState::Bonus);
+  game.Step(1200);
+  EXPECT_EQ(flow->gameState, GameState::Win);
+  EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 2);
 }
 
 TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {

@@ -1,0 +1,171 @@
+#include "tools/playtest/playtest_level.h"
+
+#include <array>
+
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "grid/grid_manager.h"
+#include "grid/grid_member.h"
+#include "grid/grid_view.h"
+#include "play/game_manager.h"
+#include "shooting/aim_rules.h"
+#include "shooting/bubble_manager.h"
+#include "shooting/cannon_manager.h"
+#include "shooting/projectile_reflection_emitter.h"
+
+namespace popcomb {
+namespace {
+
+// The cannon reads a touch this many window pixels higher than it lies.
+constexpr float kTouchLiftPixels = 10;
+// The aim line casts a circle this much wider than the ball.
+constexpr float kAimCastMargin = 0.01F;
+
+Vec2 PixelOf(Vec3 world) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return Vec2{0};
+  return Screen::ToWindow(Vec2(camera->WorldToScreen(world)));
+}
+
+BubbleType KindOf(Ref<Node> ball) {
+  if (!ball) return BubbleType::EMPTY;
+  const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
+  return bubble ? bubble->myBubbleType : BubbleType::EMPTY;
+}
+
+bool IsReady(const GameManager& game, const CannonManager& cannon) {
+  if (game.gameState != GameState::InGame) return false;
+  if (cannon.delayShotCounter > 0 || !cannon.isCanShoot || cannon.movesCount <= 0) return false;
+  if (cannon.isAutoShootModeOn || cannon.isSpecialBubbleInUse || Time::Now() < cannon.nextFire) return false;
+  const Ref<BubbleManager> loaded = cannon.currentBubbleToShootManager;
+  return loaded && !loaded->isBeingShot;
+}
+
+// Every resting bubble in its cell, in row order.
+template <class Visit>
+void ForEachGridBubble(GridManager& grid, Visit visit) {
+  CellArray<Ref<Node>>& cells = grid.GetGrid();
+  for (int r = 0; r < cells.Rows(); ++r) {
+    for (int c = 0; c < cells.Columns(); ++c) {
+      const Ref<Node> node = cells.At(c, r);
+      if (!node) continue;
+      const Ref<BubbleManager> bubble = node->Get<BubbleManager>();
+      if (!bubble) continue;
+      visit(c, r, *node, *bubble);
+    }
+  }
+}
+
+// The inner face of a wall: its box's edge on the side of the field.
+float WallFace(Ref<Node> wall, float towardField) {
+  const float x = wall->Position().x;
+  const Ref<BoxCollider2D> box = wall->Get<BoxCollider2D>();
+  return box ? x + towardField * box->Size().x / 2 : x;
+}
+
+std::optional<float> TopWallFace() {
+  for (const Ref<Node> wall : FindNodesWithTag(kTopWallTag)) {
+    const Ref<BoxCollider2D> box = wall->Get<BoxCollider2D>();
+    return box ? wall->Position().y - box->Size().y / 2 : wall->Position().y;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view GameStateName(GameState state) {
+  static constexpr std::array<std::string_view, 6> kNames = {"MainMenu", "InGame", "Lose",
+                                                             "Win",      "Bonus",  "Transition"};
+  const auto index = static_cast<size_t>(state);
+  return index < kNames.size() ? kNames[index] : "";
+}
+
+std::optional<PlaytestLevel> ReadPlayedLevel() {
+  const Ref<GameManager> game = GameManager::Instance;
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!game || !cannon || !grid) return std::nullopt;
+  PlaytestLevel level;
+  level.state = game->gameState;
+  level.moves = cannon->movesCount;
+  level.stars = game->myStars;
+  level.ready = IsReady(*game, *cannon);
+  level.loaded = KindOf(cannon->currentBubbleToShoot);
+  level.next = KindOf(cannon->secondBubbleToShoot);
+  if (cannon->actualCannon) level.barrel = PixelOf(cannon->actualCannon->Position());
+  ForEachGridBubble(*grid, [&level](int c, int r, Node& node, BubbleManager& bubble) {
+    level.cells.push_back({c, r, bubble.myBubbleType, PixelOf(node.Position())});
+  });
+  level.falling = grid->currentFallingBubbles;
+  return level;
+}
+
+std::optional<BotView> ReadBotView() {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!cannon || !grid || !cannon->actualCannon || !grid->leftWall || !grid->RightWall) return std::nullopt;
+  BotView view;
+  bot::GridSnapshot& field = view.grid;
+  field.columns = grid->columns;
+  field.rows = grid->rows;
+  field.origin = Vec2(grid->gridStartPosition);
+  field.columnPitch = grid->gapBetweenBallsX;
+  field.rowPitch = grid->gapBetweenBallsY + grid->extraYGapBetweenBallsPush;
+  field.leftWall = WallFace(grid->leftWall, 1);
+  field.rightWall = WallFace(grid->RightWall, -1);
+  field.topWall = TopWallFace().value_or(field.origin.y + 100);
+  field.bubbleRadius = cannon->gridBubbleColliderRadius;
+  field.castRadius = cannon->cannonBallColliderRadius + kAimCastMargin;
+  ForEachGridBubble(*grid, [&field](int c, int r, Node&, BubbleManager& bubble) {
+    // Popping and falling bubbles are on their way out; the aim line passes them.
+    const Ref<GridMember> member = bubble.myGridMember;
+    if (member && member->state != GridBubbleState::IDLE) return;
+    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced});
+  });
+  view.cannon.barrel = Vec2(cannon->actualCannon->Position());
+  view.cannon.angleLimit = cannon->shootAngleLimit;
+  if (cannon->projectileLogic) view.cannon.maxCasts = cannon->projectileLogic->maxReflectionCount;
+  view.cannon.loaded = KindOf(cannon->currentBubbleToShoot);
+  view.cannon.next = KindOf(cannon->secondBubbleToShoot);
+  return view;
+}
+
+std::optional<float> BarrelAngle() {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  if (!cannon || !cannon->actualCannon) return std::nullopt;
+  return bot::AngleOf(Vec2(cannon->actualCannon->Up()));
+}
+
+std::optional<Vec2> PixelToAim(float angle, float distance) {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<Camera> camera = Camera::Main();
+  if (!cannon || !cannon->actualCannon || !camera) return std::nullopt;
+  const Vec2 barrel = Vec2(cannon->actualCannon->Position());
+  const float lift = kTouchLiftPixels / Screen::PixelsPerUnit();
+  // The angle a finger at a screen point gives, as the cannon reads it.
+  auto angleAt = [&](Vec2 screen) {
+    const Vec3 world = camera->ScreenToWorld(screen + Vec2{0, lift}, cannon->touchZpos);
+    return BarrelAngleTo(barrel, Vec2(world), 180);
+  };
+  // Along the screen's row through the wanted point, the angle falls from left to right.
+  const Vec3 wanted = Vec3(barrel + bot::BarrelDirection(angle) * distance, cannon->actualCannon->Position().z);
+  const float row = camera->WorldToScreen(wanted).y - lift;
+  constexpr float kReach = 20000;
+  constexpr int kHalvings = 60;
+  float left = -kReach;
+  float right = kReach;
+  for (int i = 0; i < kHalvings; ++i) {
+    const float middle = (left + right) / 2;
+    if (angleAt({middle, row}) > angle) {
+      left = middle;
+    } else {
+      right = middle;
+    }
+  }
+  return Screen::ToWindow({(left + right) / 2, row});
+}
+
+}  // namespace popcomb
