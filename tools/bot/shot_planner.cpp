@@ -80,12 +80,14 @@ void ForEachNeighbour(const GridSnapshot& grid, int c, int r, Visit visit) {
   }
 }
 
-enum class Collider { None, Bubble, LeftWall, RightWall, TopWall };
+enum class Collider { None, Bubble, SideWall, TopWall };
 
 struct Hit {
   float distance = std::numeric_limits<float>::max();
   Collider collider = Collider::None;
   const GridCell* cell = nullptr;
+  // Which of the side walls.
+  int wall = -1;
   Vec2 contact{};
 };
 
@@ -104,7 +106,28 @@ std::optional<float> CastAtBubble(Vec2 from, Vec2 direction, Vec2 centre, float 
   return distance;
 }
 
-Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored) {
+// Where the circle, cast from `from` along `direction`, first touches a side wall's face: at once when it starts on
+// or in the wall, as the physics cast has it.
+std::optional<float> CastAtWall(const SideWall& wall, Vec2 from, Vec2 direction, float radius) {
+  constexpr float kParallel = 1e-6F;
+  const float inward = wall.isLeft ? 1.0F : -1.0F;
+  // How far the circle's edge still is from the face; below 0 it overlaps the wall.
+  const float gap = (from.x - wall.face) * inward - radius;
+  const float beyond = (wall.face - from.x) * inward - wall.thickness - radius;
+  float distance = 0;
+  if (gap > 0) {
+    const float closing = -direction.x * inward;
+    if (closing <= kParallel) return std::nullopt;
+    distance = gap / closing;
+  } else if (beyond >= 0) {
+    return std::nullopt;
+  }
+  const float y = from.y + direction.y * distance;
+  if (y < wall.bottom || y > wall.top) return std::nullopt;
+  return distance;
+}
+
+Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored, int ignoredWall) {
   Hit nearest;
   const float reach = grid.bubbleRadius + grid.castRadius;
   for (const GridCell& cell : grid.cells) {
@@ -115,24 +138,22 @@ Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored) 
     if (!distance || *distance >= nearest.distance || *distance > kCastLength) continue;
     const Vec2 touching = from + direction * *distance;
     const Vec2 outward = Normalized(touching - centre);
-    nearest = {*distance, Collider::Bubble, &cell, centre + outward * grid.bubbleRadius};
+    nearest = {*distance, Collider::Bubble, &cell, -1, centre + outward * grid.bubbleRadius};
   }
-  auto consider = [&](Collider collider, float distance, Vec2 contact) {
-    if (collider == ignored || distance < 0 || distance > kCastLength || distance >= nearest.distance) return;
-    nearest = {distance, collider, nullptr, contact};
-  };
+  for (size_t i = 0; i < grid.walls.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (ignored == Collider::SideWall && ignoredWall == index) continue;
+    const SideWall& wall = grid.walls[i];
+    const std::optional<float> distance = CastAtWall(wall, from, direction, grid.castRadius);
+    if (!distance || *distance >= nearest.distance || *distance > kCastLength) continue;
+    nearest = {*distance, Collider::SideWall, nullptr, index, {wall.face, from.y + direction.y * *distance}};
+  }
   constexpr float kParallel = 1e-6F;
-  if (direction.x < -kParallel) {
-    const float distance = (grid.leftWall + grid.castRadius - from.x) / direction.x;
-    consider(Collider::LeftWall, distance, {grid.leftWall, from.y + direction.y * distance});
-  }
-  if (direction.x > kParallel) {
-    const float distance = (grid.rightWall - grid.castRadius - from.x) / direction.x;
-    consider(Collider::RightWall, distance, {grid.rightWall, from.y + direction.y * distance});
-  }
-  if (direction.y > kParallel) {
+  if (ignored != Collider::TopWall && direction.y > kParallel) {
     const float distance = (grid.topWall - grid.castRadius - from.y) / direction.y;
-    consider(Collider::TopWall, distance, {from.x + direction.x * distance, grid.topWall});
+    if (distance >= 0 && distance <= kCastLength && distance < nearest.distance) {
+      nearest = {distance, Collider::TopWall, nullptr, -1, {from.x + direction.x * distance, grid.topWall}};
+    }
   }
   return nearest;
 }
@@ -221,8 +242,9 @@ AimPath TraceAim(const GridSnapshot& grid, Vec2 barrel, float angle, int maxCast
   path.points.push_back(from);
   path.end = from;
   Collider ignored = Collider::None;
+  int ignoredWall = -1;
   for (int cast = 0; cast < maxCasts; ++cast) {
-    const Hit hit = Cast(grid, from, direction, ignored);
+    const Hit hit = Cast(grid, from, direction, ignored, ignoredWall);
     if (hit.collider == Collider::None) {
       from += direction * kCastLength;
       continue;
@@ -238,11 +260,13 @@ AimPath TraceAim(const GridSnapshot& grid, Vec2 barrel, float angle, int maxCast
       path.endsAt = PathEnd::TopWall;
       return path;
     }
-    // A side wall mirrors the line, which goes on from the contact on the wall.
-    const Vec2 normal = hit.collider == Collider::LeftWall ? Vec2{1, 0} : Vec2{-1, 0};
+    // A side wall mirrors the line, which goes on from the contact on the wall. Another wall that the circle
+    // overlaps there mirrors it straight back.
+    const Vec2 normal = grid.walls[static_cast<size_t>(hit.wall)].isLeft ? Vec2{1, 0} : Vec2{-1, 0};
     direction -= 2 * glm::dot(direction, normal) * normal;
     from = hit.contact;
     ignored = hit.collider;
+    ignoredWall = hit.wall;
     ++path.reflections;
   }
   path.endsAt = PathEnd::Walls;
@@ -323,25 +347,24 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
   outcome.group = static_cast<int>(group.size());
 
   constexpr int kGroupThatPops = 3;
-  if (outcome.group < kGroupThatPops) {
+  const bool pops = outcome.group >= kGroupThatPops;
+  if (pops) {
+    for (const GridSpot& at : group) {
+      if (IsLockBubble(board.At(at.col, at.row).kind)) {
+        ++outcome.unlocked;
+        continue;
+      }
+      board.At(at.col, at.row) = {};
+      ++outcome.popped;
+    }
+  } else {
     ForEachNeighbour(grid, cell.col, cell.row, [&](int c, int r) {
       const Board::Slot& slot = board.At(c, r);
       if (slot.kind != BubbleType::EMPTY && !visited[index(c, r)]) ++outcome.buried;
     });
-    outcome.left = board.Count();
-    return outcome;
   }
 
-  for (const GridSpot& at : group) {
-    if (IsLockBubble(board.At(at.col, at.row).kind)) {
-      ++outcome.unlocked;
-      continue;
-    }
-    board.At(at.col, at.row) = {};
-    ++outcome.popped;
-  }
-
-  // What still hangs from the top row stays; the rest falls.
+  // What still hangs from the top row stays; the rest falls, a ball that touches nothing included.
   std::vector<bool> anchored(cellCount, false);
   std::deque<GridSpot> anchors;
   for (int c = 0; c < grid.columns; ++c) {
@@ -358,6 +381,7 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
       anchors.push_back({.row = r, .col = c});
     });
   }
+  outcome.isBallKept = !pops && anchored[index(cell.col, cell.row)];
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
       if (!IsInRange(grid, c, r) || !board.IsFilled(c, r) || anchored[index(c, r)]) continue;
@@ -384,6 +408,9 @@ float ScoreOutcome(const ShotOutcome& outcome) {
                         kPerUnlocked * static_cast<float>(outcome.unlocked);
     return outcome.clears ? score + kClear : score;
   }
+  // A ball that falls straight off the grid spends a move for nothing.
+  constexpr float kFallsAlone = -5;
+  if (!outcome.isBallKept) return kFallsAlone;
   return kPerJoined * static_cast<float>(outcome.group - 1) - kPerBuried * static_cast<float>(outcome.buried);
 }
 
