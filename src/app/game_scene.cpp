@@ -39,12 +39,12 @@ void BuildGameScene() {
   installer->_NewArtUISettings = LevelUISettings();
 
   const Ref<Node> level = NewNode("Level");
-  BuildLevelSky(level);
   // The grid hangs from its ceiling line above the minimum line; the cannon starts below it and climbs, with the
   // top wall on the grid's ceiling and the star floor on the cannon.
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
+  BuildLevelSky(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level);
 
   const Ref<Node> tutorials = NewNode("Tutorials", level);

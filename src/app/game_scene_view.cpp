@@ -1,6 +1,8 @@
-// The sky behind the field: a camera of its own, below the cannon's, clears the screen and shows the sky, far off
-// to the side where the field's cameras never look.
+// The sky behind the field: a picture far behind the grid, hung from each of the level's cameras and seen by that
+// camera alone, drawn before everything else.
 #include "app/game_scene_view.h"
+
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -8,30 +10,36 @@
 namespace popcomb {
 namespace {
 
-constexpr int kSkyLayer = 20;
-constexpr Vec3 kSkyPlace{1000, 0, 0};
-// Half the view's height. The picture is as wide as a 3:4 window, so it covers every window up to that.
-constexpr float kSkyHalfHeight = 5;
-constexpr Vec2 kSkySize{2 * kSkyHalfHeight * 3 / 4, 2 * kSkyHalfHeight};
-constexpr Color kSkyClear = Color::Hex(0x2a1c7c);
+// One layer for each camera's own sky.
+constexpr int kFirstSkyLayer = 20;
+// How far behind the camera's focus the sky hangs, and by how much it overfills the view, so that the intro's
+// widening of the view never shows its edge.
+constexpr float kSkyDistance = 40;
+constexpr float kSkyOverfill = 1.15F;
+// Wide enough for a 3:4 window.
+constexpr float kSkyAspect = 3.0F / 4;
+constexpr int kSkySortingOrder = -1000;
 
 }  // namespace
 
-void BuildLevelSky(Ref<Node> parent) {
-  const Ref<Node> sky = NewNode("Sky", parent);
-  sky->SetPosition(kSkyPlace);
-  sky->SetLayer(kSkyLayer);
-  const Ref<Camera> camera = sky->Add<Camera>();
-  camera->projection = Projection::Orthographic;
-  camera->size = kSkyHalfHeight;
-  camera->depth = -100;
-  camera->layers = MaskOf(kSkyLayer);
-  camera->clearColor = kSkyClear;
-  const Ref<Node> picture = sky->AddChild("Picture", {0, 0, 10});
-  picture->SetLayer(kSkyLayer);
-  const Ref<SpriteRenderer> sprite = picture->Add<SpriteRenderer>();
-  sprite->sprite = Sprite("play/level_sky");
-  sprite->size = kSkySize;
+void BuildLevelSky(const std::vector<Ref<Camera>>& cameras) {
+  LayerMask skies = 0;
+  for (size_t i = 0; i < cameras.size(); ++i) skies |= MaskOf(kFirstSkyLayer + static_cast<int>(i));
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Ref<Camera> camera = cameras[i];
+    if (!camera) continue;
+    const int layer = kFirstSkyLayer + static_cast<int>(i);
+    camera->layers = (camera->layers & ~skies) | MaskOf(layer);
+    const float height = camera->projection == Projection::Perspective
+                             ? 2 * kSkyDistance * std::tan(Radians(camera->fieldOfView) / 2)
+                             : 2 * camera->size;
+    const Ref<Node> sky = camera->node->AddChild("Sky", {0, 0, kSkyDistance});
+    sky->SetLayer(layer);
+    const Ref<SpriteRenderer> picture = sky->Add<SpriteRenderer>();
+    picture->sprite = Sprite("play/level_sky");
+    picture->size = Vec2(height * kSkyAspect, height) * kSkyOverfill;
+    picture->sortingOrder = kSkySortingOrder;
+  }
 }
 
 }  // namespace popcomb

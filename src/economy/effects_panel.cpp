@@ -57,7 +57,8 @@ void EffectsPanel::InjectFields(Ombrelix::Injector& in) {
 }
 
 void EffectsPanel::OnWake() {
-  if (!Instance) Instance = this;
+  // One from a scene that is going reads as gone.
+  if (!Instance || Instance->IsDoomed()) Instance = this;
   if (errorMessagePanel) defaultErrorMessageLocation = RectOf(errorMessagePanel)->AnchoredPosition();
   SetNoVideoNotice([] {
     if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) effects->ShowNoAdReady();

@@ -43,7 +43,7 @@ class EffectsPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injecta
   Ref<Node> gemElement;
   Ref<Node> heartElement;
   Ref<Node> specialCurrencyElement;
-  // The energy element belongs to the energy manager; until energy comes in it is the generic one.
+  // The energy manager hands in its own element; without one the generic element flies.
   Ref<Node> energyElement;
   Ref<Node> messageEffect;
   Ref<Node> messageEffect2;

@@ -123,7 +123,6 @@ Ombrelix::ScreenTemplate EffectsPanelTemplate() {
     panel->gemElement = gem;
     panel->heartElement = heart;
     panel->specialCurrencyElement = bubbles;
-    panel->energyElement = generic;
     panel->messageEffect = message;
     panel->messageEffect2 = message2;
     panel->messageEffect3 = message3;

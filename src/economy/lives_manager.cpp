@@ -11,8 +11,6 @@ namespace popcomb {
 namespace {
 
 constexpr double kTickSeconds = 1;
-constexpr int kDebugSkipToSoon = -1;
-constexpr double kDebugSoonSeconds = 5;
 
 }  // namespace
 
@@ -41,14 +39,7 @@ void LivesManager::AddLives(int val) {
 
 void LivesManager::SetTemporaryInfiniteLives(int hours) { _gameData->SetTemporaryInfiniteLives(hours); }
 
-void LivesManager::SkipInfiniteLivesTime(int secondsToSkip) {
-  if (secondsToSkip == kDebugSkipToSoon) {
-    _gameData->dateToTurnOffInfiniteLives = Clock::Now() + TimeSpan::FromSeconds(kDebugSoonSeconds);
-    _gameData->Save();
-    return;
-  }
-  _gameData->SkipInfiniteLivesTime(secondsToSkip);
-}
+void LivesManager::SkipInfiniteLivesTime(int secondsToSkip) { _gameData->SkipInfiniteLivesTime(secondsToSkip); }
 
 void LivesManager::CatchUpWithClock() {
   const int lives = GetCurrentLives();

@@ -34,7 +34,7 @@ void HomeNavBarScreen::InjectFields(Ombrelix::Injector& in) {
 }
 
 void HomeNavBarScreen::OnWake() {
-  if (!Instance) {
+  if (!Instance || Instance->IsDoomed()) {
     Instance = this;
     Ports::HomeScreen() = Ref<IHomeScreen>(this);
     if (LeftHUD) leftHUDDefaultX = RectOf(LeftHUD)->AnchoredPosition().x;
@@ -51,7 +51,8 @@ void HomeNavBarScreen::OnWake() {
 
 void HomeNavBarScreen::OnDestroy() {
   // The waiting callbacks belong to this main menu's features, which go with it.
-  if (const Ref<PopupListSystem> queue = PopupListSystem::Instance) queue->ClearList();
+  const Ref<PopupListSystem> queue = PopupListSystem::Instance;
+  if (queue && Instance.Get() == this) queue->ClearList();
   NavBarScreen::OnDestroy();
 }
 

@@ -1,5 +1,6 @@
 #include "home/home_nav_bar_screen_view.h"
 
+#include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
 #include "home/home_nav_bar_screen.h"
@@ -23,6 +24,21 @@ constexpr Vec2 kEarnAt{0, 0};
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kBackdropOverhang = 180;
 
+struct Cloud {
+  Vec2 at;
+  float scale;
+  float drift;
+  float seconds;
+};
+// Soft clouds over the sky, each drifting to and fro at its own pace.
+constexpr Cloud kClouds[] = {
+    {{-300, 520}, 1.0F, 70, 11},
+    {{250, 330}, 0.7F, -50, 9},
+    {{-330, -120}, 0.8F, 60, 13},
+    {{220, -330}, 1.1F, -80, 12},
+};
+constexpr Vec2 kCloudSize{300, 150};
+
 Ref<Node> Badge(Ref<Node> parent, const char* name, Sprite plate, const char* text, Kit::Tone tone) {
   const Ref<Image> badge = NewImage(parent, std::move(plate), Anchors::Top(), kBadgeSize, {0, kBadgeAbove});
   badge->node->SetName(name);
@@ -43,6 +59,16 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     root->Add<Ombrelix::AutoInjector>();
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+    for (const Cloud& cloud : kClouds) {
+      const Ref<Image> image =
+          NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
+      image->node->SetName("Cloud");
+      image->raycastTarget = false;
+      Tween(image->node)
+          .AnchoredMoveX(cloud.at.x + cloud.drift, cloud.seconds)
+          .Ease(Ease::InOutSine)
+          .Loops(kEndless, Loop::Yoyo);
+    }
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");

@@ -101,4 +101,11 @@ void InventoryPanel::ShowHideInventory(bool isShow) {
   _moveTweener = Tween(bar).AnchoredMoveY(to, kShowHideSeconds);
 }
 
+Routine KeepReadingCoinsData::KeepReading() {
+  while (true) {
+    if (myCoinsText) myCoinsText->text = std::to_string(_gameData->coins);
+    co_await Seconds(kReadSeconds);
+  }
+}
+
 }  // namespace popcomb

@@ -12,6 +12,7 @@
 #include "framework/ui/ui_screen.h"
 #include "kit/button.h"
 #include "ports/top_bar.h"
+#include "services/save/game_data.h"
 
 namespace popcomb {
 
@@ -69,6 +70,22 @@ class InventoryPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injec
   Ref<LivesManager> _LivesManager;
   TweenHandle _coinLabelTweener;
   TweenHandle _moveTweener;
+};
+
+// Any other coin label that simply mirrors the saved balance, ten times a second.
+class KeepReadingCoinsData final : public Component, public Ombrelix::Injectable {
+ public:
+  static constexpr double kReadSeconds = 0.1;
+
+  Ref<Label> myCoinsText;
+
+  void InjectFields(Ombrelix::Injector& in) override { in(_gameData); }
+  void OnFirstFrame() override { StartRoutine(KeepReading()); }
+
+ private:
+  Routine KeepReading();
+
+  Ref<GameData> _gameData;
 };
 
 }  // namespace popcomb

@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kBarHeight = 150;
 constexpr float kBarTop = -20;
-constexpr Vec2 kLivesPillAt{-330, 0};
-constexpr Vec2 kCoinsPillAt{30, 0};
+constexpr Vec2 kLivesPillAt{-185, 0};
+constexpr Vec2 kCoinsPillAt{185, 0};
 constexpr Vec2 kPillSize{300, 84};
 // The count sits on the heart, which the pill draws a little larger than its bar.
 constexpr float kHeartCountSize = 40;

@@ -14,7 +14,7 @@ int PopupRank(const std::vector<PopupType>& priorities, PopupType type) {
 
 void PopupListSystem::OnWake() {
   // The first queue of the run stays; a main menu visited again brings a copy that goes at once.
-  if (Instance && Instance.operator->() != this) {
+  if (Instance && Instance.Get() != this) {
     Destroy(node);
     return;
   }

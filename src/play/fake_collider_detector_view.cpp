@@ -1,5 +1,6 @@
 #include "play/fake_collider_detector_view.h"
 
+#include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/fake_collider_detector.h"
@@ -18,6 +19,8 @@ constexpr float kRampCentreY = 0.55F;
 
 Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
   const Ref<Node> floor = cannonNode->AddChild("Star Floor");
+  // One body for both ramps, so that their contacts reach the detector on it; it climbs with the cannon.
+  floor->Add<Body2D>(BodyType::Kinematic);
   for (const float side : {-1.0F, 1.0F}) {
     const Ref<Node> ramp =
         floor->AddChild(side < 0 ? "Left Ramp" : "Right Ramp", {side * kRampCentreX, kRampCentreY, 0});

@@ -6,6 +6,8 @@
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
 #include "grid/grid_manager.h"
@@ -53,6 +55,8 @@ void GameManager::OnEnable() {
   if (!_isFirstEnable || Instance != this) return;
   _isFirstEnable = false;
   isCPIMODE = false;
+  // The level's shadows reach as far as its lights cast them.
+  for (const Ref<Light>& light : FindComponents<Light>()) light->shadowRadius = gameShadowDistance;
   const RemoteSettingsConfig& remote = ABManager::RemoteSettingsConfig();
   if (remote.TapMechanic) {
     _ControlMode = ControlMode::Tap;
@@ -195,6 +199,9 @@ void GameManager::ActivateBigCup() {
 void GameManager::ActivateLongProjectile() {
   if (isLongProjectileActive) return;
   isLongProjectileActive = true;
+  if (CannonManager::Instance && CannonManager::Instance->projectileLogic) {
+    CannonManager::Instance->projectileLogic->ActivateLongProjectile();
+  }
 }
 
 }  // namespace popcomb

@@ -257,12 +257,6 @@ void InGameUIManager::OnClickSettings() {
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
 
-void InGameUIManager::OnClickLowQuality() {}
-
-void InGameUIManager::OnClickMidQuality() {}
-
-void InGameUIManager::OnClickHighQuality() {}
-
 void InGameUIManager::OnClickCupSizeRV() {
   if (!Orvane::IsRewardedVideoAvailable()) {
     if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNoAdReady();

@@ -17,8 +17,6 @@ constexpr Vec2 kTopPillPosition{170, -105};
 constexpr Vec2 kSecondPillPosition{170, -235};
 constexpr Vec2 kThirdPillPosition{170, -345};
 constexpr Vec2 kSettingsPosition{-100, -105};
-constexpr Vec2 kQualityPosition{-100, -240};
-constexpr Vec2 kQualityButtonSize{170, 96};
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
 constexpr Vec2 kMovesPlateSize{240, 120};
@@ -132,22 +130,6 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   RectOf(settings.node)->SetAnchoredPosition(kSettingsPosition);
   settings->onClick.Add(ui, [ui] { ui->OnClickSettings(); });
   ui->settingsButton = settings.node;
-
-  // The quality switch is for testers: it stays hidden in the game.
-  const Ref<Node> quality = NewPanel(topRight, Anchors::TopRight(), {kQualityButtonSize.x, 3 * kQualityButtonSize.y},
-                                     kQualityPosition, "QualityButtons");
-  const std::pair<const char*, void (InGameUIManager::*)()> qualities[] = {
-      {"Low", &InGameUIManager::OnClickLowQuality},
-      {"Mid", &InGameUIManager::OnClickMidQuality},
-      {"High", &InGameUIManager::OnClickHighQuality}};
-  float qualityY = kQualityButtonSize.y;
-  for (const auto& [label, click] : qualities) {
-    const Kit::ButtonParts button = Kit::Button(quality, Kit::Blue, label, {}, kQualityButtonSize);
-    RectOf(button.node)->SetAnchoredPosition({0, qualityY});
-    button->onClick.Add(ui, [ui, click] { (ui.Get()->*click)(); });
-    qualityY -= kQualityButtonSize.y;
-  }
-  quality->SetActive(false);
 
   // The zone's lock: collected of needed.
   const Ref<Node> zone = NewPanel(root, Anchors::Top(), kZoneBarSize, kZoneBarPosition, "ZonePanel");

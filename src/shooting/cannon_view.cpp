@@ -21,7 +21,7 @@ namespace {
 
 // Sizes in world units: a grid bubble is 0.56 across.
 constexpr float kBaseSize = 1.25F;
-constexpr Vec2 kBarrelSize{0.8F, 1.26F};
+constexpr Vec2 kBarrelSize{0.84F, 1.15F};
 constexpr Vec2 kArrowSize{0.34F, 0.3F};
 constexpr float kArrowOut = 1.45F;
 constexpr float kSlotSize = 0.8F;
@@ -48,6 +48,8 @@ constexpr float kTopWallThickness = 0.6F;
 constexpr float kBoundaryHeight = 3;
 constexpr float kLimitLineY = 1.6F;
 constexpr float kSwapTouchSize = 150;
+// Behind the level's backdrop, the top of the evening sky.
+constexpr Color kSkyColor = Color::Hex(0x241a72);
 // Wider than the walls, so nothing slips past the ends; the rail spans the view.
 constexpr float kFieldHalfWidth = 4;
 constexpr float kRailHalfWidth = 2.7F;
@@ -121,14 +123,14 @@ void AddCameras(CannonManager& cannon, Ref<Node> cannonNode) {
   tiltedCamera->projection = Projection::Perspective;
   tiltedCamera->fieldOfView = kTiltedCameraFov;
   tiltedCamera->isMultisampled = true;
-  tiltedCamera->clearColor.reset();
+  tiltedCamera->clearColor = kSkyColor;
   tiltedCamera->SetEnabled(false);
   const Ref<Node> flat = cannon.camerasParent->AddChild("Flat Camera", kFlatCameraPosition);
   const Ref<Camera> flatCamera = flat->Add<Camera>();
   flatCamera->projection = Projection::Perspective;
   flatCamera->fieldOfView = kFlatCameraFov;
   flatCamera->size = kFlatCameraOrthoSize;
-  flatCamera->clearColor.reset();
+  flatCamera->clearColor = kSkyColor;
   cannon.myCameras = {tiltedCamera, flatCamera};
 }
 
@@ -143,7 +145,8 @@ void AddAimLine(CannonManager& cannon, Ref<Node> cannonNode) {
     line->dot = Sprite("cannon/aim_dot");
     line->spacing = kAimDotSpacing;
     line->dotSize = kAimDotSize;
-    line->sortingOrder = 30;
+    // The line comes out from under the barrel.
+    line->sortingOrder = 2;
   }
   cannon.projectileLogic = emitter;
 }
@@ -163,7 +166,7 @@ void AddSlots(CannonManager& cannon, Ref<Node> cannonNode, Ref<Node> buttons) {
     *arrows[i] = cannonNode->AddChild("Swap Arrows " + number, kSlotPositions[i]);
     AddSprite(*arrows[i], "cannon/slot", {kSlotSize, kSlotSize}, 4);
     const bool isLeft = kSlotPositions[i].x < 0;
-    const Ref<Node> arrow = (*arrows[i])->AddChild("Arrow", {isLeft ? 0.45F : -0.45F, 0.55F, 0});
+    const Ref<Node> arrow = (*arrows[i])->AddChild("Arrow", {isLeft ? 0.3F : -0.3F, 0.62F, 0});
     AddSprite(arrow, "cannon/swap_arrow", kSwapArrowSize, 5)->flipX = !isLeft;
 
     const Ref<Button> button =
@@ -174,6 +177,11 @@ void AddSlots(CannonManager& cannon, Ref<Node> cannonNode, Ref<Node> buttons) {
       if (owner) owner->OnClickSwitchBall(i + 1);
     });
     cannon.switchBubblesButtons[i] = button->node;
+    // Slots 1, 3 and 4 are for puzzle levels, which show them when they start.
+    if (i != 1) {
+      (*arrows[i])->SetActive(false);
+      button->node->SetActive(false);
+    }
   }
   // The extra swap button of mutation levels swaps the next ball, from the right of the cannon.
   const Ref<Node> extraPlace = cannonNode->AddChild("Extra Swap Place", kSlotPositions[2]);

@@ -1,15 +1,21 @@
 // The home tab with its top bar: lives coming back with the clock, the play button's price in lives, the lives
 // popup's refills and the coin counter that counts up as coins fly in.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/json/json.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
+#include "framework/ui/nav_bar.h"
+#include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
+#include "home/popup_list_system.h"
+#include "levels/level_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 #include "tests/journeys/journey.h"
@@ -27,8 +33,8 @@ Ref<T> Service() {
 
 // A game started from a save, with the clock held at noon.
 struct HomeGame {
-  explicit HomeGame(const std::string& savedRecord)
-      : game({.game = {.engine = {.dataFolder = data.Path()}},
+  explicit HomeGame(const std::string& savedRecord, const std::string& remote = "{}")
+      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = kNoon,
               .store = {{"GameData", savedRecord}},
               .canDraw = false}) {
@@ -97,13 +103,23 @@ TEST(HomePlay, ThePlayButtonTakesOneLifeOnceAndLeavesForTheLevel) {
   home.game.Step(150);
   EXPECT_EQ(home.game.Ui().scene, "Game");
   EXPECT_EQ(record->currentLives, 4);
+  // The level has an overlay of its own, and the main menu's queue was emptied on the way.
+  ASSERT_TRUE(EffectsPanel::Instance);
+  EXPECT_EQ(EffectsPanel::Instance->node->GetScene(), Scenes::Named("Game"));
+  ASSERT_TRUE(PopupListSystem::Instance);
+  EXPECT_TRUE(PopupListSystem::Instance->Actions().empty());
 }
 
 TEST(HomePlay, WithoutALifeThePlayButtonOpensTheLivesPopup) {
   HomeGame home(R"({"currentLives": 0, "dateWhenNeededAlife": "2030-01-07T12:20:00", "coins": 100})");
+  // Waiting popups go even when the tap leads nowhere but to the lives.
+  bool isGiftShown = false;
+  PopupListSystem::Instance->AddPopupAction(PopupType::DailyGift, [&isGiftShown] { isGiftShown = true; });
   home.Tap("PlayLevel");
   home.game.Step(60);
   EXPECT_FALSE(Service<BlackoutFader>()->isLoadingScene);
+  EXPECT_FALSE(isGiftShown);
+  EXPECT_TRUE(PopupListSystem::Instance->Actions().empty());
   ASSERT_THAT(home.game.Ui().screens, testing::Contains("MoreLivesNavBarScreen"));
   // Five missing lives at 10 coins each; the popup's countdown follows the top bar's.
   EXPECT_EQ(home.game.Ui().Node("Timer").text, "20:00");
@@ -115,6 +131,37 @@ TEST(HomePlay, WithoutALifeThePlayButtonOpensTheLivesPopup) {
   EXPECT_THAT(home.game.Ui().screens, testing::Not(testing::Contains("MoreLivesNavBarScreen")));
   EXPECT_EQ(home.TimerText(), "FULL");
   EXPECT_EQ(InventoryPanel::Instance->coinsCountText->text, "50");
+}
+
+TEST(HomeLives, AVideoGivesOneLifeAndShortCoinsLeadToTheShop) {
+  HomeGame home(R"({"currentLives": 2, "dateWhenNeededAlife": "2030-01-07T12:20:00", "coins": 20})");
+  const Ref<GameData> record = Service<GameData>();
+  home.Tap("LivesButton");
+  home.game.Step(60);
+  home.game.TakeEvents();
+  home.Tap("+1 Life");
+  home.game.Step(60 * 4);
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_THAT(home.game.Ui().screens, testing::Not(testing::Contains("MoreLivesNavBarScreen")));
+  std::vector<std::string> designs;
+  std::vector<std::string> energy;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event["type"] == "design") designs.push_back(event["name"].get<std::string>());
+    if (event["type"] == "transaction") energy.push_back(event["subPlacement"].get<std::string>());
+  }
+  EXPECT_THAT(designs, testing::Contains("Life Refill Use:Level 1:RV"));
+  EXPECT_EQ(energy, std::vector<std::string>{"RV"});
+
+  // Two missing lives cost 20 coins; with 20 the refill goes through, with fewer it leads to the shop.
+  record->AddCoins(-1);
+  home.Tap("LivesButton");
+  home.game.Step(60);
+  home.Tap("Refill");
+  home.game.Step(60);
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_EQ(record->coins, 19);
+  EXPECT_EQ(Ombrelix::NavBar::Instance->CurrentPage, 0);
+  EXPECT_THAT(home.game.Ui().nodes, testing::Contains(testing::Field(&UI::InspectedElement::text, "Need More Coins")));
 }
 
 TEST(HomeLives, TheLivesEntryWithFullLivesOnlySaysSo) {
@@ -150,6 +197,174 @@ TEST(HomeCoins, TheCoinCounterCountsUpAndEndsOnTheBalance) {
   home.game.Step(60 * 3);
   EXPECT_EQ(label->text, "195");
   EXPECT_EQ(Service<GameData>()->coins, 195);
+}
+
+TEST(HomeLives, ALossFromFullStartsTheRefillAndInfiniteLivesCostNothing) {
+  HomeGame home(R"({"currentLives": 5})");
+  const Ref<LivesManager> lives = Service<LivesManager>();
+  const Ref<GameData> record = Service<GameData>();
+  lives->AddLives(-1);
+  EXPECT_EQ(record->dateWhenNeededAlife, DateTime(2030, 1, 7, 12, 30, 0));
+  home.game.SetClock(DateTime(2030, 1, 7, 12, 10, 0));
+  lives->AddLives(-1);
+  // A second loss before the first refill keeps the date already running.
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_EQ(record->dateWhenNeededAlife, DateTime(2030, 1, 7, 12, 30, 0));
+
+  // Grants add up: 2 days and 5 hours, shown as the days to come and the sign in place of the count.
+  lives->SetTemporaryInfiniteLives(24);
+  lives->SetTemporaryInfiniteLives(29);
+  EXPECT_EQ(record->dateToTurnOffInfiniteLives, DateTime(2030, 1, 9, 17, 10, 0));
+  lives->AddLives(-1);
+  EXPECT_EQ(record->currentLives, 3);
+  EXPECT_TRUE(lives->IsLivesFull());
+  InventoryPanel::Instance->UpdateLivesUI();
+  home.game.Step(2);
+  EXPECT_EQ(home.TimerText(), "3 Days");
+  EXPECT_FALSE(InventoryPanel::Instance->livesCountText->node->IsActiveSelf());
+  EXPECT_TRUE(InventoryPanel::Instance->livesinfiniteSign->IsActiveSelf());
+}
+
+TEST(HomeLives, WithEnergyOnTheLivesAndThePlayButtonsStayHidden) {
+  HomeGame home(R"({"currentLives": 5})", R"({"EnergyConfig": {"EnergySystemEnabled": true}})");
+  EXPECT_FALSE(InventoryPanel::Instance->livesPanel->IsActiveSelf());
+  EXPECT_THAT(home.game.Ui().nodes,
+              testing::Not(testing::Contains(testing::Field(&UI::InspectedElement::name, "PlayLevel"))));
+}
+
+TEST(HomeCoins, ABrandNewPlayerGetsTheStartingCoinsOnce) {
+  const ErrorTrap log;
+  const TempFolder data;
+  const std::string remote = data.Write("remote.json", R"({"GeneralSettingsConfig": {"initialOwnedCoins": 200}})");
+  for (int run = 0; run < 2; ++run) {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = remote}, .canDraw = false});
+    game.Step(kStartFrames);
+    ASSERT_EQ(game.Ui().scene, "MainMenu");
+    EXPECT_EQ(Service<GameData>()->coins, 200) << "run " << run;
+    EXPECT_EQ(InventoryPanel::Instance->coinsCountText->text, "200") << "run " << run;
+  }
+}
+
+TEST(HomeCoins, ATrackedAddReportsItsPlaceAndAVideoAlwaysAsRV) {
+  HomeGame home(R"({"coins": 40})");
+  const Ref<InventoryManager> wallet = Service<InventoryManager>();
+  home.game.TakeEvents();
+  wallet->AddCoins(60, CurrencyUsed::Non, {}, PlacementType::DailyGift, {}, true, "Doubled", 0, 0, false);
+  wallet->AddCoins(-30, CurrencyUsed::Coin, {}, PlacementType::Booster, {}, false, "Bomb", 0, 0, true);
+  home.game.Step();
+  std::vector<std::pair<std::string, int>> transactions;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event["type"] == "transaction") {
+      transactions.emplace_back(event["subPlacement"].get<std::string>(), event["balance"].get<int>());
+    }
+  }
+  EXPECT_EQ(transactions, (std::vector<std::pair<std::string, int>>{{"RV", 100}, {"Bomb", 70}}));
+  EXPECT_EQ(wallet->GetCoins(), 70);
+
+  // An upgrade with exactly its price in coins leaves none; the next costs more than is left.
+  const Ref<UpgradeManager> upgrades = Service<UpgradeManager>();
+  wallet->AddCoins(-30, true);
+  EXPECT_EQ(upgrades->GetUpgradeCost(), 40);
+  EXPECT_TRUE(upgrades->Upgrade());
+  EXPECT_EQ(wallet->GetCoins(), 0);
+  EXPECT_EQ(upgrades->GetUpgradeCost(), 113);
+  EXPECT_EQ(upgrades->GetTapReward(), 21);
+  EXPECT_FALSE(upgrades->Upgrade());
+  EXPECT_EQ(upgrades->GetUpgradeAmount(), 2);
+}
+
+TEST(HomeCoins, ASecondChangeCountsUpFromItsOwnStartingBalance) {
+  HomeGame home(R"({"coins": 100})");
+  const Ref<InventoryManager> wallet = Service<InventoryManager>();
+  const Ref<Label> label = InventoryPanel::Instance->coinsCountText;
+  wallet->AddCoins(50, true);
+  home.game.Step(10);
+  ASSERT_LT(std::stoi(label->text), 150);
+  wallet->AddCoins(50, true);
+  home.game.Step(2);
+  EXPECT_GE(std::stoi(label->text), 150);
+  home.game.Step(40);
+  EXPECT_EQ(label->text, "200");
+}
+
+// How many copies of the template the overlay has made and not yet destroyed.
+int CopiesOf(Ref<Node> elementTemplate) {
+  int copies = 0;
+  for (const Ref<Node> child : elementTemplate->Parent()->Children()) {
+    if (child != elementTemplate && child->Name() == elementTemplate->Name()) ++copies;
+  }
+  return copies;
+}
+
+TEST(HomeEffects, FlyInsCapTheirIconsButNotTheirTotal) {
+  HomeGame home(R"({})");
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  const Ref<Label> label = InventoryPanel::Instance->livesTimerText;
+
+  label->text = "7";
+  effects->DoHeartAnimation(0, 0, 0, {}, label);
+  home.game.Step(2);
+  EXPECT_EQ(CopiesOf(effects->heartElement), 0);
+  EXPECT_EQ(label->text, "7");
+
+  // Energy caps its count before the fly-in: 40 show as 25 icons, each adding 1.
+  label->text = "0";
+  effects->DoEnergyAnimation(40, 0, 0, {}, label);
+  home.game.Step(2);
+  EXPECT_EQ(CopiesOf(effects->element), 25);
+  home.game.Step(60 * 4);
+  EXPECT_EQ(CopiesOf(effects->element), 0);
+  EXPECT_EQ(label->text, "25");
+
+  // Past the limit the icons carry more each, so the label ends on the whole amount: 200 coins in 50 icons.
+  label->text = "0";
+  effects->DoCoinsAnimation(200, 0, 0, {}, label, 1);
+  home.game.Step(2);
+  EXPECT_EQ(CopiesOf(effects->coinElement), EffectsPanel::kIconsLimit);
+  home.game.Step(60 * 4);
+  EXPECT_EQ(label->text, "200");
+
+  // A gem counter keeps what follows its "/".
+  label->text = "3/10";
+  effects->DoGemAnimation(1, 0, 0, {}, label, 1, false);
+  home.game.Step(60 * 2);
+  EXPECT_EQ(label->text, "4/10");
+}
+
+TEST(HomeEffects, AToastShownTwiceShowsTwoCopiesThatGoByThemselves) {
+  HomeGame home(R"({})");
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  effects->ShowNotEnoughCoinsMessage();
+  home.game.Step(5);
+  effects->ShowNotEnoughCoinsMessage();
+  home.game.Step(5);
+  EXPECT_EQ(CopiesOf(effects->errorMessageEffect), 2);
+  home.game.Step(60 * 3);
+  EXPECT_EQ(CopiesOf(effects->errorMessageEffect), 0);
+}
+
+struct CaptionCase {
+  int level;
+  const char* caption;
+  LevelDifficultyTypes type;
+  bool isHardBadge;
+  bool isSuperHardBadge;
+};
+
+TEST(HomePlay, ThePlayButtonNamesTheLevelAndItsDifficulty) {
+  const CaptionCase cases[] = {
+      {7, "Level 7", LevelDifficultyTypes::Normal, false, false},
+      {105, "Level 105\nHard", LevelDifficultyTypes::Hard, true, false},
+      {113, "Level 113\nSuper Hard", LevelDifficultyTypes::SuperHard, false, true},
+  };
+  for (const CaptionCase& c : cases) {
+    HomeGame home(R"({"currentlevel": )" + std::to_string(c.level) + "}");
+    const Ref<HomeNavBarScreen> screen = HomeNavBarScreen::Instance;
+    EXPECT_EQ(screen->playButtonDioramaText->text, c.caption) << c.level;
+    EXPECT_EQ(Service<LevelManager>()->currentlevelDifficultyType, c.type) << c.level;
+    EXPECT_EQ(screen->playButtonWithLevelHardLabel->IsActiveSelf(), c.isHardBadge) << c.level;
+    EXPECT_EQ(screen->playButtonWithLevelSuperHardLabel->IsActiveSelf(), c.isSuperHardBadge) << c.level;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "play/in_game_ui_manager.h"
 
 #include "engine/ui/slider.h"
+#include "levels/level_manager.h"
+#include "play/more_moves_popup.h"
+#include "services/remote/ab_manager.h"
 #include "tests/play/level_scene.h"
 
 namespace popcomb {
@@ -57,6 +60,49 @@ TEST_F(LevelDisplay, ShowsOnlyTheObjectiveOfTheLevelsGoal) {
   game.Step(240);
   EXPECT_FALSE(ui->startObjectivesPanel->IsActive());
   EXPECT_FALSE(ui->startObjectivesDim->IsActive());
+}
+
+TEST_F(LevelDisplay, OffersTheLongerAimFromLevelTwoOnlyAtTheStartAndTakesItAfterTheVideo) {
+  RemoteSettingsConfig& remote = ABManager::_RemoteConfigSettings();
+  const RemoteSettingsConfig original = remote;
+  remote.DifficultyTune = true;
+  remote.LongProjectileRV = true;
+  ui->InitInGameUIManager(false);
+  EXPECT_FALSE(ui->longProjectileBtn->IsActiveSelf());
+
+  flow->_LevelManager->NextLevel(false);
+  ui->InitInGameUIManager(true);
+  EXPECT_FALSE(ui->longProjectileBtn->IsActiveSelf());
+  ui->InitInGameUIManager(false);
+  EXPECT_TRUE(ui->longProjectileBtn->IsActiveSelf());
+  // The big cup is for zoned levels.
+  EXPECT_FALSE(ui->bigCupBtn->IsActiveSelf());
+  game.Step(150);
+  ui->OnClickLongProjectileRV();
+  game.Step(180);
+  EXPECT_FALSE(ui->longProjectileBtn->IsActiveSelf());
+  EXPECT_TRUE(flow->isLongProjectileActive);
+  remote = original;
+}
+
+TEST_F(LevelDisplay, LetsAnOfferSlideAwayByItself) {
+  RemoteSettingsConfig& remote = ABManager::_RemoteConfigSettings();
+  const RemoteSettingsConfig original = remote;
+  remote.DifficultyTune = true;
+  remote.LongProjectileRV = true;
+  flow->_LevelManager->NextLevel(false);
+  ui->InitInGameUIManager(false);
+  game.Step(60 * 9);
+  EXPECT_FALSE(ui->longProjectileBtn->IsActiveSelf());
+  EXPECT_FALSE(flow->isLongProjectileActive);
+  remote = original;
+}
+
+TEST_F(LevelDisplay, OpensTheOutOfMovesOfferAsItsFirstOpeningInTheLevel) {
+  ui->ShowMoreMovesPopup();
+  game.Step(30);
+  EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
+  EXPECT_EQ(ui->currentMoreMovesOpenedCount, 1);
 }
 
 }  // namespace
