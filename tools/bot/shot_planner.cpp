@@ -34,6 +34,10 @@ Vec2 CellCentre(const GridSnapshot& grid, int c, int r) {
           grid.origin.y - grid.rowPitch * static_cast<float>(r)};
 }
 
+float RadiusOf(const GridSnapshot& grid, const GridCell& cell) {
+  return cell.radius > 0 ? cell.radius : grid.bubbleRadius;
+}
+
 bool IsInRange(const GridSnapshot& grid, int c, int r) {
   if (c < 0 || r < 0 || r >= grid.rows) return false;
   return c < (IsOdd(r) ? grid.columns - 1 : grid.columns);
@@ -107,21 +111,18 @@ std::optional<float> CastAtBubble(Vec2 from, Vec2 direction, Vec2 centre, float 
 }
 
 // Where the circle, cast from `from` along `direction`, first touches a side wall's face: at once when it starts on
-// or in the wall, as the physics cast has it.
+// or in the wall, as the physics cast has it. A wall the line is already leaving does not turn it back, so the tall
+// wall and the short one that overlaps it near the cannon mirror the line once between them.
 std::optional<float> CastAtWall(const SideWall& wall, Vec2 from, Vec2 direction, float radius) {
   constexpr float kParallel = 1e-6F;
   const float inward = wall.isLeft ? 1.0F : -1.0F;
+  const float closing = -direction.x * inward;
+  if (closing <= kParallel) return std::nullopt;
   // How far the circle's edge still is from the face; below 0 it overlaps the wall.
   const float gap = (from.x - wall.face) * inward - radius;
   const float beyond = (wall.face - from.x) * inward - wall.thickness - radius;
-  float distance = 0;
-  if (gap > 0) {
-    const float closing = -direction.x * inward;
-    if (closing <= kParallel) return std::nullopt;
-    distance = gap / closing;
-  } else if (beyond >= 0) {
-    return std::nullopt;
-  }
+  if (gap <= 0 && beyond >= 0) return std::nullopt;
+  const float distance = gap > 0 ? gap / closing : 0;
   const float y = from.y + direction.y * distance;
   if (y < wall.bottom || y > wall.top) return std::nullopt;
   return distance;
@@ -129,16 +130,16 @@ std::optional<float> CastAtWall(const SideWall& wall, Vec2 from, Vec2 direction,
 
 Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored, int ignoredWall) {
   Hit nearest;
-  const float reach = grid.bubbleRadius + grid.castRadius;
   for (const GridCell& cell : grid.cells) {
     // The pivot of a turning grid never stops the line.
     if (cell.kind == BubbleType::ROTATOR_CENTER || cell.kind == BubbleType::EMPTY) continue;
     const Vec2 centre = CellCentre(grid, cell.c, cell.r);
-    const std::optional<float> distance = CastAtBubble(from, direction, centre, reach);
+    const float radius = RadiusOf(grid, cell);
+    const std::optional<float> distance = CastAtBubble(from, direction, centre, radius + grid.castRadius);
     if (!distance || *distance >= nearest.distance || *distance > kCastLength) continue;
     const Vec2 touching = from + direction * *distance;
     const Vec2 outward = Normalized(touching - centre);
-    nearest = {*distance, Collider::Bubble, &cell, -1, centre + outward * grid.bubbleRadius};
+    nearest = {*distance, Collider::Bubble, &cell, -1, centre + outward * radius};
   }
   for (size_t i = 0; i < grid.walls.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -281,7 +282,7 @@ Landing PredictLanding(const GridSnapshot& grid, const AimPath& path) {
   float nearest = std::numeric_limits<float>::max();
   for (const GridCell& cell : grid.cells) {
     const float distance = glm::length(path.end - CellCentre(grid, cell.c, cell.r));
-    if (distance > grid.bubbleRadius + kTouchSlack || distance >= nearest) continue;
+    if (distance > RadiusOf(grid, cell) + kTouchSlack || distance >= nearest) continue;
     nearest = distance;
     away = Normalized(path.end - CellCentre(grid, cell.c, cell.r));
   }

@@ -25,6 +25,8 @@ struct GridCell {
   BubbleType kind = BubbleType::EMPTY;
   // An iced bubble joins no group until a pop beside it thaws it.
   bool isIced = false;
+  // Its collider, when it differs from the grid's: a landed ball keeps the size it had in the cannon.
+  float radius = 0;
 };
 
 // A side wall the aim line mirrors off, as an upright box: its face toward the field and how far it reaches.

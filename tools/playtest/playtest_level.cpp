@@ -142,7 +142,8 @@ std::optional<BotView> ReadBotView() {
     // Popping and falling bubbles are on their way out; the aim line passes them.
     const Ref<GridMember> member = bubble.myGridMember;
     if (member && member->state != GridBubbleState::IDLE) return;
-    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced});
+    const float radius = bubble.myCircleCollider ? bubble.myCircleCollider->WorldRadius() : 0;
+    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced, radius});
   });
   view.cannon.barrel = Vec2(cannon->actualCannon->Position());
   view.cannon.angleLimit = cannon->shootAngleLimit;

@@ -75,6 +75,7 @@ class PlaytestLevelTest : public testing::Test {
   Json::Value Ask(std::string_view line) { return Json::Parse(AnswerRequest(*game, line), "the reply"); }
 
   static constexpr int kSettleFrames = 90;
+  static constexpr int kNudgeFrames = 60;
 
   ErrorTrap log;
   TempFolder folder;
@@ -145,6 +146,8 @@ TEST_F(PlaytestLevelTest, TheBotsAimAndLandingAgreeWithTheGame) {
     game->Step();
     ASSERT_EQ(game->Level()->moves, moves - 1);
     WaitUntilSettled();
+    // The landing nudges its neighbours; the next aim waits until they are back in their cells.
+    game->Step(kNudgeFrames);
     const std::vector<PlaytestCell> cells = game->Level()->cells;
     // A ball the bot expects to lose, or to fall as it hangs from nothing, goes in the game too.
     const bool isKept = landing.isPlaced && bot::ResolveShot(view->grid, landing.cell, BubbleType::BLUE).isBallKept;
