@@ -51,6 +51,7 @@ struct RunRemote {
 // The level lists of this run; no scene owns them.
 struct RunLevels {
   std::unique_ptr<LevelsLibraryManager> library;
+  std::optional<LevelList> lv5Levels;
 };
 
 Ref<RemoteSettingsFile> Remote() { return PerRun<RunRemote>().file.get(); }
@@ -72,6 +73,7 @@ void AddRunManagers() {
   if (!library) {
     library = std::make_unique<LevelsLibraryManager>();
     library->LoadContent();
+    if (PerRun<RunLevels>().lv5Levels) *library->LV5Levels = *PerRun<RunLevels>().lv5Levels;
   }
 }
 
@@ -129,6 +131,7 @@ void StartGame(const GameOptions& options) {
   CheckContent(Paths::Assets());
   // A mistyped path or a file that is not JSON stops the launch rather than quietly playing with the defaults.
   PerRun<RunRemote>().file = RemoteSettingsFile::Open(options.remoteFile);
+  PerRun<RunLevels>().lv5Levels = options.lv5Levels;
   InstallPublisherServices();
   Ombrelix::Resources::AddTemplate(std::string(Ombrelix::ProjectContext::kProjectInstallerResource),
                                    ProjectInstallerTemplate);

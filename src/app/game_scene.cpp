@@ -1,15 +1,21 @@
 #include "app/game_scene.h"
 
+#include "app/game_scene_view.h"
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
+#include "grid/grid_view.h"
+#include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
+#include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager_view.h"
-#include "play/tutorials.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
+#include "shooting/bubble_view.h"
+#include "shooting/cannon_manager.h"
+#include "shooting/cannon_view.h"
 
 namespace popcomb {
 
@@ -20,6 +26,7 @@ Ombrelix::UISettings LevelUISettings() {
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  AddEndScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -31,14 +38,28 @@ void BuildGameScene() {
   installer->_NewArtUISettings = LevelUISettings();
 
   const Ref<Node> level = NewNode("Level");
+  // The grid hangs from its ceiling line above the minimum line; the cannon starts below it and climbs, with the
+  // top wall on the grid's ceiling and the star floor on the cannon.
+  const Ref<GridManager> grid = BuildGridRig(level);
+  const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
+  BuildStarFloor(cannon->node);
+  BuildLevelSky(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level);
 
-  const Ref<Node> tutorials = NewNode("Tutorials", level);
-  NewNode("NeroOrbTutorial", tutorials)->Add<NeroOrbTutorialManager>();
-  NewNode("SwapBallTutorial", tutorials)->Add<SwapBallTutorialManager>();
-  NewNode("PlacementTutorial", tutorials)->Add<PlacementTutorialManager>();
-
-  NewNode("GameManager")->Add<GameManager>();
+  const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
+  for (const auto& [kind, source] : BubbleTemplates()) {
+    flow->bubblesAvailableToSpawnTypes.push_back(kind);
+    flow->bubblesAvailableToSpawnObjs.push_back(source);
+  }
+  flow->bubblesAvailableForCannon = BubblesAvailableForCannon();
+  flow->bombBall = BubbleTemplate(BubbleType::BOMB);
+  flow->fireBall = BubbleTemplate(BubbleType::FIREBALL);
+  flow->steelBall = BubbleTemplate(BubbleType::STEELBALL);
+  flow->steroBoltBall = BubbleTemplate(BubbleType::STEREO_BOLT);
+  flow->sparklingBlastBall = BubbleTemplate(BubbleType::SPARKLING_BLAST);
+  flow->magicBeamBall = BubbleTemplate(BubbleType::MAGIC_BEAM);
+  flow->shootingStarBall = BubbleTemplate(BubbleType::SHOOTING_STAR);
+  flow->neroOrbBall = BubbleTemplate(BubbleType::NERO_ORB);
 }
 
 }  // namespace popcomb

@@ -5,6 +5,7 @@
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
+#include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
@@ -13,6 +14,7 @@
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
 #include "services/settings/settings_screens.h"
+#include "shooting/cannon_manager.h"
 
 namespace popcomb {
 
@@ -34,6 +36,12 @@ void GameManager::BubbleGridFinished() {
 void GameManager::StartBonus() {
   if (gameState != GameState::InGame) return;
   gameState = GameState::Bonus;
+  if (GridManager::Instance) GridManager::Instance->StartBonusStage();
+  if (const Ref<CannonManager> cannon = CannonManager::Instance) {
+    // A lose check may have closed shooting while the clearing ball flew; the bonus balls must fire.
+    cannon->isCanShoot = true;
+    cannon->StartBonusStage();
+  }
   if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->StartBonusStage();
 }
 
@@ -102,6 +110,12 @@ void GameManager::Win(int collectedBubbles) {
 
 Routine GameManager::WaitForBallsToFallAndWin() {
   if (!ABManager::RemoteSettingsConfig().ExtraMovesCollector) co_await Seconds(kWinPanelDelay);
+  co_await Until([] { return !CannonManager::Instance || CannonManager::Instance->isCanShoot; });
+  if (const Ref<CannonManager> cannon = CannonManager::Instance) {
+    for (const Ref<Node>& confetti : cannon->winConfetti) {
+      if (confetti) confetti->SetActive(true);
+    }
+  }
   if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
   if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowWinPanel();
 }
@@ -109,6 +123,7 @@ Routine GameManager::WaitForBallsToFallAndWin() {
 void GameManager::Lose() {
   if (gameState != GameState::InGame && gameState != GameState::Transition) return;
   gameState = GameState::Lose;
+  if (CannonManager::Instance) CannonManager::Instance->isCanShoot = false;
   _gameData->ModifyLoseStreak(1, false);
   Orvane::OnGameFinished(false, static_cast<float>(myStars), LevelLabel());
   const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
@@ -141,7 +156,7 @@ void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*booster
     _gameData->ModifyWinStreak(-difficulty.winStreakToDeductOnLose * difficulty.winStreakToDeductFactor);
   }
   isWatchedExtraMovesRV = true;
-  (void)valOfExtraMoves;
+  if (CannonManager::Instance) CannonManager::Instance->AddMoreMovesRevive(valOfExtraMoves);
 }
 
 void GameManager::ForceOpenLockByRV() {

@@ -50,7 +50,6 @@ class GameManager final : public Component, public Ombrelix::Injectable {
   static constexpr int kMovesForQuickWinZoning = 40;
   // A loss resets the wins-in-a-row quest only while it stands at this or below.
   static constexpr int kWinsInARowKeptFrom = 10;
-  static constexpr double kRestingBonusDelay = 1.3;
   static constexpr double kWinPanelDelay = 1;
   static constexpr double kZoneLockWait = 0.3;
   static constexpr double kLockOfferDelay = 2;
@@ -195,6 +194,10 @@ class GameManager final : public Component, public Ombrelix::Injectable {
 
  private:
   void LoadLevel(bool isAdditive);
+  // The base record's phase at `index`, or null.
+  std::shared_ptr<LevelInfo> PhaseAt(int index) const;
+  // The record of the next zone or phase, once one has been played; null when none is left.
+  std::shared_ptr<LevelInfo> NextPhase() const;
   void ReportGameStarted();
   // The label of the start and finish reports.
   std::string LevelLabel() const;

@@ -6,8 +6,11 @@
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
+#include "grid/grid_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -17,6 +20,8 @@
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
+#include "shooting/cannon_manager.h"
+#include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
 
@@ -50,6 +55,8 @@ void GameManager::OnEnable() {
   if (!_isFirstEnable || Instance != this) return;
   _isFirstEnable = false;
   isCPIMODE = false;
+  // The level's shadows reach as far as its lights cast them.
+  for (const Ref<Light>& light : FindComponents<Light>()) light->shadowRadius = gameShadowDistance;
   const RemoteSettingsConfig& remote = ABManager::RemoteSettingsConfig();
   if (remote.TapMechanic) {
     _ControlMode = ControlMode::Tap;
@@ -69,42 +76,42 @@ void GameManager::LoadLevel(bool isAdditive) {
   isCPIMODE = false;
   isUsingDailyChallengeLevel = false;
   if (!_LevelManager) {
+    // Opened on its own: the first level, with nothing to number it for a report.
     _LevelInfo = LoadLevelResource(1);
     _OriginalLevelInfo = _LevelInfo;
     if (isAdditive) return;
-  } else if (!isAdditive) {
+  } else if (isAdditive) {
+    _LevelInfo = NextPhase();
+    return;
+  } else {
     _LevelInfo = _LevelManager->GetLevelInfo();
     if (!_LevelInfo) {
       _LevelManager->LoadAllLevels(false);
       _LevelInfo = _LevelManager->GetLevelInfo();
     }
     currentLevel = _LevelManager->GetCurrentLevelNumber(false);
-  }
-  if (_LevelManager && isAdditive) {
-    // The next zone, or the phase after the one just played; none when the record has run out of them.
-    _LevelInfo = nullptr;
-    if (!_OriginalLevelInfo) return;
-    std::vector<LevelInfo>& phases = _OriginalLevelInfo->levelPhases;
-    const int index = _OriginalLevelInfo->isPuzzleLevel ? currentPhaseIndex + 1 : currentPhaseIndex;
-    if (currentPhaseIndex >= 0 && index >= 0 && index < static_cast<int>(phases.size())) {
-      // Shares the base record's life: a phase is part of it.
-      _LevelInfo = std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &phases[static_cast<size_t>(index)]);
-    }
-    return;
-  }
-  if (_LevelManager) {
     _OriginalLevelInfo = _LevelInfo;
-    if (_LevelInfo && _LevelInfo->isPuzzleLevel) {
-      // A puzzle record only holds its phases; the loader refuses one without any.
-      _LevelInfo = _LevelInfo->levelPhases.empty()
-                       ? nullptr
-                       : std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &_OriginalLevelInfo->levelPhases.front());
-    }
+    // A puzzle record only holds its phases, and plays the first one first.
+    if (_LevelInfo && _LevelInfo->isPuzzleLevel) _LevelInfo = PhaseAt(0);
   }
   if (!_OriginalLevelInfo) return;
   isZoningLevel = _OriginalLevelInfo->isZoningLevel;
   isPuzzleLevel = _OriginalLevelInfo->isPuzzleLevel;
   if (_LevelManager && _LevelInfo) ReportGameStarted();
+}
+
+std::shared_ptr<LevelInfo> GameManager::PhaseAt(int index) const {
+  if (!_OriginalLevelInfo || index < 0 || index >= static_cast<int>(_OriginalLevelInfo->levelPhases.size())) {
+    return nullptr;
+  }
+  // Shares the base record's life: a phase is part of it.
+  return {_OriginalLevelInfo, &_OriginalLevelInfo->levelPhases[static_cast<size_t>(index)]};
+}
+
+std::shared_ptr<LevelInfo> GameManager::NextPhase() const {
+  // The zone at the phase index; for a puzzle, whose first phase was played first, the one after it.
+  if (currentPhaseIndex < 0) return nullptr;
+  return PhaseAt(isPuzzleLevel ? currentPhaseIndex + 1 : currentPhaseIndex);
 }
 
 void GameManager::ReportGameStarted() {
@@ -129,6 +136,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     for (size_t i = 0; i < count; ++i)
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
+  if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -138,13 +146,16 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
     }
   }
+  if (const Ref<CannonManager> cannon = CannonManager::Instance) {
+    // Its preparation runs the camera's intro, whose end starts the game.
+    cannon->InitCannonManager(isAdditive);
+    if (_ControlMode == ControlMode::Placement) {
+      if (cannon->projectileLogic) cannon->projectileLogic->DisableProjectileMode();
+      cannon->TurnOffCannon();
+    }
+  }
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
-  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus) {
-    After(kRestingBonusDelay, [] {
-      if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowRestingBonusPanel();
-    });
-  }
   if (isAdditive) return;
   if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
     Orvane::ShowBanner();
@@ -188,6 +199,9 @@ void GameManager::ActivateBigCup() {
 void GameManager::ActivateLongProjectile() {
   if (isLongProjectileActive) return;
   isLongProjectileActive = true;
+  if (CannonManager::Instance && CannonManager::Instance->projectileLogic) {
+    CannonManager::Instance->projectileLogic->ActivateLongProjectile();
+  }
 }
 
 }  // namespace popcomb

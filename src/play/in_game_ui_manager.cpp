@@ -8,8 +8,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/injection/di_container.h"
+#include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/level_fail_popup.h"
+#include "play/level_pass.h"
+#include "play/more_moves_popup.h"
+#include "play/open_lock_for_free_popup.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -70,7 +75,12 @@ void InGameUIManager::InitInGameUIManager(bool isAdditive) {
     coinsCollectedPanel->SetActive(coins.isUseSpawnCoin && game->currentLevel >= coins.startLevel);
   }
   if (coinsCollectedText) coinsCollectedText->text = "0";
-  if (gemsPanel) gemsPanel->SetActive(game->gameMode == GameMode::FREE_THE_BIRDS);
+  const bool isBirdsLevel = game->gameMode == GameMode::FREE_THE_BIRDS;
+  if (gemsPanel) gemsPanel->SetActive(isBirdsLevel);
+  // Each bird that flies in advances the count before the slash.
+  if (isBirdsLevel && gemText && GridManager::Instance) {
+    gemText->text = "0/" + std::to_string(GridManager::Instance->GetListOfBirdsCount());
+  }
   if (startObjectivesDim && general.isShowGameModeOnStart) startObjectivesDim->SetActive(true);
 }
 
@@ -227,29 +237,31 @@ void InGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);
 }
 
-void InGameUIManager::ShowWinPanel() {}
+void InGameUIManager::ShowWinPanel() { _uiFrame->Open<LevelPass>(); }
 
-void InGameUIManager::ShowLosePanel() {}
+void InGameUIManager::ShowLosePanel() {
+  if (ABManager::EnergyConfig().EnergySystemEnabled) {
+    _uiFrame->Open<LevelFailPopUpEnergy>();
+  } else {
+    _uiFrame->Open<LevelFailPopUp>();
+  }
+}
 
-void InGameUIManager::ShowMoreMovesPopup() { ++currentMoreMovesOpenedCount; }
+void InGameUIManager::ShowMoreMovesPopup() {
+  ++currentMoreMovesOpenedCount;
+  _uiFrame->Open<MoreMovesPopup>();
+}
 
-void InGameUIManager::ShowOpenLockPopup() { ++currentOpenLockReviveOpenedCount; }
-
-void InGameUIManager::ShowRestingBonusPanel() {}
-
-void InGameUIManager::ShowWinStreakRewardPanel() {}
+void InGameUIManager::ShowOpenLockPopup() {
+  ++currentOpenLockReviveOpenedCount;
+  _uiFrame->Open<OpenLockForFreePopup>();
+}
 
 void InGameUIManager::OnClickSettings() {
   // Between the win and the level-complete screen the settings would restart into the next level.
   if (GameManager::Instance && GameManager::Instance->gameState == GameState::Win) return;
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
-
-void InGameUIManager::OnClickLowQuality() {}
-
-void InGameUIManager::OnClickMidQuality() {}
-
-void InGameUIManager::OnClickHighQuality() {}
 
 void InGameUIManager::OnClickCupSizeRV() {
   if (!Orvane::IsRewardedVideoAvailable()) {

@@ -110,8 +110,6 @@ class InGameUIManager final : public Component, public Ombrelix::Injectable {
   void ShowLosePanel();
   void ShowMoreMovesPopup();
   void ShowOpenLockPopup();
-  void ShowRestingBonusPanel();
-  void ShowWinStreakRewardPanel();
   void OnClickSettings();
   void OnClickLowQuality();
   void OnClickMidQuality();

@@ -8,17 +8,16 @@
 #include "engine/ui/transitions.h"
 #include "kit/kit.h"
 #include "play/in_game_ui_manager.h"
+#include "play/tutorials_view.h"
 
 namespace popcomb {
 namespace {
 
 constexpr float kTopBandHeight = 210;
-constexpr Vec2 kTopPillPosition{200, -105};
-constexpr Vec2 kSecondPillPosition{200, -225};
-constexpr Vec2 kThirdPillPosition{200, -335};
+constexpr Vec2 kTopPillPosition{170, -105};
+constexpr Vec2 kSecondPillPosition{170, -235};
+constexpr Vec2 kThirdPillPosition{170, -345};
 constexpr Vec2 kSettingsPosition{-100, -105};
-constexpr Vec2 kQualityPosition{-100, -240};
-constexpr Vec2 kQualityButtonSize{170, 96};
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
 constexpr Vec2 kMovesPlateSize{240, 120};
@@ -133,22 +132,6 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   settings->onClick.Add(ui, [ui] { ui->OnClickSettings(); });
   ui->settingsButton = settings.node;
 
-  // The quality switch is for testers: it stays hidden in the game.
-  const Ref<Node> quality = NewPanel(topRight, Anchors::TopRight(), {kQualityButtonSize.x, 3 * kQualityButtonSize.y},
-                                     kQualityPosition, "QualityButtons");
-  const std::pair<const char*, void (InGameUIManager::*)()> qualities[] = {
-      {"Low", &InGameUIManager::OnClickLowQuality},
-      {"Mid", &InGameUIManager::OnClickMidQuality},
-      {"High", &InGameUIManager::OnClickHighQuality}};
-  float qualityY = kQualityButtonSize.y;
-  for (const auto& [label, click] : qualities) {
-    const Kit::ButtonParts button = Kit::Button(quality, Kit::Blue, label, {}, kQualityButtonSize);
-    RectOf(button.node)->SetAnchoredPosition({0, qualityY});
-    button->onClick.Add(ui, [ui, click] { (ui.Get()->*click)(); });
-    qualityY -= kQualityButtonSize.y;
-  }
-  quality->SetActive(false);
-
   // The zone's lock: collected of needed.
   const Ref<Node> zone = NewPanel(root, Anchors::Top(), kZoneBarSize, kZoneBarPosition, "ZonePanel");
   ui->zoningFillerPanel = zone;
@@ -193,7 +176,7 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   const Ref<ArtDifficultCustomizer> decoration = root->Add<ArtDifficultCustomizer>();
   for (const float side : {-1.0F, 1.0F}) {
     const Ref<Image> sparkle =
-        NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 150, -100});
+        NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 48, -100});
     sparkle->raycastTarget = false;
     decoration->normal.push_back(sparkle->node);
   }
@@ -232,6 +215,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   hand->node->SetName("Hand");
   ui->handUI = hand->node;
   hand->node->SetActive(false);
+
+  BuildTutorials(root);
 
   // The floating text of the field, copied at world places.
   const Ref<Node> texts = NewNode("WorldTexts", worldParent);

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "framework/injection/di_container.h"
 #include "play/game_manager.h"
+#include "play/mechanic_tutorial_popup.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/cannon_manager.h"
 
@@ -63,6 +64,7 @@ void NeroOrbTutorialManager::InitNeroOrbTutorialManager() {
     return;
   }
   node->SetActive(true);
+  After(kPopupDelay, [this] { _uiFrame->Open<MechanicTutorialPopup>(); });
   After(kTutorialPanelDelay, [this] {
     if (IsDone()) {
       SwitchOff();

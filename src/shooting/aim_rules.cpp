@@ -59,8 +59,10 @@ void TraceAimPath(Vec3 emitterPosition, Vec2 start, Vec2 direction, const AimPat
   for (int r = settings.maxReflectionCount; r >= 1; --r) {
     list().push_back(AtDepthZero(p));
     const std::vector<AimHit> hits = cast(p, d);
-    const auto hit =
-        std::find_if(hits.begin(), hits.end(), [ignored](const AimHit& h) { return h.collider != ignored; });
+    // A wall the path is already leaving (one that overlaps the wall it just left) does not turn it back.
+    const auto hit = std::find_if(hits.begin(), hits.end(), [ignored, d](const AimHit& h) {
+      return h.collider != ignored && (h.kind != AimHitKind::Wall || glm::dot(d, h.normal) < 0);
+    });
     if (hit == hits.end()) {
       p += d * settings.maxStepDistance;
       continue;

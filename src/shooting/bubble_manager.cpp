@@ -255,6 +255,8 @@ void BubbleManager::FireMaterial() {
 }
 
 void BubbleManager::PushedAnimation(Vec3 origin) {
+  // A nudge still running ends first, so the bubble always comes back to its cell and never drifts.
+  CompleteTweens(node);
   const Vec3 position = node->LocalPosition();
   const Vec3 away = node->Position() - origin;
   const Vec3 step = glm::length(away) <= 1e-5F ? Vec3(0) : Normalized(away) / 10.0F;

@@ -193,6 +193,8 @@ void BounceManager::FaceDirection(Vec2 direction) {
 void BounceManager::OnContactBegin(const Contact2D& contact) {
   const Ref<Node> other = OwnerOf(contact.other);
   if (!other || !other->HasTag(kSideWallTag)) return;
+  // Two walls that overlap touch the ball together; only one may turn it.
+  if (glm::dot(startVelocity, contact.normal) >= 0) return;
   ReflectProjectile(contact.normal);
 }
 

@@ -68,6 +68,12 @@ class ProjectileReflectionEmitter final : public Component {
   // The path reflects at least once.
   bool IsMakingAReflectionShot() const;
   void SetNoReflectionMode(bool isOn) { noReflectionMode = isOn; }
+  // Where the infinite lines a1a2 and b1b2 meet; `found` is false for parallel lines, which give zero.
+  static Vec2 GetIntersectionPointCoordinates(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2, bool& found) {
+    const LineIntersection meeting = popcomb::GetIntersectionPointCoordinates(a1, a2, b1, b2);
+    found = meeting.found;
+    return meeting.point;
+  }
 
   // Computes the path from the barrel and writes it into the segments.
   void DrawPredictedReflectionPattern2D();

@@ -143,6 +143,26 @@ TEST(AimRulesTest, APathStepsOverBallsAndStopsAtTheCeilingOrRunsOutOnAWall) {
   EXPECT_EQ(path.lastLinePoint, path.segments[1].back());
 }
 
+TEST(AimRulesTest, AWallOverlappingTheOneJustLeftDoesNotTurnThePathBack) {
+  // A short wall stands in the right wall's place; the path leaving it must not bounce between the two.
+  const Field field{{{{-1.2F, 7.5F}, AimHitKind::AimableBubble}}, 12.0F};
+  const AimCast plain = field.Cast();
+  const AimCast doubled = [&plain](Vec2 origin, Vec2 d) {
+    std::vector<AimHit> withTwin;
+    // From the wall's face the twin is met at once, and it faces the way the path now goes.
+    if (origin.x >= kWallX - kNear) withTwin.push_back({4, AimHitKind::Wall, origin, {-1, 0}});
+    for (const AimHit& hit : plain(origin, d)) {
+      withTwin.push_back(hit);
+      if (hit.collider == 1) withTwin.push_back({4, AimHitKind::Wall, hit.point, hit.normal});
+    }
+    return withTwin;
+  };
+  AimPath path;
+  TraceAimPath(kEmitter, kStart, Direction(-30), {}, doubled, path);
+  EXPECT_EQ(path.Reflections(), 1);
+  EXPECT_EQ(path.aimedCollider, 10U);
+}
+
 TEST(AimRulesTest, NoReflectionModeEndsAtTheFirstWall) {
   const Field field{{}, 12.0F};
   AimPath path;

@@ -97,11 +97,13 @@ int Run(int argc, const char* const* argv) {
   FreshFolder fresh;
   options.game.engine.dataFolder = fresh.Path();
   std::string storeFile;
+  std::string levelsFile;
   Options commandLine("popcomb-playtest");
   commandLine.AddGame(options.game.engine, options.game.remoteFile);
   commandLine.Add("--seed", options.game.engine.seed, "The random seed");
   commandLine.Add("--now", options.now, "The device's local time at launch, like 2030-01-07T12:00:00");
   commandLine.AddFile("--store", storeFile, "A JSON object of settings-store keys to write before launch");
+  commandLine.AddFile("--levels", levelsFile, "A JSON array of level records to play in place of the list LV5");
   const Options::Outcome outcome = commandLine.Parse(argc, argv);
   if (!outcome.shouldRun) return outcome.Finish();
 
@@ -110,6 +112,7 @@ int Run(int argc, const char* const* argv) {
     options.game.engine.dataFolder = fresh.Path();
   }
   if (!storeFile.empty()) options.store = ReadStoreFile(storeFile);
+  if (!levelsFile.empty()) options.game.lv5Levels = ReadLevelsFile(levelsFile);
   options.allocations = [] { return allocationCount.load(std::memory_order_relaxed); };
 
   // A reader that goes away ends the run as the end of input does, rather than killing it before the store's

@@ -25,6 +25,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/ui.h"
 #include "engine/window/window.h"
+#include "tools/playtest/playtest_level.h"
 
 namespace popcomb {
 
@@ -73,6 +74,13 @@ struct PlaytestStats {
   int objects = 0;
 };
 
+// How the bot's play of a level ended: "won", "outOfMoves" (the out-of-moves offer opened), "locked" (the zone-lock
+// offer opened) or "stuck" (nothing it could shoot, or the level stopped moving).
+struct AutoplayOutcome {
+  std::string result;
+  int shots = 0;
+};
+
 class PlaytestDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -101,6 +109,11 @@ class PlaytestDriver {
   void Screenshot(const std::string& path);
   // The figures since the previous call.
   PlaytestStats TakeStats();
+  // The level being played, or empty outside one.
+  std::optional<PlaytestLevel> Level() const;
+  // The bot plays the level by touches, without boosters: it aims and fires, or taps the swap button, frame by
+  // frame, until the level is won or an offer opens. Throws std::runtime_error outside a level.
+  AutoplayOutcome Autoplay();
   // What the game did since the previous call, in order, each as an object with its "type": the analytics
   // stand-in's records, "notification", "haptic", "sound" and "error".
   std::vector<Json::Value> TakeEvents();
@@ -111,6 +124,12 @@ class PlaytestDriver {
 
  private:
   void RequireDrawing() const;
+  // The end of the bot's play, once it has come.
+  std::optional<std::string> AutoplayEnd() const;
+  // Turns the barrel to `angle` as a finger would, and lifts the finger to fire.
+  void AimAndFire(float angle);
+  // Taps the visible swap button; false when none is there.
+  bool TapSwapButton();
   // Appends what the analytics, the notifications and the haptics recorded since the last look.
   void CollectRecorded();
 

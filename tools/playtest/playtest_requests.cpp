@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "levels/level_file.h"
 #include "platform/stand_ins.h"
 
 namespace popcomb {
@@ -200,12 +201,54 @@ Json::Value Events(PlaytestDriver& driver, const Json::Value& request) {
   return {{"events", driver.TakeEvents()}};
 }
 
+Json::Value Pixel(Vec2 pixel) { return Json::Value::array({pixel.x, pixel.y}); }
+
+Json::Value LevelRequest(PlaytestDriver& driver, const Json::Value& request) {
+  CheckMembers(request, {});
+  const std::optional<PlaytestLevel> level = driver.Level();
+  if (!level) throw RequestError("No level is being played");
+  Json::Value cells = Json::Value::array();
+  for (const PlaytestCell& cell : level->cells) {
+    cells.push_back({{"c", cell.c},
+                     {"r", cell.r},
+                     {"kind", static_cast<int>(cell.kind)},
+                     {"x", cell.pixel.x},
+                     {"y", cell.pixel.y}});
+  }
+  return {{"state", GameStateName(level->state)},
+          {"moves", level->moves},
+          {"stars", level->stars},
+          {"ready", level->ready},
+          {"loaded", static_cast<int>(level->loaded)},
+          {"next", static_cast<int>(level->next)},
+          {"barrel", Pixel(level->barrel)},
+          {"cells", std::move(cells)},
+          {"falling", level->falling}};
+}
+
+Json::Value AutoplayRequest(PlaytestDriver& driver, const Json::Value& request) {
+  CheckMembers(request, {});
+  if (!driver.Level()) throw RequestError("No level is being played");
+  const AutoplayOutcome outcome = driver.Autoplay();
+  return {{"result", outcome.result}, {"shots", outcome.shots}};
+}
+
 using Request = Json::Value (*)(PlaytestDriver&, const Json::Value&);
 
 const std::map<std::string, Request, std::less<>> kRequests = {
-    {"clock", ClockRequest},    {"events", Events}, {"key", KeyRequest}, {"platform", PlatformRequest},
-    {"screenshot", Screenshot}, {"stats", Stats},   {"step", Step},      {"store", StoreRequest},
-    {"text", TextRequest},      {"touch", Touch},   {"ui", UiRequest},
+    {"autoplay", AutoplayRequest},
+    {"clock", ClockRequest},
+    {"events", Events},
+    {"key", KeyRequest},
+    {"level", LevelRequest},
+    {"platform", PlatformRequest},
+    {"screenshot", Screenshot},
+    {"stats", Stats},
+    {"step", Step},
+    {"store", StoreRequest},
+    {"text", TextRequest},
+    {"touch", Touch},
+    {"ui", UiRequest},
 };
 
 std::string KnownRequests() {
@@ -271,6 +314,31 @@ std::vector<Store::Entry> ReadStoreFile(const std::string& path) {
     }
   }
   return entries;
+}
+
+LevelList ReadLevelsFile(const std::string& path) {
+  Json::Value records;
+  try {
+    records = Json::ReadFile(path);
+  } catch (const std::exception& error) {
+    throw LaunchError(fmt::format("The levels file: {}", error.what()));
+  }
+  if (!records.is_array()) throw LaunchError(fmt::format("The levels file {} must hold a JSON array of levels", path));
+  LevelList levels;
+  for (size_t i = 0; i < records.size(); ++i) {
+    // Level numbers count from 1, as the content's level files do.
+    const size_t number = i + 1;
+    if (!records[i].is_object()) {
+      Log::Warning("The level {} of {} is left out: it is no JSON object", number, path);
+      levels.push_back(nullptr);
+      continue;
+    }
+    LevelReadResult read = ReadLevel(Json::Dump(records[i]));
+    for (const std::string& warning : read.warnings) Log::Warning("The level {} of {}: {}", number, path, warning);
+    if (!read.record) Log::Warning("The level {} of {} is left out: {}", number, path, read.refusal);
+    levels.push_back(std::move(read.record));
+  }
+  return levels;
 }
 
 }  // namespace popcomb

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/json/json.h"
+#include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "tests/support/engine_test.h"
 
@@ -43,7 +44,7 @@ TEST_F(PlaytestRequests, BadRequestsAreAnsweredAndTheGameGoesOn) {
       {"", "Not JSON"},
       {"[1, 2]", "a JSON object with \"do\""},
       {R"({"frames": 3})", "a JSON object with \"do\""},
-      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows clock, events, key,"},
+      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows autoplay, clock, events, key, level,"},
       {R"({"do": "step"})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": 2, "seconds": 1})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": -1})", "'frames' must be a whole number"},
@@ -203,6 +204,39 @@ TEST(PlaytestStoreFile, RefusesWhatTheStoreCannotHold) {
     const std::string file = folder.Write("store.json", bad.text);
     EXPECT_THAT([&] { ReadStoreFile(file); }, testing::ThrowsMessage<LaunchError>(testing::HasSubstr(bad.says)))
         << bad.text;
+  }
+}
+
+TEST(PlaytestLevelsFile, ABadRecordIsNamedAndCountsAsMissing) {
+  const ErrorTrap log;
+  const TempFolder folder;
+  const std::string file = folder.Write("levels.json", R"([
+    {"shotsCount": 12, "Grid_Width": 9, "Grid_Height": 1, "Tiles": [0, 0, 0, 1, 1, 1]},
+    {"Grid_Width": 40},
+    7
+  ])");
+  const LevelList levels = ReadLevelsFile(file);
+  ASSERT_EQ(levels.size(), 3U);
+  ASSERT_TRUE(levels[0]);
+  EXPECT_EQ(levels[0]->shotsCount, 12);
+  EXPECT_FALSE(levels[1]);
+  EXPECT_FALSE(levels[2]);
+  EXPECT_EQ(log.CountLines("The level 2 of " + file + " is left out: Grid_Width is 40"), 1);
+  EXPECT_EQ(log.CountLines("The level 3 of " + file + " is left out"), 1);
+
+  // The game plays the list in place of its own.
+  PlaytestDriver driver({.game = {.lv5Levels = levels}, .canDraw = false});
+  driver.Step(60);
+  ASSERT_TRUE(LevelsLibraryManager::Instance);
+  EXPECT_EQ(*LevelsLibraryManager::Instance->LV5Levels, levels);
+}
+
+TEST(PlaytestLevelsFile, RefusesAFileThatHoldsNoList) {
+  const TempFolder folder;
+  for (const char* text : {R"({"shotsCount": 3})", "["}) {
+    const std::string file = folder.Write("levels.json", text);
+    EXPECT_THAT([&] { ReadLevelsFile(file); }, testing::ThrowsMessage<LaunchError>(testing::HasSubstr("levels")))
+        << text;
   }
 }
 

@@ -1,0 +1,39 @@
+#include "play/fake_collider_detector_view.h"
+
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "play/fake_collider_detector.h"
+
+namespace popcomb {
+namespace {
+
+// World units about the cannon: the walls stand at about +-2.52, the cannon's base is 1.25 across.
+constexpr float kRampLength = 1.9F;
+constexpr float kRampThickness = 0.16F;
+constexpr float kRampSlopeDegrees = 12;
+constexpr float kRampCentreX = 1.62F;
+constexpr float kRampCentreY = 0.55F;
+
+}  // namespace
+
+Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
+  const Ref<Node> floor = cannonNode->AddChild("Star Floor");
+  // One body for both ramps, so that their contacts reach the detector on it; it climbs with the cannon.
+  floor->Add<Body2D>(BodyType::Kinematic);
+  for (const float side : {-1.0F, 1.0F}) {
+    const Ref<Node> ramp =
+        floor->AddChild(side < 0 ? "Left Ramp" : "Right Ramp", {side * kRampCentreX, kRampCentreY, 0});
+    // Down toward the middle.
+    ramp->SetLocalAngles({0, 0, side * kRampSlopeDegrees});
+    ramp->Add<BoxCollider2D>(Vec2{kRampLength, kRampThickness});
+    const Ref<SpriteRenderer> sprite = ramp->Add<SpriteRenderer>();
+    sprite->sprite = Sprite("play/ramp");
+    sprite->drawMode = SpriteDrawMode::Sliced;
+    sprite->size = {kRampLength, kRampThickness * 1.6F};
+    sprite->sortingOrder = 2;
+  }
+  return floor->Add<FakeColliderDetector>();
+}
+
+}  // namespace popcomb

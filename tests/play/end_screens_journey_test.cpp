@@ -1,0 +1,193 @@
+// The end screens in the real level scene: what the level-complete screen credits after the first win, and the
+// revive ladder of one level run out of moves five times.
+#include "engine/store/store.h"
+#include "framework/ui/ui_frame.h"
+#include "levels/level_manager.h"
+#include "play/in_game_ui_manager.h"
+#include "play/leaderboard.h"
+#include "play/level_pass.h"
+#include "play/more_moves_popup.h"
+#include "services/save/game_data.h"
+#include "tests/play/level_scene.h"
+
+namespace popcomb {
+namespace {
+
+using EndScreensInLevel = LevelScene;
+
+std::vector<Json::Value> Of(const std::vector<Json::Value>& events, const std::string& type) {
+  std::vector<Json::Value> found;
+  for (const Json::Value& event : events) {
+    if (event.value("type", "") == type) found.push_back(event);
+  }
+  return found;
+}
+
+std::vector<std::string> DesignNames(const std::vector<Json::Value>& events, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const Json::Value& event : Of(events, "design")) {
+    const std::string name = event.value("name", "");
+    if (name.rfind(prefix, 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+// The first win of a fresh save, from the moment the level is won: the stars reach the screen, the weekly
+// leaderboard, the diorama and the analytics, and an interstitial follows 2 s after the screen opens.
+TEST_F(EndScreensInLevel, TheFirstWinCreditsItsStarsAndShowsTheLeaderboard) {
+  flow->StartGame(false);
+  flow->ShotDone();
+  flow->myStars = 23;
+  flow->Win(0);
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  for (int frames = 0; frames < 180 && !frame->IsVisible<LevelPass>(); ++frames) game.Step();
+  ASSERT_TRUE(frame->IsVisible<LevelPass>());
+  game.Step(2);
+  const Ref<LevelPass> screen = frame->GetScreen<LevelPass>();
+  EXPECT_EQ(screen->starsNumber, 23);
+  EXPECT_EQ(Store::GetInt("GameWon"), 1);
+  const int rank = Store::GetInt(LB_Main::kRankKey);
+  EXPECT_GE(rank, 900);
+  EXPECT_LE(rank, 905);
+  EXPECT_EQ(data->leaderboardScore, 23);
+  EXPECT_EQ(data->_DioramaData.currencyAvailableCount, 23);
+  EXPECT_EQ(data->stars, 0) << "the save record's stars are not this screen's";
+
+  std::vector<Json::Value> events = game.TakeEvents();
+  std::vector<Json::Value> earned;
+  for (const Json::Value& event : Of(events, "custom")) {
+    if (event.value("name", "") == "stars_earned") earned.push_back(event["properties"]);
+  }
+  ASSERT_EQ(earned.size(), 1U);
+  EXPECT_EQ(earned[0].value("nb_stars", 0), 23);
+  EXPECT_EQ(earned[0].value("source", ""), "end_level");
+  EXPECT_EQ(earned[0].value("current_level", 0), 2) << "the win has advanced the level";
+
+  game.Step(54);
+  events = game.TakeEvents();
+  const auto interstitials = [&events] {
+    int count = 0;
+    for (const Json::Value& ad : Of(events, "ad"))
+      count += ad.value("kind", "").find("nterstitial") != std::string::npos;
+    return count;
+  };
+  EXPECT_EQ(interstitials(), 0) << "not before 2 s";
+  game.Step(66);
+  events = game.TakeEvents();
+  EXPECT_EQ(interstitials(), 1);
+
+  // The row climbs past the bots and settles on the new rank.
+  game.Step(60 * 9);
+  const Ref<LB_Main> board = screen->leader2;
+  ASSERT_TRUE(board->m_PlayerSlot);
+  EXPECT_EQ(board->m_PlayerSlot->m_Rank, rank);
+  EXPECT_EQ(board->m_PlayerSlot->m_TextScore->text, "23");
+}
+
+// One doubling a screen: a second video finds both buttons gone and credits nothing.
+TEST_F(EndScreensInLevel, TheStarsAreDoubledOnce) {
+  flow->StartGame(false);
+  flow->myStars = 10;
+  flow->Win(0);
+  game.Step(120);
+  const Ref<LevelPass> screen = InGameUIManager::sharedInstance->_uiFrame->GetScreen<LevelPass>();
+  screen->ShowRVLeader();
+  game.Step(60 * 4);
+  EXPECT_EQ(screen->starsNumber, 20);
+  EXPECT_EQ(flow->myStars, 20);
+  EXPECT_FALSE(screen->rvLeader->IsActiveSelf());
+  EXPECT_FALSE(screen->rvLeaderAndPaint->IsActiveSelf());
+  const int score = data->leaderboardScore;
+  EXPECT_EQ(score, 20);
+  screen->OnClickDoubleStarsAndPaint();
+  screen->ShowRVLeader();
+  game.Step(60 * 4);
+  EXPECT_EQ(screen->starsNumber, 20);
+  EXPECT_EQ(data->leaderboardScore, score);
+}
+
+// Level 12 with 400 coins and a streak of 7, run out of moves five times.
+TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
+  data->currentlevel = 12;
+  data->coins = 400;
+  data->ForceSetWinStreak(7);
+  flow->StartGame(false);
+  flow->currentLevel = 12;
+  const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+  const Ref<MoreMovesPopup> offer = ui->_uiFrame->GetScreen<MoreMovesPopup>();
+  game.TakeEvents();
+  const auto runOut = [&] {
+    ui->ShowMoreMovesPopup();
+    game.Step(60);
+    EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
+  };
+
+  runOut();
+  EXPECT_TRUE(offer->freeRevivePanel->IsActiveSelf());
+  offer->OnClickFreeRevive();
+  game.Step(60);
+  EXPECT_EQ(data->currentWinStreak, 5);
+  runOut();
+  offer->OnClickFreeRevive();
+  game.Step(60);
+  EXPECT_EQ(data->usedFreeRevivesCount, 2);
+  EXPECT_EQ(data->currentWinStreak, 3);
+
+  runOut();
+  EXPECT_FALSE(offer->reviveRVBtn->IsActiveSelf());
+  EXPECT_EQ(offer->moreMovesCostText->text, "150");
+  offer->OnClickGetMovesByHardCurrency();
+  game.Step(60);
+  EXPECT_EQ(data->coins, 250);
+  EXPECT_EQ(data->currentWinStreak, 1);
+  EXPECT_TRUE(offer->boosterToGiveType == InGameBooster::booster1 ||
+              offer->boosterToGiveType == InGameBooster::booster2);
+  std::vector<Json::Value> events = game.TakeEvents();
+  const std::vector<Json::Value> spends = Of(events, "transaction");
+  ASSERT_FALSE(spends.empty());
+  EXPECT_EQ(spends.back().value("subPlacement", ""), "egp_step_3");
+  EXPECT_EQ(spends.back()["level"].dump(), "\"13\"");
+  EXPECT_EQ(spends.back().value("nbUnits", 0), 150);
+
+  runOut();
+  EXPECT_EQ(offer->moreMovesCostText->text, "200");
+  offer->OnClickGetMovesByHardCurrency();
+  game.Step(60);
+  EXPECT_EQ(data->coins, 50);
+  EXPECT_EQ(data->currentWinStreak, 0);
+
+  runOut();
+  offer->OnClickGetMovesByHardCurrency();
+  game.Step(60);
+  EXPECT_EQ(data->coins, 50);
+  EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
+  offer->OnClickClose();
+  game.Step(60);
+  EXPECT_FALSE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
+
+  events = game.TakeEvents();
+  EXPECT_EQ(DesignNames(events, "Revive Shop Opened"), std::vector<std::string>{"Revive Shop Opened:Level 12"});
+  EXPECT_EQ(DesignNames(events, "Revive Cancel"), std::vector<std::string>{"Revive Cancel:Level 12:index:3"});
+  EXPECT_EQ(flow->gameState, GameState::Lose);
+}
+
+TEST_F(EndScreensInLevel, EachOpeningNamesItsStep) {
+  flow->StartGame(false);
+  data->usedFreeRevivesCount = 2;
+  const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+  game.TakeEvents();
+  std::vector<std::string> opened;
+  for (int i = 0; i < 5; ++i) {
+    ui->ShowMoreMovesPopup();
+    game.Step(60);
+    ui->_uiFrame->Close<MoreMovesPopup>();
+    game.Step(60);
+  }
+  EXPECT_EQ(DesignNames(game.TakeEvents(), "Revive Open"),
+            (std::vector<std::string>{"Revive Open:Level 1:index:0", "Revive Open:Level 1:index:1",
+                                      "Revive Open:Level 1:index:2", "Revive Open:Level 1:index:3",
+                                      "Revive Open:Level 1:index:3"}));
+}
+
+}  // namespace
+}  // namespace popcomb
