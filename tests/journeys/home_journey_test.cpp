@@ -7,6 +7,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/more_lives_popup.h"
 #include "engine/json/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
@@ -365,6 +366,28 @@ TEST(HomePlay, ThePlayButtonNamesTheLevelAndItsDifficulty) {
     EXPECT_EQ(screen->playButtonWithLevelHardLabel->IsActiveSelf(), c.isHardBadge) << c.level;
     EXPECT_EQ(screen->playButtonWithLevelSuperHardLabel->IsActiveSelf(), c.isSuperHardBadge) << c.level;
   }
+}
+
+TEST(HomeLives, InALevelTheLivesPopupCountsDownByItself) {
+  HomeGame home(R"({"currentLives": 5})");
+  home.Tap("PlayLevel");
+  home.game.Step(150);
+  ASSERT_EQ(home.game.Ui().scene, "Game");
+  home.game.TakeEvents();
+  const Ref<Ombrelix::UIFrame> frame = FindComponent<Ombrelix::UIFrame>();
+  ASSERT_TRUE(frame);
+  frame->Open<MoreLivesNavBarScreen>();
+  home.game.Step(30);
+  // No top bar here: the lives routine writes into the popup's own countdown.
+  EXPECT_EQ(home.game.Ui().Node("Timer").text, "30:00");
+  home.game.HoldClock(false);
+  home.game.Step(90);
+  EXPECT_EQ(home.game.Ui().Node("Timer").text, "29:58");
+  std::vector<std::string> designs;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event["type"] == "design") designs.push_back(event["name"].get<std::string>());
+  }
+  EXPECT_THAT(designs, testing::Contains("Life Refill Open:Level 1:InGame"));
 }
 
 struct PlayButtonCase {
