@@ -18,6 +18,8 @@ constexpr double kSpecialCurrencyDelaySeconds = 1;
 // The play button breathes, so the eye finds it first.
 constexpr float kBreathScale = 1.05F;
 constexpr float kBreathSeconds = 0.8F;
+// With the gallery and no city, the horizontal map lies under the play button, which stands this much higher.
+constexpr float kGalleryPlayButtonLift = 100;
 
 }  // namespace
 
@@ -42,6 +44,10 @@ void HomeNavBarScreen::OnWake() {
     if (RightHUD) rightHUDDefaultX = RectOf(RightHUD)->AnchoredPosition().x;
   } else {
     Destroy(node);
+  }
+  if (ABManager::GallerySettingsConfig().GalleryEnabled && !IsDioramaOn() && playButton) {
+    const Ref<RectTransform> rect = RectOf(playButton);
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, kGalleryPlayButtonLift));
   }
   if (IsDioramaOn()) {
     if (playButton) playButton->SetActive(true);

@@ -7,6 +7,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/more_lives_popup.h"
 #include "engine/json/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
@@ -365,6 +366,142 @@ TEST(HomePlay, ThePlayButtonNamesTheLevelAndItsDifficulty) {
     EXPECT_EQ(screen->playButtonWithLevelHardLabel->IsActiveSelf(), c.isHardBadge) << c.level;
     EXPECT_EQ(screen->playButtonWithLevelSuperHardLabel->IsActiveSelf(), c.isSuperHardBadge) << c.level;
   }
+}
+
+TEST(HomeLives, InALevelTheLivesPopupCountsDownByItself) {
+  HomeGame home(R"({"currentLives": 5})");
+  home.Tap("PlayLevel");
+  home.game.Step(150);
+  ASSERT_EQ(home.game.Ui().scene, "Game");
+  home.game.TakeEvents();
+  const Ref<Ombrelix::UIFrame> frame = FindComponent<Ombrelix::UIFrame>();
+  ASSERT_TRUE(frame);
+  frame->Open<MoreLivesNavBarScreen>();
+  home.game.Step(30);
+  // No top bar here: the lives routine writes into the popup's own countdown.
+  EXPECT_EQ(home.game.Ui().Node("Timer").text, "30:00");
+  home.game.HoldClock(false);
+  home.game.Step(90);
+  EXPECT_EQ(home.game.Ui().Node("Timer").text, "29:58");
+  std::vector<std::string> designs;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event["type"] == "design") designs.push_back(event["name"].get<std::string>());
+  }
+  EXPECT_THAT(designs, testing::Contains("Life Refill Open:Level 1:InGame"));
+}
+
+struct PlayButtonCase {
+  const char* name;
+  const char* remote;
+  bool isPlainShown;
+  bool isLevelShown;
+  float lift;
+};
+
+TEST(HomePlay, TheRemoteSettingsPickThePlayButtonAndWhereItStands) {
+  float restY = 0;
+  {
+    const HomeGame plain(R"({})", R"({"DioramaConfig": {"DioramaEnabled": false}})");
+    restY = RectOf(HomeNavBarScreen::Instance->playButton)->AnchoredPosition().y;
+  }
+  const PlayButtonCase cases[] = {
+      {"city", "{}", false, true, 0},
+      {"saga map", R"({"DioramaConfig": {"DioramaEnabled": false}})", true, false, 0},
+      // The horizontal map of the gallery lies under the button.
+      {"gallery", R"({"DioramaConfig": {"DioramaEnabled": false}, "GallerySettingsConfig": {"GalleryEnabled": true}})",
+       true, false, 100},
+      // The city's button names the level; the gallery moves only the plain one.
+      {"gallery and city", R"({"GallerySettingsConfig": {"GalleryEnabled": true}})", false, true, 0},
+  };
+  for (const PlayButtonCase& c : cases) {
+    HomeGame home(R"({})", c.remote);
+    const Ref<HomeNavBarScreen> screen = HomeNavBarScreen::Instance;
+    EXPECT_EQ(screen->playButton->IsActiveSelf(), c.isPlainShown) << c.name;
+    EXPECT_EQ(screen->playButtonWithLevel->IsActiveSelf(), c.isLevelShown) << c.name;
+    EXPECT_EQ(RectOf(screen->playButton)->AnchoredPosition().y, restY + c.lift) << c.name;
+  }
+}
+
+struct TowerCase {
+  const char* name;
+  const char* save;
+  const char* tower;
+  const char* caption;
+};
+
+TEST(HomePlay, ThePlayButtonOffersTheTowerOnItsLevelsUntilItIsPlayedOrSkipped) {
+  const TowerCase cases[] = {
+      {"first level", R"({"currentlevel": 1})", "", "Zodiz Erovavaz"},
+      {"first level, not at the start", R"({"currentlevel": 1})", R"(, "isShowTowerMinigameAtStart": false)",
+       "Level 1"},
+      {"every tenth", R"({"currentlevel": 20})", "", "Zodiz Erovavaz"},
+      {"between", R"({"currentlevel": 17})", "", "Level 17"},
+      {"skipped", R"({"currentlevel": 20, "isSkippedTowerMinigame": true})", "", "Level 20"},
+      {"finished", R"({"currentlevel": 30, "isFinishedTowerMinigame": true})", "", "Level 30"},
+      // A frequency of 0 never matches.
+      {"no frequency", R"({"currentlevel": 20})", R"(, "frequency": 0)", "Level 20"},
+  };
+  for (const TowerCase& c : cases) {
+    HomeGame home(c.save, std::string(R"({"TowerMinigameConfig": {"isUseTowerMinigame": true)") + c.tower + "}}");
+    const Ref<HomeNavBarScreen> screen = HomeNavBarScreen::Instance;
+    EXPECT_EQ(screen->playButtonDioramaText->text, c.caption) << c.name;
+    EXPECT_EQ(screen->isShowingMinigameStatus, std::string(c.caption) == "Zodiz Erovavaz") << c.name;
+  }
+}
+
+struct CooldownCase {
+  const char* name;
+  const char* save;
+  int lives;
+  int challengeCooldown;
+  int specialCooldown;
+};
+
+TEST(HomePlay, APlayCountsTheCalendarCooldownsFromTheirLevelsButNotWithoutALife) {
+  const CooldownCase cases[] = {
+      {"before both", R"({"currentlevel": 15})", 4, 0, 0},
+      {"daily challenge open", R"({"currentlevel": 16})", 4, 1, 0},
+      {"both open", R"({"currentlevel": 22})", 4, 1, 1},
+      {"no life", R"({"currentlevel": 22, "currentLives": 0, "dateWhenNeededAlife": "2030-01-07T12:20:00"})", 0, 0, 0},
+  };
+  for (const CooldownCase& c : cases) {
+    HomeGame home(c.save);
+    home.Tap("PlayLevel");
+    const Ref<GameData> record = Service<GameData>();
+    EXPECT_EQ(record->currentLives, c.lives) << c.name;
+    EXPECT_EQ(record->currentDailyChallengePopupCoolDown, c.challengeCooldown) << c.name;
+    EXPECT_EQ(record->currentSpecialLevelPopupCoolDown, c.specialCooldown) << c.name;
+  }
+}
+
+TEST(HomeQueue, LeavingTheMainMenuByAnyRoadDropsItsWaitingPopups) {
+  HomeGame home(R"({})");
+  const Ref<PopupListSystem> queue = PopupListSystem::Instance;
+  int shown = 0;
+  queue->AddPopupAction(PopupType::DailyGift, [&shown] { ++shown; });
+  queue->AddPopupAction(PopupType::DailyChallenge, [&shown] { ++shown; });
+  home.game.Step(PopupListSystem::kFramesToStartExecuting + 1);
+  ASSERT_EQ(shown, 1);
+  // As the race does when it takes the player to its own scene.
+  Scenes::Load("Game");
+  home.game.Step(2);
+  EXPECT_EQ(PopupListSystem::Instance, queue);
+  EXPECT_TRUE(queue->Actions().empty());
+  EXPECT_FALSE(queue->isMakingAction);
+  home.game.Step(60);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(HomeLives, TheCountdownOutlivesTheLabelsItWasGiven) {
+  HomeGame home(R"({"currentLives": 3, "dateWhenNeededAlife": "2030-01-07T12:00:02"})");
+  const Ref<Node> gone = NewNode("GoneScreen");
+  Service<LivesManager>()->UpdateLivesUI(gone->Add<Label>(), NewNode("GoneCount", gone)->Add<Label>());
+  Destroy(gone);
+  home.game.HoldClock(false);
+  // Ticks and the refill that ends them, with nowhere left to write.
+  home.game.Step(60 * 3);
+  EXPECT_EQ(Service<GameData>()->currentLives, 4);
+  EXPECT_TRUE(home.log.TakeErrors().empty());
 }
 
 }  // namespace

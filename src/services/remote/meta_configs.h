@@ -245,7 +245,7 @@ struct TowerMinigameConfig {
   std::string levelsFolderName = "Normal Tower Levels";
   std::string miniGameBtnName = "Zodiz Erovavaz";
   bool isShowTowerMinigameAtStart = true;
-  // Every so many levels; 0 means every level and -1 never.
+  // The play button offers the tower on every level that is a multiple of this; 0 never matches.
   int frequency = 10;
   bool isSkipLevelByRV = false;
   int coinReward = 50;
