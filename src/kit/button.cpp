@@ -115,6 +115,13 @@ void SetValue(const ButtonParts& button, std::string text) {
   Refit(button);
 }
 
+void SetButtonText(Ref<Label> labelOrValue, std::string text) {
+  if (!labelOrValue) return;
+  labelOrValue->text = std::move(text);
+  const Ref<Node> button = labelOrValue->node->Parent();
+  if (const Ref<RectTransform> rect = button ? RectOf(button) : Ref<RectTransform>()) rect->MarkDirty();
+}
+
 void ButtonFace::Arrange(const Rect& ownRect) {
   const float height = ownRect.Height();
   const float iconHeight = height * kIconShare;

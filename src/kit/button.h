@@ -56,6 +56,8 @@ ButtonParts IconButton(Ref<Node> parent, Tone tone, Sprite icon, std::string nam
 // Changes the label or the value and fits the line again.
 void SetLabel(const ButtonParts& button, std::string text);
 void SetValue(const ButtonParts& button, std::string text);
+// The same for a behaviour that keeps only the button's label or value.
+void SetButtonText(Ref<Label> labelOrValue, std::string text);
 
 // Lays out a button's line (icon, label, value icon, value) centred on its body. The label gets what room the
 // others leave, and shrinks into it.

@@ -8,6 +8,7 @@
 #include "engine/ui/transitions.h"
 #include "kit/kit.h"
 #include "play/in_game_ui_manager.h"
+#include "play/tutorials_view.h"
 
 namespace popcomb {
 namespace {
@@ -214,6 +215,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   hand->node->SetName("Hand");
   ui->handUI = hand->node;
   hand->node->SetActive(false);
+
+  BuildTutorials(root);
 
   // The floating text of the field, copied at world places.
   const Ref<Node> texts = NewNode("WorldTexts", worldParent);

@@ -233,6 +233,7 @@ void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::
 void LB_Main::FillTopRanks() {
   const std::vector<std::string> names =
       RandomizePseudo::GetRandomPseudos(&pseudoPool, kTopPlaces, false, 1, PseudoPool::kNoMaximum);
+  const bool isAvatarOn = ABManager::_AvatarSystemConfig().avatarSystemEnabled;
   for (int place = 0; place < kTopPlaces; ++place) {
     const size_t p = static_cast<size_t>(place);
     const bool isPlayer = place == newRank - 1;
@@ -241,9 +242,10 @@ void LB_Main::FillTopRanks() {
       label->style.isRich = false;
       label->text = isPlayer ? PlayerRowName() : (p < names.size() ? names[p] : std::string());
     }
+    // With avatars on, the places show avatars rather than flags.
     if (p < flagsTopRank.size() && flagsTopRank[p]) {
       flagsTopRank[p]->sprite = isPlayer ? Sprite() : RandomFlag();
-      flagsTopRank[p]->node->SetActive(static_cast<bool>(flagsTopRank[p]->sprite));
+      flagsTopRank[p]->node->SetActive(!isAvatarOn && static_cast<bool>(flagsTopRank[p]->sprite));
     }
   }
 }

@@ -68,6 +68,7 @@ class PartyBallClip final : public TutorialClip {
 
   void Play() override {
     if (!ball) return;
+    // Again from the start: the ball back at the cannon and the row whole.
     ball->SetActive(true);
     RectOf(ball)->SetAnchoredPosition({0, -130});
     for (const Ref<Node>& bubble : bubbles) {

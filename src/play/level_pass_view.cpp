@@ -12,23 +12,24 @@
 namespace popcomb {
 namespace {
 
-constexpr float kStarsHeight = 200;
+constexpr float kStarsHeight = 180;
 constexpr Vec2 kBigStar{190, 190};
 constexpr float kStarsTextSize = 110;
 constexpr Vec2 kRaysSize{420, 420};
-constexpr float kButtonRowHeight = 172;
+constexpr float kButtonRowHeight = 160;
 constexpr Vec2 kRowButtonSize{620, 136};
 
 // The leaderboard's well, its rows and their parts.
 constexpr float kSlotOffset = 128;
-constexpr Vec2 kWellSize{740, 600};
-constexpr Vec2 kRowSize{690, 112};
-constexpr Vec2 kBadgeSize{130, 76};
-constexpr Vec2 kFlagSize{72, 50};
-constexpr Vec2 kRowStar{58, 58};
-constexpr float kRowTextSize = 48;
-constexpr float kHeaderHeight = 96;
-constexpr float kTopHeight = 210;
+constexpr Vec2 kWellSize{740, 520};
+// The player's row grows to 1.6 times this while it climbs, over the well's edges.
+constexpr Vec2 kRowSize{540, 108};
+constexpr Vec2 kBadgeSize{116, 70};
+constexpr Vec2 kFlagSize{60, 42};
+constexpr Vec2 kRowStar{52, 52};
+constexpr float kRowTextSize = 44;
+constexpr float kHeaderHeight = 80;
+constexpr float kTopHeight = 180;
 constexpr Vec2 kMedalSize{96, 112};
 constexpr Vec2 kTopFlag{60, 42};
 constexpr Vec2 kCollectedIcon{110, 110};
@@ -63,19 +64,22 @@ void SlotTemplate(Ref<Node> root) {
   slot->changeForPlayer = {card};
   slot->changeForPlayer_To = {Sprite("screens/lb_row_bot")};
 
-  const Ref<Image> badge = NewImage(root, Sprite("screens/rank_badge"), Anchors::Left(), kBadgeSize, {80, 2});
+  const Ref<Image> badge = NewImage(root, Sprite("screens/rank_badge"), Anchors::Left(), kBadgeSize, {10, 2});
   badge->raycastTarget = false;
   slot->m_TextRank =
       Kit::Text(badge->node, "1000", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kBadgeSize - Vec2(20, 10));
-  slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(8), {190, 2});
+  slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(6), {131, 2});
   slot->m_FlagFrame->raycastTarget = false;
-  slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {190, 2}, Anchors::Left());
-  slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {300, 70}, Anchors::Left(), {390, 2});
+  slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {134, 2}, Anchors::Left());
+  slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {165, 64}, Anchors::Left(), {204, 2});
   slot->m_TextName->style.align = TextAlign::Left;
   slot->m_TextName->style.isWrapped = false;
-  const Ref<Image> star = Picture(root, Sprite("icons/star"), kRowStar, {-60, 2}, Anchors::Right());
+  slot->m_TextName->style.isShrunkToFit = true;
+  slot->m_TextName->style.minSize = Kit::kMinTextSize;
+  const Ref<Image> star = Picture(root, Sprite("icons/star"), kRowStar, {-14, 2}, Anchors::Right());
   slot->myStar = star->node;
-  slot->m_TextScore = Kit::Text(root, "0", RowText(Kit::Palette::kBrown), {150, 70}, Anchors::Right(), {-160, 2});
+  slot->m_TextScore = Kit::Text(root, "0", RowText(Kit::Palette::kBrown), {96, 64}, Anchors::Right(), {-72, 2});
+  slot->m_TextScore->style.align = TextAlign::Right;
 }
 
 // The top three: a medal each, with the name and the flag under it.
@@ -84,13 +88,13 @@ void TopThree(Ref<Node> parent, const Ref<LB_Main>& board) {
   top->Add<popcomb::Row>()->spacing = 20;
   for (int place = 1; place <= 3; ++place) {
     const Ref<Node> column =
-        NewPanel(top, Anchors::Center(), {220, kTopHeight}, Vec2(0), "Place " + std::to_string(place));
-    const Ref<Image> medal = Picture(column, Sprite("screens/medal_" + std::to_string(place)), kMedalSize, {0, 40});
+        NewPanel(top, Anchors::Center(), {236, kTopHeight}, Vec2(0), "Place " + std::to_string(place));
+    const Ref<Image> medal = Picture(column, Sprite("screens/medal_" + std::to_string(place)), kMedalSize, {0, 30});
     Kit::Text(medal->node, std::to_string(place), Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), {60, 60},
               Anchors::Center(), {0, -12});
-    board->flagsTopRank.push_back(Picture(column, Sprite(), kTopFlag, {-70, -62}));
+    board->flagsTopRank.push_back(Picture(column, Sprite(), kTopFlag, {-88, -58}));
     const Ref<Label> name =
-        Kit::Text(column, "", RowText(Kit::Palette::kBrown), {150, 56}, Anchors::Center(), {20, -62});
+        Kit::Text(column, "", RowText(Kit::Palette::kBrown), {160, 56}, Anchors::Center(), {28, -58});
     board->namesTopRank.push_back(name);
   }
 }
@@ -128,10 +132,11 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent) {
   const Ref<LB_Main> board = panel->Add<LB_Main>();
   const Ref<Column> column = panel->Add<Column>();
   column->fitsContent = true;
+  column->stretchesChildren = true;
 
   const Ref<Node> header = BodyRow(panel, "Header", kHeaderHeight);
-  Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Left(), {220, 0});
-  board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {260, 70}, Anchors::Right(), {-150, 0});
+  Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Center(), {-150, 0});
+  board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {240, 70}, Anchors::Center(), {230, 0});
   TopThree(panel, board);
 
   const Ref<Image> well = NewImage(panel, Sprite("screens/lb_panel"), Anchors::Top(), kWellSize);
@@ -139,7 +144,8 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent) {
   const Ref<Node> viewport = NewPanel(well->node, Anchors::Stretch(), {-16, -16});
   viewport->Add<ClipRect>();
   board->m_N1 = NewPanel(viewport, Anchors::Center(), {kRowSize.x, kSlotOffset}, Vec2(0), "List");
-  board->playerSlotParent = NewPanel(viewport, Anchors::Center(), {kRowSize.x, kSlotOffset}, Vec2(0), "PlayerSlot");
+  // The player's row stands over the clip, so that it may grow out of the well.
+  board->playerSlotParent = NewPanel(well->node, Anchors::Center(), {kRowSize.x, kSlotOffset}, Vec2(0), "PlayerSlot");
   board->m_PlayerSlotObject = SlotTemplate;
   board->m_SlotOffset = kSlotOffset;
   board->m_BotsAnimationEasing = Ease::InOutSine;

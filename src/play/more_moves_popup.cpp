@@ -4,6 +4,7 @@
 #include "economy/inventory_manager.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/button.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
@@ -91,8 +92,8 @@ void MoreMovesPopup::OnOpening() {
   SetActive(streakBg, _offer.showStreakExit);
   SetActive(_WinStreakRewardPanelManager, _offer.showStreakPanel);
 
-  if (moreMovesCostText) moreMovesCostText->text = std::to_string(_offer.price);
-  if (stagedGoldBtnText) stagedGoldBtnText->text = std::to_string(_offer.price);
+  Kit::SetButtonText(moreMovesCostText, std::to_string(_offer.price));
+  Kit::SetButtonText(stagedGoldBtnText, std::to_string(_offer.price));
   for (const Ref<Label>& label : numberOfMovesToAddText) {
     if (label) label->text = "+" + std::to_string(_offer.moves);
   }

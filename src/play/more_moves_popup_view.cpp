@@ -9,8 +9,13 @@
 namespace popcomb {
 namespace {
 
-constexpr float kRewardHeight = 300;
+constexpr float kRewardHeight = 360;
+// The picture stands above the line under it.
+constexpr float kPictureRise = 40;
 constexpr Vec2 kRaysSize{420, 420};
+constexpr Vec2 kBackRaysSize{1500, 1500};
+constexpr float kBackRaysAlpha = 0.16F;
+constexpr float kBackFlameAlpha = 0.5F;
 constexpr Vec2 kMovesBubbleSize{230, 230};
 constexpr float kMovesTextSize = 96;
 constexpr Vec2 kBoosterSize{130, 130};
@@ -46,11 +51,16 @@ TextStyle CountStyle(float size) { return Kit::OnColour(size, Kit::LipOf(Kit::Bl
 
 // The "+5" bubble, with the booster beside it when one comes with the revive.
 void RewardPicture(Ref<Node> parent, const Ref<MoreMovesPopup>& screen, bool withBooster) {
-  const Ref<Node> bubble = NewPanel(parent, Anchors::Center(), kMovesBubbleSize, {withBooster ? -60.0F : 0.0F, 0});
+  const Vec2 at{withBooster ? -60.0F : 0.0F, kPictureRise};
+  const Ref<Image> glow = Picture(parent, "kit/rays", kRaysSize, at);
+  Tween(glow).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
+  const Ref<Node> bubble = NewPanel(parent, Anchors::Center(), kMovesBubbleSize, at);
   Picture(bubble, "screens/moves_bubble", kMovesBubbleSize);
   screen->numberOfMovesToAddText.push_back(Kit::Text(bubble, "+5", CountStyle(kMovesTextSize), kMovesBubbleSize));
+  Kit::Text(parent, "Keep going with more moves!", Kit::Body(), Vec2(0), Anchors::Bottom(), {0, 30});
   if (!withBooster) return;
-  const Ref<Image> booster = Picture(parent, "screens/booster_bomb", kBoosterSize, {kBoosterOffset - 60, -30});
+  const Ref<Image> booster =
+      Picture(parent, "screens/booster_bomb", kBoosterSize, {kBoosterOffset - 60, kPictureRise - 30});
   booster->node->SetName("Booster");
   screen->boostersImages.push_back(booster);
   screen->freeBoostersText = Kit::Text(booster->node, "", Kit::OnColour(Kit::kCounterSize, Kit::Palette::kInk),
@@ -71,22 +81,28 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     popup.node->SetName("Out of Moves");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
 
-    // What a revive gives: rays behind a big bubble of moves, with the booster beside it.
-    const Ref<Node> reward = BodyRow(popup.body, "Reward", kRewardHeight);
-    const Ref<Image> rays = Picture(reward, "kit/rays", kRaysSize);
+    // Behind the frame: slow rays, or the warm flame of a win streak at stake.
+    const Ref<Image> rays = Picture(popup.node, "kit/rays", kBackRaysSize);
+    rays->node->MakeFirstSibling();
+    rays->color = kWhite.WithAlpha(kBackRaysAlpha);
     screen->normalBg = rays->node;
-    Tween(rays).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
-    const Ref<Image> flame = Picture(reward, "screens/streak_flame", kRaysSize);
+    Tween(rays).Spin({0, 0, -360}, 30).Relative().Loops(kEndless).Ease(Ease::Linear);
+    const Ref<Image> flame = Picture(popup.node, "screens/streak_flame", kBackRaysSize);
+    flame->node->MakeFirstSibling();
+    flame->color = kWhite.WithAlpha(kBackFlameAlpha);
     screen->streakBg = flame->node;
-    screen->movesOnlyPanel = NewPanel(reward, Anchors::Stretch(), Vec2(0), Vec2(0), "MovesOnly");
+
+    // What a revive gives: a big bubble of moves in its glow, with the booster beside it.
+    screen->movesOnlyPanel = BodyRow(popup.body, "MovesOnly", kRewardHeight);
     RewardPicture(screen->movesOnlyPanel, screen, false);
-    screen->movesAndBoosterPanel = NewPanel(reward, Anchors::Stretch(), Vec2(0), Vec2(0), "MovesAndBooster");
+    screen->movesAndBoosterPanel = BodyRow(popup.body, "MovesAndBooster", kRewardHeight);
     RewardPicture(screen->movesAndBoosterPanel, screen, true);
 
     // The staged variant's row of cards: one per video, each adding moves or boosters.
     const Ref<Node> staged = NewPanel(popup.body, Anchors::Top(), {0, kStageRowHeight + 90}, Vec2(0), "Staged");
     const Ref<Column> stagedColumn = staged->Add<Column>();
     stagedColumn->fitsContent = true;
+    stagedColumn->stretchesChildren = true;
     stagedColumn->spacing = 10;
     screen->stagedBgPanel = staged;
     screen->watchAdTitle = Kit::Text(staged, "Watch videos for more moves!", Kit::Body())->node;

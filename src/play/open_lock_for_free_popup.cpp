@@ -2,6 +2,7 @@
 
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
+#include "kit/button.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/revive_offer.h"
@@ -24,7 +25,7 @@ void OpenLockForFreePopup::OnOpening() {
   const int opened =
       InGameUIManager::sharedInstance ? InGameUIManager::sharedInstance->currentOpenLockReviveOpenedCount : 1;
   openFreeCost = OpenLockCost(opened);
-  if (openFreeCostText) openFreeCostText->text = std::to_string(openFreeCost);
+  Kit::SetButtonText(openFreeCostText, std::to_string(openFreeCost));
   UpdateCoinsText();
 }
 

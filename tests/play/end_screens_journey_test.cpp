@@ -146,6 +146,8 @@ TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   const std::vector<Json::Value> spends = Of(events, "transaction");
   ASSERT_FALSE(spends.empty());
   EXPECT_EQ(spends.back().value("subPlacement", ""), "egp_step_3");
+  EXPECT_EQ(spends.back()["level"].dump(), "\"13\"");
+  EXPECT_EQ(spends.back().value("nbUnits", 0), 150);
 
   runOut();
   EXPECT_EQ(offer->moreMovesCostText->text, "200");

@@ -125,6 +125,21 @@ TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {
   difficulty = original;
 }
 
+class TapAndPlacementLevel : public LevelScene {
+ protected:
+  TapAndPlacementLevel()
+      : LevelScene([] {
+          ABManager::_RemoteConfigSettings().TapMechanic = true;
+          ABManager::_RemoteConfigSettings().PlacementMechanic = true;
+        }) {}
+  ~TapAndPlacementLevel() override {
+    ABManager::_RemoteConfigSettings().TapMechanic = false;
+    ABManager::_RemoteConfigSettings().PlacementMechanic = false;
+  }
+};
+
+TEST_F(TapAndPlacementLevel, PlaysByTapWhenBothAreSwitchedOn) { EXPECT_EQ(flow->_ControlMode, ControlMode::Tap); }
+
 TEST(GameManagerLayers, ALayerMaskNamesItsHighestLayer) {
   EXPECT_EQ(GameManager::Layermask_to_layer((1U << 3) | (1U << 5)), 5);
   EXPECT_EQ(GameManager::Layermask_to_layer(1U), 0);

@@ -109,9 +109,7 @@ struct DynamicDifficultyConfig {
   bool dynamicDifficultyEnabled = true;
   int minLevelToActivateDynamicDifficulty = 1;
   int movesToDeductPerSkillLevel = 3;
-  // Wins per skill level. It is taken as given, 0 included: the skill level divides the streak by it in floating
-  // point, so with 0 the quotient is infinite or not a number, and the win-streak mutator must not turn that into
-  // an int.
+  // Wins per skill level. Its readers count a value below 1 as 1, since the skill level divides the streak by it.
   int winStreakToIncrementSkillLevel = 1;
   int winStreakToDeductOnLose = 1;
   int winStreakToDeductFactor = 2;

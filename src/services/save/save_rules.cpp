@@ -57,10 +57,11 @@ int ClampedLives(int lives, int val, int maxLives) {
 }
 
 int CappedWinStreak(int streak, int val, int winStreakToIncrementSkillLevel, int maxSkillLevel) {
+  // A remote value below one win per skill level would divide by nothing: it counts as one.
+  const int winsPerLevel = std::max(1, winStreakToIncrementSkillLevel);
   streak = std::max(0, streak + val);
-  const double skillLevel =
-      std::floor(static_cast<double>(streak) / static_cast<double>(winStreakToIncrementSkillLevel));
-  if (skillLevel >= maxSkillLevel) streak = maxSkillLevel * winStreakToIncrementSkillLevel;
+  const double skillLevel = std::floor(static_cast<double>(streak) / static_cast<double>(winsPerLevel));
+  if (skillLevel >= maxSkillLevel) streak = maxSkillLevel * winsPerLevel;
   return streak;
 }
 

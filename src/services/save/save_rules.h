@@ -39,7 +39,7 @@ int PastAttempt(const std::vector<int>& attempts, int deltaPastLevels);
 // Lives after adding `val`, between 0 and `maxLives`.
 int ClampedLives(int lives, int val, int maxLives);
 // The dynamic difficulty's win streak after adding `val`: never below 0, and no longer than it takes to reach the
-// top skill level.
+// top skill level. Fewer than one win per skill level counts as one.
 int CappedWinStreak(int streak, int val, int winStreakToIncrementSkillLevel, int maxSkillLevel);
 
 }  // namespace popcomb::SaveRules

@@ -18,9 +18,9 @@ TEST(SaveRulesTest, TheWinStreakStopsAtTheTopSkillLevel) {
   EXPECT_EQ(SaveRules::CappedWinStreak(2, -5, 1, 10), 0);
   EXPECT_EQ(SaveRules::CappedWinStreak(7, 1, 3, 2), 6) << "two skill levels of three wins";
   EXPECT_EQ(SaveRules::CappedWinStreak(4, 1, 3, 2), 5);
-  // With no wins per skill level every streak is past the top, and an empty one has no level at all.
-  EXPECT_EQ(SaveRules::CappedWinStreak(3, 1, 0, 10), 0);
-  EXPECT_EQ(SaveRules::CappedWinStreak(0, 0, 0, 10), 0);
+  // Fewer than one win per skill level counts as one.
+  EXPECT_EQ(SaveRules::CappedWinStreak(3, 1, 0, 10), 4);
+  EXPECT_EQ(SaveRules::CappedWinStreak(12, 1, -2, 10), 10);
 }
 
 }  // namespace
