@@ -37,8 +37,10 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   // Set by the view.
   Ref<Node> targetPos;
   Ref<Node> starPart;
-  // What each flying star is built from.
+  // What each flying star is built from, and where it flies: over the whole screen, so that it passes over the
+  // leaderboard. Its start's parent when none is set.
   Template starTemplate;
+  Ref<Node> flightLayer;
   Ref<Node> coinTargetPos;
   Ref<Node> coinPart;
   Ref<Label> starsText;
@@ -76,6 +78,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   void ScheduleStars(int stars, double firstDelay);
   void AnimatedStar(bool isCorrecting);
   void FlyStar(Ref<Node> from, Ref<Node> to);
+  void Land(Ref<Node> star, Ref<Node> to);
   int GameStars() const;
   bool IsGameRunning() const;
   int LevelNumber() const;

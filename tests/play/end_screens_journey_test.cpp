@@ -1,10 +1,13 @@
 // The end screens in the real level scene: what the level-complete screen credits after the first win, and the
 // revive ladder of one level run out of moves five times.
+#include "economy/more_lives_popup.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/ui/ui_frame.h"
 #include "levels/level_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/leaderboard.h"
+#include "play/level_fail_popup.h"
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
 #include "services/save/game_data.h"
@@ -169,6 +172,35 @@ TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   EXPECT_EQ(DesignNames(events, "Revive Shop Opened"), std::vector<std::string>{"Revive Shop Opened:Level 12"});
   EXPECT_EQ(DesignNames(events, "Revive Cancel"), std::vector<std::string>{"Revive Cancel:Level 12:index:3"});
   EXPECT_EQ(flow->gameState, GameState::Lose);
+}
+
+// Out of lives, the retry opens the refill popup and waits; infinite lives bought there show on the fail popup,
+// and the next retry plays the level again without taking a life.
+TEST_F(EndScreensInLevel, ARetryWithoutLivesWaitsForTheRefill) {
+  data->AddLives(-GameData::GetMaxLives());
+  flow->StartGame(false);
+  flow->Lose();
+  game.Step(60);
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  ASSERT_TRUE(frame->IsVisible<LevelFailPopUp>());
+  const Ref<LevelFailPopUp> fail = frame->GetScreen<LevelFailPopUp>();
+  EXPECT_TRUE(fail->negativeText->IsActiveSelf());
+  fail->OnClickTryAgain();
+  game.Step(60);
+  EXPECT_TRUE(frame->IsVisible<MoreLivesNavBarScreen>());
+  EXPECT_TRUE(frame->IsVisible<LevelFailPopUp>());
+  EXPECT_EQ(data->GetCurrentLives(), 0);
+
+  data->SetTemporaryInfiniteLives(1);
+  frame->Close<MoreLivesNavBarScreen>();
+  game.Step(60);
+  EXPECT_FALSE(fail->negativeText->IsActiveSelf());
+  EXPECT_TRUE(fail->infiniteSign->IsActiveSelf());
+  fail->OnClickTryAgain();
+  game.Step(60 * 3);
+  EXPECT_EQ(data->GetCurrentLives(), 0);
+  EXPECT_NE(GameManager::Instance, flow) << "the level was loaded again";
+  EXPECT_EQ(Scenes::Active()->Name(), "Game");
 }
 
 TEST_F(EndScreensInLevel, EachOpeningNamesItsStep) {
