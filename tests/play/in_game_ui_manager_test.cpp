@@ -38,6 +38,20 @@ TEST_F(LevelDisplay, WarnsOfTheLastMovesOnceAndStopsAtZeroOrAfterARevive) {
   }
 }
 
+TEST_F(LevelDisplay, AFloatingTextShowsAtItsPlaceInTheFieldAndGoesAfterTwoSeconds) {
+  const Ref<Node> texts = ui->textEffectIngame->Parent();
+  const int before = texts->ChildCount();
+  ui->MakeInGameTextEffect("x3", {1.5F, 2, 0});
+  game.Step();
+  ASSERT_EQ(texts->ChildCount(), before + 1);
+  const Ref<Node> copy = texts->Child(before);
+  EXPECT_TRUE(copy->IsActive());
+  EXPECT_FLOAT_EQ(copy->Position().x, 1.5F);
+  EXPECT_EQ(copy->GetInChildren<Label>()->text, "x3");
+  game.Step(125);
+  EXPECT_EQ(texts->ChildCount(), before);
+}
+
 TEST_F(LevelDisplay, ShowsAZoneOfNothingToCollectAsFull) {
   ui->UpdateZoningSliderText(0, 0);
   EXPECT_EQ(ui->zoningFillerText->text, "0/0");

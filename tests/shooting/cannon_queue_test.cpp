@@ -212,5 +212,14 @@ TEST_F(CannonQueueTest, ABallOfAColourGoneFromAFewBubbleGridTakesALiveColour) {
   }
 }
 
+TEST_F(CannonQueueTest, TheCeilingAndTheZoneAboveItMoveWithTheGridsTopLine) {
+  const Ref<Node> topWall = grid->topFrame->Find("Top Wall");
+  const Ref<Node> boundary = grid->topFrame->Find("Boundary Zone");
+  ASSERT_TRUE(topWall);
+  ASSERT_TRUE(boundary);
+  EXPECT_NEAR(topWall->Position().y - 0.3F, grid->topFrame->Position().y + kTopWallAboveTopFrame, 1e-4F);
+  EXPECT_GT(boundary->Position().y, topWall->Position().y);
+}
+
 }  // namespace
 }  // namespace popcomb
