@@ -177,8 +177,18 @@ void GridManager::InitGridManager(bool isAdditive) {
     if (cannon) maxGridLine->SetParent(cannon->node);
   }
 
-  // 14. The minimum line follows the record's shift; then the tiles.
-  if (minYLine) minYLine->Translate({0, -recordShift, 0});
+  // 14. The minimum line follows one of the record's shifts (the first that applies); then the tiles.
+  float lineShift = 0;
+  if (level.isMutationLevel) {
+    lineShift = ABManager::MutationSettingsConfig().gridDownShift;
+  } else if (!isAdditive) {
+    if (ABManager::BWSettingsConfig().BWEnabled) {
+      lineShift = ABManager::BWSettingsConfig().gridDownShift;
+    } else if (!isPhysics && !isFloating) {
+      lineShift = ABManager::_GeneralSettingsConfig().gridDownShift;
+    }
+  }
+  if (minYLine) minYLine->Translate({0, -lineShift, 0});
   LoadLevelNew();
   if (isAdditive) {
     if (leftWall) leftWall->Translate({0, -shift, 0});

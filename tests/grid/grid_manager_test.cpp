@@ -176,6 +176,28 @@ TEST_F(GridTest, TwoTouchingBubblesDoNotPopAndIceStaysWithoutACascade) {
   EXPECT_TRUE(At(5, 0)->GetIsIced());
 }
 
+TEST_F(GridTest, TapControlPopsATappedBubbleAloneAndKeepsWhatHangsUnlessBridgesAreOn) {
+  for (const bool isBridgeMode : {false, true}) {
+    game->_ControlMode = ControlMode::Tap;
+    game->isUseBridgeModeInTapMechanic = isBridgeMode;
+    std::vector<TileData> second(8);
+    second[4] = Tile(YELLOW);
+    std::vector<TileData> third(9);
+    third[4] = Tile(BLUE);
+    std::vector<TileData> top = Row(9, GREEN);
+    top[4] = Tile(RED);
+    top[5] = Tile(RED);
+    Load(Record(9, {top, second, third}));
+    const Ref<GridMember> tapped = grid->GetBubbleAtSpot(4, 1)->Get<GridMember>();
+    grid->DestroyChain(tapped, nullptr, false, false, true, true);
+    EXPECT_EQ(tapped->state, GridBubbleState::POP) << isBridgeMode;
+    // The blue below it lost its only hold.
+    EXPECT_EQ(static_cast<bool>(grid->GetBubbleAtSpot(4, 2)), !isBridgeMode) << isBridgeMode;
+    for (const Ref<Node> child : grid->bubblesParent->Children()) Destroy(child);
+    Step();
+  }
+}
+
 TEST_F(GridTest, ARowClearedByForceTakesItsLockedBubblesWithIt) {
   std::vector<TileData> top = Row(9, GREEN);
   top[2] = Tile(BLUE_LOCK);
