@@ -174,7 +174,7 @@ void ProjectileReflectionEmitter::ActivateLongProjectile() {
 }
 
 bool ProjectileReflectionEmitter::IsMakingAReflectionShot() const {
-  return myLineRendererArray.size() > 1 && myLineRendererArray[1] && myLineRendererArray[1]->points.size() > 0;
+  return myLineRendererArray.size() > 1 && myLineRendererArray[1] && !myLineRendererArray[1]->points.empty();
 }
 
 }  // namespace popcomb

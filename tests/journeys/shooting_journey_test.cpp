@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/level_file.h"
+#include "shooting/projectile_reflection_emitter.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -83,6 +84,34 @@ TEST(ShootingJourney, AStackPastTheLastRowVanishesAndTheNextBallLoads) {
   EXPECT_EQ(level.moves, 39);
   EXPECT_NE(level.loaded, EMPTY);
   EXPECT_TRUE(level.ready);
+}
+
+TEST(ShootingJourney, AFingerSlidBelowTheLimiterHidesTheLineWithOneBuzzAndFiresNothing) {
+  ShotGame shots(R"({ "shotsCount": 20, "avgMovesUsed": 15, "Grid_Width": 9, "Grid_Height": 1,
+      "startingBubbles": [1, 2], "Tiles": [1, 1, 2, 2, 3, 3, 4, 4, 1] })");
+  const Vec2 barrel = shots.Level().barrel;
+  const Ref<ProjectileReflectionEmitter> aim = ProjectileReflectionEmitter::Instance;
+  shots.game.Touch(TouchPhase::Down, barrel - Vec2(60, 300));
+  shots.game.Step(3);
+  EXPECT_TRUE(aim->GetIsProjectileVisible());
+  shots.game.TakeEvents();
+
+  shots.game.Touch(TouchPhase::Move, barrel + Vec2(-60, 80));
+  shots.game.Step(3);
+  EXPECT_FALSE(aim->GetIsProjectileVisible());
+  int buzzes = 0;
+  for (const Json::Value& event : shots.game.TakeEvents()) buzzes += event.value("type", "") == "haptic" ? 1 : 0;
+  EXPECT_EQ(buzzes, 1);
+
+  shots.game.Touch(TouchPhase::Move, barrel - Vec2(60, 300));
+  shots.game.Step(2);
+  EXPECT_TRUE(aim->GetIsProjectileVisible());
+  shots.game.Touch(TouchPhase::Move, barrel + Vec2(-60, 80));
+  shots.game.Step(2);
+  shots.game.Touch(TouchPhase::Up, barrel + Vec2(-60, 80));
+  shots.game.Step(30);
+  EXPECT_EQ(shots.Level().moves, 20);
+  EXPECT_TRUE(shots.Level().ready);
 }
 
 constexpr std::string_view kGridT = R"({ "shotsCount": 1, "avgMovesUsed": 0, "Grid_Width": 9, "Grid_Height": 2,

@@ -189,5 +189,37 @@ TEST_F(CannonQueueTest, TheBonusStageFiresOneBallForEveryMoveLeft) {
   EXPECT_EQ(cannon->movesCount, 0);
 }
 
+TEST_F(CannonQueueTest, ABallOfAColourGoneFromAFewBubbleGridTakesALiveColour) {
+  for (const int bubbles : {21, 20}) {
+    DestroyChildren(grid->bubblesParent);
+    DestroyChildren(cannon->myBubblesParent);
+    cannon->currentBubbleToShoot = nullptr;
+    cannon->secondBubbleToShoot = nullptr;
+    Step();
+    for (int i = 0; i < bubbles; ++i) Instantiate(BubbleTemplate(i % 2 == 0 ? RED : BLUE_CYAN), grid->bubblesParent);
+    grid->startingBubbles = {YELLOW, YELLOW};
+    cannon->LoadBall(true, 0.2F, 0.1F);
+    StepSeconds(0.3);
+    cannon->CheckUselessBubbles();
+    const BubbleType loaded = Loaded();
+    if (bubbles > ABManager::_GeneralSettingsConfig().maxthresholdToApplyUselessBubblesLogic) {
+      EXPECT_EQ(loaded, YELLOW) << bubbles << " bubbles";
+    } else {
+      // Red and the blue of the two-colour bubbles are live; yellow and cyan (not a cannon colour here) are not.
+      EXPECT_TRUE(loaded == RED || loaded == BLUE) << bubbles << " bubbles: " << static_cast<int>(loaded);
+      EXPECT_TRUE(Next() == RED || Next() == BLUE) << bubbles << " bubbles";
+    }
+  }
+}
+
+TEST_F(CannonQueueTest, TheCeilingAndTheZoneAboveItMoveWithTheGridsTopLine) {
+  const Ref<Node> topWall = grid->topFrame->Find("Top Wall");
+  const Ref<Node> boundary = grid->topFrame->Find("Boundary Zone");
+  ASSERT_TRUE(topWall);
+  ASSERT_TRUE(boundary);
+  EXPECT_NEAR(topWall->Position().y - 0.3F, grid->topFrame->Position().y + kTopWallAboveTopFrame, 1e-4F);
+  EXPECT_GT(boundary->Position().y, topWall->Position().y);
+}
+
 }  // namespace
 }  // namespace popcomb
