@@ -11,7 +11,6 @@
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager_view.h"
-#include "play/tutorials.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
@@ -46,11 +45,6 @@ void BuildGameScene() {
   BuildStarFloor(cannon->node);
   BuildLevelSky(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level);
-
-  const Ref<Node> tutorials = NewNode("Tutorials", level);
-  NewNode("NeroOrbTutorial", tutorials)->Add<NeroOrbTutorialManager>();
-  NewNode("SwapBallTutorial", tutorials)->Add<SwapBallTutorialManager>();
-  NewNode("PlacementTutorial", tutorials)->Add<PlacementTutorialManager>();
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   for (const auto& [kind, source] : BubbleTemplates()) {

@@ -8,6 +8,7 @@
 #include "play/game_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
+#include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/field_layers.h"
 
@@ -24,6 +25,8 @@ constexpr float kStuckLift = 0.4F;
 // After a stuck bubble has been lifted out of the physics, no further checks.
 constexpr float kNoMoreChecks = 500;
 constexpr float kZonedStuckCheck = 0.75F;
+// How much a popping bubble's picture swells for each unit it jumps toward the viewer.
+constexpr float kJumpSwell = 0.6F;
 
 int FallingLayer() {
   const Ref<GridManager> grid = GridManager::Instance;
@@ -61,14 +64,26 @@ void GridMember::Pop(int orderOfPop, int numberOfBridgingBalls, float freezeAtTo
   KillTweens(node);
   // Toward the viewer and back: the cascade runs in queue order.
   const float jump = jumpDistance;
+  const float delay = grid->delayBetweenBridgeScales * static_cast<float>(orderOfPop);
+  // A flat view cannot show depth, so the picture swells with the jump as it would come closer.
+  const Ref<Node> visual = connectedBubbleManager ? connectedBubbleManager->mySpriteTransform : Ref<Node>();
+  const float restScale = visual ? visual->LocalScale().x : 1;
+  if (visual) {
+    KillTweens(visual);
+    Tween(visual).Scale(restScale * (1 + jump * kJumpSwell), grid->timeToScaleUp).Delay(delay).Ease(Ease::OutBack);
+  }
   Tween(node)
       .MoveZ(node->Position().z - jump, grid->timeToScaleUp)
-      .Delay(grid->delayBetweenBridgeScales * static_cast<float>(orderOfPop))
+      .Delay(delay)
       .Ease(Ease::OutBack)
-      .OnComplete([this, numberOfBridgingBalls, freezeAtTopDelay, jump] {
+      .OnComplete([this, numberOfBridgingBalls, freezeAtTopDelay, jump, visual, restScale] {
         const Ref<GridManager> gridNow = GridManager::Instance;
         if (connectedBubbleManager && connectedBubbleManager->isMarkedToExplodeEffect) {
           connectedBubbleManager->MakeBubbleExplosionEffect(false);
+        }
+        // The top of the jump bursts into sparks of the bubble's colour.
+        if (connectedBubbleManager) {
+          Instantiate(PopBurstTemplate(connectedBubbleManager->explosionColor), node->Position());
         }
         Explode(numberOfBridgingBalls, true);
         if (connectedBubbleManager && connectedBubbleManager->myCircleCollider) {
@@ -77,6 +92,7 @@ void GridMember::Pop(int orderOfPop, int numberOfBridgingBalls, float freezeAtTo
         }
         const float back = gridNow ? gridNow->timeToScaleDown : 0.2F;
         Tween(node).MoveZ(node->Position().z + jump, back).Delay(freezeAtTopDelay).Ease(Ease::Linear);
+        if (visual) Tween(visual).Scale(restScale, back).Delay(freezeAtTopDelay).Ease(Ease::Linear);
       });
 }
 

@@ -124,9 +124,9 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
     manager = bubble->Get<BubbleManager>();
     const Vec3 hit = bubble->Position();
     bubble->SetParent(bubblesParent);
-    // From where it hit to the cell's centre.
+    // From where the ball touched the grid to the cell's centre.
     const Vec3 localTarget = bubblesParent ? bubblesParent->ToLocal(target) : target;
-    const Vec3 localHit = bubblesParent ? bubblesParent->ToLocal(Vec3(position, hit.z)) : Vec3(position, hit.z);
+    const Vec3 localHit = bubblesParent ? bubblesParent->ToLocal(hit) : hit;
     bubble->SetLocalPosition(localHit);
     Tween(bubble).LocalMove(localTarget, kLandingSlide).Ease(Ease::Linear);
     if (manager) {

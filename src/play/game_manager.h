@@ -194,6 +194,10 @@ class GameManager final : public Component, public Ombrelix::Injectable {
 
  private:
   void LoadLevel(bool isAdditive);
+  // The base record's phase at `index`, or null.
+  std::shared_ptr<LevelInfo> PhaseAt(int index) const;
+  // The record of the next zone or phase, once one has been played; null when none is left.
+  std::shared_ptr<LevelInfo> NextPhase() const;
   void ReportGameStarted();
   // The label of the start and finish reports.
   std::string LevelLabel() const;

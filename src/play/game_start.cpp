@@ -76,42 +76,42 @@ void GameManager::LoadLevel(bool isAdditive) {
   isCPIMODE = false;
   isUsingDailyChallengeLevel = false;
   if (!_LevelManager) {
+    // Opened on its own: the first level, with nothing to number it for a report.
     _LevelInfo = LoadLevelResource(1);
     _OriginalLevelInfo = _LevelInfo;
     if (isAdditive) return;
-  } else if (!isAdditive) {
+  } else if (isAdditive) {
+    _LevelInfo = NextPhase();
+    return;
+  } else {
     _LevelInfo = _LevelManager->GetLevelInfo();
     if (!_LevelInfo) {
       _LevelManager->LoadAllLevels(false);
       _LevelInfo = _LevelManager->GetLevelInfo();
     }
     currentLevel = _LevelManager->GetCurrentLevelNumber(false);
-  }
-  if (_LevelManager && isAdditive) {
-    // The next zone, or the phase after the one just played; none when the record has run out of them.
-    _LevelInfo = nullptr;
-    if (!_OriginalLevelInfo) return;
-    std::vector<LevelInfo>& phases = _OriginalLevelInfo->levelPhases;
-    const int index = _OriginalLevelInfo->isPuzzleLevel ? currentPhaseIndex + 1 : currentPhaseIndex;
-    if (currentPhaseIndex >= 0 && index >= 0 && index < static_cast<int>(phases.size())) {
-      // Shares the base record's life: a phase is part of it.
-      _LevelInfo = std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &phases[static_cast<size_t>(index)]);
-    }
-    return;
-  }
-  if (_LevelManager) {
     _OriginalLevelInfo = _LevelInfo;
-    if (_LevelInfo && _LevelInfo->isPuzzleLevel) {
-      // A puzzle record only holds its phases; the loader refuses one without any.
-      _LevelInfo = _LevelInfo->levelPhases.empty()
-                       ? nullptr
-                       : std::shared_ptr<LevelInfo>(_OriginalLevelInfo, &_OriginalLevelInfo->levelPhases.front());
-    }
+    // A puzzle record only holds its phases, and plays the first one first.
+    if (_LevelInfo && _LevelInfo->isPuzzleLevel) _LevelInfo = PhaseAt(0);
   }
   if (!_OriginalLevelInfo) return;
   isZoningLevel = _OriginalLevelInfo->isZoningLevel;
   isPuzzleLevel = _OriginalLevelInfo->isPuzzleLevel;
   if (_LevelManager && _LevelInfo) ReportGameStarted();
+}
+
+std::shared_ptr<LevelInfo> GameManager::PhaseAt(int index) const {
+  if (!_OriginalLevelInfo || index < 0 || index >= static_cast<int>(_OriginalLevelInfo->levelPhases.size())) {
+    return nullptr;
+  }
+  // Shares the base record's life: a phase is part of it.
+  return {_OriginalLevelInfo, &_OriginalLevelInfo->levelPhases[static_cast<size_t>(index)]};
+}
+
+std::shared_ptr<LevelInfo> GameManager::NextPhase() const {
+  // The zone at the phase index; for a puzzle, whose first phase was played first, the one after it.
+  if (currentPhaseIndex < 0) return nullptr;
+  return PhaseAt(isPuzzleLevel ? currentPhaseIndex + 1 : currentPhaseIndex);
 }
 
 void GameManager::ReportGameStarted() {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/injection/di_container.h"
+#include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/level_fail_popup.h"
@@ -74,7 +75,12 @@ void InGameUIManager::InitInGameUIManager(bool isAdditive) {
     coinsCollectedPanel->SetActive(coins.isUseSpawnCoin && game->currentLevel >= coins.startLevel);
   }
   if (coinsCollectedText) coinsCollectedText->text = "0";
-  if (gemsPanel) gemsPanel->SetActive(game->gameMode == GameMode::FREE_THE_BIRDS);
+  const bool isBirdsLevel = game->gameMode == GameMode::FREE_THE_BIRDS;
+  if (gemsPanel) gemsPanel->SetActive(isBirdsLevel);
+  // Each bird that flies in advances the count before the slash.
+  if (isBirdsLevel && gemText && GridManager::Instance) {
+    gemText->text = "0/" + std::to_string(GridManager::Instance->GetListOfBirdsCount());
+  }
   if (startObjectivesDim && general.isShowGameModeOnStart) startObjectivesDim->SetActive(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
@@ -209,6 +210,30 @@ std::vector<BubbleType> BubbleKindsByIndex() {
   std::vector<BubbleType> kinds;
   for (int value = 0; value <= kLastBubbleType; ++value) kinds.push_back(static_cast<BubbleType>(value));
   return kinds;
+}
+
+Template PopBurstTemplate(Color color) {
+  return [color](Ref<Node> root) {
+    root->SetName("Pop Burst");
+    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
+    emitter->destroysWhenDone = true;
+    emitter->sortingOrder = kOverlaySortingOrder + 1;
+    ParticleSettings& settings = emitter->system.settings;
+    settings.duration = 0.1F;
+    settings.bursts = {{0, 16}};
+    settings.lifetime = {0.3F, 0.55F};
+    settings.speed = {1.5F, 3.2F};
+    settings.spreadAngle = 180;
+    settings.radius = kColliderRadius * 0.6F;
+    settings.drag = 0.05F;
+    settings.gravity = {0, -2, 0};
+    settings.startSize = {0.1F, 0.2F};
+    settings.sizeOverLife = Curve::Line(1, 0.2F);
+    // A little lighter than the bubble, so the sparks read against it.
+    settings.startColor = Mix(color, kWhite, 0.35F);
+    settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
+    settings.sprite = Sprite("bubbles/sparkle");
+  };
 }
 
 std::vector<BubbleType> BubblesAvailableForCannon() { return {RED, BLUE, GREEN, YELLOW, BLACK, CYAN}; }

@@ -39,6 +39,9 @@ std::map<BubbleType, Template> BubbleTemplates();
 // bubble of that kind is ever made).
 std::vector<BubbleType> BubbleKindsByIndex();
 std::vector<Template> BubbleTemplatesByKind();
+// The burst of sparks where a bubble pops, in its colour; it removes itself.
+Template PopBurstTemplate(Color color);
+
 // The cannon's palette: the six colours, the two rarest last.
 std::vector<BubbleType> BubblesAvailableForCannon();
 

@@ -75,36 +75,35 @@ class ScreenFollower final : public Component {
   }
 };
 
-// A burst of strips and stars that rains down from above; the win switches it on.
+// A burst of strips and stars in five colours that shoots up and flutters down; the win switches it on.
 void ConfettiTemplate(Ref<Node> root) {
-  const Color colors[] = {Color::Hex(0xf5304a), Color::Hex(0xffc21e), Color::Hex(0x5fd43a), Color::Hex(0x2ec8e8),
-                          Color::Hex(0x7a4be0)};
+  const Color colors[] = {Color::Hex(0xff4d6a), Color::Hex(0xffd23a), Color::Hex(0x6ee64a), Color::Hex(0x3ad8ff),
+                          Color::Hex(0xb98cff)};
   const char* const pieces[] = {"cannon/confetti_1", "cannon/confetti_2"};
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const Ref<Node> burst = root->AddChild("Burst " + std::to_string(i + 1));
     const Ref<ParticleEmitter> emitter = burst->Add<ParticleEmitter>();
     emitter->sortingOrder = 40;
     ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 1.5F;
-    settings.bursts = {{0, 45}, {0.25F, 30}};
-    settings.lifetime = {1.6F, 2.6F};
-    settings.speed = {3, 7};
-    settings.spreadAngle = 35;
-    settings.gravity = {0, -6, 0};
-    settings.drag = 0.45F;
-    settings.startSize = {0.09F, 0.17F};
+    settings.duration = 1.2F;
+    settings.bursts = {{0, 22}, {0.3F, 14}};
+    settings.lifetime = {1.8F, 2.8F};
+    settings.speed = {7.5F, 12};
+    settings.spreadAngle = 22;
+    settings.gravity = {0, -7, 0};
+    settings.drag = 0.35F;
+    settings.startSize = {0.13F, 0.22F};
     settings.startRotation = {0, 360};
-    settings.spin = {-540, 540};
-    settings.startColor = colors[i * 2];
-    settings.colorOverLife =
-        Gradient{{0, colors[(i * 2 + 1) % 5]}, {0.5F, colors[(i * 2 + 3) % 5]}, {1, kWhite.WithAlpha(0)}};
-    settings.sprite = Sprite(pieces[i]);
+    settings.spin = {-720, 720};
+    settings.startColor = colors[i];
+    settings.colorOverLife = Gradient{{0, kWhite}, {0.8F, kWhite}, {1, kWhite.WithAlpha(0)}};
+    settings.sprite = Sprite(pieces[i % 2]);
   }
 }
 
 void AddConfetti(CannonManager& cannon, Ref<Node> cannonNode) {
-  const Vec3 places[] = {{-2.4F, -0.8F, -0.5F}, {2.4F, -0.8F, -0.5F}};
-  const float tilts[] = {-35, 35};
+  const Vec3 places[] = {{-2.6F, -1.6F, -0.5F}, {2.6F, -1.6F, -0.5F}};
+  const float tilts[] = {-22, 22};
   for (int i = 0; i < 2; ++i) {
     const Ref<Node> confetti = Instantiate(ConfettiTemplate, cannonNode);
     confetti->SetName("Win Confetti " + std::to_string(i + 1));
@@ -225,7 +224,8 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, const CannonRigPlace& pl
   const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * kRailHalfWidth, 0.3F}, 3);
   rail->drawMode = SpriteDrawMode::Sliced;
 
-  const Ref<Node> boundary = rig->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
+  const Ref<Node> boundary =
+      ceiling->AddChild("Boundary Zone", {0, topWallY + kTopWallThickness + kBoundaryHeight / 2, 0});
   // The zones sit on the default layer, which the aim never sees.
   boundary->SetLayer(kDefaultLayer);
   boundary->Add<BoxCollider2D>(Vec2{width + 2, kBoundaryHeight})->SetTrigger(true);

@@ -218,12 +218,15 @@ TEST_F(GridTest, ABallBelowTheLastRowVanishesAndNoCellIsEverOverwritten) {
 TEST_F(GridTest, ABallJustLeftOfTheGridOrInTheMissingCellOfAnOddRowFindsARealCell) {
   Load(Record(9, {Row(9, GREEN)}));
   const Vec3 cell = grid->GetPositionAtSpot(0, 2);
-  const Ref<Node> ball = Instantiate(BubbleTemplate(RED), cell);
+  const Vec3 hit{cell.x - 0.3F, cell.y, 0};
+  const Ref<Node> ball = Instantiate(BubbleTemplate(RED), hit);
   TileData tile = Tile(RED);
-  ASSERT_TRUE(grid->Create({cell.x - 0.3F, cell.y}, tile, true, ball));
+  ASSERT_TRUE(grid->Create(Vec2(hit), tile, true, ball));
   EXPECT_EQ(grid->GetBubbleAtSpot(0, 2), ball);
-  // The ball starts where it hit and slides to the cell's centre.
-  StepSeconds(0.1);
+  // The ball starts where it hit and slides to the cell's centre in 0.05 s.
+  StepSeconds(0.02);
+  EXPECT_LT(ball->Position().x, cell.x - 0.01F);
+  StepSeconds(0.05);
   EXPECT_NEAR(ball->Position().x, cell.x, kNear);
 
   const Vec3 missing{grid->GetPositionAtSpot(7, 1).x + 0.56F, grid->GetPositionAtSpot(7, 1).y, 0};

@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "framework/ui/ui_frame.h"
+#include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/remote/ab_manager.h"
@@ -123,6 +124,47 @@ TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {
   difficulty.minLevelToActivateDynamicDifficulty = 2;
   EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), 0);
   difficulty = original;
+}
+
+class TapAndPlacementLevel : public LevelScene {
+ protected:
+  TapAndPlacementLevel()
+      : LevelScene([] {
+          ABManager::_RemoteConfigSettings().TapMechanic = true;
+          ABManager::_RemoteConfigSettings().PlacementMechanic = true;
+        }) {}
+  ~TapAndPlacementLevel() override {
+    ABManager::_RemoteConfigSettings().TapMechanic = false;
+    ABManager::_RemoteConfigSettings().PlacementMechanic = false;
+  }
+};
+
+TEST_F(TapAndPlacementLevel, PlaysByTapWhenBothAreSwitchedOn) { EXPECT_EQ(flow->_ControlMode, ControlMode::Tap); }
+
+class PuzzleLevel : public LevelScene {
+ protected:
+  PuzzleLevel()
+      : LevelScene([] {
+          auto puzzle = std::make_shared<LevelInfo>();
+          puzzle->isPuzzleLevel = true;
+          puzzle->levelPhases = {*PlainLevel(), *PlainLevel()};
+          puzzle->levelPhases[1].shotsCount = 7;
+          *LevelsLibraryManager::Instance->LV5Levels = {puzzle, PlainLevel()};
+        }) {}
+};
+
+TEST_F(PuzzleLevel, PlaysItsPhasesInOrderNeverItsContainerAndThenTheBonusStage) {
+  ASSERT_TRUE(flow->isPuzzleLevel);
+  EXPECT_EQ(flow->_LevelInfo.get(), &flow->_OriginalLevelInfo->levelPhases[0]);
+  flow->BubbleGridFinished();
+  game.Step(60);
+  EXPECT_EQ(flow->gameState, GameState::InGame);
+  EXPECT_EQ(flow->GetCurrentPhaseIndex(), 0);
+  EXPECT_EQ(flow->_LevelInfo.get(), &flow->_OriginalLevelInfo->levelPhases[1]);
+  flow->BubbleGridFinished();
+  game.Step(2);
+  EXPECT_EQ(flow->_LevelInfo, nullptr);
+  EXPECT_EQ(flow->gameState, GameState::Bonus);
 }
 
 TEST(GameManagerLayers, ALayerMaskNamesItsHighestLayer) {

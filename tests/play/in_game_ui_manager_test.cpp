@@ -2,7 +2,9 @@
 
 #include "engine/ui/slider.h"
 #include "levels/level_manager.h"
+#include "play/fake_collider_detector.h"
 #include "play/more_moves_popup.h"
+#include "play/tutorials.h"
 #include "services/remote/ab_manager.h"
 #include "tests/play/level_scene.h"
 
@@ -34,6 +36,20 @@ TEST_F(LevelDisplay, WarnsOfTheLastMovesOnceAndStopsAtZeroOrAfterARevive) {
     EXPECT_FLOAT_EQ(ui->movesText->node->LocalScale().x, 1) << after;
     EXPECT_EQ(ui->movesText->text, std::to_string(after));
   }
+}
+
+TEST_F(LevelDisplay, AFloatingTextShowsAtItsPlaceInTheFieldAndGoesAfterTwoSeconds) {
+  const Ref<Node> texts = ui->textEffectIngame->Parent();
+  const int before = texts->ChildCount();
+  ui->MakeInGameTextEffect("x3", {1.5F, 2, 0});
+  game.Step();
+  ASSERT_EQ(texts->ChildCount(), before + 1);
+  const Ref<Node> copy = texts->Child(before);
+  EXPECT_TRUE(copy->IsActive());
+  EXPECT_FLOAT_EQ(copy->Position().x, 1.5F);
+  EXPECT_EQ(copy->GetInChildren<Label>()->text, "x3");
+  game.Step(125);
+  EXPECT_EQ(texts->ChildCount(), before);
 }
 
 TEST_F(LevelDisplay, ShowsAZoneOfNothingToCollectAsFull) {
@@ -103,6 +119,47 @@ TEST_F(LevelDisplay, OpensTheOutOfMovesOfferAsItsFirstOpeningInTheLevel) {
   game.Step(30);
   EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
   EXPECT_EQ(ui->currentMoreMovesOpenedCount, 1);
+}
+
+TEST_F(LevelDisplay, KeepsTheDecorationOfTheLevelsDifficultyAndNothingForAnUnknownOne) {
+  const Ref<ArtDifficultCustomizer> decoration = ui->node->Get<ArtDifficultCustomizer>();
+  // A new player's first level is an ordinary one.
+  game.Step();
+  EXPECT_TRUE(decoration->normal.front()->IsActiveSelf());
+  EXPECT_FALSE(decoration->hard.front());
+  EXPECT_FALSE(decoration->supper_hard.front());
+
+  const Ref<Node> sets = NewNode("Sets");
+  const Ref<ArtDifficultCustomizer> other = sets->Add<ArtDifficultCustomizer>();
+  for (std::vector<Ref<Node>>* set : {&other->normal, &other->hard, &other->supper_hard}) {
+    set->push_back(NewNode("Decoration", sets));
+    set->back()->SetActive(false);
+  }
+  other->Setup(static_cast<LevelDifficultyTypes>(7));
+  game.Step();
+  for (const std::vector<Ref<Node>>* set : {&other->normal, &other->hard, &other->supper_hard}) {
+    ASSERT_TRUE(set->front());
+    EXPECT_FALSE(set->front()->IsActiveSelf());
+  }
+  other->Setup(LevelDifficultyTypes::SuperHard);
+  game.Step();
+  EXPECT_FALSE(other->normal.front());
+  EXPECT_FALSE(other->hard.front());
+  EXPECT_TRUE(other->supper_hard.front()->IsActiveSelf());
+}
+
+TEST_F(LevelDisplay, ASecondCopyOfALevelComponentGoesAndTheFirstStays) {
+  const Ref<Node> copies = NewNode("Copies");
+  NewNode("Display", copies)->Add<InGameUIManager>();
+  NewNode("Flow", copies)->Add<GameManager>();
+  NewNode("Swap", copies)->Add<SwapBallTutorialManager>();
+  NewNode("Floor", copies)->Add<FakeColliderDetector>();
+  game.Step();
+  EXPECT_EQ(copies->ChildCount(), 0);
+  EXPECT_EQ(InGameUIManager::sharedInstance, ui);
+  EXPECT_EQ(GameManager::Instance, flow);
+  EXPECT_TRUE(SwapBallTutorialManager::Instance);
+  EXPECT_TRUE(FakeColliderDetector::Instance);
 }
 
 }  // namespace

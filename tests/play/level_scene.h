@@ -1,6 +1,7 @@
 // The real level scene, reached from the main menu behind the fade, on a saga list of plain one-row levels.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +31,13 @@ inline std::shared_ptr<LevelInfo> PlainLevel() {
   return level;
 }
 
-// Two plain saga levels: the one the player is on, and the next.
+// Two plain saga levels: the one the player is on, and the next. `beforeLevel` runs in the main menu, once the
+// remote settings are in, just before the level scene is asked for.
 class LevelScene : public Journey {
  protected:
-  LevelScene() {
+  explicit LevelScene(const std::function<void()>& beforeLevel = {}) {
     *LevelsLibraryManager::Instance->LV5Levels = {PlainLevel(), PlainLevel()};
+    if (beforeLevel) beforeLevel();
     FindComponents<BlackoutFader>().front()->GoToScene("Game");
     game.Step(kLevelLoadFrames);
     flow = GameManager::Instance;

@@ -34,6 +34,10 @@ Vec2 CellCentre(const GridSnapshot& grid, int c, int r) {
           grid.origin.y - grid.rowPitch * static_cast<float>(r)};
 }
 
+float RadiusOf(const GridSnapshot& grid, const GridCell& cell) {
+  return cell.radius > 0 ? cell.radius : grid.bubbleRadius;
+}
+
 bool IsInRange(const GridSnapshot& grid, int c, int r) {
   if (c < 0 || r < 0 || r >= grid.rows) return false;
   return c < (IsOdd(r) ? grid.columns - 1 : grid.columns);
@@ -80,12 +84,14 @@ void ForEachNeighbour(const GridSnapshot& grid, int c, int r, Visit visit) {
   }
 }
 
-enum class Collider { None, Bubble, LeftWall, RightWall, TopWall };
+enum class Collider { None, Bubble, SideWall, TopWall };
 
 struct Hit {
   float distance = std::numeric_limits<float>::max();
   Collider collider = Collider::None;
   const GridCell* cell = nullptr;
+  // Which of the side walls.
+  int wall = -1;
   Vec2 contact{};
 };
 
@@ -104,35 +110,51 @@ std::optional<float> CastAtBubble(Vec2 from, Vec2 direction, Vec2 centre, float 
   return distance;
 }
 
-Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored) {
+// Where the circle, cast from `from` along `direction`, first touches a side wall's face: at once when it starts on
+// or in the wall, as the physics cast has it. A wall the line is already leaving does not turn it back, so the tall
+// wall and the short one that overlaps it near the cannon mirror the line once between them.
+std::optional<float> CastAtWall(const SideWall& wall, Vec2 from, Vec2 direction, float radius) {
+  constexpr float kParallel = 1e-6F;
+  const float inward = wall.isLeft ? 1.0F : -1.0F;
+  const float closing = -direction.x * inward;
+  if (closing <= kParallel) return std::nullopt;
+  // How far the circle's edge still is from the face; below 0 it overlaps the wall.
+  const float gap = (from.x - wall.face) * inward - radius;
+  const float beyond = (wall.face - from.x) * inward - wall.thickness - radius;
+  if (gap <= 0 && beyond >= 0) return std::nullopt;
+  const float distance = gap > 0 ? gap / closing : 0;
+  const float y = from.y + direction.y * distance;
+  if (y < wall.bottom || y > wall.top) return std::nullopt;
+  return distance;
+}
+
+Hit Cast(const GridSnapshot& grid, Vec2 from, Vec2 direction, Collider ignored, int ignoredWall) {
   Hit nearest;
-  const float reach = grid.bubbleRadius + grid.castRadius;
   for (const GridCell& cell : grid.cells) {
     // The pivot of a turning grid never stops the line.
     if (cell.kind == BubbleType::ROTATOR_CENTER || cell.kind == BubbleType::EMPTY) continue;
     const Vec2 centre = CellCentre(grid, cell.c, cell.r);
-    const std::optional<float> distance = CastAtBubble(from, direction, centre, reach);
+    const float radius = RadiusOf(grid, cell);
+    const std::optional<float> distance = CastAtBubble(from, direction, centre, radius + grid.castRadius);
     if (!distance || *distance >= nearest.distance || *distance > kCastLength) continue;
     const Vec2 touching = from + direction * *distance;
     const Vec2 outward = Normalized(touching - centre);
-    nearest = {*distance, Collider::Bubble, &cell, centre + outward * grid.bubbleRadius};
+    nearest = {*distance, Collider::Bubble, &cell, -1, centre + outward * radius};
   }
-  auto consider = [&](Collider collider, float distance, Vec2 contact) {
-    if (collider == ignored || distance < 0 || distance > kCastLength || distance >= nearest.distance) return;
-    nearest = {distance, collider, nullptr, contact};
-  };
+  for (size_t i = 0; i < grid.walls.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (ignored == Collider::SideWall && ignoredWall == index) continue;
+    const SideWall& wall = grid.walls[i];
+    const std::optional<float> distance = CastAtWall(wall, from, direction, grid.castRadius);
+    if (!distance || *distance >= nearest.distance || *distance > kCastLength) continue;
+    nearest = {*distance, Collider::SideWall, nullptr, index, {wall.face, from.y + direction.y * *distance}};
+  }
   constexpr float kParallel = 1e-6F;
-  if (direction.x < -kParallel) {
-    const float distance = (grid.leftWall + grid.castRadius - from.x) / direction.x;
-    consider(Collider::LeftWall, distance, {grid.leftWall, from.y + direction.y * distance});
-  }
-  if (direction.x > kParallel) {
-    const float distance = (grid.rightWall - grid.castRadius - from.x) / direction.x;
-    consider(Collider::RightWall, distance, {grid.rightWall, from.y + direction.y * distance});
-  }
-  if (direction.y > kParallel) {
+  if (ignored != Collider::TopWall && direction.y > kParallel) {
     const float distance = (grid.topWall - grid.castRadius - from.y) / direction.y;
-    consider(Collider::TopWall, distance, {from.x + direction.x * distance, grid.topWall});
+    if (distance >= 0 && distance <= kCastLength && distance < nearest.distance) {
+      nearest = {distance, Collider::TopWall, nullptr, -1, {from.x + direction.x * distance, grid.topWall}};
+    }
   }
   return nearest;
 }
@@ -221,8 +243,9 @@ AimPath TraceAim(const GridSnapshot& grid, Vec2 barrel, float angle, int maxCast
   path.points.push_back(from);
   path.end = from;
   Collider ignored = Collider::None;
+  int ignoredWall = -1;
   for (int cast = 0; cast < maxCasts; ++cast) {
-    const Hit hit = Cast(grid, from, direction, ignored);
+    const Hit hit = Cast(grid, from, direction, ignored, ignoredWall);
     if (hit.collider == Collider::None) {
       from += direction * kCastLength;
       continue;
@@ -238,11 +261,13 @@ AimPath TraceAim(const GridSnapshot& grid, Vec2 barrel, float angle, int maxCast
       path.endsAt = PathEnd::TopWall;
       return path;
     }
-    // A side wall mirrors the line, which goes on from the contact on the wall.
-    const Vec2 normal = hit.collider == Collider::LeftWall ? Vec2{1, 0} : Vec2{-1, 0};
+    // A side wall mirrors the line, which goes on from the contact on the wall. Another wall that the circle
+    // overlaps there mirrors it straight back.
+    const Vec2 normal = grid.walls[static_cast<size_t>(hit.wall)].isLeft ? Vec2{1, 0} : Vec2{-1, 0};
     direction -= 2 * glm::dot(direction, normal) * normal;
     from = hit.contact;
     ignored = hit.collider;
+    ignoredWall = hit.wall;
     ++path.reflections;
   }
   path.endsAt = PathEnd::Walls;
@@ -257,7 +282,7 @@ Landing PredictLanding(const GridSnapshot& grid, const AimPath& path) {
   float nearest = std::numeric_limits<float>::max();
   for (const GridCell& cell : grid.cells) {
     const float distance = glm::length(path.end - CellCentre(grid, cell.c, cell.r));
-    if (distance > grid.bubbleRadius + kTouchSlack || distance >= nearest) continue;
+    if (distance > RadiusOf(grid, cell) + kTouchSlack || distance >= nearest) continue;
     nearest = distance;
     away = Normalized(path.end - CellCentre(grid, cell.c, cell.r));
   }
@@ -323,25 +348,24 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
   outcome.group = static_cast<int>(group.size());
 
   constexpr int kGroupThatPops = 3;
-  if (outcome.group < kGroupThatPops) {
+  const bool pops = outcome.group >= kGroupThatPops;
+  if (pops) {
+    for (const GridSpot& at : group) {
+      if (IsLockBubble(board.At(at.col, at.row).kind)) {
+        ++outcome.unlocked;
+        continue;
+      }
+      board.At(at.col, at.row) = {};
+      ++outcome.popped;
+    }
+  } else {
     ForEachNeighbour(grid, cell.col, cell.row, [&](int c, int r) {
       const Board::Slot& slot = board.At(c, r);
       if (slot.kind != BubbleType::EMPTY && !visited[index(c, r)]) ++outcome.buried;
     });
-    outcome.left = board.Count();
-    return outcome;
   }
 
-  for (const GridSpot& at : group) {
-    if (IsLockBubble(board.At(at.col, at.row).kind)) {
-      ++outcome.unlocked;
-      continue;
-    }
-    board.At(at.col, at.row) = {};
-    ++outcome.popped;
-  }
-
-  // What still hangs from the top row stays; the rest falls.
+  // What still hangs from the top row stays; the rest falls, a ball that touches nothing included.
   std::vector<bool> anchored(cellCount, false);
   std::deque<GridSpot> anchors;
   for (int c = 0; c < grid.columns; ++c) {
@@ -358,6 +382,7 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
       anchors.push_back({.row = r, .col = c});
     });
   }
+  outcome.isBallKept = !pops && anchored[index(cell.col, cell.row)];
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
       if (!IsInRange(grid, c, r) || !board.IsFilled(c, r) || anchored[index(c, r)]) continue;
@@ -384,6 +409,9 @@ float ScoreOutcome(const ShotOutcome& outcome) {
                         kPerUnlocked * static_cast<float>(outcome.unlocked);
     return outcome.clears ? score + kClear : score;
   }
+  // A ball that falls straight off the grid spends a move for nothing.
+  constexpr float kFallsAlone = -5;
+  if (!outcome.isBallKept) return kFallsAlone;
   return kPerJoined * static_cast<float>(outcome.group - 1) - kPerBuried * static_cast<float>(outcome.buried);
 }
 

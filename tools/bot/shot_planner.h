@@ -25,6 +25,18 @@ struct GridCell {
   BubbleType kind = BubbleType::EMPTY;
   // An iced bubble joins no group until a pop beside it thaws it.
   bool isIced = false;
+  // Its collider, when it differs from the grid's: a landed ball keeps the size it had in the cannon.
+  float radius = 0;
+};
+
+// A side wall the aim line mirrors off, as an upright box: its face toward the field and how far it reaches.
+struct SideWall {
+  // The left walls face right, the right walls face left.
+  bool isLeft = true;
+  float face = 0;
+  float thickness = 0.3F;
+  float bottom = -1000;
+  float top = 1000;
 };
 
 // The grid and the field around it, as the aim line meets them.
@@ -37,9 +49,9 @@ struct GridSnapshot {
   Vec2 origin{-2.24F, 4};
   float columnPitch = 0.56F;
   float rowPitch = 0.5F;
-  // The inner faces of the side walls and the face of the top wall.
-  float leftWall = -2.52F;
-  float rightWall = 2.52F;
+  // Walls may overlap, as a short wall near the cannon does the tall one above it.
+  std::vector<SideWall> walls = {{.isLeft = true, .face = -2.52F}, {.isLeft = false, .face = 2.52F}};
+  // The face of the top wall.
   float topWall = 4.28F;
   // A grid bubble's collider; a landed ball's centre also stops this far from where the line touched.
   float bubbleRadius = 0.25F;
@@ -101,9 +113,12 @@ Landing PredictLanding(const GridSnapshot& grid, const AimPath& path);
 struct ShotOutcome {
   // The group of the ball's colour, the ball included.
   int group = 0;
-  // Bubbles that leave the grid by popping, the ball included, and those that fall with them.
+  // Bubbles that leave the grid by popping, the ball included, and those that fall with them; a ball that pops
+  // nothing and hangs from nothing falls itself.
   int popped = 0;
   int dropped = 0;
+  // The ball stays in its cell: it neither popped nor fell.
+  bool isBallKept = false;
   // Locked bubbles of the group that lose their lock and stay.
   int unlocked = 0;
   // Without a pop: neighbours of other colours that the ball now covers.

@@ -2,7 +2,9 @@
 // swap, and plays it by touches as a player would.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "shooting/cannon_view.h"
 #include "tools/bot/shot_planner.h"
@@ -26,6 +28,7 @@ constexpr double kLongestWaitInPlay = 30;
 constexpr double kLongestWaitElsewhere = 120;
 // Far more shots than any level grants, so that a level that hands out moves for ever still ends.
 constexpr int kMostShots = 1000;
+constexpr int kMostMissedReleases = 3;
 
 constexpr const char* kMoreMovesOffer = "MoreMovesPopup";
 constexpr const char* kLockOffer = "OpenLockForFreePopup";
@@ -53,13 +56,18 @@ AutoplayOutcome PlaytestDriver::Autoplay() {
   AutoplayOutcome outcome;
   int waitedFrames = 0;
   bool isSwapRefused = false;
+  int missedReleases = 0;
+  Vec2 lastBarrel{std::numeric_limits<float>::max()};
   while (true) {
     if (std::optional<std::string> end = AutoplayEnd()) {
       outcome.result = std::move(*end);
       return outcome;
     }
     const PlaytestLevel level = *Level();
-    if (!level.ready) {
+    // The cannon may still be climbing toward the grid; the bot aims once it stands still.
+    const std::optional<Vec2> barrel = BarrelPosition();
+    const bool isSettled = barrel && *barrel == std::exchange(lastBarrel, *barrel);
+    if (!level.ready || !isSettled) {
       const double longest = level.state == GameState::InGame ? kLongestWaitInPlay : kLongestWaitElsewhere;
       if (++waitedFrames * kFrameSeconds > longest) break;
       Step();
@@ -82,7 +90,13 @@ AutoplayOutcome PlaytestDriver::Autoplay() {
     }
     isSwapRefused = false;
     AimAndFire(choice->angle);
-    ++outcome.shots;
+    // A release that spent no move fired nothing; a few of those in a row and the bot gives up.
+    if (Level()->moves < level.moves) {
+      ++outcome.shots;
+      missedReleases = 0;
+    } else if (++missedReleases >= kMostMissedReleases) {
+      break;
+    }
   }
   outcome.result = "stuck";
   return outcome;

@@ -24,8 +24,15 @@ constexpr float kTouchLiftPixels = 10;
 // The aim line casts a circle this much wider than the ball.
 constexpr float kAimCastMargin = 0.01F;
 
-Vec2 PixelOf(Vec3 world) {
-  const Ref<Camera> camera = Camera::Main();
+// The camera that draws the field: the cannon's live one. A backdrop's camera may draw before it.
+Ref<Camera> FieldCamera(const CannonManager& cannon) {
+  for (const Ref<Camera> camera : cannon.myCameras) {
+    if (camera && camera->IsEnabled() && camera->node->IsActive()) return camera;
+  }
+  return Camera::Main();
+}
+
+Vec2 PixelOf(const Ref<Camera>& camera, Vec3 world) {
   if (!camera) return Vec2{0};
   return Screen::ToWindow(Vec2(camera->WorldToScreen(world)));
 }
@@ -59,11 +66,18 @@ void ForEachGridBubble(GridManager& grid, Visit visit) {
   }
 }
 
-// The inner face of a wall: its box's edge on the side of the field.
-float WallFace(Ref<Node> wall, float towardField) {
-  const float x = wall->Position().x;
+// A side wall as the aim line meets it: its box, upright, with the face toward the field.
+std::optional<bot::SideWall> SideWallOf(Ref<Node> wall, bool isLeft) {
+  if (!wall || !wall->IsActive()) return std::nullopt;
   const Ref<BoxCollider2D> box = wall->Get<BoxCollider2D>();
-  return box ? x + towardField * box->Size().x / 2 : x;
+  if (!box || !box->IsEnabled()) return std::nullopt;
+  const Vec3 at = wall->Position();
+  const Vec2 size = box->Size();
+  return bot::SideWall{.isLeft = isLeft,
+                       .face = at.x + (isLeft ? size.x : -size.x) / 2,
+                       .thickness = size.x,
+                       .bottom = at.y - size.y / 2,
+                       .top = at.y + size.y / 2};
 }
 
 std::optional<float> TopWallFace() {
@@ -95,9 +109,10 @@ std::optional<PlaytestLevel> ReadPlayedLevel() {
   level.ready = IsReady(*game, *cannon);
   level.loaded = KindOf(cannon->currentBubbleToShoot);
   level.next = KindOf(cannon->secondBubbleToShoot);
-  if (cannon->actualCannon) level.barrel = PixelOf(cannon->actualCannon->Position());
-  ForEachGridBubble(*grid, [&level](int c, int r, Node& node, BubbleManager& bubble) {
-    level.cells.push_back({c, r, bubble.myBubbleType, PixelOf(node.Position())});
+  const Ref<Camera> camera = FieldCamera(*cannon);
+  if (cannon->actualCannon) level.barrel = PixelOf(camera, cannon->actualCannon->Position());
+  ForEachGridBubble(*grid, [&level, &camera](int c, int r, Node& node, BubbleManager& bubble) {
+    level.cells.push_back({c, r, bubble.myBubbleType, PixelOf(camera, node.Position())});
   });
   level.falling = grid->currentFallingBubbles;
   return level;
@@ -106,7 +121,7 @@ std::optional<PlaytestLevel> ReadPlayedLevel() {
 std::optional<BotView> ReadBotView() {
   const Ref<CannonManager> cannon = CannonManager::Instance;
   const Ref<GridManager> grid = GridManager::Instance;
-  if (!cannon || !grid || !cannon->actualCannon || !grid->leftWall || !grid->RightWall) return std::nullopt;
+  if (!cannon || !grid || !cannon->actualCannon) return std::nullopt;
   BotView view;
   bot::GridSnapshot& field = view.grid;
   field.columns = grid->columns;
@@ -114,8 +129,12 @@ std::optional<BotView> ReadBotView() {
   field.origin = Vec2(grid->gridStartPosition);
   field.columnPitch = grid->gapBetweenBallsX;
   field.rowPitch = grid->gapBetweenBallsY + grid->extraYGapBetweenBallsPush;
-  field.leftWall = WallFace(grid->leftWall, 1);
-  field.rightWall = WallFace(grid->RightWall, -1);
+  field.walls.clear();
+  const std::pair<Ref<Node>, bool> walls[] = {
+      {grid->leftWall, true}, {grid->RightWall, false}, {grid->miniLeftWall, true}, {grid->miniRightWall, false}};
+  for (const auto& [wall, isLeft] : walls) {
+    if (const std::optional<bot::SideWall> side = SideWallOf(wall, isLeft)) field.walls.push_back(*side);
+  }
   field.topWall = TopWallFace().value_or(field.origin.y + 100);
   field.bubbleRadius = cannon->gridBubbleColliderRadius;
   field.castRadius = cannon->cannonBallColliderRadius + kAimCastMargin;
@@ -123,7 +142,8 @@ std::optional<BotView> ReadBotView() {
     // Popping and falling bubbles are on their way out; the aim line passes them.
     const Ref<GridMember> member = bubble.myGridMember;
     if (member && member->state != GridBubbleState::IDLE) return;
-    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced});
+    const float radius = bubble.myCircleCollider ? bubble.myCircleCollider->WorldRadius() : 0;
+    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced, radius});
   });
   view.cannon.barrel = Vec2(cannon->actualCannon->Position());
   view.cannon.angleLimit = cannon->shootAngleLimit;
@@ -139,8 +159,15 @@ std::optional<float> BarrelAngle() {
   return bot::AngleOf(Vec2(cannon->actualCannon->Up()));
 }
 
+std::optional<Vec2> BarrelPosition() {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  if (!cannon || !cannon->actualCannon) return std::nullopt;
+  return Vec2(cannon->actualCannon->Position());
+}
+
 std::optional<Vec2> PixelToAim(float angle, float distance) {
   const Ref<CannonManager> cannon = CannonManager::Instance;
+  // The cannon reads touches through the main camera.
   const Ref<Camera> camera = Camera::Main();
   if (!cannon || !cannon->actualCannon || !camera) return std::nullopt;
   const Vec2 barrel = Vec2(cannon->actualCannon->Position());

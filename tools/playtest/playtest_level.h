@@ -49,8 +49,9 @@ struct BotView {
 // The field as the bot plans over it; empty when no level is being played.
 std::optional<BotView> ReadBotView();
 
-// The barrel's angle now, in the bot's terms; empty with no cannon.
+// The barrel's angle now, in the bot's terms, and its pivot in the world; empty with no cannon.
 std::optional<float> BarrelAngle();
+std::optional<Vec2> BarrelPosition();
 
 // The window pixel to hold a finger on so that the barrel turns to `angle`: the game reads a touch through the main
 // camera at the cannon's touch depth, a few pixels higher than it lies. Empty with no cannon or camera.

@@ -54,7 +54,7 @@ TEST(ShotPlannerTest, ABankShotMirrorsOffTheWallFromTheContactOnIt) {
   EXPECT_EQ(path.reflections, 1);
   ASSERT_EQ(path.points.size(), 3U);
   const Vec2 wall = path.points[1];
-  EXPECT_NEAR(wall.x, grid.leftWall, kNear);
+  EXPECT_NEAR(wall.x, grid.walls[0].face, kNear);
   // The line goes on from the wall contact; the circle it casts touches the top wall one cast radius higher.
   const Vec2 inward = Normalized(path.end - Vec2{0, grid.castRadius} - wall);
   EXPECT_NEAR(inward.x, -BarrelDirection(30).x, kNear);
@@ -73,7 +73,7 @@ TEST(ShotPlannerTest, APathThatMeetsOnlyWallsEndsAtTheLastWallContact) {
   const AimPath path = TraceAim(grid, kBarrel, -60, 5);
   EXPECT_EQ(path.endsAt, PathEnd::Walls);
   EXPECT_EQ(path.reflections, 5);
-  EXPECT_NEAR(path.end.x, grid.rightWall, kNear);
+  EXPECT_NEAR(path.end.x, grid.walls[1].face, kNear);
   EXPECT_EQ(path.end, path.points.back());
 }
 
@@ -153,9 +153,11 @@ TEST(ShotPlannerTest, ResolvingAShotFollowsTheMatchAndDropRules) {
     int unlocked;
     int buried;
     bool clears;
+    bool isBallKept = false;
   };
   const std::vector<Case> cases = {
       {"three reds pop", {{3, 0, RED}, {4, 0, RED}, {5, 0, BLUE}}, {1, 3}, RED, 3, 3, 0, 0, 0, false},
+      {"a ball that hangs from nothing falls", {{4, 0, RED}}, {5, 4}, BLUE, 1, 0, 1, 0, 0, false},
       {"a two-colour bubble joins either colour",
        {{3, 0, RED}, {4, 0, RED_BLACK}, {5, 0, RED}},
        {1, 4},
@@ -177,8 +179,8 @@ TEST(ShotPlannerTest, ResolvingAShotFollowsTheMatchAndDropRules) {
        0,
        0,
        false},
-      {"an iced bubble joins nothing", {{3, 0, RED, true}, {4, 0, RED}}, {1, 3}, RED, 2, 0, 0, 0, 1, false},
-      {"two of another colour are covered", {{3, 0, BLUE}, {4, 0, GREEN}}, {1, 3}, RED, 1, 0, 0, 0, 2, false},
+      {"an iced bubble joins nothing", {{3, 0, RED, true}, {4, 0, RED}}, {1, 3}, RED, 2, 0, 0, 0, 1, false, true},
+      {"two of another colour are covered", {{3, 0, BLUE}, {4, 0, GREEN}}, {1, 3}, RED, 1, 0, 0, 0, 2, false, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -189,6 +191,7 @@ TEST(ShotPlannerTest, ResolvingAShotFollowsTheMatchAndDropRules) {
     EXPECT_EQ(outcome.unlocked, test.unlocked);
     EXPECT_EQ(outcome.buried, test.buried);
     EXPECT_EQ(outcome.clears, test.clears);
+    EXPECT_EQ(outcome.isBallKept, test.isBallKept);
   }
 }
 

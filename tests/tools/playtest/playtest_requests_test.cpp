@@ -44,7 +44,7 @@ TEST_F(PlaytestRequests, BadRequestsAreAnsweredAndTheGameGoesOn) {
       {"", "Not JSON"},
       {"[1, 2]", "a JSON object with \"do\""},
       {R"({"frames": 3})", "a JSON object with \"do\""},
-      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows clock, events, key,"},
+      {R"({"do": "fly"})", "Unknown request 'fly'; the driver knows autoplay, clock, events, key, level,"},
       {R"({"do": "step"})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": 2, "seconds": 1})", "either 'frames' or 'seconds'"},
       {R"({"do": "step", "frames": -1})", "'frames' must be a whole number"},

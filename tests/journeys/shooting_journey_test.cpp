@@ -1,0 +1,131 @@
+// Shots played from the home screen through the real game: a stack that overflows the grid's rows, and the last
+// move, which either clears the grid and wins or runs out and offers more moves.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/level_file.h"
+#include "tests/journeys/journey.h"
+
+namespace popcomb {
+namespace {
+
+using enum BubbleType;
+
+constexpr int kStartFrames = 240;
+
+// One level, played from the home screen's play button, with the clock and the frames in the test's hands.
+struct ShotGame {
+  explicit ShotGame(std::string_view record)
+      : game({.game = {.engine = {.dataFolder = data.Path()}, .lv5Levels = LevelList{ReadLevel(record).record}},
+              .canDraw = false}) {
+    game.Step(kStartFrames);
+    const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
+    game.Touch(TouchPhase::Down, play);
+    game.Step(2);
+    game.Touch(TouchPhase::Up, play);
+    game.Step(5 * 60);
+  }
+
+  PlaytestLevel Level() const { return game.Level().value(); }
+
+  // Held on the point for two frames, then lifted there.
+  void Fire(Vec2 at) {
+    game.Touch(TouchPhase::Down, at);
+    game.Step();
+    game.Touch(TouchPhase::Move, at + Vec2(0, 1));
+    game.Step(2);
+    game.Touch(TouchPhase::Up, at + Vec2(0, 1));
+    game.Step();
+  }
+  void FireUp() { Fire(Level().barrel - Vec2(0, 300)); }
+
+  std::vector<std::string> CustomEvents() {
+    std::vector<std::string> names;
+    for (const Json::Value& event : game.TakeEvents()) {
+      if (event.value("type", "") == "custom" || event.value("type", "") == "design") {
+        names.push_back(event.value("name", ""));
+      }
+    }
+    return names;
+  }
+
+  ErrorTrap log;
+  TempFolder data;
+  PlaytestDriver game;
+};
+
+int CountStartingWith(const std::vector<std::string>& names, std::string_view prefix) {
+  int count = 0;
+  for (const std::string& name : names) count += name.starts_with(prefix) ? 1 : 0;
+  return count;
+}
+
+TEST(ShootingJourney, AStackPastTheLastRowVanishesAndTheNextBallLoads) {
+  ShotGame shots(R"({ "shotsCount": 50, "avgMovesUsed": 45, "Grid_Width": 9, "Grid_Height": 1,
+      "startingBubbles": [1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2], "Tiles": [1, 3, 3, 3, 3, 3, 3, 3, 2] })");
+  ASSERT_EQ(shots.Level().state, GameState::InGame);
+  for (int shot = 0; shot < 11; ++shot) {
+    // Aim at the lowest ball of the stack (the red corner at first): the shot lands one row below it.
+    const std::vector<PlaytestCell> cells = shots.Level().cells;
+    PlaytestCell lowest = cells.front();
+    for (const PlaytestCell& cell : cells) {
+      if (cell.r > lowest.r) lowest = cell;
+    }
+    shots.Fire(lowest.pixel);
+    shots.game.Step(150);
+  }
+  const PlaytestLevel level = shots.Level();
+  EXPECT_EQ(level.cells.size(), 19U);
+  int lowestRow = 0;
+  for (const PlaytestCell& cell : level.cells) lowestRow = std::max(lowestRow, cell.r);
+  EXPECT_EQ(lowestRow, 10);
+  EXPECT_EQ(level.moves, 39);
+  EXPECT_NE(level.loaded, EMPTY);
+  EXPECT_TRUE(level.ready);
+}
+
+constexpr std::string_view kGridT = R"({ "shotsCount": 1, "avgMovesUsed": 0, "Grid_Width": 9, "Grid_Height": 2,
+    "startingBubbles": [%KIND%], "Tiles": [0, 0, 0, 1, 1, 1, 0, 0, 0,  0, 0, 0, 1, 1, 0, 0, 0, 7] })";
+
+std::string GridT(BubbleType firstBall) {
+  std::string record(kGridT);
+  record.replace(record.find("%KIND%"), 6, std::to_string(static_cast<int>(firstBall)));
+  return record;
+}
+
+TEST(ShootingJourney, ALastMoveThatClearsTheGridWinsWithoutAnOffer) {
+  ShotGame shots(GridT(RED));
+  shots.CustomEvents();
+  shots.FireUp();
+  shots.game.Step(6 * 60);
+  const std::vector<std::string> events = shots.CustomEvents();
+  EXPECT_EQ(CountStartingWith(events, "Revive Open"), 0);
+  EXPECT_THAT(shots.game.Ui().screens, testing::Not(testing::Contains("MoreMovesPopup")));
+  EXPECT_NE(shots.Level().state, GameState::InGame);
+}
+
+TEST(ShootingJourney, ALastMoveThatMissesOffersMoreOnceItLandsAndTheRevivePlaysOn) {
+  ShotGame shots(GridT(BLUE));
+  shots.CustomEvents();
+  shots.FireUp();
+  shots.game.Step(50);
+  EXPECT_EQ(CountStartingWith(shots.CustomEvents(), "Revive Open"), 0);  // The ball is still on its way.
+  shots.game.Step(3 * 60);
+  const std::vector<std::string> events = shots.CustomEvents();
+  EXPECT_EQ(CountStartingWith(events, "Revive Open:Level 1:index:0"), 1);
+  EXPECT_THAT(shots.game.Ui().screens, testing::Contains("MoreMovesPopup"));
+
+  const Vec2 playOn = CentreOf(shots.game.Ui().Node("Play On"));
+  shots.game.Touch(TouchPhase::Down, playOn);
+  shots.game.Step(2);
+  shots.game.Touch(TouchPhase::Up, playOn);
+  shots.game.Step(2 * 60);
+  EXPECT_EQ(shots.Level().moves, 5);
+  ASSERT_TRUE(shots.Level().ready);
+  shots.FireUp();
+  EXPECT_EQ(shots.Level().moves, 4);
+}
+
+}  // namespace
+}  // namespace popcomb
