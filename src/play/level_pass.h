@@ -27,6 +27,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   static constexpr double kDoubledStarDelay = 1.5;
   static constexpr double kDoubledFlightStep = 0.05;
   static constexpr double kStarFlightSeconds = 1;
+  // A star waits this long for its coin to reach the piggy bank.
   static constexpr double kCoinWaitSeconds = 2;
   static constexpr double kDoubledTextDelay = 1.4;
   // Read and reset by the saga map.
@@ -41,6 +42,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   // leaderboard. Its start's parent when none is set.
   Template starTemplate;
   Ref<Node> flightLayer;
+  // The piggy bank's coins: the template and start, and the bank they fly into.
   Ref<Node> coinTargetPos;
   Ref<Node> coinPart;
   Ref<Label> starsText;

@@ -1,5 +1,6 @@
 // The level-complete screen reached by touch: a fresh save wins its first level with one shot, sees its stars
 // climb the weekly leaderboard, and the next button brings it home at level 2.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,14 @@ class LevelCompleteJourney : public Journey {
     const std::optional<PlaytestLevel> level = ReadPlayedLevel();
     return level && level->ready;
   }
+  // The events since the last call, with the sounds among them counted by name.
+  std::vector<Json::Value> Events() {
+    std::vector<Json::Value> events = game.TakeEvents();
+    for (const Json::Value& event : events) {
+      if (event.value("type", "") == "sound") ++sounds[event.value("name", "")];
+    }
+    return events;
+  }
   static int Interstitials(const std::vector<Json::Value>& events) {
     int count = 0;
     for (const Json::Value& event : events) {
@@ -62,6 +71,8 @@ class LevelCompleteJourney : public Journey {
     }
     return count;
   }
+
+  std::map<std::string, int> sounds;
 };
 
 TEST_F(LevelCompleteJourney, TheFirstWinClimbsTheWeeklyBoardAndLeadsHomeAtLevelTwo) {
@@ -77,6 +88,9 @@ TEST_F(LevelCompleteJourney, TheFirstWinClimbsTheWeeklyBoardAndLeadsHomeAtLevelT
   const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
   for (int i = 0; i < 60 * 30 && !frame->IsVisible<LevelPass>(); ++i) game.Step();
   ASSERT_TRUE(frame->IsVisible<LevelPass>());
+  // What the screen itself sounds from here on.
+  std::vector<Json::Value> events = Events();
+  sounds.clear();
   game.Step(60);
   const int stars = flow->myStars;
   EXPECT_GE(stars, 19);
@@ -87,7 +101,8 @@ TEST_F(LevelCompleteJourney, TheFirstWinClimbsTheWeeklyBoardAndLeadsHomeAtLevelT
   EXPECT_GE(rank, 900);
   EXPECT_LE(rank, 905);
   EXPECT_EQ(Store::GetInt(LevelPass::kGameWonKey), 1);
-  std::vector<Json::Value> events = game.TakeEvents();
+  const std::vector<Json::Value> later = Events();
+  events.insert(events.end(), later.begin(), later.end());
   EXPECT_EQ(Interstitials(events), 0);
   int starsEarned = 0;
   for (const Json::Value& event : events) {
@@ -97,10 +112,15 @@ TEST_F(LevelCompleteJourney, TheFirstWinClimbsTheWeeklyBoardAndLeadsHomeAtLevelT
   }
   EXPECT_EQ(starsEarned, 1);
   game.Step(90);
-  EXPECT_EQ(Interstitials(game.TakeEvents()), 1);
+  EXPECT_EQ(Interstitials(Events()), 1);
 
-  // The player's row settles on its new rank, with every star won.
+  // The player's row settles on its new rank, with every star won; the stars chime as they fly, the board ticks
+  // as it scrolls and stops with a sound of its own.
   game.Step(60 * 8);
+  Events();
+  EXPECT_GE(sounds["star"], stars);
+  EXPECT_GE(sounds["leaderboard_scroll"], 20);
+  EXPECT_EQ(sounds["leaderboard_stop"], 1);
   const Ref<LB_Main> board = frame->GetScreen<LevelPass>()->leader2;
   ASSERT_TRUE(board->m_PlayerSlot);
   EXPECT_EQ(board->m_PlayerSlot->m_Rank, rank);
