@@ -33,6 +33,8 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
     sprite->size = {kRampLength, kRampThickness * 1.6F};
     sprite->sortingOrder = 2;
   }
+  // Not the cannon's layer, whose balls never meet falling bubbles: this floor is for those.
+  floor->SetLayerOfAll(kDefaultLayer);
   return floor->Add<FakeColliderDetector>();
 }
 

@@ -45,6 +45,10 @@ void GameManager::StartBonus() {
   if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->StartBonusStage();
 }
 
+bool GameManager::IsLevelInList() const {
+  return _LevelManager && _LevelManager->GetCurrentLevelNumber(false) <= _LevelManager->MaxLevelSOSInFolder;
+}
+
 bool GameManager::IsStreakCountedLevel() const {
   const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
   // After the last zone the current record is gone; the base record holds the same flag.
@@ -66,7 +70,7 @@ void GameManager::Win(int collectedBubbles) {
     if (settings && settings->GetState() == Ombrelix::ScreenState::Opened) frame->Close<SettingsNavBarScreenInGame>();
   }
   const int level = _LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : currentLevel;
-  const bool isLevelInList = _LevelManager && level <= _LevelManager->MaxLevelSOSInFolder;
+  const bool isLevelInList = IsLevelInList();
   if (collectedBubbles != 0) {
     _gameData->AddCollectedBubbles(collectedBubbles);
     _gameData->SetLastCollectedBubbles(collectedBubbles);
@@ -141,7 +145,7 @@ void GameManager::Lose() {
     Orvane::ShowInterstitial();
   }
   if (!ABManager::EnergyConfig().EnergySystemEnabled && _LivesManager->GetCurrentLives() <= 0 &&
-      !_LivesManager->IsInfiniteLivesActive() && _LevelManager) {
+      !_LivesManager->IsInfiniteLivesActive() && IsLevelInList()) {
     Orvane::TrackDesignEvent(fmt::format("Zero Lives:Level {}", _LevelManager->GetCurrentLevelNumber(false)), 0);
   }
 }
@@ -176,12 +180,10 @@ void GameManager::BubbleCollected() {
 Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {
   gameState = GameState::Transition;
   if (currentCollectedBubblesCount < totalZoningLockCount && !isPuzzleLevel) {
-    if (_LevelManager) {
-      const int level = _LevelManager->GetCurrentLevelNumber(false);
-      if (level <= _LevelManager->MaxLevelSOSInFolder) {
-        Orvane::TrackDesignEvent(fmt::format("Lock Count Left:Level {}-{}", level, currentPhaseIndex + 2),
-                                 static_cast<float>(totalZoningLockCount - currentCollectedBubblesCount));
-      }
+    if (IsLevelInList()) {
+      Orvane::TrackDesignEvent(fmt::format("Lock Count Left:Level {}-{}", _LevelManager->GetCurrentLevelNumber(false),
+                                           currentPhaseIndex + 2),
+                               static_cast<float>(totalZoningLockCount - currentCollectedBubblesCount));
     }
     co_await Seconds(kLockOfferDelay);
     // The state stays Transition until the offer opens the lock or loses the level.

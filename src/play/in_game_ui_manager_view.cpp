@@ -23,8 +23,14 @@ constexpr Vec2 kZoneBarPosition{0, -270};
 constexpr Vec2 kMovesPlateSize{240, 120};
 constexpr Vec2 kMovesPlatePosition{0, 250};
 constexpr Vec2 kOfferButtonSize{420, 130};
-constexpr Vec2 kBigCupPosition{250, 240};
-constexpr Vec2 kLongAimPosition{250, 90};
+// Left of the field, between the grid's lowest rows and the star floor.
+constexpr Anchors kLeftMiddle{{0, 0.5F}, {0, 0.5F}, {0.5F, 0.5F}};
+constexpr Vec2 kBigCupPosition{250, -60};
+constexpr Vec2 kLongAimPosition{250, -220};
+// The offer's own picture stands over its button's top left corner.
+constexpr Anchors kTopLeftCorner{{0, 1}, {0, 1}, {0.5F, 0.5F}};
+constexpr Vec2 kOfferBadgeSize{110, 110};
+constexpr Vec2 kOfferBadgePosition{12, -8};
 constexpr Vec2 kObjectivePlateSize{860, 200};
 constexpr Vec2 kHandSize{150, 175};
 constexpr Vec2 kRibbonSize{300, 84};
@@ -140,7 +146,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   const Ref<Image> fill = NewImage(fillArea, Sprite("kit/progress_fill"), Anchors::Stretch());
   ui->zoningSlider = zone->Add<Slider>();
   ui->zoningSlider->fill = RectOf(fill->node);
-  ui->zoningSlider->SetInteractable(false);
+  // It shows progress and takes no touches, which would move it.
+  zone->Add<AlphaGroup>()->blocksRaycasts = false;
   ui->zoningSlider->SetValue(0, false);
   ui->zoningFillerText = Kit::Text(zone, "0/0", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kZoneBarSize);
   ui->zoningFillerText->node->SetName("ZoneCount");
@@ -155,16 +162,18 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
 
   // The two video offers slide in from the left and out again.
   const Kit::ButtonParts bigCup = Kit::Button(root, Kit::Blue, "Bigger Cup", Kit::Video(), kOfferButtonSize);
-  RectOf(bigCup.node)->SetAnchors(Anchors::BottomLeft());
+  RectOf(bigCup.node)->SetAnchors(kLeftMiddle);
   RectOf(bigCup.node)->SetAnchoredPosition(kBigCupPosition);
-  NewImage(bigCup.body->node, Sprite("play/cup"), Anchors::Left(), Vec2(90), {-30, 0})->raycastTarget = false;
+  NewImage(bigCup.node, Sprite("play/cup"), kTopLeftCorner, kOfferBadgeSize, kOfferBadgePosition)->raycastTarget =
+      false;
   bigCup->onClick.Add(ui, [ui] { ui->OnClickCupSizeRV(); });
   ui->bigCupBtn = bigCup.node;
   ui->bigCupBtn->SetActive(false);
   const Kit::ButtonParts longAim = Kit::Button(root, Kit::Blue, "Longer Aim", Kit::Video(), kOfferButtonSize);
-  RectOf(longAim.node)->SetAnchors(Anchors::BottomLeft());
+  RectOf(longAim.node)->SetAnchors(kLeftMiddle);
   RectOf(longAim.node)->SetAnchoredPosition(kLongAimPosition);
-  NewImage(longAim.body->node, Sprite("play/aim"), Anchors::Left(), Vec2(90), {-30, 0})->raycastTarget = false;
+  NewImage(longAim.node, Sprite("play/aim"), kTopLeftCorner, kOfferBadgeSize, kOfferBadgePosition)->raycastTarget =
+      false;
   longAim->onClick.Add(ui, [ui] { ui->OnClickLongProjectileRV(); });
   ui->longProjectileBtn = longAim.node;
   ui->longProjectileBtn->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/motion/ease.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
 #include "play/game_manager.h"
 #include "play/leaderboard.h"
 #include "play/level_fail_popup.h"
@@ -102,18 +103,34 @@ void LevelPass::AnimatedStar(bool /*isCorrecting*/) {
 
 void LevelPass::FlyStar(Ref<Node> from, Ref<Node> to) {
   if (!IsGameRunning() || !starTemplate || !starPart || !from || !to) return;
-  const Ref<Node> star = Instantiate(starTemplate, starPart->Parent());
+  const Ref<Node> layer = flightLayer ? flightLayer : starPart->Parent();
+  const Ref<Node> star = Instantiate(starTemplate, layer);
   star->SetActive(true);
   star->MakeLastSibling();
-  star->SetPosition(from->Position());
-  Tween(star).Move(to->Position(), kStarFlightSeconds).Ease(Ease::InBack).OnComplete([this, star, to] {
-    LightHaptic();
-    // The counter the star lands on bumps.
-    if (to && to != starPart) Tween(to).PunchScale(Vec3(kCounterPunch), kCounterPunchSeconds);
-    Destroy(star);
-  });
+  // The layout places interface nodes by their anchored position, so the flight runs in the layer's own space.
+  const Ref<RectTransform> rect = RectOf(star);
+  const Vec3 start = layer->ToLocal(from->Position());
+  const Vec3 end = layer->ToLocal(to->Position());
+  if (rect) {
+    rect->SetAnchoredPosition({start.x, start.y});
+    Tween(rect).AnchoredMove({end.x, end.y}, kStarFlightSeconds).Ease(Ease::InBack).OnComplete([this, star, to] {
+      Land(star, to);
+    });
+  } else {
+    star->SetPosition(from->Position());
+    Tween(star).Move(to->Position(), kStarFlightSeconds).Ease(Ease::InBack).OnComplete([this, star, to] {
+      Land(star, to);
+    });
+  }
   Tween(star).Scale(kFlyingStarScale, kFlyingStarScaleSeconds);
   if (EventAudioManager::Instance) EventAudioManager::Instance->PlayLeaderboardStarEvent();
+}
+
+void LevelPass::Land(Ref<Node> star, Ref<Node> to) {
+  LightHaptic();
+  // The counter the star lands on bumps.
+  if (to && to != starPart) Tween(to).PunchScale(Vec3(kCounterPunch), kCounterPunchSeconds);
+  Destroy(star);
 }
 
 void LevelPass::ShowInterstitial() {

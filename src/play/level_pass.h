@@ -27,6 +27,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   static constexpr double kDoubledStarDelay = 1.5;
   static constexpr double kDoubledFlightStep = 0.05;
   static constexpr double kStarFlightSeconds = 1;
+  // A star waits this long for its coin to reach the piggy bank.
   static constexpr double kCoinWaitSeconds = 2;
   static constexpr double kDoubledTextDelay = 1.4;
   // Read and reset by the saga map.
@@ -37,8 +38,11 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   // Set by the view.
   Ref<Node> targetPos;
   Ref<Node> starPart;
-  // What each flying star is built from.
+  // What each flying star is built from, and where it flies: over the whole screen, so that it passes over the
+  // leaderboard. Its start's parent when none is set.
   Template starTemplate;
+  Ref<Node> flightLayer;
+  // The piggy bank's coins: the template and start, and the bank they fly into.
   Ref<Node> coinTargetPos;
   Ref<Node> coinPart;
   Ref<Label> starsText;
@@ -76,6 +80,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   void ScheduleStars(int stars, double firstDelay);
   void AnimatedStar(bool isCorrecting);
   void FlyStar(Ref<Node> from, Ref<Node> to);
+  void Land(Ref<Node> star, Ref<Node> to);
   int GameStars() const;
   bool IsGameRunning() const;
   int LevelNumber() const;

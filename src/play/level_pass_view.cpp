@@ -106,14 +106,14 @@ Ref<Node> Confetti(Ref<Node> parent) {
        {Color::Hex(0xff5a5a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a), Color::Hex(0x2a9bf2), Color::Hex(0x9a4cf2)}) {
     const Ref<UIParticles> burst = NewPanel(confetti, Anchors::Center())->Add<UIParticles>();
     ParticleSettings& settings = burst->system.settings;
-    settings.bursts = {{0, 14}};
+    settings.bursts = {{0, 18}};
     settings.duration = 2;
     settings.lifetime = {1.2F, 1.8F};
-    settings.speed = {500, 1000};
-    settings.spreadAngle = 60;
+    settings.speed = {900, 1700};
+    settings.spreadAngle = 75;
     settings.gravity = {0, -1400, 0};
     settings.drag = 0.4F;
-    settings.startSize = {22, 34};
+    settings.startSize = {26, 40};
     settings.startRotation = {0, 360};
     settings.spin = {-360, 360};
     settings.startColor = colour;
@@ -232,6 +232,7 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     next->onClick.Add(screen, [screen] { screen->OnClickNextLevel(); });
     Tween(next.node).Scale(1.05F, 0.7F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
 
+    screen->flightLayer = NewPanel(popup.node, Anchors::Stretch(), Vec2(0), Vec2(0), "Flights");
     screen->animIn = root->Add<Ombrelix::TransitionWithAnimator>();
     const Ref<Ombrelix::TransitionWithAnimator> out = root->Add<Ombrelix::TransitionWithAnimator>();
     out->StateName = Ombrelix::TransitionWithAnimatorStateNames::Hide;

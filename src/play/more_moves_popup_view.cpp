@@ -18,8 +18,11 @@ constexpr float kBackRaysAlpha = 0.16F;
 constexpr float kBackFlameAlpha = 0.5F;
 constexpr Vec2 kMovesBubbleSize{230, 230};
 constexpr float kMovesTextSize = 96;
-constexpr Vec2 kBoosterSize{130, 130};
-constexpr float kBoosterOffset = 190;
+constexpr Vec2 kBoosterSize{180, 180};
+// With a booster the bubble steps aside for it, with a plus between them.
+constexpr float kBubbleAside = -110;
+constexpr float kPlusAt = 50;
+constexpr float kBoosterAt = 160;
 constexpr float kButtonRowHeight = 172;
 constexpr Vec2 kRowButtonSize{620, 136};
 constexpr Vec2 kCoinsPillAt{190, -110};
@@ -51,7 +54,7 @@ TextStyle CountStyle(float size) { return Kit::OnColour(size, Kit::LipOf(Kit::Bl
 
 // The "+5" bubble, with the booster beside it when one comes with the revive.
 void RewardPicture(Ref<Node> parent, const Ref<MoreMovesPopup>& screen, bool withBooster) {
-  const Vec2 at{withBooster ? -60.0F : 0.0F, kPictureRise};
+  const Vec2 at{withBooster ? kBubbleAside : 0.0F, kPictureRise};
   const Ref<Image> glow = Picture(parent, "kit/rays", kRaysSize, at);
   Tween(glow).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
   const Ref<Node> bubble = NewPanel(parent, Anchors::Center(), kMovesBubbleSize, at);
@@ -59,8 +62,9 @@ void RewardPicture(Ref<Node> parent, const Ref<MoreMovesPopup>& screen, bool wit
   screen->numberOfMovesToAddText.push_back(Kit::Text(bubble, "+5", CountStyle(kMovesTextSize), kMovesBubbleSize));
   Kit::Text(parent, "Keep going with more moves!", Kit::Body(), Vec2(0), Anchors::Bottom(), {0, 30});
   if (!withBooster) return;
-  const Ref<Image> booster =
-      Picture(parent, "screens/booster_bomb", kBoosterSize, {kBoosterOffset - 60, kPictureRise - 30});
+  Kit::Text(parent, "+", Kit::OnColour(kMovesTextSize, Kit::LipOf(Kit::Gold)), {90, 120}, Anchors::Center(),
+            {kPlusAt, kPictureRise});
+  const Ref<Image> booster = Picture(parent, "screens/booster_bomb", kBoosterSize, {kBoosterAt, kPictureRise});
   booster->node->SetName("Booster");
   screen->boostersImages.push_back(booster);
   screen->freeBoostersText = Kit::Text(booster->node, "", Kit::OnColour(Kit::kCounterSize, Kit::Palette::kInk),

@@ -1,13 +1,17 @@
 // The end screens in the real level scene: what the level-complete screen credits after the first win, and the
 // revive ladder of one level run out of moves five times.
+#include "economy/more_lives_popup.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/ui/ui_frame.h"
 #include "levels/level_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/leaderboard.h"
+#include "play/level_fail_popup.h"
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
 #include "services/save/game_data.h"
+#include "shooting/cannon_manager.h"
 #include "tests/play/level_scene.h"
 
 namespace popcomb {
@@ -106,7 +110,7 @@ TEST_F(EndScreensInLevel, TheStarsAreDoubledOnce) {
   EXPECT_EQ(data->leaderboardScore, score);
 }
 
-// Level 12 with 400 coins and a streak of 7, run out of moves five times.
+// Level 12 with 400 coins and a streak of 7, run out of moves five times; the offer is answered by touch.
 TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   data->currentlevel = 12;
   data->coins = 400;
@@ -116,28 +120,43 @@ TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
   const Ref<MoreMovesPopup> offer = ui->_uiFrame->GetScreen<MoreMovesPopup>();
   game.TakeEvents();
+  // As the cannon does once the last move is spent.
   const auto runOut = [&] {
+    CannonManager::Instance->movesCount = 0;
+    CannonManager::Instance->isCanShoot = false;
     ui->ShowMoreMovesPopup();
     game.Step(60);
     EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
   };
+  const auto tap = [&](std::string_view name) {
+    const Vec2 centre = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, centre);
+    game.Step();
+    game.Touch(TouchPhase::Up, centre);
+    game.Step(60);
+  };
+  const auto isShowing = [&](std::string_view text) {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.text == text) return true;
+    }
+    return false;
+  };
 
   runOut();
-  EXPECT_TRUE(offer->freeRevivePanel->IsActiveSelf());
-  offer->OnClickFreeRevive();
-  game.Step(60);
+  EXPECT_FALSE(isShowing("Continue 100")) << "a free revive hides the price";
+  tap("Play On");
   EXPECT_EQ(data->currentWinStreak, 5);
+  EXPECT_EQ(CannonManager::Instance->movesCount, 5);
+  EXPECT_EQ(flow->MovesUsed, 0) << "the tap on the offer fires nothing";
   runOut();
-  offer->OnClickFreeRevive();
-  game.Step(60);
+  tap("Play On");
   EXPECT_EQ(data->usedFreeRevivesCount, 2);
   EXPECT_EQ(data->currentWinStreak, 3);
 
   runOut();
   EXPECT_FALSE(offer->reviveRVBtn->IsActiveSelf());
-  EXPECT_EQ(offer->moreMovesCostText->text, "150");
-  offer->OnClickGetMovesByHardCurrency();
-  game.Step(60);
+  tap("Continue");
+  EXPECT_FALSE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
   EXPECT_EQ(data->coins, 250);
   EXPECT_EQ(data->currentWinStreak, 1);
   EXPECT_TRUE(offer->boosterToGiveType == InGameBooster::booster1 ||
@@ -151,24 +170,56 @@ TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
 
   runOut();
   EXPECT_EQ(offer->moreMovesCostText->text, "200");
-  offer->OnClickGetMovesByHardCurrency();
-  game.Step(60);
+  tap("Continue");
   EXPECT_EQ(data->coins, 50);
   EXPECT_EQ(data->currentWinStreak, 0);
 
   runOut();
-  offer->OnClickGetMovesByHardCurrency();
+  const Vec2 pay = CentreOf(game.Ui().Node("Continue"));
+  game.Touch(TouchPhase::Down, pay);
+  game.Step();
+  game.Touch(TouchPhase::Up, pay);
+  game.Step(10);
+  EXPECT_TRUE(isShowing("Need More Coins"));
   game.Step(60);
   EXPECT_EQ(data->coins, 50);
   EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
-  offer->OnClickClose();
-  game.Step(60);
+  tap("Close");
   EXPECT_FALSE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
 
   events = game.TakeEvents();
   EXPECT_EQ(DesignNames(events, "Revive Shop Opened"), std::vector<std::string>{"Revive Shop Opened:Level 12"});
   EXPECT_EQ(DesignNames(events, "Revive Cancel"), std::vector<std::string>{"Revive Cancel:Level 12:index:3"});
   EXPECT_EQ(flow->gameState, GameState::Lose);
+}
+
+// Out of lives, the retry opens the refill popup and waits; infinite lives bought there show on the fail popup,
+// and the next retry plays the level again without taking a life.
+TEST_F(EndScreensInLevel, ARetryWithoutLivesWaitsForTheRefill) {
+  data->AddLives(-GameData::GetMaxLives());
+  flow->StartGame(false);
+  flow->Lose();
+  game.Step(60);
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  ASSERT_TRUE(frame->IsVisible<LevelFailPopUp>());
+  const Ref<LevelFailPopUp> fail = frame->GetScreen<LevelFailPopUp>();
+  EXPECT_TRUE(fail->negativeText->IsActiveSelf());
+  fail->OnClickTryAgain();
+  game.Step(60);
+  EXPECT_TRUE(frame->IsVisible<MoreLivesNavBarScreen>());
+  EXPECT_TRUE(frame->IsVisible<LevelFailPopUp>());
+  EXPECT_EQ(data->GetCurrentLives(), 0);
+
+  data->SetTemporaryInfiniteLives(1);
+  frame->Close<MoreLivesNavBarScreen>();
+  game.Step(60);
+  EXPECT_FALSE(fail->negativeText->IsActiveSelf());
+  EXPECT_TRUE(fail->infiniteSign->IsActiveSelf());
+  fail->OnClickTryAgain();
+  game.Step(60 * 3);
+  EXPECT_EQ(data->GetCurrentLives(), 0);
+  EXPECT_NE(GameManager::Instance, flow) << "the level was loaded again";
+  EXPECT_EQ(Scenes::Active()->Name(), "Game");
 }
 
 TEST_F(EndScreensInLevel, EachOpeningNamesItsStep) {

@@ -174,6 +174,23 @@ TEST_F(EndScreensTest, AFreeReviveIsCountedOverTheWholeGame) {
   EXPECT_FALSE(offer->freeRevivePanel->IsActiveSelf());
 }
 
+// Videos asked for together all end after the last stage is watched: the extra one adds nothing.
+TEST_F(EndScreensTest, AStagedVideoBeyondTheLastStageAddsNothing) {
+  ABManager::EGPConfig().isUseStagedRV = true;
+  Platform::Settings().rewardedVideo = "complete";
+  const Ref<MoreMovesPopup> offer = Open<MoreMovesPopup>();
+  ASSERT_TRUE(offer->Offer().isStaged);
+  offer->OnClickRVStaged();
+  offer->OnClickRVStaged();
+  offer->OnClickRVStaged();
+  Step(30);
+  EXPECT_EQ(offer->currentRVStagedIndex, 2);
+  EXPECT_EQ(offer->stagedMovesToAdd, 5);
+  EXPECT_EQ(offer->stagedBoostersToAdd, 1);
+  EXPECT_TRUE(offer->stagedPlayBtn->IsActiveSelf());
+  EXPECT_FALSE(offer->stagedWatchAnotherAdbtn->IsActiveSelf());
+}
+
 TEST_F(EndScreensTest, ClosingAFailPopupGoesHome) {
   const Ref<LevelFailPopUpEnergy> energy = Open<LevelFailPopUpEnergy>();
   energy->OnClickClose();

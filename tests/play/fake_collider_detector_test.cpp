@@ -13,11 +13,12 @@ namespace {
 
 class FloorStars : public LevelScene {
  protected:
-  // A popped bubble let go above the left ramp.
+  // A popped bubble let go above the left ramp, as it is once it has fallen below the grid.
   Ref<BubbleManager> DropBall() {
     const Vec3 above = CannonManager::Instance->node->Position() + Vec3(-1.6F, 2.5F, 0);
     const Ref<Node> ball = Instantiate(BubbleTemplate(BubbleType::RED), above);
     ball->SetTag(FieldTag::kCannonBubble);
+    ball->SetLayer(FieldLayer::kFallingBubble);
     const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
     bubble->myCircleCollider->SetTrigger(false);
     bubble->myRigidbody2D->SetType(BodyType::Dynamic);

@@ -29,6 +29,7 @@ constexpr double kLongestWaitElsewhere = 120;
 // Far more shots than any level grants, so that a level that hands out moves for ever still ends.
 constexpr int kMostShots = 1000;
 constexpr int kMostMissedReleases = 3;
+constexpr int kAfterMissedRelease = 30;
 
 constexpr const char* kMoreMovesOffer = "MoreMovesPopup";
 constexpr const char* kLockOffer = "OpenLockForFreePopup";
@@ -96,6 +97,9 @@ AutoplayOutcome PlaytestDriver::Autoplay() {
       missedReleases = 0;
     } else if (++missedReleases >= kMostMissedReleases) {
       break;
+    } else {
+      // Something over the field may have taken the touch; give it a moment to go.
+      Step(kAfterMissedRelease);
     }
   }
   outcome.result = "stuck";

@@ -34,6 +34,13 @@ constexpr std::string_view kThreeColours = R"([{"shotsCount": 30, "avgMovesUsed"
             3, 3, 3, 1, 1, 1, 2, 2, 2,
             3, 3, 1, 1, 1, 1, 2, 2, 7]}])";
 
+// All red, and a blue ball loaded before the red ones: only a swap pops anything.
+constexpr std::string_view kSwapFirst = R"([{"shotsCount": 20, "avgMovesUsed": 15, "Grid_Width": 9,
+  "Grid_Height": 3, "startingBubbles": [2, 1, 1],
+  "Tiles": [1, 1, 1, 1, 1, 1, 1, 1, 1,
+            1, 1, 1, 1, 1, 1, 1, 1, 7,
+            1, 1, 1, 1, 1, 1, 1, 1, 1]}])";
+
 constexpr double kLongestStart = 20;
 
 // The home screen's play button: with the level on it while the diorama is on, plain otherwise.
@@ -167,6 +174,22 @@ TEST_F(PlaytestLevelTest, TheBotPlaysALevelToAWin) {
   EXPECT_GE(outcome["shots"].get<int>(), 3);
   EXPECT_LE(outcome["shots"].get<int>(), 15);
   EXPECT_EQ(game->Level()->state, GameState::Win);
+}
+
+TEST_F(PlaytestLevelTest, TheBotSwapsByTappingTheSwapButton) {
+  Play(kSwapFirst);
+  ASSERT_EQ(game->Level()->loaded, BubbleType::BLUE);
+  game->TakeEvents();
+  const AutoplayOutcome outcome = game->Autoplay();
+  EXPECT_EQ(outcome.result, "won");
+  EXPECT_EQ(outcome.shots, 1);
+  std::vector<std::string> sounds;
+  for (const Json::Value& event : game->TakeEvents()) {
+    if (event["type"] == "sound") sounds.push_back(event["name"].get<std::string>());
+  }
+  ASSERT_GE(sounds.size(), 2U);
+  EXPECT_EQ(sounds[0], "switch");
+  EXPECT_EQ(sounds[1], "shoot");
 }
 
 TEST_F(PlaytestLevelTest, TheBotStopsWhenTheMovesRunOut) {
