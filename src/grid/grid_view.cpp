@@ -68,8 +68,8 @@ Ref<GridManager> BuildGridRig(Ref<Node> parent, const GridRigValues& values) {
   grid->ghostKillLine = rig->AddChild("Kill Line", {0, minY - grid->ballRadius, 0});
   grid->ghostKillLine->SetActive(false);
 
-  // Walls tall enough for the longest level, from a little below the minimum line upward.
-  const float wallY = minY - kMiniWallHeight + values.wallHeight / 2;
+  // Walls tall enough for the longest level, from below the cannon's lowest place upward.
+  const float wallY = minY - values.wallBottomBelowMinLine + values.wallHeight / 2;
   grid->leftWall = AddWall(rig, "Left Wall", {-kDefaultWallDistance, wallY, 0}, values.wallHeight, true);
   grid->RightWall = AddWall(rig, "Right Wall", {kDefaultWallDistance, wallY, 0}, values.wallHeight, true);
   const float miniY = minY - values.starFloorBelowMinLine;

@@ -32,8 +32,10 @@ struct GridRigValues {
   float starFloorBelowMinLine = 3;
   // The kill line lies this far below the cannon.
   float initialKillBubbleY = 6;
-  // The walls: tall enough for the longest level.
-  float wallHeight = 80;
+  // The walls: tall enough for the longest level, and reaching below the lowest place the cannon climbs down to
+  // (the cannon starts under the minimum line, and a stack in the ten spare rows takes it five units lower).
+  float wallHeight = 92;
+  float wallBottomBelowMinLine = 15;
 };
 
 // Builds the rig under `parent` and returns its grid manager, not yet set up for a level.
