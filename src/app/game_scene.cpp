@@ -19,6 +19,13 @@
 
 namespace popcomb {
 
+namespace {
+
+// The moves stand under the cannon's base, and climb with it.
+constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
+
+}  // namespace
+
 Ombrelix::UISettings LevelUISettings() {
   Ombrelix::UISettings settings;
   Ombrelix::LayerInfo& popups = settings.layers.Add({"Popups", Ombrelix::LayerType::Popup});
@@ -44,7 +51,7 @@ void BuildGameScene() {
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
   BuildLevelSky(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level);
+  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   for (const auto& [kind, source] : BubbleTemplates()) {
