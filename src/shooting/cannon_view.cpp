@@ -121,6 +121,7 @@ void AddCameras(CannonManager& cannon, Ref<Node> cannonNode) {
   const Ref<Camera> tiltedCamera = tilted->Add<Camera>();
   tiltedCamera->projection = Projection::Perspective;
   tiltedCamera->fieldOfView = kTiltedCameraFov;
+  tiltedCamera->isMultisampled = true;
   tiltedCamera->clearColor = kSkyColor;
   tiltedCamera->SetEnabled(false);
   const Ref<Node> flat = cannon.camerasParent->AddChild("Flat Camera", kFlatCameraPosition);
