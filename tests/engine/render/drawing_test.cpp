@@ -325,7 +325,8 @@ TEST_F(DrawingTest, AMultisampledCameraOnTheScreenShowsItsView) {
   const std::optional<RgbaImage> screen = Render::ReadPixels();
   ASSERT_TRUE(screen);
   const auto pixel = [&screen](float x, float y) {
-    const size_t at = static_cast<size_t>(y * screen->size.y) * screen->size.x + static_cast<size_t>(x * screen->size.x);
+    const size_t at =
+        static_cast<size_t>(y * screen->size.y) * screen->size.x + static_cast<size_t>(x * screen->size.x);
     const uint8_t* c = &screen->rgba[at * 4];
     return Rgba{c[0], c[1], c[2], c[3]};
   };
