@@ -26,7 +26,7 @@ constexpr Vec2 kArrowSize{0.34F, 0.3F};
 constexpr float kArrowOut = 1.45F;
 constexpr float kSlotSize = 0.8F;
 constexpr Vec2 kSwapArrowSize{0.6F, 0.45F};
-constexpr float kLoadedScale = 1.1F;
+constexpr float kLoadedScale = 1.0F;
 constexpr float kWaitingScale = 0.85F;
 // Queue slots 1 to 4 about the cannon; slot 2, the next ball of every level, sits down on the left.
 constexpr Vec3 kSlotPositions[4] = {{-1.95F, -0.2F, 0}, {-1.1F, -0.6F, 0}, {1.1F, -0.6F, 0}, {1.95F, -0.2F, 0}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid/grid_manager.h"
 #include "levels/level_file.h"
 #include "tests/journeys/journey.h"
 
@@ -89,6 +90,10 @@ TEST_F(GridJourney, BallsStackedDownTheFirstColumnFillTheSpareRowsAndTheEleventh
   EXPECT_EQ(level.moves, 39);
   EXPECT_NE(level.loaded, EMPTY);
   EXPECT_TRUE(level.ready);
+  // A ball that has landed is the size of the bubbles that were laid out with the level.
+  const float authored = GridManager::Instance->GetBubbleAtSpot(0, 0)->WorldScale().x;
+  for (int r = 1; r <= 10; ++r)
+    EXPECT_NEAR(GridManager::Instance->GetBubbleAtSpot(0, r)->WorldScale().x, authored, 1e-4F) << r;
 }
 
 }  // namespace
