@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/build.h"
 #include "engine/ui/clip_rect.h"
 #include "engine/ui/layout_group.h"
@@ -13,9 +15,9 @@ namespace popcomb {
 namespace {
 
 constexpr float kStarsHeight = 180;
-constexpr Vec2 kBigStar{190, 190};
+constexpr Vec2 kBigStar{170, 170};
 constexpr float kStarsTextSize = 110;
-constexpr Vec2 kRaysSize{420, 420};
+constexpr Vec2 kRaysSize{280, 280};
 constexpr float kButtonRowHeight = 160;
 constexpr Vec2 kRowButtonSize{620, 136};
 
@@ -127,9 +129,10 @@ Ref<Node> Confetti(Ref<Node> parent) {
   return confetti;
 }
 
-// The weekly leaderboard: a header with the countdown, the top three, and the well in which the list scrolls past
-// the player's row.
-Ref<LB_Main> Leaderboard(Ref<Node> parent) {
+// The weekly leaderboard: a header with the countdown, the top three, the row that `between` builds, and the well
+// in which the list scrolls past the player's row. What stands between the top three and the well flies into the
+// well without crossing the names.
+Ref<LB_Main> Leaderboard(Ref<Node> parent, const std::function<void(Ref<Node>)>& between) {
   const Ref<Node> panel =
       NewPanel(parent, Anchors::Top(), {0, kHeaderHeight + kTopHeight + kWellSize.y}, Vec2(0), "Leaderboard");
   const Ref<LB_Main> board = panel->Add<LB_Main>();
@@ -142,6 +145,7 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent) {
   board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {240, 70}, Anchors::Center(), {230, 0});
   board->timeWeekly->node->SetName("Countdown");
   TopThree(panel, board);
+  between(panel);
 
   const Ref<Image> well = NewImage(panel, Sprite("screens/lb_panel"), Anchors::Top(), kWellSize);
   well->node->SetName("Well");
@@ -197,24 +201,24 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     // Nothing to close: the next button leads on.
     popup.close->node->SetActive(false);
 
-    // The stars earned: a big star in its rays, the count beside it.
-    const Ref<Node> stars = BodyRow(popup.body, "Stars", kStarsHeight);
-    screen->collectedStarsPanel = stars;
-    const Ref<Image> rays = Picture(stars, Sprite("kit/rays"), kRaysSize, {-110, 0});
-    Tween(rays).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
-    const Ref<Image> bigStar = Picture(stars, Sprite("icons/star"), kBigStar, {-110, 0});
-    Tween(bigStar).Scale(1.08F, 0.8F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
-    screen->starPart = bigStar->node;
-    screen->starTemplate = [](Ref<Node> star) {
-      star->SetName("Flying Star");
-      star->GetOrAdd<RectTransform>()->SetSizeDelta({120, 120});
-      NewImage(star, Sprite("icons/star"), Anchors::Stretch())->raycastTarget = false;
-    };
-    screen->starsText = Kit::Text(stars, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
-                                  Anchors::Center(), {120, 0});
-    screen->starsText->node->SetName("Stars");
-
-    screen->leader2 = Leaderboard(popup.body);
+    // The stars earned: a big star in its rays, the count beside it, just above the well their stars fly into.
+    screen->leader2 = Leaderboard(popup.body, [&screen](Ref<Node> board) {
+      const Ref<Node> stars = BodyRow(board, "Stars", kStarsHeight);
+      screen->collectedStarsPanel = stars;
+      const Ref<Image> rays = Picture(stars, Sprite("kit/rays"), kRaysSize, {-110, 0});
+      Tween(rays).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
+      const Ref<Image> bigStar = Picture(stars, Sprite("icons/star"), kBigStar, {-110, 0});
+      Tween(bigStar).Scale(1.08F, 0.8F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
+      screen->starPart = bigStar->node;
+      screen->starTemplate = [](Ref<Node> star) {
+        star->SetName("Flying Star");
+        star->GetOrAdd<RectTransform>()->SetSizeDelta({120, 120});
+        NewImage(star, Sprite("icons/star"), Anchors::Stretch())->raycastTarget = false;
+      };
+      screen->starsText = Kit::Text(stars, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
+                                    Anchors::Center(), {120, 0});
+      screen->starsText->node->SetName("Stars");
+    });
     screen->targetPos = screen->leader2->starPos;
 
     // The bubbles collected in the level, with their own doubling.

@@ -87,8 +87,10 @@ void CannonManager::OnFrame() {
   }
   const bool isHidingPanels = ABManager::_GeneralSettingsConfig().isHideTopPanelsOnShooting;
   if (isHidingPanels && Input::TouchEnded()) FadeTopPanels(true);
-  if (StateNow() != GameState::InGame) return;
+  // Touches are followed in every state: a button that starts play again (a revive, an opened lock) is let go on
+  // the frame it plays on, and its release must not fire.
   UpdateIsIgnoreClick();
+  if (StateNow() != GameState::InGame) return;
   if (CheckIfShotIsCancelled()) return;
   if (isHidingPanels && (Input::TouchBegan() || (IsTouchHeld() && IsStarsPanelOpaque()))) FadeTopPanels(false);
 

@@ -6,6 +6,7 @@
 
 #include "grid/grid_member.h"
 #include "levels/level_file.h"
+#include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
 #include "tests/journeys/journey.h"
@@ -183,6 +184,30 @@ TEST(ShootingJourney, ALastMoveThatMissesOffersMoreOnceItLandsAndTheRevivePlaysO
   ASSERT_TRUE(shots.Level().ready);
   shots.FireUp();
   EXPECT_EQ(shots.Level().moves, 4);
+}
+
+// A tap on a button above the field is the button's alone, also when the level only plays on as it is let go
+// (a lock opened, a revive taken), so the touch began in another state.
+TEST(ShootingJourney, ATapOnAButtonOverTheFieldFiresNothing) {
+  for (const bool beganBetweenPlays : {false, true}) {
+    SCOPED_TRACE(beganBetweenPlays ? "began between plays" : "began in play");
+    std::string record = GridT(BLUE);
+    record.replace(record.find("\"shotsCount\": 1"), 15, "\"shotsCount\": 20");
+    ShotGame shots(record);
+    ASSERT_TRUE(shots.Level().ready);
+    const int moves = shots.Level().moves;
+    const Vec2 settings = CentreOf(shots.game.Ui().Node("Settings"));
+    const Ref<GameManager> flow = GameManager::Instance;
+    ASSERT_TRUE(flow);
+    if (beganBetweenPlays) flow->gameState = GameState::Transition;
+    shots.game.Touch(TouchPhase::Down, settings);
+    shots.game.Step(2);
+    flow->gameState = GameState::InGame;
+    shots.game.Touch(TouchPhase::Up, settings);
+    shots.game.Step(60);
+    EXPECT_EQ(shots.Level().moves, moves);
+    EXPECT_THAT(shots.game.Ui().screens, testing::Contains("SettingsNavBarScreenInGame"));
+  }
 }
 
 }  // namespace

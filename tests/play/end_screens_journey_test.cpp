@@ -88,6 +88,22 @@ TEST_F(EndScreensInLevel, TheFirstWinCreditsItsStarsAndShowsTheLeaderboard) {
   EXPECT_EQ(board->m_PlayerSlot->m_TextScore->text, "23");
 }
 
+// The stars fly from the big star straight into the player's row: nothing of the top three stands in their way.
+TEST_F(EndScreensInLevel, TheStarsFlyIntoTheWellWithoutCrossingTheTopThree) {
+  flow->StartGame(false);
+  flow->myStars = 5;
+  flow->Win(0);
+  game.Step(150);
+  const Ref<LevelPass> screen = InGameUIManager::sharedInstance->_uiFrame->GetScreen<LevelPass>();
+  ASSERT_TRUE(screen);
+  const Rect from = RectOf(screen->starPart)->ScreenRect();
+  const Rect to = RectOf(screen->targetPos)->ScreenRect();
+  ASSERT_LT(to.max.y, from.min.y) << "the row lies below the big star";
+  for (const Ref<Label>& name : screen->leader2->namesTopRank) {
+    EXPECT_GT(RectOf(name->node)->ScreenRect().min.y, from.max.y) << name->text;
+  }
+}
+
 // One doubling a screen: a second video finds both buttons gone and credits nothing.
 TEST_F(EndScreensInLevel, TheStarsAreDoubledOnce) {
   flow->StartGame(false);

@@ -16,8 +16,10 @@ class Selectable : public Component, public PointerHandler {
   void OnAttach() override { detail::NoteParts(node); }
   void OnDetach() override { detail::NoteParts(node); }
   bool TakesTouches() const override { return _isInteractable && IsLive(); }
-  // Whether a press makes it the selected element, which takes typed text and keys.
-  virtual bool HoldsSelection() const { return false; }
+  // Whether a press makes it the selected element. Every control is selected by its press, so that code beside
+  // the interface (the cannon) can tell a touch that began on one; a text input also takes typed text and keys
+  // while selected.
+  virtual bool HoldsSelection() const { return true; }
 
  protected:
   virtual void OnInteractableChanged() {}

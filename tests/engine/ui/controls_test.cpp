@@ -1,4 +1,5 @@
 // Toggles, sliders, text inputs and drop-downs under touches and keys.
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
@@ -92,6 +93,18 @@ TEST_F(ControlsTest, ATextInputTakesTypedTextOnceSelected) {
   EXPECT_EQ(UI::Selected(), field);
   Tap({100, 100});
   EXPECT_EQ(UI::Selected(), Ref<Node>());
+}
+
+// Code beside the interface reads the selection to know that a touch began on a control rather than on the field.
+TEST_F(ControlsTest, APressSelectsTheControlItLandsOnAndNothingElse) {
+  const Ref<Button> button = NewButton(root, "Play On", Anchors::BottomLeft(), {300, 200}, {100, 100});
+  NewBox(PanelAt(root, {600, 100}, {300, 200}), kWhite, Anchors::Stretch());
+  Touch(TouchPhase::Down, {250, 200});
+  EXPECT_EQ(UI::Selected(), button->node);
+  Touch(TouchPhase::Up, {250, 200});
+  Touch(TouchPhase::Down, {750, 200});
+  EXPECT_EQ(UI::Selected(), Ref<Node>());
+  Touch(TouchPhase::Up, {750, 200});
 }
 
 TEST_F(ControlsTest, ADropdownOpensItsListAndPicksAnEntry) {
