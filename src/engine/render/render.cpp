@@ -68,41 +68,61 @@ bool Sees(const Camera& camera, const Component& component) {
   return (camera.layers & (LayerMask{1} << component.node->Layer())) != 0;
 }
 
-// A multisampled camera draws into buffers of its own, resolved into its target afterwards.
+// A multisampled camera draws into buffers of its own, resolved into its target afterwards. GL ES resolves samples
+// only into a buffer of the very same format and rectangle, which the window's buffer need not be (the offscreen
+// driver's has no alpha), so the samples go first into a plain buffer of their own and are copied on from there.
 struct Multisampled {
   Multisampled() = default;
   Multisampled(const Multisampled&) = delete;
   Multisampled& operator=(const Multisampled&) = delete;
   ~Multisampled() {
-    if (!framebuffer || !detail::HasGlContext()) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(2, buffers);
+    if (!framebuffers[0] || !detail::HasGlContext()) return;
+    Release();
+  }
+
+  void Release() {
+    glDeleteFramebuffers(2, framebuffers);
+    glDeleteRenderbuffers(3, buffers);
   }
 
   void Bind(Vec2i pixels) {
     if (pixels != size) {
-      if (framebuffer) {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(2, buffers);
-      }
+      if (framebuffers[0]) Release();
       size = pixels;
       constexpr int kSamples = 4;
-      glGenRenderbuffers(2, buffers);
+      glGenRenderbuffers(3, buffers);
       glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, size.x, size.y);
       glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH24_STENCIL8, size.x, size.y);
-      glGenFramebuffers(1, &framebuffer);
-      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, buffers[2]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glGenFramebuffers(2, framebuffers);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[1]);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[2]);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[0]);
+  }
+
+  // Resolves the samples and copies them into `destination` of `target`, which is left bound.
+  void Resolve(GLuint target, const Rect& destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[1]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, size.x, size.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
+                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
   }
 
   Vec2i size{0};
-  uint32_t framebuffer = 0;
-  uint32_t buffers[2] = {};
+  // The sampled buffers, and the plain one they resolve into.
+  uint32_t framebuffers[2] = {};
+  uint32_t buffers[3] = {};
 };
 
 // Binds the framebuffer the camera draws into; false when it cannot draw.
@@ -182,12 +202,7 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   }
   detail::DrawBatches(frame.list, viewProjection, pixels);
   glDisable(GL_DEPTH_TEST);
-  if (camera.isMultisampled) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
-                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-  }
+  if (camera.isMultisampled) PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination);
 }
 
 void DrawScreenTrees(FrameLists& frame) {

@@ -314,6 +314,26 @@ TEST_F(DrawingTest, ClipsCutTheInterface) {
   EXPECT_EQ(red(screen->size.x / 2 + 2), 0);
 }
 
+TEST_F(DrawingTest, AMultisampledCameraOnTheScreenShowsItsView) {
+  // The window's buffer has another format than the samples, and the view is not at its corner.
+  camera->target = nullptr;
+  camera->isMultisampled = true;
+  camera->clearColor = Color::Hex(0x203040);
+  camera->viewport = {{0.5F, 0}, {1, 1}};
+  AddSprite("white", {0, 0});
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const auto pixel = [&screen](float x, float y) {
+    const size_t at =
+        static_cast<size_t>(y * screen->size.y) * screen->size.x + static_cast<size_t>(x * screen->size.x);
+    const uint8_t* c = &screen->rgba[at * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_RGBA(pixel(0.55F, 0.1F), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel(0.75F, 0.5F), 255, 255, 255, 255);
+}
+
 TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   // A unit cube, seen from the front by a multisampled perspective camera.
   const auto cube = std::make_shared<Mesh>();
