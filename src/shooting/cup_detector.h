@@ -2,6 +2,7 @@
 // And the component that lets a fallen object sink through the floor and go.
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "shooting/catch_effect.h"
@@ -20,7 +21,7 @@ class CupDetector final : public Component {
   Ref<Label> countText;
   Ref<Node> cupModel;
   Ref<AudioSource> SourceSound;
-  std::string m_BallCollected;
+  AudioClip m_BallCollected;
   float startY = 0;
   float downDeltaOnFill = 0.05F;
   CatchEffect effect;
