@@ -40,8 +40,8 @@ void FeverManager::BubbleWallBounced(Ref<BubbleManager> bubble) {
   const Ref<GridManager> grid = GridManager::Instance;
   if (InGameUIManager::sharedInstance && grid && grid->leftWall && grid->RightWall) {
     const bool isRight = position.x > 0;
-    const float wallX = isRight ? grid->RightWall->Position().x - kTextInsideWall
-                                : grid->leftWall->Position().x + kTextInsideWall;
+    const float wallX =
+        isRight ? grid->RightWall->Position().x - kTextInsideWall : grid->leftWall->Position().x + kTextInsideWall;
     InGameUIManager::sharedInstance->MakeInGameTextEffect("x" + std::to_string(n), {wallX, position.y, position.z});
   }
   if (n < kFirstBounceWithFlames) return;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/core/time.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
 #include "play/game_manager.h"

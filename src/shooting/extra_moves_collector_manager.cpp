@@ -111,7 +111,11 @@ void ExtraMovesCollector::OnTriggerEnter(Ref<Collider2D> other) {
   if (!ball || !ball->CollectInBucket()) return;
   ball->Flash(1, false, 1);
   if (ExtraMovesCollectorManager::Instance) ExtraMovesCollectorManager::Instance->BallCollected(scoreToGive);
-  if (ball->isShotInBonus && GridManager::Instance) --GridManager::Instance->currentFallingBubbles;
+  if (ball->isShotInBonus && GridManager::Instance) {
+    // Once only: the watch below the cannon skips a caught ball.
+    ball->isShotInBonus = false;
+    --GridManager::Instance->currentFallingBubbles;
+  }
   if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayBubbleCollect();
   if (effect.IsFull()) return;
   if (HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();

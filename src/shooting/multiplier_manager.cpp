@@ -93,7 +93,8 @@ void MultiplierSpawnerManager::HideAllMultipliers() {
 
 void MultiplierManager::InitMultiplierManager(int val, bool isPause) {
   const Ref<GridManager> grid = GridManager::Instance;
-  myContactFilter = grid && grid->fallingBubbleLayer != 0 ? grid->fallingBubbleLayer : MaskOf(FieldLayer::kFallingBubble);
+  myContactFilter =
+      grid && grid->fallingBubbleLayer != 0 ? grid->fallingBubbleLayer : MaskOf(FieldLayer::kFallingBubble);
   isPauseOnTriggerMultiplier = isPause;
   maxFallingBubbles = kMaxFallingBubbles;
   maxFallingWithShadow = kMaxFallingWithShadow;
