@@ -334,6 +334,37 @@ TEST_F(DrawingTest, AMultisampledCameraOnTheScreenShowsItsView) {
   EXPECT_RGBA(pixel(0.75F, 0.5F), 255, 255, 255, 255);
 }
 
+TEST_F(DrawingTest, AMultisampledCameraThatDoesNotClearShowsWhatEarlierCamerasDrew) {
+  camera->target = nullptr;
+  camera->clearColor = Color::Hex(0x203040);
+  camera->layers = MaskOf(kDefaultLayer);
+  const Ref<Camera> over = NewNode("Over")->Add<Camera>();
+  over->node->SetPosition({0, 0, -10});
+  over->size = 4;
+  over->depth = 1;
+  over->isMultisampled = true;
+  over->clearColor = std::nullopt;
+  over->layers = MaskOf(kInterfaceLayer);
+  AddSprite("white", {-1, 2});
+  const Ref<SpriteRenderer> own = AddSprite("white", {1, -2}, Color{1, 0, 0, 1});
+  own->node->SetLayer(kInterfaceLayer);
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  // Window pixels from the top left of a world point: the view is 8 units high.
+  const auto pixel = [&screen](Vec2 world) {
+    const float unit = static_cast<float>(screen->size.y) / 8;
+    const size_t x = static_cast<size_t>(screen->size.x / 2.0F + world.x * unit);
+    const size_t y = static_cast<size_t>(screen->size.y / 2.0F - world.y * unit);
+    const uint8_t* c = &screen->rgba[(y * screen->size.x + x) * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_RGBA(pixel({0, 0}), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel({-1, 2}), 255, 255, 255, 255);
+  EXPECT_RGBA(pixel({-1, -2}), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel({1, -2}), 255, 0, 0, 255);
+}
+
 TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   // A unit cube, seen from the front by a multisampled perspective camera.
   const auto cube = std::make_shared<Mesh>();
