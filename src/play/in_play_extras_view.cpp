@@ -77,7 +77,7 @@ Template FeverTrail(Color colour, float size) {
     ParticleSettings& settings = emitter->system.settings;
     settings.isLooping = true;
     settings.ratePerSecond = 0;
-    settings.lifetime = {0.2F, 0.35F};
+    settings.lifetime = {0.45F, 0.8F};
     settings.speed = {0.1F, 0.4F};
     settings.spreadAngle = 180;
     settings.startSize = {size * 0.6F, size};

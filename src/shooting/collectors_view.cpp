@@ -26,11 +26,12 @@ namespace {
 constexpr float kCupY = -1.75F;
 constexpr Vec2 kCupSize{2, 1.1F};
 constexpr Vec2 kCupMouth{1.7F, 0.5F};
-constexpr float kBonusCupY = -1.75F;
+constexpr float kBonusCupY = -1.6F;
 constexpr float kBonusCupSpacing = 1.22F;
 constexpr Vec2 kBonusCupSize{1.1F, 1.2F};
 constexpr Vec2 kBonusCupMouth{0.95F, 0.5F};
-constexpr Vec3 kBonusTotalPlace{0, -0.85F, 0};
+// Beside the moves under the cannon.
+constexpr Vec3 kBonusTotalPlace{1.55F, -0.85F, 0};
 constexpr Vec2 kBlockSize{2, 0.55F};
 constexpr Vec2 kBlockTrigger{1.9F, 0.4F};
 // Falling bubbles are looked for over the whole field around a used block.
@@ -151,7 +152,7 @@ Ref<ExtraMovesCollectorManager> BuildBonusCups(Ref<Node> cannonNode) {
   manager->valuesToAssign.assign(kBonusValues.begin(), kBonusValues.end());
   manager->colorsToAssign.assign(kBonusColours.begin(), kBonusColours.end());
   manager->totalObject = root->AddChild("Total", kBonusTotalPlace);
-  AddSprite(manager->totalObject->AddChild("Icon", {-0.45F, 0, 0}), "collectors/coin", {0.45F, 0.45F},
+  AddSprite(manager->totalObject->AddChild("Icon", {-0.45F, 0, 0}), "collectors/bubbles_total", {0.5F, 0.45F},
             kCatcherSortingOrder);
   manager->specialCurrency1Text = WorldLabel(manager->totalObject, "0", Kit::kTitleSize, {0.2F, 0, -0.05F});
   root->SetLayerOfAll(FieldLayer::kBonusCatcher);
