@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
+#include "grid/grid_member.h"
 #include "play/game_manager.h"
 #include "play/game_state.h"
 #include "services/audio/audio_custom_manager.h"
@@ -139,6 +140,17 @@ void MultiplierManager::OnTriggerEnter(Ref<Collider2D> other) {
     const Ref<Node> copy = Duplicate(body, body->Parent());
     copy->SetPosition({x, at.y + dy, at.z});
     copy->SetRotation(body->Rotation());
+    if (const Ref<GridMember> member = copy->Get<GridMember>()) {
+      // A copy falls as its body does, and leaves the falling count at the kill line; it was never part of the
+      // grid, so it is not counted as a destroyed bubble.
+      const Ref<GridMember> source = body->Get<GridMember>();
+      member->state = source ? source->state : GridBubbleState::FALL;
+      member->isCountedAsDestroyed = true;
+      member->isChangedToFallingBubbleTag = source && source->isChangedToFallingBubbleTag;
+      member->isMadeExplosionForce = true;
+      member->startToFallPosition = copy->Position();
+      member->SetEnabled(true);
+    }
     const Ref<BubbleManager> copied = copy->Get<BubbleManager>();
     if (!copied) continue;
     if (fallingBefore > maxFallingWithShadow && copied->myHighPolyModel) copied->myHighPolyModel->castsShadows = false;

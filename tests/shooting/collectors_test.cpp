@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
+#include "grid/grid_member.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/ball_collector_manager.h"
@@ -138,6 +139,28 @@ TEST_F(Multipliers, ABodyThroughAnX3BlockBecomesFourAndIsCopiedOncePerBlock) {
   ball->myRigidbody2D->SetVelocity({0, 0});
   game.Step(20);
   EXPECT_EQ(GridManager::Instance->currentFallingBubbles, 4);
+}
+
+TEST_F(Multipliers, CopiesOfAFallingBubbleLeaveTheFallingCountAtTheKillLineAndAreNoDestroyedBubbles) {
+  const Ref<MultiplierManager> block = Block();
+  ASSERT_TRUE(block);
+  block->InitMultiplierManager(3, false);
+  block->moveSpeed = 0;
+  game.Step(60);
+  GridManager::Instance->totalBallsToFall = 5;
+  const Ref<BubbleManager> ball = DropBall(block->node->Position() + Vec3(0, 0.6F, 0));
+  // Falling as a popped bubble does: counted, and counted once as destroyed.
+  const Ref<GridMember> member = ball->node->Get<GridMember>();
+  member->state = GridBubbleState::FALL;
+  member->isCountedAsDestroyed = true;
+  member->SetEnabled(true);
+  GridManager::Instance->currentFallingBubbles = 1;
+  game.Step(20);
+  ASSERT_EQ(GridManager::Instance->currentFallingBubbles, 4);
+  game.Step(400);
+  EXPECT_EQ(GridManager::Instance->currentFallingBubbles, 0);
+  // Only grid bubbles are waited for as they fall.
+  EXPECT_EQ(GridManager::Instance->totalBallsToFall, 5);
 }
 
 TEST_F(Multipliers, AtTwoHundredFallingBodiesABlockLetsThemPass) {
