@@ -117,7 +117,7 @@ void GameManager::Win(int collectedBubbles) {
     Store::SetInt(kIsLastGameWonKey, 1);
   }
   const Ref<SpawnCollectableCoinManager> coins = SpawnCollectableCoinManager::Instance;
-  if (ABManager::SpawnCoinConfig().isUseSpawnCoin && coins && coins->GetCollectedCoins() > 0 && _InventoryManager) {
+  if (ABManager::SpawnCoinConfig().isUseSpawnCoin && coins && _InventoryManager) {
     _InventoryManager->AddCoins(coins->GetCollectedCoins(), CurrencyUsed::Non, "", PlacementType::GameCollectedCoin, "",
                                 false, "", 0, 0, true);
   }

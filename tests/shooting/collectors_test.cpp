@@ -15,6 +15,7 @@
 #include "shooting/field_layers.h"
 #include "shooting/multiplier_manager.h"
 #include "tests/play/level_scene.h"
+#include "tools/playtest/playtest_level.h"
 
 namespace popcomb {
 namespace {
@@ -234,6 +235,22 @@ TEST_F(BonusCups, HiddenUntilTheBonusStageThenTheLevelIsWonWithTheSumOfWhatTheyC
   game.Step(120);
   EXPECT_EQ(flow->gameState, GameState::Win);
   EXPECT_EQ(data->lastCollectedBubbles, expected);
+}
+
+TEST_F(BonusCups, AClearedLevelIsWonOnceEveryBonusBallIsCaughtOrLost) {
+  for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+  const Vec2 barrel = ReadPlayedLevel()->barrel;
+  const Vec2 above{barrel.x, barrel.y - 300};
+  game.Touch(TouchPhase::Down, above);
+  game.Step();
+  game.Touch(TouchPhase::Move, above);
+  game.Step();
+  game.Touch(TouchPhase::Up, above);
+  for (int i = 0; i < 60 * 40 && flow->gameState != GameState::Win; ++i) game.Step();
+  ASSERT_EQ(flow->gameState, GameState::Win);
+  EXPECT_EQ(GridManager::Instance->currentFallingBubbles, 0);
+  EXPECT_EQ(data->lastCollectedBubbles, cups->totalCollectedValue);
+  EXPECT_GT(cups->totalCollectedValue, 0);
 }
 
 }  // namespace
