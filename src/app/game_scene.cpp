@@ -11,12 +11,14 @@
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager_view.h"
+#include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
+#include "shooting/collectors_view.h"
 
 namespace popcomb {
 
@@ -51,6 +53,11 @@ void BuildGameScene() {
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
+  BuildSlidingCup(cannon->node);
+  BuildBonusCups(cannon->node);
+  BuildMultiplierSpawner(level);
+  BuildFever(level);
+  BuildInPlayCoins(level);
   BuildLevelSky(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 

@@ -6,6 +6,8 @@
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
+#include "play/spawn_collectable_coin_manager.h"
+#include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 
@@ -191,6 +193,10 @@ Routine GridManager::MoveToMinY(int numberOfBridgingBalls, float minBubbleYPos, 
   const float d = target - minYLine->Position().y;
   if (d == 0) {
     LetCannonShoot();
+    // Below the coins' start level their manager is gone.
+    if (ABManager::SpawnCoinConfig().isUseSpawnCoin && SpawnCollectableCoinManager::Instance) {
+      SpawnCollectableCoinManager::Instance->ShotEnd();
+    }
     cameraMovementCR = {};
     co_return;
   }

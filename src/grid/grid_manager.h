@@ -318,6 +318,8 @@ class GridManager final : public Component {
   struct Chain;
   void CollectExplosives(Chain& chain);
   void PopChain(Chain& chain);
+  // With the fever due: the fire and the row of the chain's top bubble, added to the pops.
+  void FeverSweep(Chain& chain, Ref<BubbleManager> shot);
   void Mutate(Chain& chain);
   // The wave of explosives that a pop set off, once their delay has passed.
   void RunRecursion(std::vector<Ref<GridMember>> recursionList, bool isForceDestroyTouchedBubble, int generation);

@@ -4,9 +4,11 @@
 #include <deque>
 
 #include "engine/core/log.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -183,10 +185,16 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
   int n = chain.k;
   if (chain.isForce && n < 3) n = 3;
   const bool isTap = game && game->_ControlMode == ControlMode::Tap;
+  const bool isFever = ABManager::FeverSettingsConfig().FeverEnabled && FeverManager::Instance;
+  const Ref<BubbleManager> shotBall = chain.shot ? chain.shot->connectedBubbleManager : Ref<BubbleManager>();
   if (n >= 3 || (isTap && n >= 1)) {
+    if (isFever && shotBall && FeverManager::Instance->FeverShotEnded(shotBall, true) && !chain.popQueue.empty()) {
+      FeverSweep(chain, shotBall);
+    }
     PopChain(chain);
   } else {
     if (isMutation && !chain.mutationCandidates.empty()) Mutate(chain);
+    if (isFever && shotBall) FeverManager::Instance->FeverShotEnded(shotBall, false);
     chain.numberOfBridgingBalls = 0;
   }
 
@@ -236,6 +244,31 @@ void GridManager::RunRecursion(std::vector<Ref<GridMember>> recursionList, bool 
     DestroyChain({}, &recursionList, isForceDestroyTouchedBubble, false, true, true);
   }
   ModifyPending(-1);
+}
+
+void GridManager::FeverSweep(Chain& chain, Ref<BubbleManager> shot) {
+  // The fire runs from the shot to the chain's top bubble and clears the row it sits in.
+  Ref<Node> top;
+  for (const Ref<Node> bubble : chain.popQueue) {
+    const Ref<GridMember> member = MemberOf(bubble);
+    if (!member) continue;
+    if (!top || member->row > MemberOf(top)->row) top = bubble;
+  }
+  if (!top) return;
+  const Vec3 at = top->Position();
+  FeverManager::Instance->MakeFeverFireExplosion(shot->node->Position(), at, shot->myBubbleType);
+  const float reach = ballRadius / 4;
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const Ref<Node> bubble = grid.At(c, r);
+      if (!bubble) continue;
+      const Ref<BubbleManager> manager = BubbleOf(bubble);
+      const float radius = manager && manager->myCircleCollider ? manager->myCircleCollider->WorldRadius() : ballRadius;
+      if (std::abs(bubble->Position().y - at.y) > reach + radius) continue;
+      if (std::find(chain.popQueue.begin(), chain.popQueue.end(), bubble) != chain.popQueue.end()) continue;
+      chain.popQueue.push_back(bubble);
+    }
+  }
 }
 
 void GridManager::PopChain(Chain& chain) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
@@ -9,12 +10,14 @@
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
+#include "play/spawn_collectable_coin_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/multiplier_manager.h"
 
 namespace popcomb {
 
@@ -36,6 +39,9 @@ void GameManager::BubbleGridFinished() {
 void GameManager::StartBonus() {
   if (gameState != GameState::InGame) return;
   gameState = GameState::Bonus;
+  if (ABManager::RemoteSettingsConfig().Multipliers && MultiplierSpawnerManager::Instance) {
+    MultiplierSpawnerManager::Instance->HideAllMultipliers();
+  }
   if (GridManager::Instance) GridManager::Instance->StartBonusStage();
   if (const Ref<CannonManager> cannon = CannonManager::Instance) {
     // A lose check may have closed shooting while the clearing ball flew; the bonus balls must fire.
@@ -109,6 +115,11 @@ void GameManager::Win(int collectedBubbles) {
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
     IsLastGameWon = true;
     Store::SetInt(kIsLastGameWonKey, 1);
+  }
+  const Ref<SpawnCollectableCoinManager> coins = SpawnCollectableCoinManager::Instance;
+  if (ABManager::SpawnCoinConfig().isUseSpawnCoin && coins && _InventoryManager) {
+    _InventoryManager->AddCoins(coins->GetCollectedCoins(), CurrencyUsed::Non, "", PlacementType::GameCollectedCoin, "",
+                                false, "", 0, 0, true);
   }
 }
 

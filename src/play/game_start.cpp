@@ -16,11 +16,15 @@
 #include "play/fake_collider_detector.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
+#include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
+#include "shooting/ball_collector_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/extra_moves_collector_manager.h"
+#include "shooting/multiplier_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
@@ -155,8 +159,12 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     }
   }
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
+  if (MultiplierSpawnerManager::Instance) MultiplierSpawnerManager::Instance->InitMultiplierSpawnerManager();
+  if (BallCollectorManager::Instance) BallCollectorManager::Instance->InitBallCollectorManager(totalZoningLockCount);
+  if (ExtraMovesCollectorManager::Instance) ExtraMovesCollectorManager::Instance->InitExtraMovesCollectorManager();
   if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
   if (isAdditive) return;
+  if (SpawnCollectableCoinManager::Instance) SpawnCollectableCoinManager::Instance->InitSpawnCollectableCoinManager();
   if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
     Orvane::ShowBanner();
   }
@@ -194,6 +202,7 @@ void GameManager::GemCollected(Vec3 position, bool isMakeHaptic) {
 void GameManager::ActivateBigCup() {
   if (isBigCupActive) return;
   isBigCupActive = true;
+  if (BallCollectorManager::Instance) BallCollectorManager::Instance->ActivateBigCup();
 }
 
 void GameManager::ActivateLongProjectile() {

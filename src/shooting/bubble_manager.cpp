@@ -515,7 +515,11 @@ Routine BubbleManager::CheckIfFallInExtraMovesCR() {
     if (!grid || !cannon) return false;
     return node->Position().y <= cannon->node->Position().y - grid->initialKillBubbleY;
   });
-  --GridManager::Instance->currentFallingBubbles;
+  // A ball caught by a cup has lowered the count already.
+  if (isShotInBonus) {
+    isShotInBonus = false;
+    --GridManager::Instance->currentFallingBubbles;
+  }
   Destroy(node);
 }
 

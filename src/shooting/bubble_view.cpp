@@ -170,6 +170,11 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
   bubble->myFlashColor = look.flashColor;
   bubble->explosionColor = look.explosionColor;
   bubble->myHighPolyModelScale = 1;
+  // Where the fever hangs its two trails on a cannon ball; off until it does.
+  for (size_t i = 0; i < bubble->feverTrailsParents.size(); ++i) {
+    bubble->feverTrailsParents[i] = root->AddChild("Fever Trail " + std::to_string(i + 1));
+    bubble->feverTrailsParents[i]->SetActive(false);
+  }
 
   // Grid kinds carry their grid half from the start; a ball gets one when it lands.
   if (IsGridKind(kind)) root->Add<GridMember>();

@@ -145,7 +145,11 @@ void CannonManager::ShootBall() {
   if (hitter) hitter->SetEnabled(false);
   if (const Ref<BounceManager> bounce = ball->GetInChildren<BounceManager>()) RemoveComponentNow(bounce);
   const bool isCups = ABManager::_RemoteConfigSettings().ExtraMovesCollector;
-  if (isCups) bubble->isShotInBonus = true;
+  if (isCups) {
+    bubble->isShotInBonus = true;
+    // Caught or lost below the cannon, each bonus ball lowers the falling count once.
+    bubble->CheckIfFallInExtraMoves();
+  }
   if (body) {
     body->SetGravityScale(isCups ? kBonusCupsGravity : kBonusGravity);
     body->SetVelocity(up * ShootPower * (isCups ? kBonusCupsSpeed : kBonusSpeed));

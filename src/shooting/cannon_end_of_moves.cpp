@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
+#include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -13,6 +14,7 @@
 #include "shooting/aim_rules.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/extra_moves_collector_manager.h"
 
 namespace popcomb {
 namespace {
@@ -106,8 +108,13 @@ Routine CannonManager::BonusStage() {
       if (ball) Tween(ball).Scale(0, kShrinkSeconds).Ease(Ease::OutBack);
     }
   }
-  if (ABManager::_FeverConfigSettings().FeverEnabled) UpdateCannonFevers(0, 0);
+  if (ABManager::_FeverConfigSettings().FeverEnabled) {
+    if (FeverManager::Instance) FeverManager::Instance->ForceResetFever();
+    UpdateCannonFevers(0, 0);
+  }
   const bool isCups = ABManager::_RemoteConfigSettings().ExtraMovesCollector;
+  const Ref<ExtraMovesCollectorManager> cups = ExtraMovesCollectorManager::Instance;
+  if (isCups && cups) cups->StartShowingCollectors();
   const bool isShootRandomly = game->_ControlMode != ControlMode::Shooting || isCups;
   const DynamicDifficultyConfig& difficulty = ABManager::_DynamicDifficulty();
   const std::shared_ptr<LevelInfo> level = game->_LevelInfo;
@@ -123,6 +130,8 @@ Routine CannonManager::BonusStage() {
   movesCount += BonusExtraMoves(extra);
   if (game->isPuzzleLevel) movesCount += extraMovesToAddOnWinCount;
   if (const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance) ui->UpdateMovesText(movesCount);
+  // The cups wait for every bonus ball, extra and banked moves included.
+  if (isCups && cups && GridManager::Instance) GridManager::Instance->currentFallingBubbles += movesCount;
 
   while (movesCount > 0) {
     // Every move fires a ball: the one waiting unfired in the cannon, else a fresh one.

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -195,6 +196,9 @@ void BounceManager::OnContactBegin(const Contact2D& contact) {
   if (!other || !other->HasTag(FieldTag::kSideWall)) return;
   // Two walls that overlap touch the ball together; only one may turn it.
   if (glm::dot(startVelocity, contact.normal) >= 0) return;
+  if (ABManager::_FeverConfigSettings().FeverEnabled && FeverManager::Instance) {
+    FeverManager::Instance->BubbleWallBounced(connectedBubbleManager);
+  }
   ReflectProjectile(contact.normal);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/tutorials.h"
@@ -303,6 +304,9 @@ Ref<Node> CannonManager::CreateABubble(Vec3 position, float finalScale, bool isS
   const BubbleType madeKind = bubble ? bubble->myBubbleType : kind;
   if (madeKind != BubbleType::FIREBALL && madeKind != BubbleType::STEELBALL) {
     ball->Add<BounceManager>()->connectedBubbleManager = bubble;
+  }
+  if (!isSpecial && ABManager::_FeverConfigSettings().FeverEnabled && FeverManager::Instance) {
+    FeverManager::Instance->AssignBubbleTrails(bubble);
   }
   ball->SetActive(true);
   ball->SetLocalScale(0);

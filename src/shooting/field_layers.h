@@ -13,6 +13,12 @@ inline constexpr int kCannonBall = 9;
 inline constexpr int kFallingBubble = 10;
 inline constexpr int kSnapSpot = 11;
 inline constexpr int kWall = 12;
+// The sliding cup and the multiplier blocks: they meet falling bubbles only, never the shot in flight.
+inline constexpr int kFallCatcher = 13;
+// The bonus cups, which take the bonus balls from the cannon.
+inline constexpr int kBonusCatcher = 14;
+// The in-play coin: shots reach it, falling bubbles pass it by.
+inline constexpr int kCoin = 15;
 }  // namespace FieldLayer
 
 namespace FieldTag {

@@ -38,8 +38,8 @@ void SetUpGameSounds(AudioCustomManager& manager) {
   // A star chime a step higher for each star of a run.
   manager.starSfx = Clips({"star_note_1", "star_note_2", "star_note_3", "star_note_4", "star_note_5"});
   // The fever ball climbs with every bounce; mutating bubbles climb the same ladder.
-  manager.feverWallBounceSfx =
-      Clips({"fever_bounce_1", "fever_bounce_2", "fever_bounce_3", "fever_bounce_4", "fever_bounce_5"});
+  manager.feverWallBounceSfx = Clips(
+      {"fever_bounce_1", "fever_bounce_2", "fever_bounce_3", "fever_bounce_4", "fever_bounce_5", "fever_bounce_6"});
   manager.feverSfx = Clip("fever");
   manager.cardsGeneratingSfx = Clip("card_deal");
   manager.cardsJumpingSfx = Clip("card_jump");

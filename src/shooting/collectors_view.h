@@ -1,0 +1,20 @@
+// The catchers under the grid as the level scene holds them: the sliding cup and the bonus cups below the
+// cannon, and the multiplier spawner above it. All climb with the cannon.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace popcomb {
+
+class BallCollectorManager;
+class ExtraMovesCollectorManager;
+class MultiplierSpawnerManager;
+
+// A white burst tinted in the caught ball's colour; the catchers copy it under their effect holder.
+Template CatchEffectTemplate();
+
+Ref<BallCollectorManager> BuildSlidingCup(Ref<Node> cannonNode);
+Ref<ExtraMovesCollectorManager> BuildBonusCups(Ref<Node> cannonNode);
+Ref<MultiplierSpawnerManager> BuildMultiplierSpawner(Ref<Node> parent);
+
+}  // namespace popcomb
