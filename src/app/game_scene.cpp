@@ -51,7 +51,7 @@ void BuildGameScene() {
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
-  BuildLevelSky(cannon->myCameras);
+  FrameLevelCameras(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
