@@ -58,8 +58,9 @@ void BuildGameScene() {
   BuildMultiplierSpawner(level);
   BuildFever(level);
   BuildInPlayCoins(level);
-  BuildLevelSky(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
+  FrameLevelCameras(cannon->myCameras);
+  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
+                cannon->secondBallPosition);
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
