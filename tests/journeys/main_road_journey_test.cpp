@@ -5,8 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -55,12 +59,6 @@ class Road {
     game.Step();
     game.Touch(TouchPhase::Up, at);
     game.Step(framesAfter);
-  }
-  bool CanTap(std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.name == name && node.pressable) return true;
-    }
-    return false;
   }
   // The text of the first node of that name on that screen.
   std::string Text(std::string_view screen, std::string_view name) const {
