@@ -68,10 +68,12 @@ void SlotTemplate(Ref<Node> root) {
   badge->raycastTarget = false;
   slot->m_TextRank =
       Kit::Text(badge->node, "1000", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kBadgeSize - Vec2(20, 10));
+  slot->m_TextRank->node->SetName("Rank");
   slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(6), {131, 2});
   slot->m_FlagFrame->raycastTarget = false;
   slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {134, 2}, Anchors::Left());
   slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {165, 64}, Anchors::Left(), {204, 2});
+  slot->m_TextName->node->SetName("Name");
   slot->m_TextName->style.align = TextAlign::Left;
   slot->m_TextName->style.isWrapped = false;
   slot->m_TextName->style.isShrunkToFit = true;
@@ -79,6 +81,7 @@ void SlotTemplate(Ref<Node> root) {
   const Ref<Image> star = Picture(root, Sprite("icons/star"), kRowStar, {-14, 2}, Anchors::Right());
   slot->myStar = star->node;
   slot->m_TextScore = Kit::Text(root, "0", RowText(Kit::Palette::kBrown), {96, 64}, Anchors::Right(), {-72, 2});
+  slot->m_TextScore->node->SetName("Score");
   slot->m_TextScore->style.align = TextAlign::Right;
 }
 
@@ -137,6 +140,7 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent) {
   const Ref<Node> header = BodyRow(panel, "Header", kHeaderHeight);
   Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Center(), {-150, 0});
   board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {240, 70}, Anchors::Center(), {230, 0});
+  board->timeWeekly->node->SetName("Countdown");
   TopThree(panel, board);
 
   const Ref<Image> well = NewImage(panel, Sprite("screens/lb_panel"), Anchors::Top(), kWellSize);
@@ -208,6 +212,7 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     };
     screen->starsText = Kit::Text(stars, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
                                   Anchors::Center(), {120, 0});
+    screen->starsText->node->SetName("Stars");
 
     screen->leader2 = Leaderboard(popup.body);
     screen->targetPos = screen->leader2->starPos;
@@ -218,6 +223,7 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     Picture(collected, Sprite("economy/bubbles"), kCollectedIcon, {-260, 0});
     screen->collectedBubblesText =
         Kit::Text(collected, "0", RowText(Kit::Palette::kBrown), {140, 80}, Anchors::Center(), {-130, 0});
+    screen->collectedBubblesText->node->SetName("Bubbles");
     const Kit::ButtonParts paint = Kit::Button(collected, Kit::Blue, "x2", Kit::Video(), {400, 130});
     RectOf(paint.node)->SetAnchoredPosition({150, 0});
     paint->onClick.Add(screen, [screen] { screen->OnClickDoubleStarsAndPaint(); });

@@ -182,7 +182,11 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     const Kit::ButtonParts another = Kit::Button(watchRow, Kit::Blue, "Watch Another", Kit::Video(), kRowButtonSize);
     screen->stagedWatchAnotherAdbtn = another.node;
     another->onClick.Add(screen, [screen] { screen->OnClickRVStaged(); });
+    // Once every stage is watched the play button moves up to the watch row; this row then takes no room.
     const Ref<Node> playRow = BodyRow(screen->stagedRevivesButtonsPanel, "PlayRow", kButtonRowHeight);
+    const Ref<popcomb::Row> playRowFit = playRow->Add<popcomb::Row>();
+    playRowFit->fitsContent = true;
+    playRowFit->padding = {0, 0, 0, kButtonRowHeight - kRowButtonSize.y};
     const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play On", {}, kRowButtonSize);
     screen->stagedPlayBtn = play.node;
     play->onClick.Add(screen, [screen] { screen->OnClickPlayStaged(); });
