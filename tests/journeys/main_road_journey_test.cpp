@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -250,22 +249,20 @@ TEST(MainRoad, TheFirstWinShowsTheWeeklyBoardAndComesHomeAtLevelTwo) {
   EXPECT_GE(rank, 900);
   EXPECT_LE(rank, 905);
 
-  // The weekly board shows the player's row with every star and the rank it settled on: the rank is the label
-  // at the row's height to its left.
+  // The screen counts the stars won, and the weekly board shows the player's row with all of them at the rank it
+  // settled on; each row reads rank, name, score.
+  EXPECT_EQ(road.Text("Level Complete", "Stars"), std::to_string(score));
   EXPECT_TRUE(road.Shows("Weekly Stars"));
-  const PlaytestUi ui = road.game.Ui();
-  const UI::InspectedElement* you = nullptr;
-  for (const UI::InspectedElement& node : ui.nodes) {
-    if (node.screen == "Level Complete" && node.text == "You") you = &node;
-  }
-  ASSERT_TRUE(you) << "no row of the player's on the board";
-  std::vector<std::string> row;
-  for (const UI::InspectedElement& node : ui.nodes) {
-    if (node.screen == "Level Complete" && &node != you && std::abs(CentreOf(node).y - CentreOf(*you).y) < 10) {
-      row.push_back(node.text);
-    }
-  }
-  EXPECT_THAT(row, testing::UnorderedElementsAre(std::to_string(rank), std::to_string(score)));
+  const std::vector<UI::InspectedElement> nodes = road.game.Ui().nodes;
+  const auto you = std::find_if(nodes.begin(), nodes.end(), [](const UI::InspectedElement& node) {
+    return node.screen == "Level Complete" && node.name == "Name" && node.text == "You";
+  });
+  ASSERT_NE(you, nodes.end()) << "no row of the player's on the board";
+  ASSERT_TRUE(you != nodes.begin() && you + 1 != nodes.end());
+  EXPECT_EQ((you - 1)->name, "Rank");
+  EXPECT_EQ((you - 1)->text, std::to_string(rank));
+  EXPECT_EQ((you + 1)->name, "Score");
+  EXPECT_EQ((you + 1)->text, std::to_string(score));
 
   road.Tap("Next", 3 * kSecond);
   EXPECT_EQ(road.game.Ui().scene, "MainMenu");
