@@ -311,6 +311,8 @@ class GridManager final : public Component {
   void ReallocateBirdAndBatsBubble(const std::vector<Ref<GridMember>>& birdsToReAllocate,
                                    const std::vector<Ref<GridMember>>& batsToReAllocate, int numberOfBridgingBalls);
   Routine FairiesReleased(Ref<FairiesBubbleHandler> fairies);
+  // The fairies reached their target: it pops with its group, or alone when it cannot chain.
+  void FairiesArrived(Ref<GridMember> target);
   Routine WaitForChainToFinishAfterShotBirdsMode();
 
  private:
