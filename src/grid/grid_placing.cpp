@@ -145,6 +145,7 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
   member->row = -r;
   member->column = c;
   if (manager && manager->myRigidbody2D) manager->myRigidbody2D->SetType(BodyType::Kinematic);
+  if (!isCreateInRuntime && manager && manager->myBubbleType == BubbleType::FIRE_ARROW) AddFireArrowBubble(manager);
   bubble->SetActive(true);
   return bubble;
 }

@@ -5,7 +5,7 @@
 // nothing in it.
 //
 //   bubble->connectedBat->Fly();
-//   Instantiate(BatOverlayTemplate(), bubble->node->Position(), bubble->node);
+//   bubble->connectedFairies->TakeOff();
 #pragma once
 
 #include <array>
@@ -161,12 +161,5 @@ class SpiderBubbleHandler final : public Component {
   void InstaniateDestroyRopeEffect(Ref<Node> ropeObject);
   void DestroySpider();
 };
-
-// The overlays the level puts on special bubbles, with their art and effects.
-Template FairiesOverlayTemplate();
-Template BirdsOverlayTemplate();
-Template SpiderWebOverlayTemplate();
-Template BatOverlayTemplate();
-Template CloudOverlayTemplate();
 
 }  // namespace popcomb
