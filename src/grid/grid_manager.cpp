@@ -194,6 +194,7 @@ void GridManager::InitGridManager(bool isAdditive) {
   }
   if (minYLine) minYLine->Translate({0, -lineShift, 0});
   LoadLevelNew();
+  if (isFloating) CreateFloatingLevel();
   if (isAdditive) {
     if (leftWall) leftWall->Translate({0, -shift, 0});
     if (RightWall) RightWall->Translate({0, -shift, 0});

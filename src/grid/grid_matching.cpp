@@ -23,6 +23,8 @@ constexpr float kRocketPendingSteps = 10;
 constexpr float kMaxMutationStagger = 0.5F;
 // Every this many mutations of the first wave the mutate note climbs.
 constexpr int kMutationNoteEvery = 8;
+// A floating grid's shot is joined to its body this long after it lands.
+constexpr double kFloatingJoinDelay = 0.01;
 
 void ModifyPending(int val) {
   if (CannonManager::Instance) CannonManager::Instance->ModifyDelayShotCounter(val);
@@ -197,8 +199,23 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
     chain.numberOfBridgingBalls = 0;
   }
 
-  // 12. The ceiling check.
-  CheckCeiling(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  // A floating grid takes a shot that stayed into its body.
+  const bool isFloating = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsFloating;
+  if (isFloating && chain.shot && chain.shot->state == GridBubbleState::IDLE && chain.shot->connectedBubbleManager) {
+    const Ref<BubbleManager> shot = chain.shot->connectedBubbleManager;
+    After(kFloatingJoinDelay, [this, shot] {
+      if (shot && shot->myGridMember && shot->myGridMember->state == GridBubbleState::IDLE) {
+        shot->ConnectToFloatingLevel(physicsLevelCenterRb, true);
+      }
+    });
+  }
+
+  // 12. What still hangs: from the anchors on a turning grid, from the ceiling on any other.
+  if (isPhysics) {
+    CheckAirCeil(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  } else {
+    CheckCeiling(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  }
 }
 
 void GridManager::CollectExplosives(Chain& chain) {

@@ -330,5 +330,79 @@ TEST_F(GridSpecialsTest, FairiesReleasedOverAnEmptyGridEndAtOnceAndLeaveTheCount
   EXPECT_FALSE(fairies);
 }
 
+// Turning grids hang on their pivot through anchors.
+LevelInfo TurningRecord(const std::vector<std::vector<TileData>>& tileRows) {
+  LevelInfo level = Record(9, tileRows);
+  level.isLevelPhysicsBased = true;
+  return level;
+}
+
+TEST_F(GridSpecialsTest, ATurningGridKeepsWhatReachesAnAnchorAndDropsTheRest) {
+  std::vector<TileData> top(9);
+  top[0] = Tile(GREEN);
+  top[4] = {.BubbleType = BLUE, .isAirCeil = true};
+  std::vector<TileData> second(8);
+  second[3] = Tile(RED);
+  second[4] = Tile(RED);
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({top, second, third}));
+  ASSERT_TRUE(grid->physicsLevelCenterRb);
+  EXPECT_EQ(grid->bubblesParent->Parent(), grid->physicsLevelCenterTransform);
+  ASSERT_EQ(grid->listOfAirCeilBubbles.size(), 1U);
+  const Ref<GridMember> loose = Member(0, 0);
+  const Ref<GridMember> pivot = Member(4, 2);
+  // A red beside the pair: the three pop; the pivot still reaches the anchor through nothing and drops, the green
+  // hangs from nothing either.
+  const Ref<GridMember> shot = Land(RED, 2, 1);
+  grid->DestroyChain(shot, nullptr, false, false, true, true);
+  EXPECT_NE(loose->state, GridBubbleState::IDLE);
+  EXPECT_NE(pivot->state, GridBubbleState::IDLE);
+  EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
+}
+
+TEST_F(GridSpecialsTest, ATurningGridWithoutAnchorsDropsEverythingAtTheFirstMatch) {
+  std::vector<TileData> top = Row(9, BLUE);
+  top[0] = Tile(RED);
+  top[1] = Tile(RED);
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({top, {}, third}));
+  const Ref<GridMember> shot = Land(RED, 0, 1);
+  grid->DestroyChain(shot, nullptr, false, false, true, true);
+  int idle = 0;
+  for (const Ref<Node> child : grid->bubblesParent->Children()) {
+    const Ref<GridMember> member = child->Get<GridMember>();
+    idle += member && member->state == GridBubbleState::IDLE ? 1 : 0;
+  }
+  EXPECT_EQ(idle, 0);
+  EXPECT_NE(game->gameState, GameState::InGame);
+}
+
+TEST_F(GridSpecialsTest, AShotRightBesideThePivotBecomesAnAnchorButNotOneADiagonalStepAway) {
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({{}, {}, third}));
+  const Ref<GridMember> beside = Land(BLUE, 5, 2);
+  EXPECT_TRUE(beside->connectedBubbleManager->isConnectedToAirCeil);
+  const Ref<GridMember> below = Land(GREEN, 4, 3);
+  EXPECT_TRUE(below->connectedBubbleManager->isConnectedToAirCeil);
+  const Ref<GridMember> diagonal = Land(YELLOW, 3, 3);
+  EXPECT_FALSE(diagonal->connectedBubbleManager->isConnectedToAirCeil);
+  EXPECT_EQ(grid->listOfAirCeilBubbles.size(), 2U);
+}
+
+TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({Row(9, BLUE), {}, third}));
+  const Vec3 pivot = grid->physicsLevelCenterTransform->Position();
+  EXPECT_FLOAT_EQ(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  grid->RotateGridByForce({0, 10}, Vec2(pivot) + Vec2(1, 0));
+  StepSeconds(0.1);
+  EXPECT_GT(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
+}
+
 }  // namespace
 }  // namespace popcomb
