@@ -6,21 +6,8 @@
 
 #include "engine/scene/node.h"
 #include "grid/grid_manager.h"
-#include "shooting/field_layers.h"
 
 namespace popcomb {
-
-// The field's layers and tags under the names the rigs use.
-inline constexpr int kGridBubbleLayer = FieldLayer::kGridBubble;
-inline constexpr int kCannonBubbleLayer = FieldLayer::kCannonBall;
-inline constexpr int kFallingBubbleLayer = FieldLayer::kFallingBubble;
-inline constexpr int kGenericSpotsLayer = FieldLayer::kSnapSpot;
-inline constexpr int kWallsLayer = FieldLayer::kWall;
-inline constexpr std::string_view kGridBubbleTag = FieldTag::kBubble;
-inline constexpr std::string_view kCannonBubbleTag = FieldTag::kCannonBubble;
-inline constexpr std::string_view kSideWallTag = FieldTag::kSideWall;
-inline constexpr std::string_view kTopWallTag = FieldTag::kTopWall;
-inline constexpr std::string_view kGroundsParentTag = FieldTag::kGroundsParent;
 
 // The scene values of the grid: pitches that let a 9-wide grid fill the view, the cannon-climbs play style.
 struct GridRigValues {
