@@ -330,6 +330,8 @@ class GridManager final : public Component {
   void RunRecursion(std::vector<Ref<GridMember>> recursionList, bool isForceDestroyTouchedBubble, int generation);
   // Drops a bubble that no longer hangs from anything.
   void DropBubble(Ref<Node> bubble, int numberOfBridgingBalls);
+  // A turning grid's pivot carries the weight of the bubbles around it.
+  void WeighPhysicsLevelBody();
   // A bird or bat bubble takes its new cell at once and flies there.
   void FlyToCell(Ref<GridMember> member, GridSpot cell, float duration, bool isBat);
   // The cell a landed ball takes, or false when none can.

@@ -26,6 +26,8 @@ constexpr float kFloatingMass = 5;
 constexpr float kFloatingGravityScale = 0.05F;
 // A low-poly sphere is turned so its facets catch the light.
 constexpr float kLowPolyTurn = 37.814F;
+// A bubble weighs as a disc of this density.
+constexpr float kBubbleDensity = 1;
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -48,11 +50,23 @@ void GridManager::SetPhysicsLevelCenterBubble(Ref<BubbleManager> val) {
     physicsLevelCenterRb->SetGravityScale(0);
     physicsLevelCenterRb->SetAngularDrag(1);
     physicsLevelCenterRb->SetPositionFrozen(true);
-    // The bubbles keep bodies of their own, so the pivot turns as a disc as wide as the grid.
-    const float radius = static_cast<float>(columns) * gapBetweenBallsX / 2;
-    physicsLevelCenterRb->SetMass(1);
-    physicsLevelCenterRb->SetInertia(radius * radius / 2);
   }
+}
+
+void GridManager::WeighPhysicsLevelBody() {
+  if (!physicsLevelCenterRb || !bubblesParent) return;
+  // The bubbles keep bodies of their own, so the pivot carries their weight: each a disc of its collider's size.
+  const float bubbleMass = kBubbleDensity * glm::pi<float>() * ballRadius * ballRadius / 4;
+  float mass = bubbleMass;
+  float inertia = bubbleMass * ballRadius * ballRadius / 8;
+  const Vec2 centre = physicsLevelCenterTransform->Position2D();
+  for (const Ref<Node> child : bubblesParent->Children()) {
+    const float distance = glm::length(child->Position2D() - centre);
+    mass += bubbleMass;
+    inertia += bubbleMass * (distance * distance + ballRadius * ballRadius / 8);
+  }
+  physicsLevelCenterRb->SetMass(mass);
+  physicsLevelCenterRb->SetInertia(inertia);
 }
 
 void GridManager::AddAirCeil(Ref<BubbleManager> tempBubbleManager) {
@@ -151,6 +165,7 @@ float GridManager::GetPhysicsLevelSpeed() const {
 
 void GridManager::CreateFloatingLevel() {
   if (!physicsLevelCenterRb) return;
+  WeighPhysicsLevelBody();
   physicsLevelCenterRb->SetMass(kFloatingMass);
   physicsLevelCenterRb->SetGravityScale(kFloatingGravityScale);
   physicsLevelCenterRb->SetAngularDrag(1);

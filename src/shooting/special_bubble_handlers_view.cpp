@@ -115,9 +115,9 @@ Template FairiesOverlayTemplate() {
     const Ref<Node> shadow =
         Picture(root, "Shadow", "bubbles/fairy_shadow", {0.4F, 0.16F}, kOverlayOrder - 1, {0, -0.3F, 0})->node;
     shadow->SetActive(false);
-    Picture(root, "Fairy", "bubbles/fairy", {0.42F, 0.42F}, kOverlayOrder + 1, {0, 0.02F, 0});
+    Picture(root, "Fairy", "bubbles/fairy", {0.5F, 0.5F}, kOverlayOrder + 1, {0, -0.02F, 0});
     const Ref<SpriteRenderer> fanOff =
-        Picture(root, "Fan", "bubbles/fairy_fan", {0.3F, 0.3F}, kOverlayOrder, {0, 0.2F, 0});
+        Picture(root, "Fan", "bubbles/fairy_fan", {0.26F, 0.26F}, kOverlayOrder, {0, 0.16F, 0});
     const Ref<Node> fanOn =
         Picture(root, "Fan Spinning", "bubbles/fairy_fan_spin", {0.36F, 0.36F}, kOverlayOrder, {0, 0.2F, 0})->node;
     fanOn->SetActive(false);
@@ -133,7 +133,7 @@ Template FairiesOverlayTemplate() {
 Template BirdsOverlayTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Bird");
-    const Ref<Node> bird = Picture(root, "Figure", "bubbles/bird", {0.44F, 0.44F}, kOverlayOrder)->node;
+    const Ref<Node> bird = Picture(root, "Figure", "bubbles/bird", {0.5F, 0.5F}, kOverlayOrder)->node;
     const Ref<GemBubbleHandler> gem = root->Add<GemBubbleHandler>();
     gem->gem = bird;
   };
