@@ -90,7 +90,9 @@ void BatBubbleHandler::Land() {
   StopWings();
   if (!leftWing || !rightWing) return;
   _left = Tween(leftWing).LocalRotate({0, 0, wingMinAngle}, wingflySpeed);
-  _right = Tween(rightWing).LocalRotate({0, 0, -wingMinAngle}, wingflySpeed).OnComplete([this] { Idle(); });
+  _right = Tween(rightWing).LocalRotate({0, 0, -wingMinAngle}, wingflySpeed);
+  // The idle flap completes the landing turn at once.
+  Idle();
 }
 
 void BatBubbleHandler::Explode() {

@@ -215,7 +215,7 @@ TEST_F(GridSpecialsTest, ClonesBesideAPoppedGroupTakeItsColourAndPopWithTheirNew
 TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubble) {
   for (const bool isBridges : {false, true}) {
     std::vector<TileData> third(9);
-    third[4] = Tile(YELLOW);
+    third[4] = {.BubbleType = YELLOW, .isBirds = true};
     Load(Record(9, {Row(9, BLUE), Row(8, BLUE), third}));
     grid->isUseFakeAutoBridgeMode = isBridges;
     const Ref<GridMember> below = Member(4, 2);
@@ -223,6 +223,8 @@ TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubb
     grid->DestroyChain({}, &forced, true, false, false, false);
     EXPECT_EQ(below->state != GridBubbleState::IDLE, isBridges) << isBridges;
     EXPECT_EQ(static_cast<bool>(grid->GetBubbleAtSpot(4, 2)), !isBridges) << isBridges;
+    // A bird that drops with its bridge is freed first, or the goal could never be met.
+    EXPECT_EQ(grid->GetListOfBirdsCount(), isBridges ? 0 : 1) << isBridges;
   }
 }
 
@@ -314,6 +316,22 @@ TEST_F(GridSpecialsTest, FairiesPopTheSmallestGroup) {
   StepSeconds(0.5 + 1.3);
   EXPECT_NE(green->state, GridBubbleState::IDLE);
   EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
+  EXPECT_EQ(cannon->delayShotCounter, 0);
+}
+
+TEST_F(GridSpecialsTest, FairiesThatReachALockedBubbleTakeOnlyTheLockAndLeaveItShowing) {
+  std::vector<TileData> top = Row(9, EMPTY);
+  top[0] = {.BubbleType = RED, .isFairies = true};
+  top[1] = Tile(RED);
+  top[6] = Tile(BLUE_LOCK);
+  Load(Record(9, {top}));
+  const Ref<GridMember> locked = Member(6, 0);
+  const Ref<GridMember> shot = Land(RED, 0, 1);
+  grid->DestroyChain(shot, nullptr, false, false, true, true);
+  StepSeconds(0.5 + 1.3);
+  EXPECT_FALSE(locked->connectedBubbleManager->GetIsLocked());
+  EXPECT_EQ(locked->state, GridBubbleState::IDLE);
+  EXPECT_TRUE(locked->connectedBubbleManager->mySpriteTransform->IsActiveSelf());
   EXPECT_EQ(cannon->delayShotCounter, 0);
 }
 
