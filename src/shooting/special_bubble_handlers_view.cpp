@@ -19,6 +19,9 @@ namespace {
 constexpr int kOverlayOrder = 12;
 // A cell's width: the distance to a neighbour's centre.
 constexpr float kCell = 0.56F;
+// A broken thread's weight and how easily it spins.
+constexpr float kRopePieceMass = 0.5F;
+constexpr float kRopePieceInertia = 0.05F;
 
 Ref<SpriteRenderer> Picture(Ref<Node> parent, std::string name, std::string_view art, Vec2 size, int order,
                             Vec3 at = {0, 0, 0}) {
@@ -82,8 +85,11 @@ Template RopePieceTemplate() {
     thread->sprite = Sprite("bubbles/web_rope");
     thread->size = {kCell / 2, 0.05F};
     thread->sortingOrder = kOverlayOrder;
+    // A thread has no collider: it weighs what it is given, and falls through everything.
     const Ref<Body2D> body = root->Add<Body2D>(BodyType::Dynamic);
     body->SetGravityScale(1);
+    body->SetMass(kRopePieceMass);
+    body->SetInertia(kRopePieceInertia);
   };
 }
 
