@@ -422,5 +422,12 @@ TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
   EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
 }
 
+TEST_F(GridSpecialsTest, AQualitySwitchIsLoggedAsOneLine) {
+  Load(Record(9, {Row(9, BLUE)}));
+  ErrorTrap log;
+  grid->SwitchQualityMode(true, false, false);
+  EXPECT_EQ(log.CountLines("switch to: high:True mid:False low:False"), 1);
+}
+
 }  // namespace
 }  // namespace popcomb
