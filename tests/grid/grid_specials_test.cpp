@@ -2,6 +2,9 @@
 // (birds, webs, fairies) that change what a pop or a drop does.
 #include <memory>
 
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/fixed_joint2d.h"
+
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "grid/grid_view.h"
@@ -427,6 +430,24 @@ TEST_F(GridSpecialsTest, AQualitySwitchIsLoggedAsOneLine) {
   ErrorTrap log;
   grid->SwitchQualityMode(true, false, false);
   EXPECT_EQ(log.CountLines("switch to: high:True mid:False low:False"), 1);
+}
+
+TEST_F(GridSpecialsTest, AFloatingGridIsOneLooseBodyJoinedToItsCentre) {
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  LevelInfo level = Record(9, {Row(9, BLUE), {}, third});
+  level.isLevelPhysicsFloating = true;
+  Load(level);
+  ASSERT_TRUE(grid->physicsLevelCenterRb);
+  EXPECT_FALSE(grid->physicsLevelCenterRb->IsPositionFrozen());
+  EXPECT_FLOAT_EQ(grid->physicsLevelCenterRb->Mass(), 5);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 0)->GetAll<FixedJoint2D>().empty());
+  // A shot that stays is joined a moment after it lands.
+  const Ref<GridMember> shot = Land(RED, 0, 1);
+  grid->DestroyChain(shot, nullptr, false, false, true, true);
+  EXPECT_TRUE(shot->node->GetAll<FixedJoint2D>().empty());
+  StepSeconds(0.05);
+  EXPECT_FALSE(shot->node->GetAll<FixedJoint2D>().empty());
 }
 
 }  // namespace
