@@ -19,6 +19,7 @@
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
 #include "shooting/collectors_view.h"
+#include "shooting/special_bubble_handlers_view.h"
 
 namespace popcomb {
 
@@ -74,6 +75,11 @@ void BuildGameScene() {
   flow->magicBeamBall = BubbleTemplate(BubbleType::MAGIC_BEAM);
   flow->shootingStarBall = BubbleTemplate(BubbleType::SHOOTING_STAR);
   flow->neroOrbBall = BubbleTemplate(BubbleType::NERO_ORB);
+  flow->fairiesOverlay = FairiesOverlayTemplate();
+  flow->birdsOverlay = BirdsOverlayTemplate();
+  flow->spiderWebOverlay = SpiderWebOverlayTemplate();
+  flow->batOverlay = BatOverlayTemplate();
+  flow->cloudOverlay = CloudOverlayTemplate();
   flow->bubbleExplosionEffect = PopRingTemplate();
   flow->bubbleExplosionEffectWithCircular = PopRingTemplate();
   flow->iceExplodeEffect = IceShardsTemplate();

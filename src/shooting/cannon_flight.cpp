@@ -131,6 +131,15 @@ void Hitter::BubbleReachedItsDestination(bool isBoundaryLineHit) {
   if (bubble->isSpecialBubble) return;
 
   PlayCollide();
+  // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats.
+  if (grid && cannon) {
+    const Vec2 push = Vec2(node->Up()) * cannon->ShootPower;
+    if (IsPhysicsLevel()) {
+      grid->RotateGridByForce(push, node->Position2D());
+    } else if (Game() && Game()->isLevelPhysicsFloating) {
+      grid->RotateFloatingGridByForce(push, node->Position2D());
+    }
+  }
   const Ref<Body2D> body = bubble->myRigidbody2D;
   if (body) {
     body->SetVelocity({0, 0});
