@@ -14,6 +14,11 @@ constexpr float kRampThickness = 0.16F;
 constexpr float kRampSlopeDegrees = 12;
 constexpr float kRampCentreX = 1.62F;
 constexpr float kRampCentreY = 0.55F;
+// The drain between the ramps' inner ends, behind the cannon: a band as wide as the gap, where a bubble that falls
+// down the middle, or rolls off a ramp, lands as it would on the ramps.
+constexpr float kDrainWidth = 1.5F;
+constexpr float kDrainHeight = 0.2F;
+constexpr float kDrainY = 0.3F;
 
 }  // namespace
 
@@ -33,6 +38,8 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
     sprite->size = {kRampLength, kRampThickness * 1.6F};
     sprite->sortingOrder = 2;
   }
+  const Ref<Node> drain = floor->AddChild("Drain", {0, kDrainY, 0});
+  drain->Add<BoxCollider2D>(Vec2{kDrainWidth, kDrainHeight})->SetTrigger(true);
   // Not the cannon's layer, whose balls never meet falling bubbles: this floor is for those.
   floor->SetLayerOfAll(kDefaultLayer);
   return floor->Add<FakeColliderDetector>();
