@@ -61,6 +61,8 @@ void ModifyPending(int val) {
   if (CannonManager::Instance) CannonManager::Instance->ModifyDelayShotCounter(val);
 }
 
+AudioCustomManager* Sounds() { return AudioCustomManager::sharedInstance.Get(); }
+
 }  // namespace
 
 // Bat.
@@ -81,6 +83,7 @@ void BatBubbleHandler::Idle() {
 
 void BatBubbleHandler::Fly() {
   StopWings();
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayBatFly();
   if (!leftWing || !rightWing) return;
   _left = Tween(leftWing).LocalRotate({0, 0, 0}, wingflySpeed).Loops(kEndless, Loop::Yoyo);
   _right = Tween(rightWing).LocalRotate({0, 0, 0}, wingflySpeed).Loops(kEndless, Loop::Yoyo);
@@ -115,6 +118,7 @@ void CloneBubbleHandler::OnFrame() {
 void CloneBubbleHandler::Clone(BubbleType clonedType) {
   Tween(node).Sequence().Then(Tween(node).Scale(1.1F, 0.2F)).Then(Tween(node).Scale(1, 0.15F));
   if (clonerotator) clonerotator->SetActive(false);
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayClone();
   if (!cloneEffect) return;
   switch (clonedType) {
     case BubbleType::RED: SetStartColor(cloneEffect, redColorEffect); break;
@@ -135,6 +139,7 @@ void CloudBubbleHandler::DestroyCloud() {
   const Vec3 position = node->Position();
   node->SetParent({});
   node->SetPosition(position);
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayCloudBlown();
   PlayDetached(cloudExplosionEffect);
   cloudExplosionEffect = {};
   if (myCloudSprite) {
@@ -180,6 +185,7 @@ void GemBubbleHandler::OnFirstFrame() {
 void GemBubbleHandler::Collect() {
   if (gemCollected) return;
   gemCollected = true;
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayBirdFreed();
   if (GameManager::Instance) GameManager::Instance->GemCollected(node->Position(), true);
   node->SetActive(false);
 }
@@ -238,6 +244,7 @@ void FairiesBubbleHandler::Idle() {
 
 void FairiesBubbleHandler::TakeOff() {
   isTookOff = true;
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayFairiesTakeOff();
   const Ref<GridManager> grid = GridManager::Instance;
   const float duration = grid ? grid->fairyTakeOffDuration : 0.5F;
   const Vec3 position = node->Position();
@@ -355,6 +362,7 @@ void SpiderBubbleHandler::InstaniateDestroyRopeEffect(Ref<Node> ropeObject) {
 }
 
 void SpiderBubbleHandler::DestroySpider() {
+  if (AudioCustomManager* sounds = Sounds()) sounds->PlayWebTorn();
   After(kWebRopeBreakAfter, [this] { UpdateSpiderConnections(true); });
   const Vec3 position = node->Position();
   node->SetParent({});

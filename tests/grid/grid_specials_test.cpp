@@ -1,7 +1,9 @@
 // The specials in a laid-out grid: explosives going off in waves, fire arrows, clones, bridges, and the overlays
 // (birds, webs, fairies) that change what a pop or a drop does.
+#include <functional>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/fixed_joint2d.h"
 
@@ -10,6 +12,7 @@
 #include "grid/grid_view.h"
 #include "grid/special_rules.h"
 #include "play/game_manager.h"
+#include "services/audio/audio_custom_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
@@ -213,6 +216,39 @@ TEST_F(GridSpecialsTest, ClonesBesideAPoppedGroupTakeItsColourAndPopWithTheirNew
   EXPECT_FALSE(grid->GetBubbleAtSpot(3, 0));
   EXPECT_FALSE(grid->GetBubbleAtSpot(4, 0));
   EXPECT_EQ(cannon->delayShotCounter, 0);
+}
+
+TEST_F(GridSpecialsTest, CloudsBirdsBatsWebsFairiesAndClonesEachMakeTheirOwnSound) {
+  const Ref<Node> listener = NewNode("Listener");
+  std::vector<std::string> started;
+  Audio::SoundStarted().Add(listener, [&started](const std::string& name) { started.push_back(name); });
+  SetUpGameSounds(*NewNode("Sound")->Add<AudioCustomManager>());
+  std::vector<TileData> top = Row(9, GREEN);
+  top[0] = {.BubbleType = RED, .isCloud = true};
+  top[1] = {.BubbleType = RED, .isBirds = true};
+  top[2] = {.BubbleType = RED, .isSpiderWeb = true};
+  top[3] = {.BubbleType = RED, .isBat = true};
+  top[4] = {.BubbleType = RED, .isFairies = true};
+  top[5] = Tile(CLONE);
+  Load(Record(9, {top}));
+  struct Case {
+    std::function<void()> act;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {[this] { Member(0, 0)->connectedBubbleManager->SetIsCloud(false); }, "cloud"},
+      {[this] { Member(1, 0)->connectedBubbleManager->SetIsBirds(false); }, "bird"},
+      {[this] { Member(2, 0)->connectedBubbleManager->SetIsSpiderWeb(false); }, "web"},
+      {[this] { Member(3, 0)->connectedBubbleManager->SetIsBat(false); }, "bat"},
+      {[this] { Member(4, 0)->connectedBubbleManager->SetIsFairies(false); }, "fairies"},
+      {[this] { grid->ClonesReleased({Member(5, 0)->connectedBubbleManager}, RED); }, "clone"},
+  };
+  for (const Case& c : cases) {
+    started.clear();
+    c.act();
+    Step();
+    EXPECT_THAT(started, testing::ElementsAre(c.sound));
+  }
 }
 
 TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubble) {

@@ -111,6 +111,14 @@ void AudioCustomManager::PlayBubbleCollect() {
 void AudioCustomManager::PlayIceRemoved() { Play(iceRemovedSfx, true, iceRemovedVolume, "INSERT ICE REMOVED SFX!"); }
 void AudioCustomManager::PlayGainMoves() { Play(gainMovesSfx, true, gainMovesVolume, "INSERT GAIN MOVES SFX!"); }
 void AudioCustomManager::PlayRocket() { Play(rocketExplodeSfx, true, rocketExplodeVolume, {}); }
+void AudioCustomManager::PlayClone() { Play(cloneSfx, true, cloneVolume, "INSERT CLONE SFX!"); }
+void AudioCustomManager::PlayBirdFreed() { Play(birdFreedSfx, true, birdFreedVolume, "INSERT BIRD FREED SFX!"); }
+void AudioCustomManager::PlayBatFly() { Play(batFlySfx, true, batFlyVolume, "INSERT BAT FLY SFX!"); }
+void AudioCustomManager::PlayFairiesTakeOff() {
+  Play(fairiesTakeOffSfx, true, fairiesTakeOffVolume, "INSERT FAIRIES TAKE OFF SFX!");
+}
+void AudioCustomManager::PlayCloudBlown() { Play(cloudBlownSfx, true, cloudBlownVolume, "INSERT CLOUD BLOWN SFX!"); }
+void AudioCustomManager::PlayWebTorn() { Play(webTornSfx, true, webTornVolume, "INSERT WEB TORN SFX!"); }
 void AudioCustomManager::PlaySwitch() { Play(switchSfx, true, 1, "INSERT SWITCH SFX!"); }
 void AudioCustomManager::PlayShoot() { Play(shootSfx, true, 1, "INSERT SHOOT SFX!"); }
 

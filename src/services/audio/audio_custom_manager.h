@@ -63,6 +63,19 @@ class AudioCustomManager final : public Component {
   float gainMovesVolume = 0.5F;
   SoundField rocketExplodeSfx;
   float rocketExplodeVolume = 0.5F;
+  // The overlays and clones of the grid, each with its own short sound.
+  SoundField cloneSfx;
+  float cloneVolume = 0.5F;
+  SoundField birdFreedSfx;
+  float birdFreedVolume = 0.5F;
+  SoundField batFlySfx;
+  float batFlyVolume = 0.5F;
+  SoundField fairiesTakeOffSfx;
+  float fairiesTakeOffVolume = 0.5F;
+  SoundField cloudBlownSfx;
+  float cloudBlownVolume = 0.5F;
+  SoundField webTornSfx;
+  float webTornVolume = 0.5F;
   SoundField neroClickSfx;
   float neroClickVolume = 0.5F;
   SoundField neroGeneratedSfx;
@@ -148,6 +161,12 @@ class AudioCustomManager final : public Component {
   void PlayIceRemoved();
   void PlayGainMoves();
   void PlayRocket();
+  void PlayClone();
+  void PlayBirdFreed();
+  void PlayBatFly();
+  void PlayFairiesTakeOff();
+  void PlayCloudBlown();
+  void PlayWebTorn();
   void PlaySwitch();
   void PlayShoot();
   // A random one of the collide sounds, each a little higher or lower.

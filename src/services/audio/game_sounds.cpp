@@ -33,6 +33,12 @@ void SetUpGameSounds(AudioCustomManager& manager) {
   manager.iceRemovedSfx = Clip("ice_removed");
   manager.gainMovesSfx = Clip("gain_moves");
   manager.rocketExplodeSfx = Clip("rocket");
+  manager.cloneSfx = Clip("clone");
+  manager.birdFreedSfx = Clip("bird");
+  manager.batFlySfx = Clip("bat");
+  manager.fairiesTakeOffSfx = Clip("fairies");
+  manager.cloudBlownSfx = Clip("cloud");
+  manager.webTornSfx = Clip("web");
   manager.neroClickSfx = Clip("party_click");
   manager.neroGeneratedSfx = Clip("party_ready");
   // A star chime a step higher for each star of a run.

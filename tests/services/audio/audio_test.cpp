@@ -119,6 +119,12 @@ TEST_F(SoundTest, EveryPlayOperationFindsItsBakedClip) {
       &AudioCustomManager::PlayIceRemoved,
       &AudioCustomManager::PlayGainMoves,
       &AudioCustomManager::PlayRocket,
+      &AudioCustomManager::PlayClone,
+      &AudioCustomManager::PlayBirdFreed,
+      &AudioCustomManager::PlayBatFly,
+      &AudioCustomManager::PlayFairiesTakeOff,
+      &AudioCustomManager::PlayCloudBlown,
+      &AudioCustomManager::PlayWebTorn,
       &AudioCustomManager::PlaySwitch,
       &AudioCustomManager::PlayShoot,
       &AudioCustomManager::PlayBubbleCollide,
@@ -156,7 +162,7 @@ TEST_F(SoundTest, EveryPlayOperationFindsItsBakedClip) {
   manager->PlayFeverWallBounceSound(0);
   manager->PlayMutateSound(4);
   manager->PlayCardsGeneratingSfx(1.5F);
-  EXPECT_EQ(started.size(), 45U);
+  EXPECT_EQ(started.size(), 51U);
   EXPECT_EQ(log.CountLines("INSERT"), 0);
 
   manager->UpdateBgMusic();
