@@ -84,7 +84,8 @@ Ombrelix::ScreenTemplate EffectsPanelTemplate() {
     const Ref<Node> generic = ElementTemplate(root, "Element", Sprite("icons/star"));
     const Ref<Node> coin = ElementTemplate(root, "Coin", Sprite("icons/coin"));
     const Ref<Node> star = ElementTemplate(root, "Star", Sprite("icons/star"));
-    const Ref<Node> gem = ElementTemplate(root, "Gem", Sprite("economy/gem"));
+    // The level's gems are the birds it frees: the bird flies to its counter as it looks on the grid.
+    const Ref<Node> gem = ElementTemplate(root, "Gem", Sprite("play/bird"));
     const Ref<Node> heart = ElementTemplate(root, "Heart", Sprite("icons/heart"));
     const Ref<Node> bubbles = ElementTemplate(root, "Bubbles", Sprite("economy/bubbles"));
 

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kTopBandHeight = 210;
 constexpr Vec2 kTopPillPosition{170, -105};
-constexpr Vec2 kSecondPillPosition{170, -235};
+// The birds to free stand in the head beside the stars: below it they would cover the grid's top row.
+constexpr Vec2 kBirdsPillPosition{590, -105};
+constexpr Vec2 kBirdsPillSize{200, 80};
 constexpr Vec2 kThirdPillPosition{170, -345};
 constexpr Vec2 kSettingsPosition{-100, -105};
 constexpr Vec2 kZoneBarSize{520, 56};
@@ -128,7 +130,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   ui->starsPanelCanvasGroup = topLeft->Add<AlphaGroup>();
   ui->starsPanel = Counter(topLeft, "icons/star", "Stars", kTopPillPosition, ui->starText);
   ui->starTransform = ui->starsPanel;
-  ui->gemsPanel = Counter(topLeft, "play/bird", "Birds", kSecondPillPosition, ui->gemText);
+  ui->gemsPanel = Counter(topLeft, "play/bird", "Birds", kBirdsPillPosition, ui->gemText);
+  RectOf(ui->gemsPanel)->SetSizeDelta(kBirdsPillSize);
   ui->gemTransform = ui->gemsPanel;
   ui->gemsPanel->SetActive(false);
   ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kThirdPillPosition, ui->coinsCollectedText);
