@@ -75,10 +75,18 @@ void BatBubbleHandler::StopWings() {
 void BatBubbleHandler::Idle() {
   StopWings();
   if (!leftWing || !rightWing) return;
+  // Every stroke, out and back, waits the same pause first: the bat rests its wings for a few seconds between flaps.
   const float pause = wingflySpeed + static_cast<float>(Random::Range(2, 5));
-  _left = Tween(leftWing).LocalRotate({0, 0, wingIdleMaxAngle}, wingflySpeed).Delay(pause).Loops(kEndless, Loop::Yoyo);
-  _right =
-      Tween(rightWing).LocalRotate({0, 0, -wingIdleMaxAngle}, wingflySpeed).Delay(pause).Loops(kEndless, Loop::Yoyo);
+  _left = Tween(leftWing)
+              .Sequence()
+              .Wait(pause)
+              .Then(Tween(leftWing).LocalRotate({0, 0, wingIdleMaxAngle}, wingflySpeed))
+              .Loops(kEndless, Loop::Yoyo);
+  _right = Tween(rightWing)
+               .Sequence()
+               .Wait(pause)
+               .Then(Tween(rightWing).LocalRotate({0, 0, -wingIdleMaxAngle}, wingflySpeed))
+               .Loops(kEndless, Loop::Yoyo);
 }
 
 void BatBubbleHandler::Fly() {

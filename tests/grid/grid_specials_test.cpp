@@ -251,6 +251,28 @@ TEST_F(GridSpecialsTest, CloudsBirdsBatsWebsFairiesAndClonesEachMakeTheirOwnSoun
   }
 }
 
+TEST_F(GridSpecialsTest, AnIdleBatRestsItsWingsBetweenStrokes) {
+  const Ref<BatBubbleHandler> bat = Instantiate(BatOverlayTemplate(), Vec3(0))->Get<BatBubbleHandler>();
+  ASSERT_TRUE(bat && bat->leftWing);
+  // Each stroke waits 2 to 4 s more than a stroke lasts, so the wing holds still for seconds at a time.
+  float previous = bat->leftWing->LocalAngles().z;
+  float lowest = previous;
+  float highest = previous;
+  int still = 0;
+  int longestStill = 0;
+  for (int frame = 0; frame < 60 * 14; ++frame) {
+    Step();
+    const float angle = bat->leftWing->LocalAngles().z;
+    still = std::abs(angle - previous) < 1e-3F ? still + 1 : 0;
+    longestStill = std::max(longestStill, still);
+    lowest = std::min(lowest, angle);
+    highest = std::max(highest, angle);
+    previous = angle;
+  }
+  EXPECT_GE(longestStill, 60 * 4);
+  EXPECT_GT(highest - lowest, 2) << "the wing still flaps";
+}
+
 TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubble) {
   for (const bool isBridges : {false, true}) {
     std::vector<TileData> third(9);
