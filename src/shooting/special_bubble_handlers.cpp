@@ -255,6 +255,9 @@ void FairiesBubbleHandler::TakeOff() {
   if (AudioCustomManager* sounds = Sounds()) sounds->PlayFairiesTakeOff();
   const Ref<GridManager> grid = GridManager::Instance;
   const float duration = grid ? grid->fairyTakeOffDuration : 0.5F;
+  // The idle bobbing and the fan's turns end here: the bob would go on writing the height it had on the bubble.
+  CompleteTweens(node);
+  if (fanOff) CompleteTweens(fanOff->node);
   const Vec3 position = node->Position();
   node->SetParent({});
   node->SetPosition(position);

@@ -273,6 +273,25 @@ TEST_F(GridSpecialsTest, AnIdleBatRestsItsWingsBetweenStrokes) {
   EXPECT_GT(highest - lowest, 2) << "the wing still flaps";
 }
 
+TEST_F(GridSpecialsTest, FairiesTakeOffFromWhereTheirBubbleWas) {
+  std::vector<TileData> top = Row(9, EMPTY);
+  top[0] = {.BubbleType = RED, .isFairies = true};
+  top[4] = Tile(BLUE);
+  Load(Record(9, {top}));
+  const Ref<BubbleManager> carrier = Member(0, 0)->connectedBubbleManager;
+  const Ref<FairiesBubbleHandler> fairies = carrier->connectedFairies;
+  ASSERT_TRUE(fairies);
+  StepSeconds(1.5);
+  const Vec3 before = fairies->node->Position();
+  carrier->SetIsFairies(false);
+  // Their idle bobbing ends with the take-off, so nothing pulls them away while they rise.
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    EXPECT_NEAR(fairies->node->Position().x, before.x, 0.05F) << frame;
+    EXPECT_NEAR(fairies->node->Position().y, before.y, 0.05F) << frame;
+  }
+}
+
 TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubble) {
   for (const bool isBridges : {false, true}) {
     std::vector<TileData> third(9);
