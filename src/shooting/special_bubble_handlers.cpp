@@ -343,7 +343,7 @@ void SpiderBubbleHandler::UpdateSpiderConnections(bool isInstaniateRopeEffect) {
   }
   const auto update = [this, isInstaniateRopeEffect](Ref<Node> rope, bool isDue) {
     if (!rope) return;
-    Tween(rope).Scale(rope->LocalScale(), 0).Complete();
+    CompleteTweens(rope);
     if (isDue && !rope->IsActiveSelf()) {
       rope->SetActive(true);
       rope->SetLocalScale({0, 0, 1});

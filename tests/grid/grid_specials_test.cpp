@@ -292,6 +292,26 @@ TEST_F(GridSpecialsTest, FairiesTakeOffFromWhereTheirBubbleWas) {
   }
 }
 
+TEST_F(GridSpecialsTest, AWebThatIsRedrawnWhileItsRopesGrowFinishesThemAtOnce) {
+  std::vector<TileData> top = Row(9, BLUE);
+  top[4] = {.BubbleType = RED, .isSpiderWeb = true};
+  Load(Record(9, {top, Row(8, GREEN)}));
+  const Ref<BubbleManager> webbed = Member(4, 0)->connectedBubbleManager;
+  const Ref<SpiderBubbleHandler> web = webbed->connectedSpiderWeb;
+  ASSERT_TRUE(web);
+  // The load drew the ropes toward the filled cells; they are still growing.
+  StepSeconds(0.2);
+  webbed->UpdateSpiderConnections(false);
+  Step();
+  int showing = 0;
+  for (const Ref<Node> rope : web->innerRopes) {
+    if (!rope || !rope->IsActiveSelf()) continue;
+    ++showing;
+    EXPECT_NEAR(rope->LocalScale().x, web->defaultRopeScale, 1e-4F);
+  }
+  EXPECT_EQ(showing, 4) << "left, right and the two below";
+}
+
 TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubble) {
   for (const bool isBridges : {false, true}) {
     std::vector<TileData> third(9);
