@@ -2,8 +2,10 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/fake_collider_detector.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 namespace {
@@ -33,8 +35,9 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
     sprite->size = {kRampLength, kRampThickness * 1.6F};
     sprite->sortingOrder = 2;
   }
-  // Not the cannon's layer, whose balls never meet falling bubbles: this floor is for those.
-  floor->SetLayerOfAll(kDefaultLayer);
+  // A shot in flight never meets it: bank shots sweep low over the ramps, and the aim line does not see them.
+  floor->SetLayerOfAll(FieldLayer::kStarFloor);
+  Physics2D::SetLayersCollide(FieldLayer::kStarFloor, FieldLayer::kCannonBall, false);
   return floor->Add<FakeColliderDetector>();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/label.h"
@@ -196,6 +198,51 @@ TEST_F(Multipliers, BlocksShownInPairsAreAllRemovedAndANewPairComesWhenBothAreGo
   ASSERT_EQ(spawner->currentShownMultipliers.size(), 2U);
   EXPECT_NE(spawner->currentShownMultipliers[0], first);
   EXPECT_NE(spawner->currentShownMultipliers[1], second);
+}
+
+class StarFloor : public LevelScene {
+ protected:
+  // A touch held on a line from the barrel, `degrees` off the vertical to the right, then lifted.
+  void Fire(float degrees) {
+    for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const float radians = glm::radians(degrees);
+    const Vec2 at{barrel.x + 150 * std::tan(radians), barrel.y - 150};
+    game.Touch(TouchPhase::Down, at);
+    game.Step();
+    game.Touch(TouchPhase::Move, at);
+    game.Step();
+    game.Touch(TouchPhase::Up, at);
+  }
+};
+
+TEST_F(StarFloor, LowBankShotsPassOverTheRampsToTheWall) {
+  const float wall = GridManager::Instance->RightWall->Position().x;
+  for (const float degrees : {50.0F, 60.0F}) {
+    const Ref<BubbleManager> shot = CannonManager::Instance->currentBubbleToShootManager;
+    ASSERT_TRUE(shot) << degrees;
+    Fire(degrees);
+    float reach = 0;
+    bool isOnFloor = false;
+    for (int i = 0; i < 60 && shot; ++i) {
+      game.Step();
+      if (!shot) break;
+      reach = std::max(reach, shot->node->Position().x);
+      isOnFloor = isOnFloor || shot->isGaveExtraStar;
+    }
+    EXPECT_GT(reach, wall - 0.5F) << degrees;
+    EXPECT_FALSE(isOnFloor) << degrees;
+    game.Step(240);
+  }
+}
+
+TEST_F(StarFloor, BonusBallsFallOntoTheFloorForTheirSecondStar) {
+  for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+  const int bonusBalls = CannonManager::Instance->movesCount;
+  flow->StartBonus();
+  for (int i = 0; i < 60 * 20 && flow->gameState != GameState::Win; ++i) game.Step();
+  // One star for each launch, and more from those that reached the floor.
+  EXPECT_GT(flow->myStars, bonusBalls);
 }
 
 class BonusCups : public LevelScene {
