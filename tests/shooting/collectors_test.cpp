@@ -193,6 +193,8 @@ TEST_F(Multipliers, BlocksShownInPairsAreAllRemovedAndANewPairComesWhenBothAreGo
   first->isTriggered = true;
   first->ShotAlmostEnded();
   EXPECT_EQ(spawner->currentShownMultipliers.size(), 1U);
+  // Alone now, and sure to stay if it were shown alone.
+  second->incrementalProbailityFactor = 100;
   second->isTriggered = true;
   second->ShotAlmostEnded();
   ASSERT_EQ(spawner->currentShownMultipliers.size(), 2U);
