@@ -26,6 +26,7 @@ namespace {
 
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
+constexpr float kCupCameraDownShift = 0.8F;
 
 }  // namespace
 
@@ -62,6 +63,9 @@ void BuildGameScene() {
   BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
+  // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
+  // of a short grid would sit under the head.
+  flow->bubbleCollectorABCameraDownShift = kCupCameraDownShift;
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
   flow->bubblesAvailableToSpawnObjs = BubbleTemplatesByKind();
   flow->bubblesAvailableForCannon = BubblesAvailableForCannon();

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/physics2d/body2d.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "levels/level_lists.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/ball_collector_manager.h"
@@ -103,6 +106,39 @@ TEST_F(SlidingCup, TheBigCupBlocksShootingWidensTheCupAndTurnsItBackEarlier) {
   // Once a level.
   flow->ActivateBigCup();
   EXPECT_FALSE(cup->isScalingUp);
+}
+
+// Three full rows, as the first saga level has, with the sliding cup on.
+class CupUnderATallerGrid : public LevelScene {
+ protected:
+  CupUnderATallerGrid()
+      : LevelScene([] {
+          ABManager::_RemoteConfigSettings().BubbleCollector = true;
+          auto level = PlainLevel();
+          level->Grid_Height = 3;
+          level->Tiles.assign(3 * 9, TileData{});
+          for (TileData& tile : level->Tiles) tile.BubbleType = BubbleType::BLUE;
+          level->Tiles[2 * 9 - 1].BubbleType = BubbleType::DUMMY;
+          *LevelsLibraryManager::Instance->LV5Levels = {level, PlainLevel()};
+        }) {}
+  ~CupUnderATallerGrid() override { ABManager::_RemoteConfigSettings().BubbleCollector = false; }
+};
+
+TEST_F(CupUnderATallerGrid, TheViewDropsToShowTheCupButKeepsTheTopRowClearOfTheHead) {
+  game.Step(30);
+  const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+  ASSERT_TRUE(level && !level->cells.empty());
+  float top = level->cells.front().pixel.y;
+  for (const PlaytestCell& cell : level->cells) top = std::min(top, cell.pixel.y);
+  const auto ui = game.Ui();
+  const UI::InspectedElement& stars = ui.Node("Stars");
+  // A bubble is about 60 window pixels across at this size.
+  EXPECT_GT(top - 30, stars.rect.y + stars.rect.w);
+  // The cup's count stands in the window, below the cannon.
+  const Vec2 count =
+      Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(BallCollectorManager::Instance->myText->node->Position())));
+  EXPECT_GT(count.y, level->barrel.y);
+  EXPECT_LT(count.y, static_cast<float>(Screen::WindowPixels().y));
 }
 
 class CupOff : public LevelScene {};
