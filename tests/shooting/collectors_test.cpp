@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/physics2d/body2d.h"
 #include "engine/core/screen.h"
-#include "engine/render/camera.h"
+#include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
