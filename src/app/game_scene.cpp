@@ -11,6 +11,7 @@
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager_view.h"
+#include "play/level_effects_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
@@ -18,6 +19,13 @@
 #include "shooting/cannon_view.h"
 
 namespace popcomb {
+
+namespace {
+
+// The moves stand under the cannon's base, and climb with it.
+constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
+
+}  // namespace
 
 Ombrelix::UISettings LevelUISettings() {
   Ombrelix::UISettings settings;
@@ -44,13 +52,11 @@ void BuildGameScene() {
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
   BuildLevelSky(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level);
+  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
-  for (const auto& [kind, source] : BubbleTemplates()) {
-    flow->bubblesAvailableToSpawnTypes.push_back(kind);
-    flow->bubblesAvailableToSpawnObjs.push_back(source);
-  }
+  flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
+  flow->bubblesAvailableToSpawnObjs = BubbleTemplatesByKind();
   flow->bubblesAvailableForCannon = BubblesAvailableForCannon();
   flow->bombBall = BubbleTemplate(BubbleType::BOMB);
   flow->fireBall = BubbleTemplate(BubbleType::FIREBALL);
@@ -60,6 +66,9 @@ void BuildGameScene() {
   flow->magicBeamBall = BubbleTemplate(BubbleType::MAGIC_BEAM);
   flow->shootingStarBall = BubbleTemplate(BubbleType::SHOOTING_STAR);
   flow->neroOrbBall = BubbleTemplate(BubbleType::NERO_ORB);
+  flow->bubbleExplosionEffect = PopRingTemplate();
+  flow->bubbleExplosionEffectWithCircular = PopRingTemplate();
+  flow->iceExplodeEffect = IceShardsTemplate();
 }
 
 }  // namespace popcomb

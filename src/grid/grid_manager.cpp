@@ -11,6 +11,7 @@
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_triggers.h"
 
 namespace popcomb {
 namespace {
@@ -139,13 +140,16 @@ void GridManager::InitGridManager(bool isAdditive) {
   if (floatingWallsParent) {
     if ((isFloating || level.isPuzzleLevel) && cannon) {
       floatingWallsParent->SetParent(cannon->node);
-      if (level.isPuzzleLevel) {
-        floatingWallsParent->SetParent({});
-        if (bottomfloatingWall) bottomfloatingWall->SetActive(false);
-      }
+      if (level.isPuzzleLevel) floatingWallsParent->SetParent({});
     } else if (!isFloating && !level.isPuzzleLevel) {
       floatingWallsParent->SetActive(false);
     }
+  }
+  // A puzzle's boundary zone goes with the cannon, and its field has no floor wall.
+  if (level.isPuzzleLevel) {
+    if (CannonBallNegativeDetector::Instance && cannon)
+      CannonBallNegativeDetector::Instance->node->SetParent(cannon->node);
+    if (bottomfloatingWall) bottomfloatingWall->SetActive(false);
   }
 
   // 10. What cannot be a cannon ball.

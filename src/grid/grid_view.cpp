@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "grid/grid_randomization_system.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 namespace {
@@ -19,8 +20,8 @@ constexpr int kMaskSortingOrder = 1;
 
 Ref<Node> AddWall(Ref<Node> parent, std::string name, Vec3 position, float height, bool isDrawn) {
   const Ref<Node> wall = parent->AddChild(std::move(name), position);
-  wall->SetTag(kSideWallTag);
-  wall->SetLayer(kWallsLayer);
+  wall->SetTag(FieldTag::kSideWall);
+  wall->SetLayer(FieldLayer::kWall);
   wall->Add<Body2D>(BodyType::Static);
   wall->Add<BoxCollider2D>(Vec2{kWallThickness, height});
   if (isDrawn) {
@@ -47,10 +48,10 @@ Ref<GridManager> BuildGridRig(Ref<Node> parent, const GridRigValues& values) {
   grid->isPlayerMoveTowardBubbles = true;
   grid->isAutoMoveAfterPop = false;
   grid->isUseAutoFallMode = false;
-  grid->gridBubbleLayer = MaskOf(kGridBubbleLayer);
-  grid->cannonBubbleLayer = MaskOf(kCannonBubbleLayer);
-  grid->fallingBubbleLayer = MaskOf(kFallingBubbleLayer);
-  grid->genericSpotsLayer = MaskOf(kGenericSpotsLayer);
+  grid->gridBubbleLayer = MaskOf(FieldLayer::kGridBubble);
+  grid->cannonBubbleLayer = MaskOf(FieldLayer::kCannonBall);
+  grid->fallingBubbleLayer = MaskOf(FieldLayer::kFallingBubble);
+  grid->genericSpotsLayer = MaskOf(FieldLayer::kSnapSpot);
 
   const float minY = values.minYLineY;
   grid->gridParent = rig->AddChild("Grid Parent");
@@ -63,13 +64,13 @@ Ref<GridManager> BuildGridRig(Ref<Node> parent, const GridRigValues& values) {
   grid->countAsDestroyedPosition =
       rig->AddChild("Count As Destroyed Line", {0, minY - values.countAsDestroyedBelowMinLine, 0});
   const Ref<Node> starFloor = rig->AddChild("Star Floor", {0, minY - values.starFloorBelowMinLine, 0});
-  starFloor->SetTag(kGroundsParentTag);
+  starFloor->SetTag(FieldTag::kGroundsParent);
   grid->maxGridLine = rig->AddChild("Max Grid Line", {0, minY + 10, 0});
   grid->ghostKillLine = rig->AddChild("Kill Line", {0, minY - grid->ballRadius, 0});
   grid->ghostKillLine->SetActive(false);
 
-  // Walls tall enough for the longest level, from a little below the minimum line upward.
-  const float wallY = minY - kMiniWallHeight + values.wallHeight / 2;
+  // Walls tall enough for the longest level, from below the cannon's lowest place upward.
+  const float wallY = minY - values.wallBottomBelowMinLine + values.wallHeight / 2;
   grid->leftWall = AddWall(rig, "Left Wall", {-kDefaultWallDistance, wallY, 0}, values.wallHeight, true);
   grid->RightWall = AddWall(rig, "Right Wall", {kDefaultWallDistance, wallY, 0}, values.wallHeight, true);
   const float miniY = minY - values.starFloorBelowMinLine;

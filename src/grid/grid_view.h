@@ -6,21 +6,8 @@
 
 #include "engine/scene/node.h"
 #include "grid/grid_manager.h"
-#include "shooting/field_layers.h"
 
 namespace popcomb {
-
-// The field's layers and tags under the names the rigs use.
-inline constexpr int kGridBubbleLayer = FieldLayer::kGridBubble;
-inline constexpr int kCannonBubbleLayer = FieldLayer::kCannonBall;
-inline constexpr int kFallingBubbleLayer = FieldLayer::kFallingBubble;
-inline constexpr int kGenericSpotsLayer = FieldLayer::kSnapSpot;
-inline constexpr int kWallsLayer = FieldLayer::kWall;
-inline constexpr std::string_view kGridBubbleTag = FieldTag::kBubble;
-inline constexpr std::string_view kCannonBubbleTag = FieldTag::kCannonBubble;
-inline constexpr std::string_view kSideWallTag = FieldTag::kSideWall;
-inline constexpr std::string_view kTopWallTag = FieldTag::kTopWall;
-inline constexpr std::string_view kGroundsParentTag = FieldTag::kGroundsParent;
 
 // The scene values of the grid: pitches that let a 9-wide grid fill the view, the cannon-climbs play style.
 struct GridRigValues {
@@ -32,8 +19,10 @@ struct GridRigValues {
   float starFloorBelowMinLine = 3;
   // The kill line lies this far below the cannon.
   float initialKillBubbleY = 6;
-  // The walls: tall enough for the longest level.
-  float wallHeight = 80;
+  // The walls: tall enough for the longest level, and reaching below the lowest place the cannon climbs down to
+  // (the cannon starts under the minimum line, and a stack in the ten spare rows takes it five units lower).
+  float wallHeight = 92;
+  float wallBottomBelowMinLine = 15;
 };
 
 // Builds the rig under `parent` and returns its grid manager, not yet set up for a level.

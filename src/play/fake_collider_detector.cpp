@@ -2,12 +2,12 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
-#include "grid/grid_view.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 
@@ -26,7 +26,7 @@ void FakeColliderDetector::OnDestroy() {
 void FakeColliderDetector::OnContactBegin(const Contact2D& contact) {
   const Ref<GameManager> game = GameManager::Instance;
   if (!game || ABManager::RemoteSettingsConfig().BubbleCollector || game->isZoningLevel) return;
-  if (!contact.other || !contact.other->node->HasTag(kCannonBubbleTag)) return;
+  if (!contact.other || !contact.other->node->HasTag(FieldTag::kCannonBubble)) return;
   const Ref<BubbleManager> ball = contact.other->node->GetInParents<BubbleManager>();
   if (!ball || ball->isGaveExtraStar) return;
   if (game->gameState == GameState::InGame && !ABManager::GeneralSettingsConfig().useHapticOptimmizationV1 &&

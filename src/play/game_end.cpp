@@ -174,7 +174,6 @@ void GameManager::BubbleCollected() {
   if (isZoningLevel && InGameUIManager::sharedInstance) {
     InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
   }
-  if (totalZoningLockCount - currentCollectedBubblesCount <= 0) currentZoningLock = nullptr;
 }
 
 Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {

@@ -21,6 +21,11 @@
 #include "services/settings/settings_screens.h"
 
 namespace popcomb {
+namespace {
+
+constexpr Color kWarningRed{1, 0, 0, 1};
+
+}  // namespace
 
 void InGameUIManager::InjectFields(Ombrelix::Injector& in) {
   in(_uiFrame);
@@ -110,7 +115,7 @@ void InGameUIManager::UpdateMovesText(int val) {
   if (val != 0 && val <= threshold) {
     // The running warning is told by its scale tween on the label's node.
     if (IsTweening(movesText->node)) return;
-    Tween(movesText).Tint(Color(1, 0, 0, 1), kWarningSeconds).Loops(kEndless, Loop::Yoyo);
+    Tween(movesText).Tint(kWarningRed, kWarningSeconds).Loops(kEndless, Loop::Yoyo);
     Tween(movesText->node).Scale(Vec3(kWarningScaleUp), kWarningSeconds).Relative().Loops(kEndless, Loop::Yoyo);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/build.h"
 #include "engine/ui/slider.h"
@@ -21,8 +22,11 @@ constexpr Vec2 kSettingsPosition{-100, -105};
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
 constexpr Vec2 kMovesPlateSize{240, 120};
+// Where the moves stand before the first frame places them under the cannon.
 constexpr Vec2 kMovesPlatePosition{0, 250};
 constexpr Vec2 kOfferButtonSize{420, 130};
+// A point given in screen units from the bottom left, with the element centred on it.
+constexpr Anchors kScreenPoint{{0, 0}, {0, 0}, {0.5F, 0.5F}};
 // Left of the field, between the grid's lowest rows and the star floor.
 constexpr Anchors kLeftMiddle{{0, 0.5F}, {0, 0.5F}, {0.5F, 0.5F}};
 constexpr Vec2 kBigCupPosition{250, -60};
@@ -89,6 +93,20 @@ void WorldTextTemplate(Ref<Node> root) {
   root->Add<RisingText>();
 }
 
+// Keeps a display element on the screen point of a place in the field, which may climb or be seen from another
+// camera.
+class FollowInField final : public Component {
+ public:
+  Ref<Node> place;
+
+  void OnLateFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<RectTransform> rect = node->Get<RectTransform>();
+    if (!camera || !place || !rect) return;
+    rect->SetAnchoredPosition(Vec2(camera->WorldToScreen(place->Position())));
+  }
+};
+
 Ref<Node> Counter(Ref<Node> parent, const char* icon, const char* name, Vec2 position, Ref<Label>& label) {
   Kit::PillParts pill =
       Kit::Pill(parent, Sprite(icon), "0", Kit::WithoutPlus, Kit::kPillSize, name + std::string("Panel"));
@@ -107,7 +125,7 @@ Ref<Node> ObjectiveText(Ref<Node> plate, const char* name, const char* text) {
 
 }  // namespace
 
-Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
+Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<Node> movesPlace) {
   const Ref<Canvas> canvas = NewCanvas("InGameUI", 5, parent);
   // Touches between the panels reach the field below.
   const Ref<Node> root = canvas->node;
@@ -154,7 +172,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent) {
   zone->SetActive(false);
 
   // The moves left, under the cannon.
-  const Ref<Node> moves = NewPanel(root, Anchors::Bottom(), kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
+  const Ref<Node> moves = NewPanel(root, kScreenPoint, kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
+  if (movesPlace) moves->Add<FollowInField>()->place = movesPlace;
   ui->myMovesPanel = moves->Add<AlphaGroup>();
   NewImage(moves, Sprite("play/moves_plate"), Anchors::Stretch());
   ui->movesText = Kit::Text(moves, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), {200, 110});

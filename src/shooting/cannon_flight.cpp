@@ -9,7 +9,6 @@
 #include "engine/scene/node.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
-#include "grid/grid_view.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -18,6 +17,7 @@
 #include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_layers.h"
 #include "shooting/field_triggers.h"
 #include "shooting/hitter.h"
 
@@ -78,13 +78,13 @@ void Hitter::OnContactBegin(const Contact2D& contact) {
   if (!IsPhysicsLevel() || reachedGridDestination) return;
   if (!connectedBubbleManager || !connectedBubbleManager->isBeingShot) return;
   const Ref<Node> other = OwnerOf(contact.other);
-  if (other && other->HasTag(kGridBubbleTag)) BubbleReachedItsDestination(false);
+  if (other && other->HasTag(FieldTag::kBubble)) BubbleReachedItsDestination(false);
 }
 
 void Hitter::OnTriggerEnter(Ref<Collider2D> other) {
   if (!IsPhysicsLevel() || reachedGridDestination) return;
   if (!connectedBubbleManager || !connectedBubbleManager->isBeingShot) return;
-  if (other && other->node->HasTag(kTopWallTag)) BubbleReachedItsDestination(true);
+  if (other && other->node->HasTag(FieldTag::kTopWall)) BubbleReachedItsDestination(true);
 }
 
 void Hitter::SetFakeDestination(Vec3 point) {
@@ -92,7 +92,7 @@ void Hitter::SetFakeDestination(Vec3 point) {
   const Ref<CannonManager> cannon = CannonManager::Instance;
   const Ref<GridManager> grid = GridManager::Instance;
   const float radius = cannon ? cannon->gridBubbleColliderRadius : 0.25F;
-  const LayerMask gridLayer = grid ? grid->gridBubbleLayer : MaskOf(kGridBubbleLayer);
+  const LayerMask gridLayer = grid ? grid->gridBubbleLayer : MaskOf(FieldLayer::kGridBubble);
   Ref<Collider2D> touched;
   float nearest = 0;
   for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle(Vec2(point), kTouchedSearchRadius, gridLayer)) {
@@ -192,7 +192,7 @@ void BounceManager::FaceDirection(Vec2 direction) {
 
 void BounceManager::OnContactBegin(const Contact2D& contact) {
   const Ref<Node> other = OwnerOf(contact.other);
-  if (!other || !other->HasTag(kSideWallTag)) return;
+  if (!other || !other->HasTag(FieldTag::kSideWall)) return;
   // Two walls that overlap touch the ball together; only one may turn it.
   if (glm::dot(startVelocity, contact.normal) >= 0) return;
   ReflectProjectile(contact.normal);
@@ -207,7 +207,7 @@ void BounceManager::ReflectProjectile(Vec2 normal) {
 
 void BounceManager::OnContactEnd(const Contact2D& contact) {
   const Ref<Node> other = OwnerOf(contact.other);
-  if (!other || !other->HasTag(kSideWallTag) || !myRb) return;
+  if (!other || !other->HasTag(FieldTag::kSideWall) || !myRb) return;
   // Whatever speed the contact took, the ball leaves the wall at full power.
   const Vec2 forward = Normalized(myRb->Velocity());
   FaceDirection(forward);
@@ -222,7 +222,7 @@ void CannonBallNegativeDetector::OnWake() { Instance = this; }
 void CannonBallNegativeDetector::OnTriggerEnter(Ref<Collider2D> other) {
   Log::Info("on trigger enter");
   const Ref<Node> ball = OwnerOf(other);
-  if (!ball || !ball->HasTag(kCannonBubbleTag)) return;
+  if (!ball || !ball->HasTag(FieldTag::kCannonBubble)) return;
   // Falling bubbles carry the same tag; only a ball in flight has a flight to end.
   const Ref<Hitter> hitter = ball->Get<Hitter>();
   if (!hitter || !hitter->connectedBubbleManager || !hitter->connectedBubbleManager->isBeingShot) return;

@@ -11,8 +11,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/build.h"
 #include "engine/ui/rect_transform.h"
-#include "grid/grid_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_layers.h"
 #include "shooting/field_triggers.h"
 #include "shooting/projectile_reflection_emitter.h"
 
@@ -121,6 +121,7 @@ void AddCameras(CannonManager& cannon, Ref<Node> cannonNode) {
   const Ref<Camera> tiltedCamera = tilted->Add<Camera>();
   tiltedCamera->projection = Projection::Perspective;
   tiltedCamera->fieldOfView = kTiltedCameraFov;
+  tiltedCamera->isMultisampled = true;
   tiltedCamera->clearColor = kSkyColor;
   tiltedCamera->SetEnabled(false);
   const Ref<Node> flat = cannon.camerasParent->AddChild("Flat Camera", kFlatCameraPosition);
@@ -135,7 +136,7 @@ void AddCameras(CannonManager& cannon, Ref<Node> cannonNode) {
 void AddAimLine(CannonManager& cannon, Ref<Node> cannonNode) {
   const Ref<Node> emitterNode = cannonNode->AddChild("Aim Line");
   const Ref<ProjectileReflectionEmitter> emitter = emitterNode->Add<ProjectileReflectionEmitter>();
-  emitter->layersToCheckHit = MaskOf(kGridBubbleLayer, kWallsLayer, kCannonBubbleLayer);
+  emitter->layersToCheckHit = MaskOf(FieldLayer::kGridBubble, FieldLayer::kWall, FieldLayer::kCannonBall);
   emitter->lineRenderersParent = emitterNode->AddChild("Segments");
   for (int i = 0; i < kAimSegments; ++i) {
     const Ref<Node> segment = emitter->lineRenderersParent->AddChild("Segment " + std::to_string(i));
@@ -216,8 +217,8 @@ void AddFieldZones(Ref<Node> rig, Ref<Node> cannonNode, const CannonRigPlace& pl
   const float topWallY = place.topFrame ? kTopWallAboveTopFrame : place.topWallY;
   const float width = 2 * kFieldHalfWidth;
   const Ref<Node> topWall = ceiling->AddChild("Top Wall", {0, topWallY + kTopWallThickness / 2, 0});
-  topWall->SetTag(kTopWallTag);
-  topWall->SetLayer(kWallsLayer);
+  topWall->SetTag(FieldTag::kTopWall);
+  topWall->SetLayer(FieldLayer::kWall);
   // A trigger everywhere: the aim line stops on it all the same, and on physics levels a ball entering it lands.
   topWall->Add<BoxCollider2D>(Vec2{width, kTopWallThickness})->SetTrigger(true);
   const Ref<SpriteRenderer> rail = AddSprite(topWall, "cannon/wall", {2 * kRailHalfWidth, 0.3F}, 3);
@@ -244,7 +245,7 @@ Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place)
       [&place](Ref<Node> root) {
         root->SetName("Cannon Rig");
         const Ref<Node> cannonNode = root->AddChild("Cannon", place.cannonPosition);
-        cannonNode->SetLayer(kCannonBubbleLayer);
+        cannonNode->SetLayer(FieldLayer::kCannonBall);
         const Ref<CannonManager> cannon = cannonNode->Add<CannonManager>();
         AddAimLine(*cannon, cannonNode);
         AddBarrel(*cannon, cannonNode);
@@ -259,7 +260,7 @@ Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place)
       },
       parent);
   // Falling bubbles never stop a shot, and the cannon's own balls never meet the falling ones.
-  Physics2D::SetLayersCollide(kCannonBubbleLayer, kFallingBubbleLayer, false);
+  Physics2D::SetLayersCollide(FieldLayer::kCannonBall, FieldLayer::kFallingBubble, false);
   return rig->GetInChildren<CannonManager>();
 }
 

@@ -4,13 +4,13 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/dotted_line.h"
 #include "grid/grid_member.h"
-#include "grid/grid_view.h"
 #include "play/game_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/aim_rules.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 namespace {
@@ -37,15 +37,15 @@ uint64_t ColliderKey(const Ref<Collider2D>& collider) {
 
 AimHitKind KindOf(const Ref<Collider2D>& collider) {
   const Ref<Node> node = collider->node;
-  if (node->HasTag(kGridBubbleTag)) {
+  if (node->HasTag(FieldTag::kBubble)) {
     const Ref<BubbleManager> bubble = node->Get<BubbleManager>();
     const Ref<GridMember> member = bubble ? bubble->myGridMember : node->Get<GridMember>();
     const bool isAimable = member && member->state == GridBubbleState::IDLE && bubble &&
                            bubble->myBubbleType != BubbleType::ROTATOR_CENTER;
     return isAimable ? AimHitKind::AimableBubble : AimHitKind::OtherBubble;
   }
-  if (node->HasTag(kCannonBubbleTag)) return AimHitKind::CannonBubble;
-  if (node->HasTag(kTopWallTag)) return AimHitKind::TopWall;
+  if (node->HasTag(FieldTag::kCannonBubble)) return AimHitKind::CannonBubble;
+  if (node->HasTag(FieldTag::kTopWall)) return AimHitKind::TopWall;
   return AimHitKind::Wall;
 }
 

@@ -10,6 +10,7 @@
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_triggers.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -111,6 +112,24 @@ TEST_F(GridTest, AFullRecordIsLaidOutBetweenTheWallsDownToTheMinimumLine) {
   const Ref<GridMember> member = grid->GetBubbleAtSpot(7, 1)->Get<GridMember>();
   EXPECT_EQ(member->row, -1);
   EXPECT_EQ(member->column, 7);
+}
+
+TEST_F(GridTest, APuzzleTakesItsBoundaryZoneAlongWithTheCannon) {
+  const Ref<Node> cannonNode = NewNode("Cannon");
+  cannonNode->SetActive(false);
+  CannonManager::Instance = cannonNode->Add<CannonManager>();
+  const Ref<Node> boundary = NewNode("Boundary Zone");
+  CannonBallNegativeDetector::Instance = boundary->Add<CannonBallNegativeDetector>();
+  for (const bool isPuzzle : {false, true}) {
+    LevelInfo level = Record(9, {Row(9, RED)});
+    level.isPuzzleLevel = isPuzzle;
+    Load(level);
+    EXPECT_EQ(boundary->Parent() == cannonNode, isPuzzle) << isPuzzle;
+    // The ceiling line goes on puzzles.
+    EXPECT_EQ(grid->topFrame->IsActiveSelf(), !isPuzzle) << isPuzzle;
+  }
+  CannonBallNegativeDetector::Instance = {};
+  CannonManager::Instance = {};
 }
 
 TEST_F(GridTest, StartingBallsLoseWhatCannotBeFired) {

@@ -30,10 +30,13 @@ std::shared_ptr<LevelInfo> Record(int rows, const std::vector<std::pair<int, int
   level->shotsCount = shots;
   level->avgMovesUsed = avgMoves;
   level->startingBubbles = {ball};
-  level->Tiles.assign(static_cast<size_t>(kColumns * rows), TileData{});
-  for (int r = 1; r < rows; r += 2)
-    level->Tiles[static_cast<size_t>(r * kColumns + kColumns - 1)].BubbleType = BubbleType::DUMMY;
-  for (const auto& [c, r] : red) level->Tiles[static_cast<size_t>(r * kColumns + c)].BubbleType = BubbleType::RED;
+  const auto tile = [&level](int c, int r) -> TileData& {
+    const int index = r * kColumns + c;
+    return level->Tiles[static_cast<size_t>(index)];
+  };
+  level->Tiles.assign(static_cast<size_t>(kColumns) * static_cast<size_t>(rows), TileData{});
+  for (int r = 1; r < rows; r += 2) tile(kColumns - 1, r).BubbleType = BubbleType::DUMMY;
+  for (const auto& [c, r] : red) tile(c, r).BubbleType = BubbleType::RED;
   return level;
 }
 

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/grid_member.h"
 #include "levels/level_file.h"
+#include "shooting/bubble_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
 #include "tests/journeys/journey.h"
 
@@ -130,6 +132,33 @@ TEST(ShootingJourney, ALastMoveThatClearsTheGridWinsWithoutAnOffer) {
   shots.game.Step(6 * 60);
   const std::vector<std::string> events = shots.CustomEvents();
   EXPECT_EQ(CountStartingWith(events, "Revive Open"), 0);
+  EXPECT_THAT(shots.game.Ui().screens, testing::Not(testing::Contains("MoreMovesPopup")));
+  EXPECT_NE(shots.Level().state, GameState::InGame);
+}
+
+TEST(ShootingJourney, ALastBankShotThatClearsTheGridWinsWithoutAnOffer) {
+  ShotGame shots(GridT(RED));
+  shots.CustomEvents();
+  const Vec2 barrel = shots.Level().barrel;
+  const Ref<ProjectileReflectionEmitter> aim = ProjectileReflectionEmitter::Instance;
+  // The finger slides out to the left, low over the field, until the line banks off a wall onto a red.
+  Vec2 finger = barrel - Vec2(40, 120);
+  shots.game.Touch(TouchPhase::Down, finger);
+  shots.game.Step();
+  bool isBanked = false;
+  for (int step = 0; step < 200 && !isBanked; ++step) {
+    finger.x -= 2;
+    shots.game.Touch(TouchPhase::Move, finger);
+    shots.game.Step();
+    const Ref<GridMember> target = aim->GetCurrentAimedAtGridMember();
+    isBanked = aim->IsMakingAReflectionShot() && target && target->node->Get<BubbleManager>()->myBubbleType == RED;
+  }
+  ASSERT_TRUE(isBanked);
+  shots.game.Step();
+  shots.game.Touch(TouchPhase::Up, finger);
+  shots.game.Step(6 * 60);
+  EXPECT_TRUE(shots.Level().cells.empty());
+  EXPECT_EQ(CountStartingWith(shots.CustomEvents(), "Revive Open"), 0);
   EXPECT_THAT(shots.game.Ui().screens, testing::Not(testing::Contains("MoreMovesPopup")));
   EXPECT_NE(shots.Level().state, GameState::InGame);
 }

@@ -41,6 +41,20 @@ TEST_F(LevelFlow, AWinAdvancesTheLevelReportsItOnceAndGivesTheLifeBack) {
   EXPECT_TRUE(Design(events, "Level Boosters :Level 1:1").empty());
 }
 
+TEST_F(LevelFlow, SagaLevelsFromFiveHundredOnAreWonWithoutAFinishReport) {
+  for (const int level : {499, 500}) {
+    data->currentlevel = level;
+    flow->gameState = GameState::InGame;
+    flow->Win(0);
+    const std::vector<Json::Value> events = game.TakeEvents();
+    EXPECT_EQ(Count(events, "gameFinished"), level < 500 ? 1 : 0) << level;
+    // Levels beyond the list send no per-level events either way.
+    EXPECT_TRUE(Design(events, "Moves Used:Level " + std::to_string(level)).empty()) << level;
+    EXPECT_EQ(data->currentlevel, level + 1) << level;
+  }
+  EXPECT_EQ(data->currentWinStreak, 2);
+}
+
 TEST_F(LevelFlow, TheLevelsSettingsCloseAtTheWinAndStayClosedUntilTheLevelCompleteScreen) {
   const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
   flow->StartGame(false);

@@ -9,11 +9,11 @@
 #include "engine/scene/scenes.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
-#include "grid/grid_view.h"
 #include "play/game_manager.h"
 #include "shooting/aim_rules.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/field_layers.h"
 #include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
@@ -81,7 +81,7 @@ std::optional<bot::SideWall> SideWallOf(Ref<Node> wall, bool isLeft) {
 }
 
 std::optional<float> TopWallFace() {
-  for (const Ref<Node> wall : FindNodesWithTag(kTopWallTag)) {
+  for (const Ref<Node> wall : FindNodesWithTag(FieldTag::kTopWall)) {
     const Ref<BoxCollider2D> box = wall->Get<BoxCollider2D>();
     return box ? wall->Position().y - box->Size().y / 2 : wall->Position().y;
   }

@@ -68,7 +68,10 @@ bool Sees(const Camera& camera, const Component& component) {
   return (camera.layers & (LayerMask{1} << component.node->Layer())) != 0;
 }
 
-// A multisampled camera draws into buffers of its own, resolved into its target afterwards.
+// A multisampled camera draws into buffers of its own, resolved into its target afterwards. GL ES resolves samples
+// only into a buffer of the very same format and rectangle, which the window's buffer need not be (the offscreen
+// driver's has no alpha), and copies nothing into sampled buffers; so the samples go through a plain picture of
+// their own, in which also what earlier cameras drew is carried in.
 struct Multisampled {
   Multisampled() = default;
   Multisampled(const Multisampled&) = delete;
@@ -87,6 +90,7 @@ struct Multisampled {
       }
       size = pixels;
       constexpr int kSamples = 4;
+      plain = RenderTexture::Create(size);
       glGenRenderbuffers(2, buffers);
       glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, size.x, size.y);
@@ -100,9 +104,49 @@ struct Multisampled {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   }
 
+  // Binds the plain picture's framebuffer and returns its name.
+  GLuint BindPlain() const {
+    plain->BindForDrawing();
+    GLint name = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+    return static_cast<GLuint>(name);
+  }
+
+  // Starts the samples from what `source` holds in `from`; the sampled buffers are left bound.
+  void CarryIn(GLuint source, const Rect& from, DrawList& list) const {
+    const GLuint picture = BindPlain();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
+    glBlitFramebuffer(RoundToInt(from.min.x), RoundToInt(from.min.y), RoundToInt(from.max.x), RoundToInt(from.max.y), 0,
+                      0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const Rect whole{{0, 0}, Vec2(size)};
+    SetViewport(whole);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    list.Clear();
+    list.AddRect(plain->Picture(), whole, {{0, 0}, {1, 1}}, kWhite);
+    detail::DrawBatches(list, glm::ortho(0.0F, whole.max.x, 0.0F, whole.max.y, -1.0F, 1.0F), whole);
+  }
+
+  // Resolves the samples and copies them into `destination` of `target`, which is left bound.
+  void Resolve(GLuint target, const Rect& destination) const {
+    const GLuint picture = BindPlain();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, size.x, size.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
+                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+  }
+
   Vec2i size{0};
   uint32_t framebuffer = 0;
   uint32_t buffers[2] = {};
+  std::shared_ptr<RenderTexture> plain;
 };
 
 // Binds the framebuffer the camera draws into; false when it cannot draw.
@@ -124,12 +168,8 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
     PerRun<Multisampled>().Bind(sampledSize);
     pixels = {{0, 0}, Vec2(sampledSize)};
     // What earlier cameras drew shows through a camera that does not clear.
-    if (!camera.clearColor) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-      glBlitFramebuffer(RoundToInt(destination.min.x), RoundToInt(destination.min.y), RoundToInt(destination.max.x),
-                        RoundToInt(destination.max.y), 0, 0, sampledSize.x, sampledSize.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-    }
+    if (!camera.clearColor)
+      PerRun<Multisampled>().CarryIn(static_cast<GLuint>(finalFramebuffer), destination, frame.list);
   }
   SetViewport(pixels);
   glEnable(GL_SCISSOR_TEST);
@@ -182,12 +222,7 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   }
   detail::DrawBatches(frame.list, viewProjection, pixels);
   glDisable(GL_DEPTH_TEST);
-  if (camera.isMultisampled) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-    glBlitFramebuffer(0, 0, sampledSize.x, sampledSize.y, RoundToInt(destination.min.x), RoundToInt(destination.min.y),
-                      RoundToInt(destination.max.x), RoundToInt(destination.max.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(finalFramebuffer));
-  }
+  if (camera.isMultisampled) PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination);
 }
 
 void DrawScreenTrees(FrameLists& frame) {

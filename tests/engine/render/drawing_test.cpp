@@ -314,6 +314,57 @@ TEST_F(DrawingTest, ClipsCutTheInterface) {
   EXPECT_EQ(red(screen->size.x / 2 + 2), 0);
 }
 
+TEST_F(DrawingTest, AMultisampledCameraOnTheScreenShowsItsView) {
+  // The window's buffer has another format than the samples, and the view is not at its corner.
+  camera->target = nullptr;
+  camera->isMultisampled = true;
+  camera->clearColor = Color::Hex(0x203040);
+  camera->viewport = {{0.5F, 0}, {1, 1}};
+  AddSprite("white", {0, 0});
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const auto pixel = [&screen](float x, float y) {
+    const size_t at =
+        static_cast<size_t>(y * screen->size.y) * screen->size.x + static_cast<size_t>(x * screen->size.x);
+    const uint8_t* c = &screen->rgba[at * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_RGBA(pixel(0.55F, 0.1F), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel(0.75F, 0.5F), 255, 255, 255, 255);
+}
+
+TEST_F(DrawingTest, AMultisampledCameraThatDoesNotClearShowsWhatEarlierCamerasDrew) {
+  camera->target = nullptr;
+  camera->clearColor = Color::Hex(0x203040);
+  camera->layers = MaskOf(kDefaultLayer);
+  const Ref<Camera> over = NewNode("Over")->Add<Camera>();
+  over->node->SetPosition({0, 0, -10});
+  over->size = 4;
+  over->depth = 1;
+  over->isMultisampled = true;
+  over->clearColor = std::nullopt;
+  over->layers = MaskOf(kInterfaceLayer);
+  AddSprite("white", {-1, 2});
+  const Ref<SpriteRenderer> own = AddSprite("white", {1, -2}, Color{1, 0, 0, 1});
+  own->node->SetLayer(kInterfaceLayer);
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  // Window pixels from the top left of a world point: the view is 8 units high.
+  const auto pixel = [&screen](Vec2 world) {
+    const float unit = static_cast<float>(screen->size.y) / 8;
+    const size_t x = static_cast<size_t>(screen->size.x / 2.0F + world.x * unit);
+    const size_t y = static_cast<size_t>(screen->size.y / 2.0F - world.y * unit);
+    const uint8_t* c = &screen->rgba[(y * screen->size.x + x) * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_RGBA(pixel({0, 0}), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel({-1, 2}), 255, 255, 255, 255);
+  EXPECT_RGBA(pixel({-1, -2}), 0x20, 0x30, 0x40, 255);
+  EXPECT_RGBA(pixel({1, -2}), 255, 0, 0, 255);
+}
+
 TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   // A unit cube, seen from the front by a multisampled perspective camera.
   const auto cube = std::make_shared<Mesh>();
