@@ -273,6 +273,16 @@ class GridManager final : public Component {
   void MakeBridgeExplosion(Ref<GridMember> gm, int numberOfBridgingBalls, bool isGiveStars, bool isFlashBridgesIn,
                            bool isFlashBridgesBack);
 
+  // Booster balls' effects (grid_boosters.cpp).
+  void ExplodeBomb(Vec3 position);
+  void ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles);
+  void ExplodeSingleGridMember(Ref<GridMember> gm, bool isSpawnBall);
+  void LightningBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void FireworkRocketsExploded(const std::vector<Ref<GridMember>>& targets);
+  void DiscoBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void PartyBallExploded(const std::vector<Ref<GridMember>>& targets);
+  Routine WaitForNeroShotEnd();
+
   // Placement spots, the tap-mode shift and snap spots.
   void CreatePlacementSpots();
   void UpdatePlacementSpots();

@@ -16,6 +16,7 @@ void LoadingScene::InjectFields(Ombrelix::Injector& in) {
   in(_signalHub);
   in(_dataManager);
   in(_levelManager);
+  in(_boosterCatalogue);
 }
 
 void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
@@ -31,6 +32,8 @@ Routine LoadingScene::Load() {
   co_await _dataManager->LoadAll();
   // The records are in: a place played past the end of the list gets its fresh order before anything shows it.
   _levelManager->PickLevelInfo();
+  // The remote settings choose the catalogue of this run.
+  if (_boosterCatalogue) _boosterCatalogue->LoadBoosters();
 
   _signalHub->Get<Ombrelix::MainSceneLoadingCompleteSignal>().AddListener(this,
                                                                           {this, &LoadingScene::OnMainSceneLoaded});
