@@ -41,10 +41,10 @@ void ProjectInstaller::Setup() {
   Orvane::UseGameData(FromNew<GameData>());
   FromNew<DifficultyAdapter>();
   BindTemplateCopy<Localization>(LocalizationManagerTemplate);
+  FromNew<BoostersManager>();
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
   FromNew<LevelManager>();
-  FromNew<BoostersManager>();
   FromNewComponent<LivesManager>();
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();

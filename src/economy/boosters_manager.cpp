@@ -41,25 +41,25 @@ int BoosterItemSOS::GetUnlockLevel() const {
 
 std::vector<BoosterItemSOS> DefaultBoosterCatalogue() {
   return {
-      Item(InGameBooster::booster1, "Bomb", "boosters/bomb", "Tap to spawn", "Load a cannon bomb"),
-      Item(InGameBooster::booster2, "Fireball", "boosters/fireball", "Tap to spawn",
+      Item(InGameBooster::booster1, "Bomb", "bubbles/bomb", "Tap to spawn", "Load a cannon bomb"),
+      Item(InGameBooster::booster2, "Fireball", "bubbles/fireball", "Tap to spawn",
            "Load a fireball that burns through ten bubbles"),
-      Item(InGameBooster::booster3, "Steel Balls", "boosters/steel_balls", "Tap to fire",
+      Item(InGameBooster::booster3, "Steel Balls", "bubbles/steelball", "Tap to fire",
            "Fire ten steel balls, each knocks out one bubble"),
-      Item(InGameBooster::booster4, "Shooting Star", "boosters/shooting_star", "Aim at a bubble",
+      Item(InGameBooster::booster4, "Shooting Star", "bubbles/shooting_star", "Aim at a bubble",
            "Pops the aimed bubble with all of its colour group"),
   };
 }
 
 std::vector<BoosterItemSOS> NeroOrbBoosterCatalogue() {
   return {
-      Item(InGameBooster::booster1, "Stereo Bolt", "boosters/stereo_bolt", "Aim at a bubble",
+      Item(InGameBooster::booster1, "Stereo Bolt", "bubbles/stereo_bolt", "Aim at a bubble",
            "Clears five bubbles of the aimed row"),
-      Item(InGameBooster::booster2, "Sparkling Blast", "boosters/sparkling_blast", "Aim at a bubble",
+      Item(InGameBooster::booster2, "Sparkling Blast", "bubbles/sparkling_blast", "Aim at a bubble",
            "Blasts the aimed bubble and all around it"),
-      Item(InGameBooster::booster3, "Magic Beam", "boosters/magic_beam", "Aim straight",
+      Item(InGameBooster::booster3, "Magic Beam", "bubbles/magic_beam", "Aim straight",
            "Clears a strip of bubbles along the aim"),
-      Item(InGameBooster::booster4, "Shooting Star", "boosters/shooting_star", "Aim at a bubble",
+      Item(InGameBooster::booster4, "Shooting Star", "bubbles/shooting_star", "Aim at a bubble",
            "Pops the aimed bubble with all of its colour group"),
   };
 }

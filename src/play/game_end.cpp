@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "economy/boosters_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -150,7 +152,7 @@ void GameManager::Lose() {
   }
 }
 
-void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*boosterToGive*/, int /*boosterToGiveCount*/) {
+void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster boosterToGive, int boosterToGiveCount) {
   const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
   const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
   // Challenge and special levels lower the streak too.
@@ -161,6 +163,13 @@ void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*booster
   }
   isWatchedExtraMovesRV = true;
   if (CannonManager::Instance) CannonManager::Instance->AddMoreMovesRevive(valOfExtraMoves);
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  if (boosterToGiveCount > 0 && bar && _boosterManager && ABManager::GeneralSettingsConfig().isOfferBoosterInRevive &&
+      currentLevel >= _boosterManager->GetBoosterUnlockLevel(boosterToGive)) {
+    bar->DoBoosterAnimation(boosterToGive, boosterToGiveCount);
+    // Added to what the slot has, so an unused earlier shot or the tutorial's unlimited ones stay.
+    bar->AddFreeBooster(boosterToGive, boosterToGiveCount);
+  }
 }
 
 void GameManager::ForceOpenLockByRV() {

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/alpha_group.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -46,8 +47,8 @@ class BoosterButtonManager final : public Component {
   Ref<Label> boosterUsageText;
   Ref<Label> boosterFreeUsageText;
   Ref<Label> boosterUnlockLevelText;
-  // Greys the images of a button that takes no touches.
-  bool isGreyed = false;
+  // The unlocked object's touch area.
+  Ref<Button> clickArea;
 
   void ToggleClicking(bool val);
   void ShowHideInfiniteSign(bool val);
@@ -79,7 +80,7 @@ class InGameBoostersUIManager final : public Component, public Ombrelix::Injecta
   static constexpr int kInfiniteFreeShots = 2000;
   static constexpr int kMaxFlyInIcons = 50;
   static constexpr float kTutorialPanelLift = 15;
-  static constexpr const char* kTutorialKeyFormat = "Booster{0}Tutorial";
+  static constexpr const char* kTutorialKeyFormat = "Booster{}Tutorial";
 
   static inline Ref<InGameBoostersUIManager> sharedInstance;
 

@@ -25,6 +25,8 @@ class AimedBall : public Component {
   Ref<GridMember> hitBubble;
   // Read by the cannon before it fires.
   bool isCanShoot = false;
+  // Played where the ball does its work; removes itself.
+  Template explodeEffect;
 
   const std::vector<Ref<GridMember>>& GetHighlightedList() const { return listOfBubblesToDestroy; }
   virtual void BallShot() {}
@@ -43,12 +45,24 @@ class AimedBall : public Component {
   void ClearMarkers();
   void AddTarget(Ref<GridMember> member, bool isAimedMarker);
   void AddEmptyMarker(int c, int r);
-  bool IsDestroyable(Ref<GridMember> member) const;
+  static bool IsDestroyable(const Ref<GridMember>& member);
+  // The grid member in cell (c, r), or none.
+  static Ref<GridMember> MemberAt(int c, int r);
+  static bool IsCellInGrid(int c, int r);
+  // Targets that still exist: a bubble remembered while aiming may be gone by the landing.
+  std::vector<Ref<GridMember>> LiveTargets() const;
+  // Stops the ball at its target cell, then runs `then` on arrival.
+  void SettleAtHit(float seconds);
+  void BuildRings(const Ref<GridMember>& aimed, int rings);
+  void FlashTargets() const;
+  void BurstAt(Vec3 position) const;
+  bool _isFlying = false;
 };
 
 // Stereo bolt: five cells of the aimed row.
 class LightningBall final : public AimedBall {
  public:
+  void BallShot() override { _isFlying = true; }
   void BallDestroyed() override;
 
  protected:
@@ -58,6 +72,7 @@ class LightningBall final : public AimedBall {
 // Sparkling blast: the aimed bubble, whatever its kind, and its six neighbours.
 class RedBomb final : public AimedBall {
  public:
+  void BallShot() override { _isFlying = true; }
   void BallDestroyed() override;
 
  protected:
@@ -95,6 +110,7 @@ class DiscoBall final : public AimedBall {
 // The party ball: two rings around the aimed bubble.
 class PartyBall final : public AimedBall {
  public:
+  void BallShot() override { _isFlying = true; }
   void BallDestroyed() override;
 
  protected:

@@ -12,8 +12,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
+#include "play/booster_effects_view.h"
+#include "shooting/aimed_balls.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/field_layers.h"
+#include "shooting/fireball.h"
+#include "shooting/steelball.h"
 
 namespace popcomb {
 namespace {
@@ -126,6 +130,26 @@ Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_v
   return sprite;
 }
 
+// The balls that fly through the grid as triggers keep a feeler for the walls, so bank shots still bounce.
+Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
+  const Ref<Node> feeler = NewNode("Wall Feeler", root);
+  feeler->SetLayer(FieldLayer::kWallFeeler);
+  return feeler->Add<CircleCollider2D>(kColliderRadius);
+}
+
+void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
+  switch (kind) {
+    case FIREBALL: root->Add<Fireball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEELBALL: root->Add<Steelball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
+    case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SHOOTING_STAR: root->Add<DiscoBall>()->explodeEffect = BoosterSparksTemplate(); break;
+    case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
+    default: break;
+  }
+}
+
 void BuildBubble(Ref<Node> root, BubbleType kind) {
   const BubbleLook& look = LookOfKind(kind);
   root->SetName(std::string(BubbleTypeName(kind)));
@@ -173,6 +197,7 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
 
   // Grid kinds carry their grid half from the start; a ball gets one when it lands.
   if (IsGridKind(kind)) root->Add<GridMember>();
+  AddBoosterBallParts(root, kind);
 }
 
 }  // namespace

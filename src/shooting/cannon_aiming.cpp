@@ -8,10 +8,12 @@
 #include "engine/ui/ui.h"
 #include "grid/grid_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/aim_rules.h"
+#include "shooting/aimed_balls.h"
 #include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
@@ -21,6 +23,12 @@
 
 namespace popcomb {
 namespace {
+
+// A panel of the booster bar is open: the hint, the buy panel or the tutorial.
+bool IsBoosterBarInUse() {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  return bar && bar->inUse;
+}
 
 // The touch is read a little above the finger.
 constexpr float kTouchLiftPixels = 10;
@@ -93,7 +101,7 @@ void CannonManager::OnFrame() {
   if (isHidingPanels && (Input::TouchBegan() || (IsTouchHeld() && IsStarsPanelOpaque()))) FadeTopPanels(false);
 
   const bool canFire = Input::TouchEnded() && delayShotCounter == 0 && !isIgnoreClick && movesCount > 0 &&
-                       Time::Now() >= nextFire && isCanShoot && !isAutoShootModeOn;
+                       Time::Now() >= nextFire && isCanShoot && !isAutoShootModeOn && !IsBoosterBarInUse();
   if (!canFire) return;
   if (isSpecialBubbleInUse) {
     if (!IsValidSpecialBallShot()) return;
@@ -157,7 +165,12 @@ void CannonManager::ShootBall() {
 void CannonManager::ShootSpecialBall() {
   const Ref<Node> ball = currentSpecialBubbleToShoot;
   const Ref<BubbleManager> bubble = ball ? ball->Get<BubbleManager>() : Ref<BubbleManager>();
-  if (!ball || !bubble) return;
+  // A booster ball stays loaded until its effect is over: a second release must not relaunch it and spend again.
+  if (!ball || !bubble || bubble->isBeingShot) return;
+  if (const Ref<AimedBall> aimed = ball->Get<AimedBall>()) aimed->BallShot();
+  if (bubble->myBubbleType != BubbleType::STEELBALL) {
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) bar->BoosterShotDone();
+  }
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
   bubble->ToggleTrail(true);
   bubble->isBeingShot = true;
@@ -171,6 +184,10 @@ void CannonManager::ShootSpecialBall() {
   const Vec2 up = actualCannon ? Vec2(actualCannon->Up()) : Vec2(0, 1);
   if (const Ref<BounceManager> bounce = ball->GetInChildren<BounceManager>())
     bounce->Shoot(up * ShootPower, ShootPower);
+  if (!isAutoShootModeOn) {
+    _specialEnd.Stop();
+    _specialEnd = StartRoutine(WaitForSpecialBallExplosion());
+  }
 }
 
 bool CannonManager::IsValidSpecialBallShot() const {
@@ -181,7 +198,10 @@ bool CannonManager::IsValidSpecialBallShot() const {
     case BubbleType::BOMB:
     case BubbleType::FIREBALL:
     case BubbleType::STEELBALL: return true;
-    default: return false;
+    default: {
+      const Ref<AimedBall> aimed = currentSpecialBubbleToShoot->Get<AimedBall>();
+      return aimed && aimed->isCanShoot;
+    }
   }
 }
 

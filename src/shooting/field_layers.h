@@ -13,6 +13,9 @@ inline constexpr int kCannonBall = 9;
 inline constexpr int kFallingBubble = 10;
 inline constexpr int kSnapSpot = 11;
 inline constexpr int kWall = 12;
+// The wall feeler of a booster ball that flies through the grid: it meets the walls and nothing else.
+inline constexpr int kWallFeeler = 13;
+inline constexpr int kLayerCount = 32;
 }  // namespace FieldLayer
 
 namespace FieldTag {

@@ -34,7 +34,6 @@ class Fireball final : public Component {
   void DestroyBalls();
 
   void OnWake() override;
-  void OnFrame() override;
   void OnTriggerEnter(Ref<Collider2D> other) override;
 
  private:

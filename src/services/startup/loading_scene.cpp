@@ -16,7 +16,8 @@ void LoadingScene::InjectFields(Ombrelix::Injector& in) {
   in(_signalHub);
   in(_dataManager);
   in(_levelManager);
-  in(_boosterCatalogue);
+  // A run without the catalogue skips its load.
+  in.Optional(_boosterCatalogue);
 }
 
 void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
@@ -28,12 +29,12 @@ Routine LoadingScene::Load() {
   if (!IsRemoteReady() && loadingCanvas) loadingCanvas->GlideTo(kWaitingProgress, kWaitingProgress);
   co_await Until([] { return IsRemoteReady(); });
 
+  // The remote settings choose the catalogue of this run.
+  if (_boosterCatalogue) _boosterCatalogue->LoadBoosters();
   if (loadingCanvas) loadingCanvas->SetProgress(kLoadedProgress, true);
   co_await _dataManager->LoadAll();
   // The records are in: a place played past the end of the list gets its fresh order before anything shows it.
   _levelManager->PickLevelInfo();
-  // The remote settings choose the catalogue of this run.
-  if (_boosterCatalogue) _boosterCatalogue->LoadBoosters();
 
   _signalHub->Get<Ombrelix::MainSceneLoadingCompleteSignal>().AddListener(this,
                                                                           {this, &LoadingScene::OnMainSceneLoaded});
