@@ -14,6 +14,7 @@
 #include "grid/grid_member.h"
 #include "play/booster_effects_view.h"
 #include "shooting/aimed_balls.h"
+#include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/fireball.h"
@@ -134,6 +135,7 @@ Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_v
 Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
   const Ref<Node> feeler = NewNode("Wall Feeler", root);
   feeler->SetLayer(FieldLayer::kWallFeeler);
+  feeler->Add<BounceManager>()->connectedBubbleManager = root->Get<BubbleManager>();
   return feeler->Add<CircleCollider2D>(kColliderRadius);
 }
 

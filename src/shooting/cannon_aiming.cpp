@@ -72,7 +72,10 @@ void CannonManager::UpdateIsIgnoreClick() {
       isIgnoreClick = false;
       return;
     }
-    if (const Ref<Node> selected = UI::Selected()) {
+    // Buttons here take no selection as text fields do, so the control the press went to stands for it: the
+    // release of a press on a panel's button (buying a booster that then loads) must not fire.
+    const Ref<Node> selected = UI::Selected() ? UI::Selected() : UI::PressTarget(Input::TouchPosition());
+    if (selected) {
       isIgnoreClick = true;
       if (selected->Name() == kSwitchBallButtonName) isClickOnSwitchBall = true;
     }
