@@ -113,7 +113,8 @@ Routine CannonManager::LoadSteelballsCR() {
       if (const Ref<Steelball> steel = currentSpecialBubbleToShoot->Get<Steelball>()) steel->InitSteelBall(left == 1);
     }
     if (isFirst && Mode() == ControlMode::Shooting) {
-      co_await Until([] { return Input::TouchBegan(); });
+      // Held as well as began: the wait may be looked at in a part of the frame that no longer sees the start.
+      co_await Until([] { return Input::TouchBegan() || Input::TouchHeld(); });
       co_await Seconds(kSteelFirstHold);
     }
     co_await Seconds(delayBetweenAutoShoot);
