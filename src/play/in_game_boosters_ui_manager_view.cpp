@@ -20,7 +20,8 @@ constexpr Vec2 kLockPosition{0, 6};
 constexpr Vec2 kLockSize{70, 80};
 constexpr Vec2 kLevelLabelPosition{0, -52};
 constexpr Vec2 kCancelSize{360, 120};
-constexpr Vec2 kCancelPosition{0, 330};
+// On the bar, which hides while a booster is loaded.
+constexpr Vec2 kCancelPosition{0, 125};
 constexpr Vec2 kGaugeSize{150, 34};
 constexpr Vec2 kGaugePosition{-130, 330};
 constexpr Vec2 kGaugeButtonSize{120, 120};

@@ -112,9 +112,9 @@ void AimedBall::OnLateFrame() {
   const Ref<GridMember> aimed = aim ? aim->GetCurrentAimedAtGridMember() : Ref<GridMember>();
   const bool isFlying = _isFlying || (connectedBubbleManager && connectedBubbleManager->isBeingShot);
   if (!MayAim() || !aimed || isFlying) {
+    // The targets stay: a flying ball hands them to the grid when it lands.
     isCanShoot = false;
     currentAimAtBubble = nullptr;
-    listOfBubblesToDestroy.clear();
     ClearMarkers();
     const bool isShowInvalid = MayAim() && aim && aim->GetIsProjectileVisible() && !isFlying;
     if (invalidShotHighlighter) {

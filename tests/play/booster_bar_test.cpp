@@ -208,3 +208,43 @@ TEST_F(BoosterBar, ARevivesBoosterAddsToTheFreeShotsTheSlotAlreadyHas) {
 
 }  // namespace
 }  // namespace popcomb
+
+namespace popcomb {
+namespace {
+
+class NeroOrbBoosterBar : public LevelScene {
+ protected:
+  NeroOrbBoosterBar()
+      : LevelScene([] {
+          ABManager::BWSettingsConfig().BWEnabled = true;
+          Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>()->LoadBoosters();
+          PrepareSave(true);
+        }) {}
+  ~NeroOrbBoosterBar() override {
+    ABManager::BWSettingsConfig().BWEnabled = false;
+    Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>()->LoadBoosters();
+  }
+};
+
+TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhenItLands) {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const size_t bubbles = GridManager::Instance->bubblesParent->ChildCount();
+  bar->OnClickBooster(1);
+  game.Step(30);
+  ASSERT_TRUE(cannon->isSpecialBubbleInUse);
+  // Aimed straight up from the barrel, at the middle of the lower row.
+  const Vec2 above{270, 300};
+  game.Touch(TouchPhase::Down, above);
+  game.Step(5);
+  game.Touch(TouchPhase::Up, above);
+  game.Step(300);
+  EXPECT_EQ(data->booster1Count, 0);
+  EXPECT_FALSE(cannon->isSpecialBubbleInUse);
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
+  // Five cells of its row, less the empty ones: at least the aimed bubble and one beside it went.
+  EXPECT_LE(GridManager::Instance->bubblesParent->ChildCount() + 2, bubbles);
+}
+
+}  // namespace
+}  // namespace popcomb
