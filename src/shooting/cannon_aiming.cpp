@@ -115,6 +115,8 @@ void CannonManager::OnFrame() {
   // Only a loaded ball that has not left yet can be fired; any other release changes nothing.
   const Ref<BubbleManager> loaded = currentBubbleToShootManager;
   if (!currentBubbleToShoot || !loaded || loaded->isBeingShot) return;
+  // A loaded party ball fires only while it aims at a bubble.
+  if (loaded->myBubbleType == BubbleType::NERO_ORB && !IsValidNeroShot()) return;
   nextFire = Time::Now() + ReloadTime;
   ShootBall();
   ++count;
@@ -131,6 +133,7 @@ void CannonManager::ShootBall() {
   const Ref<BubbleManager> bubble = currentBubbleToShootManager;
   if (!ball || !bubble || bubble->isBeingShot) return;
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
+  if (const Ref<PartyBall> party = ball->Get<PartyBall>()) party->BallShot();
   bubble->ToggleTrail(true);
   bubble->isBeingShot = true;
   const Ref<Body2D> body = bubble->myRigidbody2D;
@@ -191,6 +194,11 @@ void CannonManager::ShootSpecialBall() {
     _specialEnd.Stop();
     _specialEnd = StartRoutine(WaitForSpecialBallExplosion());
   }
+}
+
+bool CannonManager::IsValidNeroShot() const {
+  const Ref<PartyBall> party = currentBubbleToShoot ? currentBubbleToShoot->Get<PartyBall>() : Ref<PartyBall>();
+  return party && party->isCanShoot;
 }
 
 bool CannonManager::IsValidSpecialBallShot() const {
