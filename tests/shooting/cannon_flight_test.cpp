@@ -6,11 +6,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/dotted_line.h"
 #include "grid/grid_member.h"
+#include "play/game_manager.h"
 #include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
 #include "shooting/field_layers.h"
+#include "shooting/field_triggers.h"
 #include "shooting/hitter.h"
 #include "shooting/projectile_reflection_emitter.h"
 #include "tests/support/engine_test.h"
@@ -177,6 +179,37 @@ TEST_F(CannonFlightTest, AnAimedBallIsSetToLandTouchingWhatTheLineTouched) {
   EXPECT_NEAR(hitter->fakeFinalPoint.y, 5.75F, 1e-3F);
   EXPECT_NEAR(hitter->fakeFinalPoint.x, -1, 1e-3F);
   (void)target;
+}
+
+TEST_F(CannonFlightTest, TheBoundaryZoneEndsOnlyAFlightThatIsUnderway) {
+  const Ref<Node> flow = NewNode("Flow");
+  flow->SetActive(false);
+  const Ref<GameManager> game = flow->Add<GameManager>();
+  GameManager::Instance = game;
+  game->gameState = GameState::InGame;
+  const Ref<Node> zone = NewNode("Boundary Zone");
+  zone->SetPosition({0, 2, 0});
+  zone->Add<Body2D>(BodyType::Static);
+  zone->Add<BoxCollider2D>(Vec2{10, 1})->SetTrigger(true);
+  zone->Add<CannonBallNegativeDetector>();
+  // A bubble dropped from the grid carries the cannon's tag but no flight; a ball may wait unfired.
+  const Ref<Node> falling = NewNode("Falling");
+  falling->SetPosition({-1.5F, 0, 0});
+  falling->SetTag(FieldTag::kCannonBubble);
+  falling->SetLayer(FieldLayer::kFallingBubble);
+  falling->Add<Body2D>(BodyType::Dynamic)->SetVelocity({0, 10});
+  falling->Add<CircleCollider2D>(0.25F);
+  const Ref<BubbleManager> waiting = FlyingBall({1.5F, 0});
+  waiting->isBeingShot = false;
+  const Ref<BubbleManager> flying = FlyingBall({0, 0});
+  Step();
+  for (const Ref<BubbleManager>& ball : {waiting, flying}) ball->myRigidbody2D->SetVelocity({0, 10});
+  StepSeconds(0.4);
+
+  EXPECT_TRUE(falling);
+  EXPECT_FALSE(waiting->node->Get<Hitter>()->reachedGridDestination);
+  EXPECT_FALSE(flying);  // Its flight ended there; with no grid to take it the ball is gone.
+  GameManager::Instance = {};
 }
 
 }  // namespace

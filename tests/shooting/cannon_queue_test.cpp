@@ -25,6 +25,8 @@ namespace {
 
 using enum BubbleType;
 
+constexpr float kNear = 0.01F;
+
 class CannonQueueTest : public EngineTest {
  protected:
   CannonQueueTest() {
@@ -130,6 +132,31 @@ TEST_F(CannonQueueTest, ASecondReleaseWhileTheBallFliesSpendsNothing) {
   EXPECT_EQ(cannon->movesCount, 19);
   EXPECT_EQ(cannon->count, 1);
   EXPECT_EQ(cannon->currentBubbleToShoot, flying);
+}
+
+TEST_F(CannonQueueTest, HidingTheQueueLeavesABallInFlightOnItsWay) {
+  grid->startingBubbles = {RED, BLUE};
+  cannon->movesCount = 20;
+  cannon->LoadBall(true, 0.2F, 0.1F);
+  StepSeconds(0.3);
+  Fire(60);
+  const Ref<BubbleManager> flying = cannon->currentBubbleToShootManager;
+  ASSERT_TRUE(flying->isBeingShot);
+  const Ref<BubbleManager> next = cannon->secondBubbleToShoot->Get<BubbleManager>();
+  const float slotY = cannon->secondBallPosition->LocalPosition().y;
+  const float flyingY = flying->node->Position().y;
+
+  cannon->ShowHideNormalBubbles(false);
+  StepSeconds(0.15);
+  EXPECT_GT(flying->node->Position().y, flyingY + 0.5F);
+  EXPECT_TRUE(flying->myCircleCollider->IsEnabled());
+  EXPECT_NEAR(next->node->LocalPosition().y, slotY - 4, kNear);
+  EXPECT_FALSE(next->myCircleCollider->IsEnabled());
+
+  cannon->ShowHideNormalBubbles(true);
+  StepSeconds(0.15);
+  EXPECT_NEAR(next->node->LocalPosition().y, slotY, kNear);
+  EXPECT_TRUE(next->myCircleCollider->IsEnabled());
 }
 
 TEST_F(CannonQueueTest, ATouchBelowTheLimiterFiresNothing) {
