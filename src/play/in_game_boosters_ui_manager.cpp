@@ -361,10 +361,8 @@ void InGameBoostersUIManager::OnClickBuyBooster() {
   if (!_boosterManager || !_inventoryManager || !_gameData) return;
   const InGameBooster booster = currentChosenBooster;
   const int price = _boosterManager->GetBoosterCost(booster);
-  if (_gameData->coins < price) {
-    if (const Ref<EffectsPanel> overlay = EffectsPanel::Instance) overlay->ShowNotEnoughCoinsMessage();
-    return;
-  }
+  // Short of coins the shop is to open over the level; until the level can open it, nothing is bought.
+  if (_gameData->coins < price) return;
   const std::string name = _boosterManager->GetBoosterName(booster);
   _boosterManager->EditBoosterCount(booster, 1, static_cast<float>(price), CurrencyUsed::Coin, {},
                                     PlacementType::Booster, {}, false, name);
