@@ -89,6 +89,26 @@ Template BoosterSparksTemplate() {
   };
 }
 
+Template ColourSparksTemplate(Color colour) {
+  return [colour](Ref<Node> root) {
+    root->SetName("Colour Sparks");
+    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
+    emitter->destroysWhenDone = true;
+    emitter->sortingOrder = kEffectSortingOrder;
+    ParticleSettings& settings = emitter->system.settings;
+    settings.duration = 0.05F;
+    settings.bursts = {{0, 8}};
+    settings.lifetime = {0.3F, 0.55F};
+    settings.speed = {0.6F, 1.8F};
+    settings.spreadAngle = 180;
+    settings.startSize = {0.14F, 0.28F};
+    settings.sizeOverLife = Curve::Line(1, 0.2F);
+    settings.startColor = colour;
+    settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
+    settings.sprite = Sprite("boosters/spark");
+  };
+}
+
 Template TargetMarkerTemplate() { return Marker("Target Marker", "boosters/marker", kMarkerSize); }
 
 Template EmptyCellMarkerTemplate() { return Marker("Empty Cell Marker", "boosters/marker_empty", kMarkerSize); }

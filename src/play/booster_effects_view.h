@@ -2,6 +2,7 @@
 // aimed balls, and the markers that show while aiming which bubbles a booster will destroy.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/node.h"
 
 namespace popcomb {
@@ -10,6 +11,8 @@ namespace popcomb {
 Template BombBlastTemplate();
 Template FireballBurstTemplate();
 Template BoosterSparksTemplate();
+// The shooting star's sparks in the colour it takes.
+Template ColourSparksTemplate(Color colour);
 // Markers live until the aiming ball clears them.
 Template TargetMarkerTemplate();
 Template EmptyCellMarkerTemplate();

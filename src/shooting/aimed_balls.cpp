@@ -31,6 +31,7 @@ constexpr double kBallGoneSeconds = 1.6;
 constexpr float kStarGrowSeconds = 0.25F;
 constexpr float kStarGrowScale = 1.1F;
 constexpr double kStarStaySeconds = 0.75;
+constexpr double kStarLineStep = 0.05;
 // Marker depth: just in front of the grid's bubbles.
 constexpr float kMarkerDepth = -0.1F;
 
@@ -347,10 +348,17 @@ void DiscoBall::BallDestroyed() {
                   ? aimed.front()->connectedBubbleManager->myBubbleType
                   : BubbleType::EMPTY;
   if (const Ref<GridManager> grid = GridManager::Instance) grid->DiscoBallExploded(aimed);
+  const auto found = colourEffects.find(ColorType);
+  const Template& sparks = found == colourEffects.end() ? whiteEffect : found->second;
+  int order = 0;
   for (const Ref<GridMember>& member : listOfBubblesToDestroyActual) {
-    if (member && member->connectedBubbleManager)
-      member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
+    if (!member || !member->connectedBubbleManager) continue;
+    member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
+    // The star reaches out to its bubbles one after another.
+    const Vec3 place = member->node->Position();
+    if (sparks) After(kStarLineStep * order++, [sparks, place] { Instantiate(sparks, place); });
   }
+  if (sparks) Instantiate(sparks, node->Position());
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDiscoBallExplode();
   BurstAt(node->Position());
   SettleAtHit(0);

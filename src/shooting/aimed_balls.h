@@ -3,6 +3,7 @@
 // grid and plays its own effect. They share the aiming and the markers; each kind builds its own targets.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -99,6 +100,9 @@ class DiscoBall final : public AimedBall {
  public:
   std::vector<Ref<GridMember>> listOfBubblesToDestroyActual;
   BubbleType ColorType = BubbleType::EMPTY;
+  // Sparks by the colour the star takes; any colour without its own takes `whiteEffect`.
+  std::map<BubbleType, Template> colourEffects;
+  Template whiteEffect;
 
   void BallShot() override;
   void BallDestroyed() override;

@@ -146,7 +146,15 @@ void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
     case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
     case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
     case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
-    case SHOOTING_STAR: root->Add<DiscoBall>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SHOOTING_STAR: {
+      const Ref<DiscoBall> star = root->Add<DiscoBall>();
+      star->explodeEffect = BoosterSparksTemplate();
+      for (const BubbleType colour : {RED, GREEN, BLUE, YELLOW, BLACK, CYAN}) {
+        star->colourEffects[colour] = ColourSparksTemplate(LookOfKind(colour).explosionColor);
+      }
+      star->whiteEffect = ColourSparksTemplate(kWhite);
+      break;
+    }
     case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
     default: break;
   }
