@@ -285,6 +285,13 @@ void FireworkRockets::BuildTargets(Ref<GridMember> aimed) {
   }
 }
 
+// The beam flies straight: the aim line shows no reflections while it is loaded.
+void FireworkRockets::OnWake() {
+  AimedBall::OnWake();
+  if (const Ref<ProjectileReflectionEmitter> aim = ProjectileReflectionEmitter::Instance)
+    aim->SetNoReflectionMode(true);
+}
+
 void FireworkRockets::BallShot() {
   _isFlying = true;
   if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->ModifyCannonSpeed(cannonSpeed);

@@ -86,6 +86,7 @@ class FireworkRockets final : public AimedBall {
   float explosionFlyTime = 1;
   float cannonSpeed = 10;
 
+  void OnWake() override;
   void BallShot() override;
   void BallDestroyed() override;
   void ReOrderListBasedOnDistance();
