@@ -23,9 +23,10 @@ constexpr Vec2 kCancelSize{360, 120};
 // On the bar, which hides while a booster is loaded.
 constexpr Vec2 kCancelPosition{0, 125};
 constexpr Vec2 kGaugeSize{150, 34};
-constexpr Vec2 kGaugePosition{-130, 330};
+// At the right of the bar, where the party-ball tutorial points.
+constexpr Vec2 kGaugePosition{-230, 250};
 constexpr Vec2 kGaugeButtonSize{120, 120};
-constexpr Vec2 kGaugeButtonPosition{-130, 420};
+constexpr Vec2 kGaugeButtonPosition{-230, 330};
 constexpr Vec2 kPanelIconSize{220, 220};
 constexpr Vec2 kArrowSize{90, 110};
 constexpr Vec2 kArrowPosition{0, 150};
@@ -122,7 +123,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->cancelBoosterBtn = cancel.node->Add<AlphaGroup>();
 
   // The party-ball gauge and its sacrifice button.
-  const Ref<Node> nero = NewPanel(root, Anchors::Bottom(), Vec2(0), Vec2(0), "NeroOrbPanel");
+  const Ref<Node> nero = NewPanel(root, Anchors::BottomRight(), Vec2(0), Vec2(0), "NeroOrbPanel");
   bar->myNeroOrbPanel = nero->Add<AlphaGroup>();
   const Ref<Node> gauge = NewPanel(nero, Anchors::Center(), kGaugeSize, kGaugePosition, "Gauge");
   NewImage(gauge, Sprite("kit/progress_track"), Anchors::Stretch())->raycastTarget = false;
