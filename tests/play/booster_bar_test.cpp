@@ -115,6 +115,20 @@ TEST_F(BoosterBar, BuyingPaysFromTheWalletLoadsTheBallAndOnlyTheShotSpendsIt) {
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
 }
 
+TEST_F(BoosterBar, TheTouchOnTheBuyButtonBuysAndLoadsTheBoosterWithoutFiringIt) {
+  bar->OnClickBooster(2);
+  game.Step(30);
+  const Vec2 buy = CentreOf(game.Ui().Node("BuyButton"));
+  game.Touch(TouchPhase::Down, buy);
+  game.Step(3);
+  game.Touch(TouchPhase::Up, buy);
+  game.Step(30);
+  EXPECT_EQ(data->booster2Count, 1) << "the release that bought it must not spend it";
+  EXPECT_EQ(LoadedBooster(), BubbleType::FIREBALL);
+  const Ref<BubbleManager> ball = cannon->currentSpecialBubbleToShoot->Get<BubbleManager>();
+  EXPECT_FALSE(ball->isBeingShot);
+}
+
 TEST_F(BoosterBar, AClickWhileAnEffectIsPendingIsIgnored) {
   cannon->ModifyDelayShotCounter(1);
   bar->OnClickBooster(1);
