@@ -6,10 +6,12 @@
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
+#include "play/booster_effects_view.h"
 #include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager_view.h"
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
@@ -62,6 +64,7 @@ void BuildGameScene() {
   FrameLevelCameras(cannon->myCameras);
   BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
                 cannon->secondBallPosition);
+  BuildBoosterBar(NewNode("BoosterBar"));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
@@ -83,6 +86,12 @@ void BuildGameScene() {
   flow->bubbleExplosionEffect = PopRingTemplate();
   flow->bubbleExplosionEffectWithCircular = PopRingTemplate();
   flow->iceExplodeEffect = IceShardsTemplate();
+  flow->bombExplosionEffect = BombBlastTemplate();
+  flow->fireballExplosionEffect = FireballBurstTemplate();
+  flow->normalBubbleHighlighter = TargetMarkerTemplate();
+  flow->emptyBubbleHighlighter = EmptyCellMarkerTemplate();
+  flow->sparklingBlastBubbleHighlighter = BlastCentreMarkerTemplate();
+  flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
 }
 
 }  // namespace popcomb

@@ -19,6 +19,9 @@ inline constexpr int kFallCatcher = 13;
 inline constexpr int kBonusCatcher = 14;
 // The in-play coin: shots reach it, falling bubbles pass it by.
 inline constexpr int kCoin = 15;
+// The wall feeler of a booster ball that flies through the grid: it meets the walls and nothing else.
+inline constexpr int kWallFeeler = 16;
+inline constexpr int kLayerCount = 32;
 }  // namespace FieldLayer
 
 namespace FieldTag {
