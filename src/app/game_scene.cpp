@@ -6,10 +6,12 @@
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
+#include "play/booster_effects_view.h"
 #include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager_view.h"
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
@@ -19,6 +21,7 @@
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
 #include "shooting/collectors_view.h"
+#include "shooting/special_bubble_handlers_view.h"
 
 namespace popcomb {
 
@@ -59,8 +62,10 @@ void BuildGameScene() {
   BuildMultiplierSpawner(level);
   BuildFever(level);
   BuildInPlayCoins(level);
-  BuildLevelSky(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
+  FrameLevelCameras(cannon->myCameras);
+  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
+                cannon->secondBallPosition);
+  BuildBoosterBar(NewNode("BoosterBar"));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
@@ -77,9 +82,20 @@ void BuildGameScene() {
   flow->magicBeamBall = BubbleTemplate(BubbleType::MAGIC_BEAM);
   flow->shootingStarBall = BubbleTemplate(BubbleType::SHOOTING_STAR);
   flow->neroOrbBall = BubbleTemplate(BubbleType::NERO_ORB);
+  flow->fairiesOverlay = FairiesOverlayTemplate();
+  flow->birdsOverlay = BirdsOverlayTemplate();
+  flow->spiderWebOverlay = SpiderWebOverlayTemplate();
+  flow->batOverlay = BatOverlayTemplate();
+  flow->cloudOverlay = CloudOverlayTemplate();
   flow->bubbleExplosionEffect = PopRingTemplate();
   flow->bubbleExplosionEffectWithCircular = PopRingTemplate();
   flow->iceExplodeEffect = IceShardsTemplate();
+  flow->bombExplosionEffect = BombBlastTemplate();
+  flow->fireballExplosionEffect = FireballBurstTemplate();
+  flow->normalBubbleHighlighter = TargetMarkerTemplate();
+  flow->emptyBubbleHighlighter = EmptyCellMarkerTemplate();
+  flow->sparklingBlastBubbleHighlighter = BlastCentreMarkerTemplate();
+  flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
 }
 
 }  // namespace popcomb

@@ -28,8 +28,6 @@ constexpr float kGridToLineSeconds = 0.25F;
 constexpr float kFallDownByPopSeconds = 0.5F;
 constexpr float kFallDownSeconds = 0.2F;
 constexpr double kFallDownAfter = 1;
-// The step that the last bird's freedom holds the next shot for.
-constexpr double kLastBirdHold = 0.05;
 
 }  // namespace
 
@@ -43,7 +41,8 @@ void GridManager::CheckCeiling(int ceiling, int numberOfBridgingBalls, float hig
     ceiling = currentCeilRow;
   }
 
-  // The seeds: the ceiling row and every webbed bubble still resting.
+  // The seeds: the ceiling row and every webbed bubble still resting; a web that touches nothing goes first.
+  UpdateSpiderWebList(false, true);
   const CellArray<CellState> cells = TakeCellStates();
   std::vector<GridSpot> seeds;
   for (int c = 0; c < columns; ++c) {
@@ -97,12 +96,17 @@ void GridManager::CheckCeiling(int ceiling, int numberOfBridgingBalls, float hig
     }
   }
 
+  ReallocateBirdAndBatsBubble(birds, bats, numberOfBridgingBalls);
+
   const int bubblesLeft = anchored + static_cast<int>(birds.size() + bats.size());
   const GameMode mode = game ? game->gameMode : GameMode::CLEAR_THE_BUBBLES;
   if (bubblesLeft == 0) {
     if (game && mode != GameMode::LEAD_THE_GHOST) game->BubbleGridFinished();
     return;
   }
+
+  // Fire arrows turn once everything the shot set off has played out.
+  if (isSpawnBall && !listOfFireArrowBubbles.empty()) StartRoutine(RotateFireArrowListListCR());
 
   if (isSpawnBall) {
     const bool isMutation = game && game->_LevelInfo && game->_LevelInfo->isMutationLevel;
@@ -113,15 +117,12 @@ void GridManager::CheckCeiling(int ceiling, int numberOfBridgingBalls, float hig
         LoadNextBall();
       }
     } else if (mode == GameMode::FREE_THE_BIRDS) {
-      if (!listOfBirdsBubbles.empty()) {
-        LoadNextBall();
+      const bool isPending = CannonManager::Instance && CannonManager::Instance->delayShotCounter > 0;
+      if (isPending) {
+        StartRoutine(WaitForChainToFinishAfterShotBirdsMode());
       } else {
         // Every bird is free: what is left falls at once.
-        if (CannonManager::Instance) CannonManager::Instance->ModifyDelayShotCounter(1);
-        After(kLastBirdHold, [] {
-          if (CannonManager::Instance) CannonManager::Instance->ModifyDelayShotCounter(-1);
-        });
-        ForceClearARow(0, false);
+        if (listOfBirdsBubbles.empty()) ClearAfterLastBird();
         LoadNextBall();
       }
     } else if (mode == GameMode::CLEAR_THE_BUBBLES) {

@@ -194,6 +194,10 @@ void GridManager::InitGridManager(bool isAdditive) {
   }
   if (minYLine) minYLine->Translate({0, -lineShift, 0});
   LoadLevelNew();
+  // The webs tie themselves to what is around them, without breaking anything yet.
+  UpdateSpiderWebList(false, false);
+  WeighPhysicsLevelBody();
+  if (isFloating) CreateFloatingLevel();
   if (isAdditive) {
     if (leftWall) leftWall->Translate({0, -shift, 0});
     if (RightWall) RightWall->Translate({0, -shift, 0});

@@ -273,6 +273,16 @@ class GridManager final : public Component {
   void MakeBridgeExplosion(Ref<GridMember> gm, int numberOfBridgingBalls, bool isGiveStars, bool isFlashBridgesIn,
                            bool isFlashBridgesBack);
 
+  // Booster balls' effects (grid_boosters.cpp).
+  void ExplodeBomb(Vec3 position);
+  void ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles);
+  void ExplodeSingleGridMember(Ref<GridMember> gm, bool isSpawnBall);
+  void LightningBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void FireworkRocketsExploded(const std::vector<Ref<GridMember>>& targets);
+  void DiscoBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void PartyBallExploded(const std::vector<Ref<GridMember>>& targets);
+  Routine WaitForNeroShotEnd();
+
   // Placement spots, the tap-mode shift and snap spots.
   void CreatePlacementSpots();
   void UpdatePlacementSpots();
@@ -311,12 +321,30 @@ class GridManager final : public Component {
   void ReallocateBirdAndBatsBubble(const std::vector<Ref<GridMember>>& birdsToReAllocate,
                                    const std::vector<Ref<GridMember>>& batsToReAllocate, int numberOfBridgingBalls);
   Routine FairiesReleased(Ref<FairiesBubbleHandler> fairies);
+  // Every bird is free: the webs go and what is left falls.
+  void ClearAfterLastBird();
+  // The fairies reached their target: it pops with its group, or alone when it cannot chain.
+  void FairiesArrived(Ref<GridMember> target);
   Routine WaitForChainToFinishAfterShotBirdsMode();
 
  private:
+  // Booster removals: empties the member's cell when it still holds it; ends with the forced explosives, or the
+  // ceiling check.
+  void EmptyCellOf(const Ref<GridMember>& member);
+  void FinishBoosterRemoval(const std::vector<Ref<GridMember>>& forced, int n, float highest, float lowest);
+  // Bomb blasts whose pop timing is still in force, and the timing saved before the first of them.
+  int _activeBlasts = 0;
+  float _savedBridgeDelay = 0;
+  float _savedScaleUp = 0;
+  float _savedScaleDown = 0;
+  RoutineHandle _neroShotEnd;
+
   // The pieces of the match rule, in the order DestroyChain runs them.
   struct Chain;
   void CollectExplosives(Chain& chain);
+  void ExplodeMiniBombInChain(Chain& chain, Ref<GridMember> bomb);
+  void ExplodeLineBurstInChain(Chain& chain, Ref<GridMember> burst);
+  void ExplodeFireArrowInChain(Chain& chain, Ref<GridMember> arrow);
   void PopChain(Chain& chain);
   // With the fever due: the fire and the row of the chain's top bubble, added to the pops.
   void FeverSweep(Chain& chain, Ref<BubbleManager> shot);
@@ -325,6 +353,10 @@ class GridManager final : public Component {
   void RunRecursion(std::vector<Ref<GridMember>> recursionList, bool isForceDestroyTouchedBubble, int generation);
   // Drops a bubble that no longer hangs from anything.
   void DropBubble(Ref<Node> bubble, int numberOfBridgingBalls);
+  // A turning grid's pivot carries the weight of the bubbles around it.
+  void WeighPhysicsLevelBody();
+  // A bird or bat bubble takes its new cell at once and flies there.
+  void FlyToCell(Ref<GridMember> member, GridSpot cell, float duration, bool isBat);
   // The cell a landed ball takes, or false when none can.
   bool FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const;
 };

@@ -25,6 +25,8 @@ constexpr float kRocketPendingSteps = 10;
 constexpr float kMaxMutationStagger = 0.5F;
 // Every this many mutations of the first wave the mutate note climbs.
 constexpr int kMutationNoteEvery = 8;
+// A floating grid's shot is joined to its body this long after it lands.
+constexpr double kFloatingJoinDelay = 0.01;
 
 void ModifyPending(int val) {
   if (CannonManager::Instance) CannonManager::Instance->ModifyDelayShotCounter(val);
@@ -51,6 +53,7 @@ struct GridManager::Chain {
   std::vector<Ref<GridMember>> recursion;
   std::vector<Ref<BubbleManager>> iced;
   std::vector<Ref<BubbleManager>> clouds;
+  std::vector<Ref<BubbleManager>> clones;
   std::vector<GridSpot> mutationCandidates;
   float highest = 0;
   float lowest = 0;
@@ -75,7 +78,8 @@ void GridManager::PopABubble(Ref<GridMember> member, int orderOfPop, int numberO
     if (bubble->isUseMySpecialPower && bubble->isCountForPartyBall && CannonManager::Instance) {
       CannonManager::Instance->BubblePoppedForNero();
     }
-    bubble->SetIsFairies(false);
+    // Fairies take off from a bubble that pops with its power; a forced row clear leaves them on it.
+    if (bubble->isUseMySpecialPower) bubble->SetIsFairies(false);
     bubble->SetIsBirds(false);
     bubble->SetIsSpiderWeb(false);
     bubble->SetIsBat(false);
@@ -136,6 +140,7 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
       }
       for (const GridSpot spot : fill.iced) chain.iced.push_back(BubbleOf(grid.At(spot.col, spot.row)));
       for (const GridSpot spot : fill.clouds) chain.clouds.push_back(BubbleOf(grid.At(spot.col, spot.row)));
+      for (const GridSpot spot : fill.clones) chain.clones.push_back(BubbleOf(grid.At(spot.col, spot.row)));
       const Vec3 origin = chain.shot->node->Position();
       for (const ClusterFill::Edge& edge : fill.edges) {
         const Ref<Node> neighbour = grid.At(edge.cell.col, edge.cell.row);
@@ -192,47 +197,117 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
       FeverSweep(chain, shotBall);
     }
     PopChain(chain);
+    // Clones beside the group take the shot's colour and pop with their new group a moment later.
+    if (!chain.clones.empty() && chain.shot && chain.shot->connectedBubbleManager) {
+      ClonesReleased(chain.clones, chain.shot->connectedBubbleManager->myBubbleType);
+    }
   } else {
     if (isMutation && !chain.mutationCandidates.empty()) Mutate(chain);
     if (isFever && shotBall) FeverManager::Instance->FeverShotEnded(shotBall, false);
     chain.numberOfBridgingBalls = 0;
   }
 
-  // 12. The ceiling check.
-  CheckCeiling(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  // A floating grid takes a shot that stayed into its body.
+  const bool isFloating = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsFloating;
+  if (isFloating && chain.shot && chain.shot->state == GridBubbleState::IDLE && chain.shot->connectedBubbleManager) {
+    const Ref<BubbleManager> shot = chain.shot->connectedBubbleManager;
+    After(kFloatingJoinDelay, [this, shot] {
+      if (shot && shot->myGridMember && shot->myGridMember->state == GridBubbleState::IDLE) {
+        shot->ConnectToFloatingLevel(physicsLevelCenterRb, true);
+      }
+    });
+  }
+
+  // 12. What still hangs: from the anchors on a turning grid, from the ceiling on any other.
+  if (isPhysics) {
+    CheckAirCeil(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  } else {
+    CheckCeiling(currentCeilRow, chain.numberOfBridgingBalls, chain.highest, chain.lowest, chain.isSpawn);
+  }
 }
 
 void GridManager::CollectExplosives(Chain& chain) {
   for (const Ref<GridMember> explosive : chain.explosives) {
     if (!explosive || !explosive->connectedBubbleManager) continue;
     const Ref<BubbleManager> bubble = explosive->connectedBubbleManager;
-    if (bubble->myBubbleType != BubbleType::LINE_BURST || !bubble->isLineBurstPendingExplosion) continue;
-    bubble->ExplodeLineBurst();
-    ModifyPending(1);
-    After(kRocketPendingSteps * delayBetweenBridgeScalesRockets, [] { ModifyPending(-1); });
-    // Its row, from its own cell outward on both sides at once.
-    const int r = explosive->RowIndex();
-    const int c0 = explosive->column;
-    for (int distance = 0;; ++distance) {
-      const int left = c0 - distance;
-      const int right = c0 + distance;
-      if (left < 0 && right >= columns) break;
-      for (const int c : distance == 0 ? std::vector<int>{c0} : std::vector<int>{right, left}) {
-        const Ref<Node> target = GetBubbleAtSpot(c, r);
-        const Ref<GridMember> member = MemberOf(target);
-        if (!member) continue;
-        if (distance > 0 && member->state != GridBubbleState::IDLE) continue;
-        if (IsExplosiveAndPendingGridBubble(member)) {
-          chain.recursion.push_back(member);
-          continue;
-        }
-        chain.isForce = true;
-        ActivateRocketDelayBetweenBridges();
-        if (const Ref<BubbleManager> hit = member->connectedBubbleManager) hit->MarkExplodeEffect(true, true, 0);
-        chain.popQueue.push_back(target);
-        ++chain.k;
-      }
+    switch (bubble->myBubbleType) {
+      case BubbleType::MINI_BOMB:
+        if (bubble->isMiniBombPendingExplosion) ExplodeMiniBombInChain(chain, explosive);
+        break;
+      case BubbleType::LINE_BURST:
+        if (bubble->isLineBurstPendingExplosion) ExplodeLineBurstInChain(chain, explosive);
+        break;
+      case BubbleType::FIRE_ARROW:
+        if (bubble->isFireArrowPendingExplosion) ExplodeFireArrowInChain(chain, explosive);
+        break;
+      default: break;
     }
+  }
+}
+
+void GridManager::ExplodeMiniBombInChain(Chain& chain, Ref<GridMember> bomb) {
+  chain.isForce = true;
+  CellArray<bool> visited(columns, rows);
+  std::vector<Ref<GridMember>> hits;
+  MiniBombExploded(bomb, visited, hits);
+  for (const Ref<GridMember> member : hits) {
+    if (!member || member->state != GridBubbleState::IDLE) continue;
+    if (IsExplosiveAndPendingGridBubble(member)) {
+      chain.recursion.push_back(member);
+      continue;
+    }
+    chain.popQueue.push_back(member->node);
+    ++chain.k;
+    if (member->connectedBubbleManager) member->connectedBubbleManager->Flash(0.1F, true, 1.1F);
+  }
+}
+
+void GridManager::ExplodeLineBurstInChain(Chain& chain, Ref<GridMember> burst) {
+  burst->connectedBubbleManager->ExplodeLineBurst();
+  ModifyPending(1);
+  After(kRocketPendingSteps * delayBetweenBridgeScalesRockets, [] { ModifyPending(-1); });
+  // Its row, from its own cell outward on both sides at once.
+  const int r = burst->RowIndex();
+  const int c0 = burst->column;
+  for (int distance = 0;; ++distance) {
+    const int left = c0 - distance;
+    const int right = c0 + distance;
+    if (left < 0 && right >= columns) break;
+    for (const int c : distance == 0 ? std::vector<int>{c0} : std::vector<int>{right, left}) {
+      const Ref<Node> target = GetBubbleAtSpot(c, r);
+      const Ref<GridMember> member = MemberOf(target);
+      if (!member) continue;
+      if (distance > 0 && member->state != GridBubbleState::IDLE) continue;
+      if (IsExplosiveAndPendingGridBubble(member)) {
+        chain.recursion.push_back(member);
+        continue;
+      }
+      chain.isForce = true;
+      ActivateRocketDelayBetweenBridges();
+      if (const Ref<BubbleManager> hit = member->connectedBubbleManager) hit->MarkExplodeEffect(true, true, 0);
+      chain.popQueue.push_back(target);
+      ++chain.k;
+    }
+  }
+}
+
+void GridManager::ExplodeFireArrowInChain(Chain& chain, Ref<GridMember> arrow) {
+  chain.isForce = true;
+  ModifyPending(1);
+  After(kRocketPendingSteps * delayBetweenBridgeScalesRockets, [] { ModifyPending(-1); });
+  CellArray<bool> visited(columns, rows);
+  std::vector<Ref<BubbleManager>> hits;
+  FireArrowExploded(arrow, visited, hits);
+  for (const Ref<BubbleManager> hit : hits) {
+    if (!hit || !hit->myGridMember || hit->myGridMember->state != GridBubbleState::IDLE) continue;
+    if (IsExplosiveAndPendingGridBubble(hit->myGridMember)) {
+      chain.recursion.push_back(hit->myGridMember);
+      continue;
+    }
+    ActivateRocketDelayBetweenBridges();
+    if (hit->myGridMember != arrow) hit->MarkExplodeEffect(true, true, 0);
+    chain.popQueue.push_back(hit->node);
+    ++chain.k;
   }
 }
 
@@ -296,6 +371,14 @@ void GridManager::PopChain(Chain& chain) {
     }
     if (isInItsCell) grid.At(member->column, member->RowIndex()) = {};
     PopABubble(member, thisOrder, chain.numberOfBridgingBalls);
+  }
+
+  if (isUseFakeAutoBridgeMode) {
+    for (const Ref<Node> bubble : chain.popQueue) {
+      const Ref<GridMember> member = MemberOf(bubble);
+      if (!member || member->isMarkedAsAutoBridge || member->state == GridBubbleState::IDLE) continue;
+      MakeBridgeExplosion(member, static_cast<int>(chain.popQueue.size()), true, false, true);
+    }
   }
 
   if (chain.isForce || totalBallsToFall > 1) {

@@ -145,6 +145,14 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
   member->row = -r;
   member->column = c;
   if (manager && manager->myRigidbody2D) manager->myRigidbody2D->SetType(BodyType::Kinematic);
+  if (!isCreateInRuntime && manager) {
+    if (manager->myBubbleType == BubbleType::FIRE_ARROW) AddFireArrowBubble(manager);
+    if (manager->myBubbleType == BubbleType::ROTATOR_CENTER) SetPhysicsLevelCenterBubble(manager);
+    if (tileData.isAirCeil) AddAirCeil(manager);
+  }
+  // On a turning grid a shot that lands right beside the pivot holds on to it.
+  const bool isPhysics = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased;
+  if (isCreateInRuntime && isPhysics) member->CheckDistanceToPhysicalCenterLevel();
   bubble->SetActive(true);
   return bubble;
 }

@@ -23,11 +23,15 @@ void FakeColliderDetector::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void FakeColliderDetector::OnContactBegin(const Contact2D& contact) {
+void FakeColliderDetector::OnContactBegin(const Contact2D& contact) { Landed(contact.other); }
+
+void FakeColliderDetector::OnTriggerEnter(Ref<Collider2D> other) { Landed(other); }
+
+void FakeColliderDetector::Landed(const Ref<Collider2D>& other) {
   const Ref<GameManager> game = GameManager::Instance;
   if (!game || ABManager::RemoteSettingsConfig().BubbleCollector || game->isZoningLevel) return;
-  if (!contact.other || !contact.other->node->HasTag(FieldTag::kCannonBubble)) return;
-  const Ref<BubbleManager> ball = contact.other->node->GetInParents<BubbleManager>();
+  if (!other || !other->node->HasTag(FieldTag::kCannonBubble)) return;
+  const Ref<BubbleManager> ball = other->node->GetInParents<BubbleManager>();
   if (!ball || ball->isGaveExtraStar) return;
   if (game->gameState == GameState::InGame && !ABManager::GeneralSettingsConfig().useHapticOptimmizationV1 &&
       HapticManager::sharedInstance) {

@@ -21,6 +21,11 @@ class FakeColliderDetector final : public Component {
   void OnWake() override;
   void OnDestroy() override;
   void OnContactBegin(const Contact2D& contact) override;
+  // The drain between the ramps is a band that falling bubbles pass through: passing it is landing there.
+  void OnTriggerEnter(Ref<Collider2D> other) override;
+
+ private:
+  void Landed(const Ref<Collider2D>& other);
 };
 
 }  // namespace popcomb

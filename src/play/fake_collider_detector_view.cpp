@@ -16,6 +16,11 @@ constexpr float kRampThickness = 0.16F;
 constexpr float kRampSlopeDegrees = 12;
 constexpr float kRampCentreX = 1.62F;
 constexpr float kRampCentreY = 0.55F;
+// The drain between the ramps' inner ends, behind the cannon: a band as wide as the gap, where a bubble that falls
+// down the middle, or rolls off a ramp, lands as it would on the ramps.
+constexpr float kDrainWidth = 1.5F;
+constexpr float kDrainHeight = 0.2F;
+constexpr float kDrainY = 0.3F;
 
 }  // namespace
 
@@ -35,7 +40,10 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
     sprite->size = {kRampLength, kRampThickness * 1.6F};
     sprite->sortingOrder = 2;
   }
-  // A shot in flight never meets it: bank shots sweep low over the ramps, and the aim line does not see them.
+  const Ref<Node> drain = floor->AddChild("Drain", {0, kDrainY, 0});
+  drain->Add<BoxCollider2D>(Vec2{kDrainWidth, kDrainHeight})->SetTrigger(true);
+  // A shot in flight never meets it: bank shots sweep low over the ramps, straight ones cross the drain, and the
+  // aim line sees neither.
   floor->SetLayerOfAll(FieldLayer::kStarFloor);
   Physics2D::SetLayersCollide(FieldLayer::kStarFloor, FieldLayer::kCannonBall, false);
   return floor->Add<FakeColliderDetector>();

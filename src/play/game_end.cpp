@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 #include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "services/audio/audio_custom_manager.h"
@@ -161,7 +163,7 @@ void GameManager::Lose() {
   }
 }
 
-void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*boosterToGive*/, int /*boosterToGiveCount*/) {
+void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster boosterToGive, int boosterToGiveCount) {
   const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
   const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
   // Challenge and special levels lower the streak too.
@@ -172,6 +174,13 @@ void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster /*booster
   }
   isWatchedExtraMovesRV = true;
   if (CannonManager::Instance) CannonManager::Instance->AddMoreMovesRevive(valOfExtraMoves);
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  if (boosterToGiveCount > 0 && bar && _boosterManager && ABManager::GeneralSettingsConfig().isOfferBoosterInRevive &&
+      currentLevel >= _boosterManager->GetBoosterUnlockLevel(boosterToGive)) {
+    bar->DoBoosterAnimation(boosterToGive, boosterToGiveCount);
+    // Added to what the slot has, so an unused earlier shot or the tutorial's unlimited ones stay.
+    bar->AddFreeBooster(boosterToGive, boosterToGiveCount);
+  }
 }
 
 void GameManager::ForceOpenLockByRV() {

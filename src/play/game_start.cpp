@@ -3,6 +3,7 @@
 #include <bit>
 #include <string>
 
+#include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
@@ -35,6 +37,7 @@ void GameManager::InjectFields(Ombrelix::Injector& in) {
   in(_LivesManager);
   in(_gameData);
   in(_InventoryManager);
+  in.Optional(_boosterManager);
 }
 
 void GameManager::OnWake() {
@@ -149,6 +152,16 @@ void GameManager::InitiateGameManager(bool isAdditive) {
     if (isZoningLevel) {
       InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
     }
+  }
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    if (isAdditive) {
+      bar->ShowHideBoosters(true);
+      bar->ShowHideBoostersCancel(false, false);
+    } else {
+      bar->InitInGameBoostersUIManager();
+    }
+    bar->ShowHideMoves(false);
+    bar->ShowHideBoostersBg(false);
   }
   if (const Ref<CannonManager> cannon = CannonManager::Instance) {
     // Its preparation runs the camera's intro, whose end starts the game.

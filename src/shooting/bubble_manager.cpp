@@ -16,6 +16,7 @@
 #include "engine/render/trail.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "grid/special_rules.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -23,6 +24,7 @@
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/field_layers.h"
+#include "shooting/special_bubble_handlers.h"
 
 namespace popcomb {
 namespace {
@@ -32,6 +34,8 @@ constexpr float kWallHapticSpeed = 7;
 // How long a broken lock tumbles before it goes, and when it stops drifting toward the viewer.
 constexpr double kLockLifetime = 3;
 constexpr double kLockFreezeAfter = 0.5;
+// A fire arrow turns to its next direction this fast.
+constexpr float kFireArrowTurnSeconds = 0.3F;
 
 // Sets the start colour of an effect and of its direct children's effects.
 void TintEffect(Ref<Node> effect, Color color) {
@@ -404,52 +408,170 @@ void BubbleManager::SetIsIced(bool val, Ref<BubbleManager> myHitterBubble) {
   mySnowModel->SetActive(false);
 }
 
+namespace {
+
+// Puts an overlay from the level's templates on the bubble, drawn over it.
+template <class Handler>
+Ref<Handler> AttachOverlay(Ref<Node> bubble, const Template GameManager::*overlay) {
+  const Ref<GameManager> game = GameManager::Instance;
+  if (!game) return {};
+  const Template& source = (*game).*overlay;
+  if (!source) return {};
+  const Ref<Node> made = Instantiate(source, bubble->Position(), bubble);
+  made->SetLocalPosition({0, 0, 0});
+  return made->Get<Handler>();
+}
+
+}  // namespace
+
 void BubbleManager::SetIsFairies(bool val) {
+  const bool had = isFairies;
   isFairies = val;
-  if (val) ShowOverlay();
+  if (val) {
+    if (!connectedFairies) connectedFairies = AttachOverlay<FairiesBubbleHandler>(node, &GameManager::fairiesOverlay);
+    ShowOverlay();
+    return;
+  }
+  if (!had) return;
+  HideOverlay();
+  const Ref<FairiesBubbleHandler> fairies = connectedFairies;
+  connectedFairies = {};
+  if (fairies && GridManager::Instance)
+    GridManager::Instance->StartRoutine(GridManager::Instance->FairiesReleased(fairies));
 }
 
 void BubbleManager::SetIsBirds(bool val) {
+  const bool had = isBirds;
   isBirds = val;
-  if (!val) return;
-  if (GridManager::Instance) GridManager::Instance->AddBirdBubble(this);
-  ShowOverlay();
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (val) {
+    if (had) return;
+    if (grid) grid->AddBirdBubble(this);
+    if (!connectedBirds) connectedBirds = AttachOverlay<GemBubbleHandler>(node, &GameManager::birdsOverlay);
+    ShowOverlay();
+    return;
+  }
+  if (!had) return;
+  // A freed bird leaves the goal's list and flies to the counter.
+  if (grid) grid->RemoveBirdBubble(this);
+  HideOverlay();
+  if (connectedBirds) {
+    connectedBirds->Collect();
+    Destroy(connectedBirds->node);
+    connectedBirds = {};
+  }
 }
 
 void BubbleManager::SetIsSpiderWeb(bool val) {
   const bool wasWebbed = isSpiderWeb;
   isSpiderWeb = val;
   const Ref<GridManager> grid = GridManager::Instance;
+  if (val && !connectedSpiderWeb) {
+    connectedSpiderWeb = AttachOverlay<SpiderBubbleHandler>(node, &GameManager::spiderWebOverlay);
+    if (connectedSpiderWeb) connectedSpiderWeb->connectedBubbleManager = this;
+  }
+  if (!val && wasWebbed && connectedSpiderWeb) {
+    connectedSpiderWeb->DestroySpider();
+    connectedSpiderWeb = {};
+  }
   if (!grid) return;
   // Set before the grid links the member, so the member is taken from the object.
   const Ref<GridMember> member = myGridMember ? myGridMember : node->Get<GridMember>();
   if (val) {
-    if (member) grid->AddSpiderWebBubble(member);
+    if (member && !wasWebbed) grid->AddSpiderWebBubble(member);
   } else if (wasWebbed && member) {
     grid->RemoveSpiderWebBubble(member);
   }
 }
 
-void BubbleManager::SetIsBat(bool val) { isBat = val; }
+void BubbleManager::UpdateSpiderConnections(bool isInstaniateRopeEffect) {
+  if (connectedSpiderWeb) connectedSpiderWeb->UpdateSpiderConnections(isInstaniateRopeEffect);
+}
 
-void BubbleManager::SetIsCloud(bool val) { isCloud = val; }
+void BubbleManager::SetIsBat(bool val) {
+  const bool had = isBat;
+  isBat = val;
+  if (val) {
+    if (!connectedBat) connectedBat = AttachOverlay<BatBubbleHandler>(node, &GameManager::batOverlay);
+    return;
+  }
+  if (had) BatExplode();
+}
+
+void BubbleManager::BatExplode() {
+  if (!connectedBat) return;
+  connectedBat->Explode();
+  connectedBat = {};
+}
+
+void BubbleManager::BatFly() {
+  if (connectedBat) connectedBat->Fly();
+}
+
+void BubbleManager::BatLand() {
+  if (connectedBat) connectedBat->Land();
+}
+
+void BubbleManager::SetIsCloud(bool val) {
+  const bool had = isCloud;
+  isCloud = val;
+  if (val) {
+    if (!connectedCloud) connectedCloud = AttachOverlay<CloudBubbleHandler>(node, &GameManager::cloudOverlay);
+    return;
+  }
+  if (had) DestroyCloud();
+}
+
+void BubbleManager::DestroyCloud() {
+  if (!connectedCloud) return;
+  connectedCloud->DestroyCloud();
+  connectedCloud = {};
+}
 
 void BubbleManager::SetFireArrowDirection(GridDirection dir) {
   if (myBubbleType != BubbleType::FIRE_ARROW) return;
   myFireArrowDirection = dir;
+  if (!connectedFireArrow) connectedFireArrow = node->Get<FireArrowBubbleHandler>();
+  if (connectedFireArrow && connectedFireArrow->rocket) {
+    connectedFireArrow->rocket->SetLocalAngles({0, 0, FireArrowAngle(dir)});
+  }
+}
+
+void BubbleManager::RotateFireArrow() {
+  if (myBubbleType != BubbleType::FIRE_ARROW || !isFireArrowPendingExplosion) return;
+  if (!myGridMember || myGridMember->state != GridBubbleState::IDLE) return;
+  myFireArrowDirection = NextFireArrowDirection(myFireArrowDirection);
+  const Ref<FireArrowBubbleHandler> arrow = connectedFireArrow;
+  if (!arrow || !arrow->rocket) return;
+  // The arrow spins in its moving look to the new angle, then rests.
+  if (arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->dynamicSprite);
+  Tween(arrow->rocket)
+      .LocalRotate({0, 0, FireArrowAngle(myFireArrowDirection)}, kFireArrowTurnSeconds)
+      .OnComplete([arrow] {
+        if (arrow && arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->staticRocket);
+      });
 }
 
 void BubbleManager::ExplodeMiniBomb() {
   if (!isMiniBombPendingExplosion) return;
   HideOverlay();
   isMiniBombPendingExplosion = false;
+  if (const auto bomb = node->Get<MiniBombBubbleHandler>()) {
+    bomb->Explode();
+  } else if (AudioCustomManager::sharedInstance) {
+    AudioCustomManager::sharedInstance->PlayBombExplode();
+  }
 }
 
 void BubbleManager::ExplodeLineBurst() {
   if (!isLineBurstPendingExplosion) return;
   isLineBurstPendingExplosion = false;
   HideOverlay();
-  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayRocket();
+  if (const auto burst = node->Get<LineBurstBubbleHandler>()) {
+    burst->Explode();
+  } else if (AudioCustomManager::sharedInstance) {
+    AudioCustomManager::sharedInstance->PlayRocket();
+  }
 }
 
 void BubbleManager::ExplodeFireArrow() {
@@ -457,7 +579,11 @@ void BubbleManager::ExplodeFireArrow() {
   isFireArrowPendingExplosion = false;
   HideOverlay();
   if (GridManager::Instance) GridManager::Instance->RemoveFireArrowBubble(this);
-  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayRocket();
+  if (connectedFireArrow) {
+    connectedFireArrow->Explode();
+  } else if (AudioCustomManager::sharedInstance) {
+    AudioCustomManager::sharedInstance->PlayRocket();
+  }
 }
 
 void BubbleManager::ShowOverlay() {

@@ -12,8 +12,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
+#include "play/booster_effects_view.h"
+#include "shooting/aimed_balls.h"
+#include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/field_layers.h"
+#include "shooting/fireball.h"
+#include "shooting/special_bubble_handlers.h"
+#include "shooting/steelball.h"
 
 namespace popcomb {
 namespace {
@@ -126,6 +132,140 @@ Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_v
   return sprite;
 }
 
+// A burst of sparks kept hidden on its special until the special fires.
+Ref<Node> SpecialBurst(Ref<Node> parent, std::string name, Color color, int count, float spread) {
+  const Ref<Node> effect = NewNode(std::move(name), parent);
+  const Ref<ParticleEmitter> emitter = effect->Add<ParticleEmitter>();
+  emitter->sortingOrder = kOverlaySortingOrder + 1;
+  ParticleSettings& settings = emitter->system.settings;
+  settings.duration = 0.1F;
+  settings.bursts = {{0, count}};
+  settings.lifetime = {0.4F, 0.8F};
+  settings.speed = {2.5F, 5.5F};
+  settings.spreadAngle = spread;
+  settings.drag = 0.04F;
+  settings.startSize = {0.14F, 0.28F};
+  settings.sizeOverLife = Curve::Line(1, 0.1F);
+  settings.startColor = color;
+  settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
+  settings.sprite = Sprite("bubbles/sparkle");
+  effect->SetActive(false);
+  return effect;
+}
+
+// The moving parts and effects of the kinds that fire instead of matching, and of the clone.
+void AddSpecialParts(Ref<Node> root, BubbleType kind, Ref<BubbleManager> bubble) {
+  const Ref<Node> visual = bubble->mySpriteTransform;
+  const Color fire{1.0F, 0.55F, 0.15F, 1};
+  switch (kind) {
+    case MINI_BOMB: {
+      const Ref<MiniBombBubbleHandler> bomb = root->Add<MiniBombBubbleHandler>();
+      bomb->miniBombSprite = visual;
+      const Ref<Node> sparks = SpecialBurst(root, "Sparks", Color{1, 0.9F, 0.4F, 1}, 0, 40);
+      sparks->SetLocalPosition({0.12F, 0.2F, 0});
+      const Ref<ParticleEmitter> fuse = sparks->Get<ParticleEmitter>();
+      fuse->system.settings.isLooping = true;
+      fuse->system.settings.duration = 1;
+      fuse->system.settings.ratePerSecond = 14;
+      fuse->system.settings.speed = {0.4F, 0.9F};
+      fuse->system.settings.startSize = {0.04F, 0.08F};
+      fuse->system.settings.lifetime = {0.2F, 0.35F};
+      sparks->SetActive(true);
+      bomb->sparks = sparks;
+      bomb->bombEffect = SpecialBurst(root, "Blast", fire, 30, 180);
+      bomb->bombBreakEffect = SpecialBurst(root, "Shards", Color{0.35F, 0.3F, 0.45F, 1}, 12, 180);
+      break;
+    }
+    case LINE_BURST: {
+      const Ref<LineBurstBubbleHandler> burst = root->Add<LineBurstBubbleHandler>();
+      burst->rocketAll = visual;
+      const Ref<Node> effect = NewNode("Rockets Effect", root);
+      const Ref<Node> left = SpecialBurst(effect, "Left", fire, 18, 10);
+      left->SetLocalAngles({0, 0, 90});
+      left->SetActive(true);
+      const Ref<Node> right = SpecialBurst(effect, "Right", fire, 18, 10);
+      right->SetLocalAngles({0, 0, -90});
+      right->SetActive(true);
+      effect->SetActive(false);
+      burst->lineBurstEffect = effect;
+      break;
+    }
+    case FIRE_ARROW: {
+      const Ref<FireArrowBubbleHandler> arrow = root->Add<FireArrowBubbleHandler>();
+      const Ref<Node> rocket = NewNode("Rocket", visual);
+      const Ref<SpriteRenderer> sprite = rocket->Add<SpriteRenderer>();
+      sprite->sprite = Sprite("bubbles/fire_arrow_rocket");
+      sprite->size = {kDrawnSize, kDrawnSize};
+      sprite->sortingOrder = kOverlaySortingOrder;
+      arrow->rocket = rocket;
+      arrow->bubble = visual;
+      arrow->rocketSprite = sprite;
+      arrow->staticRocket = "bubbles/fire_arrow_rocket";
+      arrow->dynamicSprite = "bubbles/fire_arrow_rocket_spin";
+      arrow->fireArrowEffect = SpecialBurst(root, "Fire", fire, 24, 180);
+      const Ref<Node> flame = SpecialBurst(root, "Flying Rocket", fire, 0, 20);
+      const Ref<ParticleEmitter> trail = flame->Get<ParticleEmitter>();
+      trail->system.settings.isLooping = true;
+      trail->system.settings.ratePerSecond = 60;
+      trail->system.settings.speed = {0.2F, 0.6F};
+      const Ref<SpriteRenderer> head = flame->Add<SpriteRenderer>();
+      head->sprite = Sprite("bubbles/fire_arrow_rocket_spin");
+      head->size = {kDrawnSize, kDrawnSize};
+      head->sortingOrder = kOverlaySortingOrder + 1;
+      arrow->rocketEffect = flame;
+      bubble->connectedFireArrow = arrow;
+      break;
+    }
+    case CLONE: {
+      const Ref<CloneBubbleHandler> clone = root->Add<CloneBubbleHandler>();
+      const Ref<Node> ring = NewNode("Rotator", visual);
+      const Ref<SpriteRenderer> sprite = ring->Add<SpriteRenderer>();
+      sprite->sprite = Sprite("bubbles/clone_ring");
+      sprite->size = {kDrawnSize, kDrawnSize};
+      sprite->sortingOrder = kOverlaySortingOrder;
+      clone->clonerotator = ring;
+      clone->cloneEffect = SpecialBurst(root, "Clone Effect", kWhite, 20, 180);
+      clone->redColorEffect = ShadeOf(RED)->mid;
+      clone->blueColorEffect = ShadeOf(BLUE)->mid;
+      clone->greenColorEffect = ShadeOf(GREEN)->mid;
+      clone->yellowColorEffect = ShadeOf(YELLOW)->mid;
+      clone->cyanColorEffect = ShadeOf(CYAN)->mid;
+      clone->blackColorEffect = ShadeOf(BLACK)->mid;
+      break;
+    }
+    default: break;
+  }
+}
+
+// The balls that fly through the grid as triggers keep a feeler for the walls, so bank shots still bounce.
+Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
+  const Ref<Node> feeler = NewNode("Wall Feeler", root);
+  feeler->SetLayer(FieldLayer::kWallFeeler);
+  feeler->Add<BounceManager>()->connectedBubbleManager = root->Get<BubbleManager>();
+  return feeler->Add<CircleCollider2D>(kColliderRadius);
+}
+
+void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
+  switch (kind) {
+    case FIREBALL: root->Add<Fireball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEELBALL: root->Add<Steelball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
+    case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SHOOTING_STAR: {
+      const Ref<DiscoBall> star = root->Add<DiscoBall>();
+      star->explodeEffect = BoosterSparksTemplate();
+      for (const BubbleType colour : {RED, GREEN, BLUE, YELLOW, BLACK, CYAN}) {
+        star->colourEffects[colour] = ColourSparksTemplate(LookOfKind(colour).explosionColor);
+      }
+      star->whiteEffect = ColourSparksTemplate(kWhite);
+      break;
+    }
+    case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
+    default: break;
+  }
+}
+
 void BuildBubble(Ref<Node> root, BubbleType kind) {
   const BubbleLook& look = LookOfKind(kind);
   root->SetName(std::string(BubbleTypeName(kind)));
@@ -176,8 +316,11 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
     bubble->feverTrailsParents[i]->SetActive(false);
   }
 
+  AddSpecialParts(root, kind, bubble);
+
   // Grid kinds carry their grid half from the start; a ball gets one when it lands.
   if (IsGridKind(kind)) root->Add<GridMember>();
+  AddBoosterBallParts(root, kind);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "grid/grid_manager.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
@@ -93,6 +94,10 @@ void CannonManager::StartBonusStage() {
   if (const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance) {
     ui->FadeStarsPanel(true);
     ui->FadeTopRightPanel(true);
+  }
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    bar->ShowHideBoosters(false);
+    bar->ShowHideBoostersCancel(false, false);
   }
   ShowHideRainbowBall(false);
   ShowHideArrowsParent(false);

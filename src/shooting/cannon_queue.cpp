@@ -10,6 +10,7 @@
 #include "grid/grid_member.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/tutorials.h"
 #include "services/audio/audio_custom_manager.h"
@@ -203,6 +204,9 @@ void CannonManager::LoadBall(bool isLoadNextBall, float nextBallToCurrentSpeed, 
     }
     isLoadNeroOrb = false;
     currentBubbleToShoot = CreateABubble(loadedPlace, loadedScale, true, BubbleType::NERO_ORB, false);
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+      bar->ShowHideNeroOrbFiller(false);
+    }
   } else {
     int slot = 2;
     if (isPuzzle && !isBonus) {
@@ -452,6 +456,10 @@ void CannonManager::CreateConfetti() {
 
 void CannonManager::ResetNeroXP() {
   currentNeroXP = 0;
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    bar->UpdateNeroFill(0, false);
+    bar->ShowHideNeroOrbFiller(true);
+  }
   const Ref<GameManager> game = GameManager::Instance;
   if (!game || !game->_LevelInfo) return;
   const LevelInfo& level = *game->_LevelInfo;
@@ -464,6 +472,9 @@ void CannonManager::ResetNeroXP() {
 void CannonManager::AddNeroXP(float val, bool isLoadBallAfterUpdating) {
   if (currentNeroXP >= neroOrbXPNeeded) return;
   currentNeroXP += val;
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance; bar && neroOrbXPNeeded > 0) {
+    bar->UpdateNeroFill(currentNeroXP / neroOrbXPNeeded, true);
+  }
   if (currentNeroXP >= neroOrbXPNeeded) {
     isLoadNeroOrb = true;
     // Firing the party ball then costs nothing in the end.

@@ -3,8 +3,10 @@
 //
 // - every file loads without a single warning, and each list runs 1.json, 2.json, ... without a gap;
 // - the grid is 7 to 11 wide and 1 to 30 tall, one grid row to a line of the file;
-// - tiles are EMPTY or a plain colour, an odd row ends in DUMMY and DUMMY stands nowhere else, and there are
-//   exactly Grid_Width x Grid_Height of them;
+// - tiles are EMPTY, a plain colour or a grid special that lays out on an ordinary grid (locked and two-colour
+//   bubbles, clones, explosives, unbreakables), an odd row ends in DUMMY and DUMMY stands nowhere else, and there
+//   are exactly Grid_Width x Grid_Height of them;
+// - a bird level carries at least one bird;
 // - the starting balls are plain colours;
 // - every bubble hangs from the top row through its neighbours, so nothing drops before the first shot;
 // - winnable in principle: at least two shots for every colour on the grid (each colour needs a shot of its own
@@ -29,6 +31,14 @@ namespace {
 constexpr int kMinAuthoredWidth = 7;
 constexpr int kMaxAuthoredWidth = 11;
 constexpr int kMaxAuthoredHeight = 30;
+
+// What an ordinary grid lays out: plain, locked and two-colour bubbles and the specials that hang like them.
+bool IsAuthoredGridKind(BubbleType kind) {
+  if (IsPlainColor(kind) || IsLockBubble(kind) || IsExplosiveGridBubble(kind)) return true;
+  if (kind == BubbleType::CLONE || kind == BubbleType::UNBREAKABLE) return true;
+  const BubbleColors colours = ColorsOf(kind);
+  return colours.first != BubbleType::EMPTY && colours.second != BubbleType::EMPTY && colours.first != colours.second;
+}
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -73,8 +83,9 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
         problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
       }
       if (isDummyCell) continue;
-      if (kind != BubbleType::EMPTY && !IsPlainColor(kind)) {
-        problems.push_back(fmt::format("row {} column {}: {} is not a plain colour", r, c, BubbleTypeName(kind)));
+      if (kind != BubbleType::EMPTY && !IsAuthoredGridKind(kind)) {
+        problems.push_back(
+            fmt::format("row {} column {}: {} is not laid out on this grid", r, c, BubbleTypeName(kind)));
       }
       if (IsPlainColor(kind)) colours.insert(kind);
       cells[static_cast<size_t>(r)].push_back(kind);
@@ -119,6 +130,8 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
   }
 
   if (colours.empty()) problems.push_back("the grid holds no bubble");
+  const bool hasBird = std::ranges::any_of(level.Tiles, [](const TileData& tile) { return tile.isBirds; });
+  if (level.gameMode == GameMode::FREE_THE_BIRDS && !hasBird) problems.push_back("a bird level without a bird");
   if (level.shotsCount < 2 * static_cast<int>(colours.size())) problems.push_back("too few shots for the colours");
   if (static_cast<int>(level.startingBubbles.size()) > level.shotsCount) {
     problems.push_back("more starting balls than shots");
@@ -182,11 +195,21 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
   const std::vector<std::string> dummyProblems = Problems(dummy);
   ASSERT_FALSE(dummyProblems.empty());
   EXPECT_EQ(dummyProblems[0], "row 1 column 5: DUMMY belongs at the end of odd rows only");
-  EXPECT_EQ(dummyProblems[1], "row 1 column 5: DUMMY is not a plain colour");
+  EXPECT_EQ(dummyProblems[1], "row 1 column 5: DUMMY is not laid out on this grid");
   EXPECT_EQ(dummyProblems[2], "row 1 column 6: DUMMY belongs at the end of odd rows only");
   std::string shots = good;
   shots.replace(shots.find("4"), 1, "3");
   EXPECT_EQ(Problems(shots), std::vector<std::string>{"too few shots for the colours"});
+  // Specials that hang like bubbles are fine; a pivot needs a turning grid, and a bird level a bird.
+  std::string specials = good;
+  specials.replace(specials.find("1, 1, 1, 2"), 10, "44, 45, 1, {\"BubbleType\": 2, \"isCloud\": true}");
+  EXPECT_TRUE(Problems(specials).empty());
+  std::string pivot = good;
+  pivot.replace(pivot.find("1, 1, 1, 2"), 10, "38, 1, 1, 2");
+  EXPECT_EQ(Problems(pivot), std::vector<std::string>{"row 0 column 0: ROTATOR_CENTER is not laid out on this grid"});
+  std::string birds = good;
+  birds.insert(birds.find("\"Grid_Width\""), "\"gameMode\": 1, ");
+  EXPECT_EQ(Problems(birds), std::vector<std::string>{"a bird level without a bird"});
   std::string oneLine = good;
   oneLine.erase(oneLine.find("\n                1, 1"), 17);
   EXPECT_EQ(Problems(oneLine), std::vector<std::string>{"the tiles are not one grid row to a line"});
