@@ -238,8 +238,15 @@ TEST_F(Multipliers, BlocksShownInPairsAreAllRemovedAndANewPairComesWhenBothAreGo
   EXPECT_NE(spawner->currentShownMultipliers[1], second);
 }
 
+// A full blue row and red balls: no shot ends the level.
 class StarFloor : public LevelScene {
  protected:
+  StarFloor()
+      : LevelScene([] {
+          auto level = PlainLevel();
+          for (TileData& tile : level->Tiles) tile.BubbleType = BubbleType::BLUE;
+          *LevelsLibraryManager::Instance->LV5Levels = {level, PlainLevel()};
+        }) {}
   // A touch held on a line from the barrel, `degrees` off the vertical to the right, then lifted.
   void Fire(float degrees) {
     for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
@@ -257,6 +264,7 @@ class StarFloor : public LevelScene {
 TEST_F(StarFloor, LowBankShotsPassOverTheRampsToTheWall) {
   const float wall = GridManager::Instance->RightWall->Position().x;
   for (const float degrees : {50.0F, 60.0F}) {
+    for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
     const Ref<BubbleManager> shot = CannonManager::Instance->currentBubbleToShootManager;
     ASSERT_TRUE(shot) << degrees;
     Fire(degrees);
