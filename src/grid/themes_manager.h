@@ -5,6 +5,7 @@
 //   if (const ThemeSOS* theme = ThemesManager::Instance->GetThemeAtLevel(level)) arrow->sprite = ...;
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace popcomb {
 
@@ -47,6 +49,8 @@ class ThemesManager final : public Component {
   int maxThemes = 0;
   bool isUseSpecificTheme = false;
   ThemeSOS specificTheme;
+  // The sky effects a theme may name, set with the scene.
+  std::map<std::string, Template> skyEffectTemplates;
 
   void OnWake() override;
   void OnDestroy() override;

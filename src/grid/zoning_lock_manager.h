@@ -13,6 +13,9 @@ namespace popcomb {
 class Label;
 class SpriteRenderer;
 
+// The bubbles to collect for a zone's lock: a share of the bubbles the zone was built with, plus a fixed extra.
+int ZoningLockCount(float percentage, int zoneBubbles, int extra);
+
 class ZoningLockManager final : public Component {
  public:
   Ref<Node> finishWord;

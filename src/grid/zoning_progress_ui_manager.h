@@ -9,13 +9,13 @@
 
 namespace popcomb {
 
-class Progress;
+class Image;
 
 // One segment of the bar, and the separator after it.
 class ZoningPhaseUIManager final : public Component {
  public:
   Ref<Node> myDots;
-  std::vector<Ref<Progress>> imagesFillers;
+  std::vector<Ref<Image>> imagesFillers;
 
   void HideDots();
   void ResetFill();
@@ -34,6 +34,10 @@ class ZoningProgressUIManager final : public Component {
 
   void InitZoningProgressUIManager(int levelPhasesCount);
   void ProgressToPhase(int phaseReachedIndex);
+
+ private:
+  // The segments in use on this level.
+  int _segments = 0;
 };
 
 }  // namespace popcomb

@@ -11,6 +11,10 @@
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
 #include "grid/grid_manager.h"
+#include "grid/themes_manager.h"
+#include "grid/zoning_images_manager.h"
+#include "grid/zoning_progress_ui_manager.h"
+#include "shooting/tap_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -137,6 +141,14 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
   if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
+  if (isZoningLevel) ReadZoningLockData();
+  if (!isAdditive) {
+    if (ZoningImagesManager::Instance) ZoningImagesManager::Instance->InitZoningImagesManager();
+    const int phases = _OriginalLevelInfo ? static_cast<int>(_OriginalLevelInfo->levelPhases.size()) : 0;
+    if (ZoningProgressUIManager::Instance)
+      ZoningProgressUIManager::Instance->InitZoningProgressUIManager(isPuzzleLevel ? phases : phases + 1);
+    if (ThemesManager::Instance) ThemesManager::Instance->ApplyLevelTheme();
+  }
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -154,6 +166,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       cannon->TurnOffCannon();
     }
   }
+  if (TapManager::Instance) TapManager::Instance->InitTapManager();
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (SwapBallTutorialManager::Instance) SwapBallTutorialManager::Instance->InitSwapBallTutorialManager();
   if (isAdditive) return;

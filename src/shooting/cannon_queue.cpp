@@ -6,7 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "grid/grid_manager.h"
+#include "grid/themes_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
@@ -121,6 +123,12 @@ void CannonManager::InitCannonManager(bool isAdditive) {
   if (!game || !game->_LevelInfo) return;
   const LevelInfo& level = *game->_LevelInfo;
   const bool isPuzzle = game->isPuzzleLevel;
+  // With themes on, the aim arrow wears the level's theme; with none loaded it keeps its own picture.
+  if (const Ref<ThemesManager> themes = ThemesManager::Instance;
+      themes && arrowSprite && ABManager::ThemesConfig().ThemesConfigEnabled) {
+    const ThemeSOS* theme = themes->GetThemeAtLevel(game->currentLevel);
+    if (theme && Sprite::Exists(theme->arrowSprite)) arrowSprite->sprite = Sprite(theme->arrowSprite);
+  }
   const auto showPuzzleParts = [this, isPuzzle] {
     for (const int button : {0, 2, 3}) {
       if (switchBubblesButtons[button]) switchBubblesButtons[button]->SetActive(isPuzzle);
