@@ -6,10 +6,12 @@
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
+#include "grid/modes_view.h"
 #include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
+#include "play/in_game_ui_manager.h"
 #include "play/in_game_ui_manager_view.h"
 #include "play/level_effects_view.h"
 #include "services/localization/language_popup_view.h"
@@ -52,7 +54,8 @@ void BuildGameScene() {
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
   BuildLevelSky(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
+  const Ref<InGameUIManager> display =
+      BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
@@ -69,6 +72,7 @@ void BuildGameScene() {
   flow->bubbleExplosionEffect = PopRingTemplate();
   flow->bubbleExplosionEffectWithCircular = PopRingTemplate();
   flow->iceExplodeEffect = IceShardsTemplate();
+  BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
 }
 
 }  // namespace popcomb

@@ -187,7 +187,8 @@ Routine GridManager::GhostLogic() {
   // The ghost must be able to climb at least one row.
   bool isCanClimb = false;
   for (int c = 0; c < columns && !isCanClimb; ++c) {
-    if (CheckInIndexValidRange(c, ghostNode->r - 1) && !FindPath(ghostNode->c, ghostNode->r, c, ghostNode->r - 1).empty())
+    if (CheckInIndexValidRange(c, ghostNode->r - 1) &&
+        !FindPath(ghostNode->c, ghostNode->r, c, ghostNode->r - 1).empty())
       isCanClimb = true;
   }
   if (!isCanClimb) {
@@ -204,7 +205,8 @@ Routine GridManager::GhostLogic() {
       if (r < ghostNode->r) currentRowNodes.push_back(&gridNodes.At(c, r));
     }
     if (currentRowNodes.empty()) continue;
-    for (PathNode* candidate : currentRowNodes) candidate->distanceToGhost = CalculateDistanceCost(*ghostNode, *candidate);
+    for (PathNode* candidate : currentRowNodes)
+      candidate->distanceToGhost = CalculateDistanceCost(*ghostNode, *candidate);
     std::stable_sort(currentRowNodes.begin(), currentRowNodes.end(),
                      [](const PathNode* a, const PathNode* b) { return a->distanceToGhost < b->distanceToGhost; });
     for (PathNode* candidate : currentRowNodes) {
@@ -237,7 +239,6 @@ Routine GridManager::WaitForGhostCalculation() {
     Tween(cannon->node).MoveY(flyCameraEndPosition->Position().y, kCannonToEndSeconds).Ease(Ease::Linear);
   }
   if (ghost) ghost->FlyAway();
-  UpdateSpiderWebList(true, true);
   ForceClearARow(0, false);
   if (GameManager::Instance) GameManager::Instance->BubbleGridFinished();
 }

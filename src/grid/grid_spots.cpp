@@ -121,7 +121,8 @@ void GridManager::CreateGenericSpots() {
     int dc;
     int dr;
   };
-  constexpr Step kSteps[] = {{0, 1, 1, 0}, {0, -1, -1, 0}, {-1, -1, 0, -1}, {1, -1, 0, 1}, {1, 1, 1, 1}, {-1, 1, 1, -1}};
+  constexpr Step kSteps[] = {{0, 1, 1, 0},  {0, -1, -1, 0}, {-1, -1, 0, -1},
+                             {1, -1, 0, 1}, {1, 1, 1, 1},   {-1, 1, 1, -1}};
   gridGenericSpotsReference.clear();
   for (const Step step : kSteps) {
     const Ref<Node> spotNode = Instantiate(genericSpotTemplate, reference);

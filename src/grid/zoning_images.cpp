@@ -82,7 +82,8 @@ void ZoningImagesManager::ReadImages() {
   for (size_t i = 0; i < myZoningFakeWallAdaptor.size(); ++i) {
     const Ref<ZoningFakeWallAdaptor> adaptor = myZoningFakeWallAdaptor[i];
     if (!adaptor) continue;
-    const bool isShown = i < mySpriteRenderers.size() && mySpriteRenderers[i] && mySpriteRenderers[i]->node->IsActiveSelf();
+    const bool isShown =
+        i < mySpriteRenderers.size() && mySpriteRenderers[i] && mySpriteRenderers[i]->node->IsActiveSelf();
     adaptor->node->SetActive(isShown);
     if (isShown) adaptor->AdaptWall();
   }
@@ -166,8 +167,10 @@ void ZoningProgressUIManager::InitZoningProgressUIManager(int levelPhasesCount) 
 void ZoningProgressUIManager::ProgressToPhase(int phaseReachedIndex) {
   if (!phasesGrid) return;
   phasesGrid->SetActive(true);
-  if (phaseReachedIndex > 0 && phaseReachedIndex - 1 < _segments) zoningPhases[static_cast<size_t>(phaseReachedIndex - 1)]->Fill(false);
-  if (phaseReachedIndex >= 0 && phaseReachedIndex < _segments) zoningPhases[static_cast<size_t>(phaseReachedIndex)]->Fill(true);
+  if (phaseReachedIndex > 0 && phaseReachedIndex - 1 < _segments)
+    zoningPhases[static_cast<size_t>(phaseReachedIndex - 1)]->Fill(false);
+  if (phaseReachedIndex >= 0 && phaseReachedIndex < _segments)
+    zoningPhases[static_cast<size_t>(phaseReachedIndex)]->Fill(true);
   phasesGrid->SetLocalScale({1, 0, 1});
   Tween(phasesGrid).ScaleY(1, kBarGrowSeconds).Ease(Ease::OutBack).Delay(kBarGrowDelay).OnComplete([this] {
     Tween(phasesGrid).ScaleY(0, kBarGrowSeconds).Ease(Ease::OutBack).Delay(kBarShrinkDelay).OnComplete([this] {

@@ -77,8 +77,10 @@ void ZoningLockManager::InitZoningLockManager(int count, bool /*isShowFinish*/) 
       .Ease(Ease::OutBack)
       .Delay(kArriveDelay)
       .OnComplete([this] {
-        Tween(node).LocalMoveY(positionInSideCanon + kHoverHeight, kHoverSeconds).Ease(Ease::Linear).Loops(kEndless,
-                                                                                                          Loop::Yoyo);
+        Tween(node)
+            .LocalMoveY(positionInSideCanon + kHoverHeight, kHoverSeconds)
+            .Ease(Ease::Linear)
+            .Loops(kEndless, Loop::Yoyo);
         if (const Ref<GameManager> flow = GameManager::Instance) flow->isCanCountInLock = true;
         _watchCR = StartRoutine(WatchDistanceToFinishLine());
       });

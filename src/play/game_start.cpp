@@ -14,7 +14,6 @@
 #include "grid/themes_manager.h"
 #include "grid/zoning_images_manager.h"
 #include "grid/zoning_progress_ui_manager.h"
-#include "shooting/tap_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -26,6 +25,7 @@
 #include "services/sdk/orvane.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
+#include "shooting/tap_manager.h"
 
 namespace popcomb {
 
