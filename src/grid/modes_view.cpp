@@ -30,9 +30,10 @@ constexpr int kPictureSortingOrder = -5;
 constexpr float kMarkerSize = 0.56F;
 constexpr float kMarkerRadius = 0.26F;
 constexpr float kSnapSpotRadius = 0.12F;
-constexpr float kPlaneSize = 0.9F;
-constexpr float kFanSize = 0.42F;
-constexpr Vec2 kLockSize{1.6F, 1.8F};
+constexpr float kPlaneSize = 0.62F;
+constexpr float kFanSize = 0.3F;
+constexpr Vec2 kLockSize{1.1F, 1.25F};
+constexpr float kLockAboveCannon = 2.6F;
 constexpr float kLockTextScale = 5.04F / 1080;
 constexpr Vec2 kLockTextSize{300, 140};
 // Picture slots of the zone pictures, and segments of the phase bar: enough for the longest level.
@@ -99,6 +100,8 @@ Template ZoningLockTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Zone Lock");
     const Ref<ZoningLockManager> lock = root->Add<ZoningLockManager>();
+    // It hangs between the cannon and the lowest bubbles, where the view shows it.
+    lock->positionInSideCanon = kLockAboveCannon;
     const Ref<Node> glow = root->AddChild("Unlock Effect", {0, 0, 0.05F});
     AddSprite(glow, "modes/unlock_glow", kLockSize * 1.4F, kLockSortingOrder - 1);
     lock->unlockEffect = glow;

@@ -44,7 +44,7 @@ float CeilingLineY() {
 
 void SetLabel(const Ref<Node>& text, int count) {
   if (!text) return;
-  if (const Ref<Label> label = text->Get<Label>()) label->text = std::to_string(count);
+  if (const Ref<Label> label = text->GetInChildren<Label>()) label->text = std::to_string(count);
 }
 
 }  // namespace
