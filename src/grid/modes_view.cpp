@@ -77,7 +77,7 @@ Template PlacementSpotTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Placement Spot");
     root->SetLayer(FieldLayer::kSnapSpot);
-    root->SetLocalPosition({0, 0, -0.2F});
+
     const Ref<BubblePlacement> spot = root->Add<BubblePlacement>();
     spot->mySprite = AddSprite(root, "modes/placement_ring", Vec2(kMarkerSize), kMarkerSortingOrder);
     const Ref<Node> dot = root->AddChild("Colour");

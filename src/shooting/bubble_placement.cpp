@@ -1,6 +1,8 @@
 // A placement marker's look under the finger, and the hop it asks the cannon for.
 #include "shooting/bubble_placement.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/collider2d.h"
@@ -13,6 +15,7 @@ namespace popcomb {
 namespace {
 
 constexpr float kTintSeconds = 0.2F;
+constexpr float kParallel = 1e-6F;
 
 }  // namespace
 
@@ -32,11 +35,14 @@ void BubblePlacement::OnPointerDown() {
 
 void BubblePlacement::OnPointerUp() {
   bool isOver = false;
+  // The touch's point on the field's plane, as the world's pointer sees it.
   if (const Ref<Camera> camera = Camera::Main()) {
-    const Ref<CannonManager> cannon = CannonManager::Instance;
-    const Vec3 point = camera->ScreenToWorld(Input::TouchPosition(), cannon ? cannon->CameraTouchZ2D : 0);
-    for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(Vec2(point))) {
-      if (hit->node == node) isOver = true;
+    const Ray ray = camera->ScreenRay(Input::TouchPosition());
+    if (std::abs(ray.direction.z) > kParallel) {
+      const Vec3 point = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
+      for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(Vec2(point))) {
+        if (hit->node == node) isOver = true;
+      }
     }
   }
   Release(isOver);
