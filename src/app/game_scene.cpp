@@ -53,9 +53,10 @@ void BuildGameScene() {
   const Ref<GridManager> grid = BuildGridRig(level);
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
-  BuildLevelSky(cannon->myCameras);
+  FrameLevelCameras(cannon->myCameras);
   const Ref<InGameUIManager> display =
-      BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon));
+      BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
+                    cannon->secondBallPosition);
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();

@@ -1,5 +1,5 @@
-// The sky behind the field: a picture far behind the grid, hung from each of the level's cameras and seen by that
-// camera alone, drawn before everything else.
+// How the level's cameras frame the field, and the sky behind it: a picture far behind the grid, hung from each
+// camera and seen by that camera alone, drawn before everything else.
 #include "app/game_scene_view.h"
 
 #include <cmath>
@@ -16,13 +16,16 @@ constexpr int kFirstSkyLayer = 20;
 // widening of the view never shows its edge.
 constexpr float kSkyDistance = 40;
 constexpr float kSkyOverfill = 1.15F;
-// Wide enough for a 3:4 window.
+// The field's width fills a 9:16 view; a narrower window keeps that width and sees more above and below, down to
+// 9:21. The sky is wide enough for a 3:4 window and tall enough for a 9:21 one.
+constexpr float kFieldAspect = 9.0F / 16;
+constexpr float kNarrowestAspect = 9.0F / 21;
 constexpr float kSkyAspect = 3.0F / 4;
 constexpr int kSkySortingOrder = -1000;
 
 }  // namespace
 
-void BuildLevelSky(const std::vector<Ref<Camera>>& cameras) {
+void FrameLevelCameras(const std::vector<Ref<Camera>>& cameras) {
   LayerMask skies = 0;
   for (size_t i = 0; i < cameras.size(); ++i) skies |= MaskOf(kFirstSkyLayer + static_cast<int>(i));
   for (size_t i = 0; i < cameras.size(); ++i) {
@@ -30,6 +33,7 @@ void BuildLevelSky(const std::vector<Ref<Camera>>& cameras) {
     if (!camera) continue;
     const int layer = kFirstSkyLayer + static_cast<int>(i);
     camera->layers = (camera->layers & ~skies) | MaskOf(layer);
+    camera->minAspect = kFieldAspect;
     const float height = camera->projection == Projection::Perspective
                              ? 2 * kSkyDistance * std::tan(Radians(camera->fieldOfView) / 2)
                              : 2 * camera->size;
@@ -37,7 +41,7 @@ void BuildLevelSky(const std::vector<Ref<Camera>>& cameras) {
     sky->SetLayer(layer);
     const Ref<SpriteRenderer> picture = sky->Add<SpriteRenderer>();
     picture->sprite = Sprite("play/level_sky");
-    picture->size = Vec2(height * kSkyAspect, height) * kSkyOverfill;
+    picture->size = Vec2(height * kSkyAspect, height * kFieldAspect / kNarrowestAspect) * kSkyOverfill;
     picture->sortingOrder = kSkySortingOrder;
   }
 }

@@ -7,7 +7,7 @@
 
 namespace popcomb {
 
-// The sky behind the field, for each of the level's cameras.
-void BuildLevelSky(const std::vector<Ref<Camera>>& cameras);
+// Fits the field's width to each of the level's cameras on any window shape, and hangs the sky behind it.
+void FrameLevelCameras(const std::vector<Ref<Camera>>& cameras);
 
 }  // namespace popcomb

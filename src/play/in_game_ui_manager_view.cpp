@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/transitions.h"
 #include "kit/kit.h"
+#include "play/follow_in_field.h"
 #include "play/in_game_ui_manager.h"
 #include "play/tutorials_view.h"
 
@@ -93,20 +94,6 @@ void WorldTextTemplate(Ref<Node> root) {
   root->Add<RisingText>();
 }
 
-// Keeps a display element on the screen point of a place in the field, which may climb or be seen from another
-// camera.
-class FollowInField final : public Component {
- public:
-  Ref<Node> place;
-
-  void OnLateFrame() override {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<RectTransform> rect = node->Get<RectTransform>();
-    if (!camera || !place || !rect) return;
-    rect->SetAnchoredPosition(Vec2(camera->WorldToScreen(place->Position())));
-  }
-};
-
 Ref<Node> Counter(Ref<Node> parent, const char* icon, const char* name, Vec2 position, Ref<Label>& label) {
   Kit::PillParts pill =
       Kit::Pill(parent, Sprite(icon), "0", Kit::WithoutPlus, Kit::kPillSize, name + std::string("Panel"));
@@ -125,7 +112,7 @@ Ref<Node> ObjectiveText(Ref<Node> plate, const char* name, const char* text) {
 
 }  // namespace
 
-Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<Node> movesPlace) {
+Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<Node> movesPlace, Ref<Node> swapPlace) {
   const Ref<Canvas> canvas = NewCanvas("InGameUI", 5, parent);
   // Touches between the panels reach the field below.
   const Ref<Node> root = canvas->node;
@@ -244,7 +231,7 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   ui->handUI = hand->node;
   hand->node->SetActive(false);
 
-  BuildTutorials(root);
+  BuildTutorials(root, swapPlace);
 
   // The floating text of the field, copied at world places.
   const Ref<Node> texts = NewNode("WorldTexts", worldParent);

@@ -9,8 +9,8 @@ namespace popcomb {
 
 class InGameUIManager;
 
-// The display's canvas goes under `parent`; the floating texts live in the world under `worldParent`, and the
-// moves stand on the screen where `movesPlace` is in the field.
-Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<Node> movesPlace);
+// The display's canvas goes under `parent`; the floating texts live in the world under `worldParent`, the moves
+// stand on the screen where `movesPlace` is in the field, and the swap tutorial points where `swapPlace` is.
+Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<Node> movesPlace, Ref<Node> swapPlace);
 
 }  // namespace popcomb

@@ -3,6 +3,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "kit/kit.h"
+#include "play/follow_in_field.h"
 #include "play/tutorials.h"
 
 namespace popcomb {
@@ -42,22 +43,26 @@ struct Guide {
   Ref<Node> highlighter;
 };
 
-Guide Panel(Ref<Node> uiRoot, const char* name, const Anchors& anchors, Vec2 target, const char* note) {
+// `place`, when given, is the place in the field that the ring and the hand stay on.
+Guide Panel(Ref<Node> uiRoot, const char* name, const Anchors& anchors, Vec2 target, const char* note,
+            Ref<Node> place = {}) {
   const Ref<Node> panel = NewPanel(uiRoot, Anchors::Stretch(), Vec2(0), Vec2(0), name);
-  const Ref<Image> ring = NewImage(panel, Sprite("play/highlight_ring"), anchors, Vec2(kRingSize), target);
+  const Ref<Node> spot = NewPanel(panel, anchors, Vec2(0), target, "Spot");
+  if (place) spot->Add<FollowInField>()->place = place;
+  const Ref<Image> ring = NewImage(spot, Sprite("play/highlight_ring"), Anchors::Center(), Vec2(kRingSize), Vec2(0));
   ring->raycastTarget = false;
   Tween(ring->node).Scale(1.12F, 0.6F).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   const Ref<Image> plate = NewImage(panel, Sprite("kit/title_plate"), Anchors::Bottom(), kNoteSize, kNotePosition);
   plate->raycastTarget = false;
   Kit::Text(plate->node, note, Kit::OnColour(Kit::kBodySize, Kit::Palette::kBrown), kNoteSize - Vec2(60, 30));
-  const Ref<Node> hand = Hand(panel, anchors, target);
+  const Ref<Node> hand = Hand(spot, Anchors::Center(), Vec2(0));
   panel->SetActive(false);
   return {panel, hand, ring->node};
 }
 
 }  // namespace
 
-void BuildTutorials(Ref<Node> uiRoot) {
+void BuildTutorials(Ref<Node> uiRoot, Ref<Node> swapPlace) {
   const Ref<Node> tutorials = NewPanel(uiRoot, Anchors::Stretch(), Vec2(0), Vec2(0), "Tutorials");
 
   const Ref<Node> nero = NewPanel(tutorials, Anchors::Stretch(), Vec2(0), Vec2(0), "NeroOrbTutorial");
@@ -69,7 +74,7 @@ void BuildTutorials(Ref<Node> uiRoot) {
 
   const Ref<Node> swap = NewPanel(tutorials, Anchors::Stretch(), Vec2(0), Vec2(0), "SwapBallTutorial");
   const Ref<SwapBallTutorialManager> swapTutorial = swap->Add<SwapBallTutorialManager>();
-  const Guide swapGuide = Panel(swap, "Panel", kBottomLeftPoint, kSwapTarget, "Tap the ball to swap it!");
+  const Guide swapGuide = Panel(swap, "Panel", kBottomLeftPoint, kSwapTarget, "Tap the ball to swap it!", swapPlace);
   swapTutorial->tutorialPanel = swapGuide.panel;
   swapTutorial->hand = swapGuide.hand;
   swapTutorial->highlighter = swapGuide.highlighter;

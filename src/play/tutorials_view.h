@@ -6,7 +6,8 @@
 
 namespace popcomb {
 
-// Under the display's canvas root.
-void BuildTutorials(Ref<Node> uiRoot);
+// Under the display's canvas root; the swap tutorial points at the screen point of `swapPlace`, the ball to swap,
+// wherever the window's shape puts it.
+void BuildTutorials(Ref<Node> uiRoot, Ref<Node> swapPlace);
 
 }  // namespace popcomb

@@ -7,9 +7,11 @@
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/in_game_ui_manager.h"
+#include "play/level_pass.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/settings/settings_screens.h"
+#include "shooting/cannon_manager.h"
 #include "tests/play/level_scene.h"
 
 namespace popcomb {
@@ -127,6 +129,15 @@ TEST_F(LevelFlow, PlayStartsAfterTheIntroAndAClearedGridLeadsThroughTheBonusStag
   game.Step(1200);
   EXPECT_EQ(flow->gameState, GameState::Win);
   EXPECT_EQ(flow->_LevelManager->GetCurrentLevelNumber(false), 2);
+}
+
+TEST_F(LevelFlow, AClearingShotThatLandsAfterTheLoseCheckClosedShootingStillReachesTheWinPanel) {
+  // The lose check closed shooting while the last ball flew; that ball then cleared the grid.
+  CannonManager::Instance->isCanShoot = false;
+  flow->BubbleGridFinished();
+  game.Step(1200);
+  EXPECT_EQ(flow->gameState, GameState::Win);
+  EXPECT_TRUE(InGameUIManager::sharedInstance->_uiFrame->IsVisible<LevelPass>());
 }
 
 TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {

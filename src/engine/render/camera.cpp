@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
@@ -27,6 +29,11 @@ float Camera::Aspect() const {
   return view.Height() > 0 ? view.Width() / view.Height() : 1;
 }
 
+float Camera::HeightGrowth() const {
+  const float aspect = Aspect();
+  return minAspect > 0 && aspect > 0 && aspect < minAspect ? minAspect / aspect : 1;
+}
+
 Mat4 Camera::ViewMatrix() const {
   const Mat4 pose = glm::translate(Mat4(1), node->Position()) * glm::mat4_cast(node->Rotation());
   return glm::inverse(pose);
@@ -34,10 +41,14 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
   const float aspect = Aspect();
+  const float growth = HeightGrowth();
   if (projection == Projection::Perspective) {
-    return glm::perspective(Radians(std::clamp(fieldOfView, 0.01F, 179.0F)), aspect, nearPlane, farPlane);
+    const float angle = Radians(std::clamp(fieldOfView, 0.01F, 179.0F));
+    const float grown = std::min(2 * std::atan(std::tan(angle / 2) * growth), Radians(179.0F));
+    return glm::perspective(grown, aspect, nearPlane, farPlane);
   }
-  return glm::ortho(-size * aspect, size * aspect, -size, size, nearPlane, farPlane);
+  const float half = size * growth;
+  return glm::ortho(-half * aspect, half * aspect, -half, half, nearPlane, farPlane);
 }
 
 float Camera::ViewDepth(Vec3 worldPoint) const { return glm::dot(worldPoint - node->Position(), node->Forward()); }
@@ -81,6 +92,7 @@ void Camera::CopyFrom(const Component& original) {
   projection = camera.projection;
   size = camera.size;
   fieldOfView = camera.fieldOfView;
+  minAspect = camera.minAspect;
   nearPlane = camera.nearPlane;
   farPlane = camera.farPlane;
   depth = camera.depth;

@@ -30,6 +30,9 @@ class Camera : public Component {
   float size = 5;
   // Perspective: the vertical angle in degrees.
   float fieldOfView = 60;
+  // A view narrower than this width to height keeps the width it would have at this shape, and sees more height
+  // instead, so that nothing at its sides is cut off; 0 lets the height decide alone.
+  float minAspect = 0;
   float nearPlane = 0.3F;
   float farPlane = 1000;
   // Cameras draw from the lowest depth up; the lowest that draws to the screen is the main camera.
@@ -49,6 +52,8 @@ class Camera : public Component {
   // The rectangle it draws into: screen units for the screen, pixels for a target.
   Rect ViewRect() const;
   float Aspect() const;
+  // How much taller than `size` or `fieldOfView` say the view is, because it is narrower than `minAspect`.
+  float HeightGrowth() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
   Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }

@@ -103,6 +103,31 @@ TEST_F(CameraTest, ARenderTargetIsItsOwnScreen) {
   EXPECT_NEAR(camera->WorldToScreen({10, 5, 0}).x, 200, 1e-3);
 }
 
+TEST_F(CameraTest, AViewNarrowerThanItsMinimumAspectKeepsItsWidth) {
+  // The left edge at depth 10 for a 9:16 view, then for 9:21 (too narrow: same width, more height) and 3:4 (wide
+  // enough: the height decides, as without a minimum).
+  for (const Projection projection : {Projection::Orthographic, Projection::Perspective}) {
+    const Ref<Camera> camera = MakeCamera({0, 0, -10});
+    camera->projection = projection;
+    camera->size = 4;
+    camera->fieldOfView = 60;
+    camera->minAspect = 9.0F / 16;
+    const auto edges = [&](Vec2i pixels) {
+      camera->target = RenderTexture::Create(pixels);
+      const Vec2 size = Vec2(pixels);
+      return Vec2(camera->ScreenToWorld({0, size.y / 2}, 10).x, camera->ScreenToWorld({size.x / 2, size.y}, 10).y);
+    };
+    const Vec2 tall = edges({900, 1600});
+    const Vec2 taller = edges({900, 2100});
+    EXPECT_NEAR(taller.x, tall.x, 1e-3);
+    EXPECT_NEAR(taller.y, tall.y * 21 / 16, 1e-3);
+    const Vec2 wide = edges({900, 1200});
+    EXPECT_NEAR(wide.y, tall.y, 1e-3);
+    EXPECT_NEAR(wide.x, tall.x * 4 / 3, 1e-3);
+    DestroyNow(camera->node);
+  }
+}
+
 TEST_F(CameraTest, TheFieldOfViewTweens) {
   const Ref<Camera> camera = MakeCamera({});
   camera->fieldOfView = 60;
