@@ -54,9 +54,8 @@ void BuildGameScene() {
   const Ref<CannonManager> cannon = BuildCannonRig(level, {.topFrame = grid->topFrame});
   BuildStarFloor(cannon->node);
   FrameLevelCameras(cannon->myCameras);
-  const Ref<InGameUIManager> display =
-      BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
-                    cannon->secondBallPosition);
+  const Ref<InGameUIManager> display = BuildInGameUI(
+      NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon), cannon->secondBallPosition);
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
