@@ -253,6 +253,8 @@ void CannonManager::LoadBall(bool isLoadNextBall, float nextBallToCurrentSpeed, 
   if (projectileLogic && currentBubbleToShootManager) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  // Placement markers wear the colour of the ball they would take.
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
 }
 
 Routine CannonManager::WaitForDelayShotCounter(bool isLoadNextBall, float nextBallToCurrentSpeed,
@@ -350,6 +352,7 @@ void CannonManager::OnClickSwitchBall(int clickedBallNumber) {
   if (currentBubbleToShootManager && projectileLogic) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
   const Ref<Node> marker = SlotMarker(clickedBallNumber);
   if (slot) {
     MoveBallToSlot(slot, marker, kSlotMoveSeconds);
