@@ -1,6 +1,7 @@
 #include "app/installers.h"
 
 #include "app/main_menu_view.h"
+#include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/log.h"
@@ -40,6 +41,7 @@ void ProjectInstaller::Setup() {
   Orvane::UseGameData(FromNew<GameData>());
   FromNew<DifficultyAdapter>();
   BindTemplateCopy<Localization>(LocalizationManagerTemplate);
+  FromNew<BoostersManager>();
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
   FromNew<LevelManager>();

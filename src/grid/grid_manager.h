@@ -273,6 +273,16 @@ class GridManager final : public Component {
   void MakeBridgeExplosion(Ref<GridMember> gm, int numberOfBridgingBalls, bool isGiveStars, bool isFlashBridgesIn,
                            bool isFlashBridgesBack);
 
+  // Booster balls' effects (grid_boosters.cpp).
+  void ExplodeBomb(Vec3 position);
+  void ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles);
+  void ExplodeSingleGridMember(Ref<GridMember> gm, bool isSpawnBall);
+  void LightningBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void FireworkRocketsExploded(const std::vector<Ref<GridMember>>& targets);
+  void DiscoBallExploded(const std::vector<Ref<GridMember>>& targets);
+  void PartyBallExploded(const std::vector<Ref<GridMember>>& targets);
+  Routine WaitForNeroShotEnd();
+
   // Placement spots, the tap-mode shift and snap spots.
   void CreatePlacementSpots();
   void UpdatePlacementSpots();
@@ -318,6 +328,17 @@ class GridManager final : public Component {
   Routine WaitForChainToFinishAfterShotBirdsMode();
 
  private:
+  // Booster removals: empties the member's cell when it still holds it; ends with the forced explosives, or the
+  // ceiling check.
+  void EmptyCellOf(const Ref<GridMember>& member);
+  void FinishBoosterRemoval(const std::vector<Ref<GridMember>>& forced, int n, float highest, float lowest);
+  // Bomb blasts whose pop timing is still in force, and the timing saved before the first of them.
+  int _activeBlasts = 0;
+  float _savedBridgeDelay = 0;
+  float _savedScaleUp = 0;
+  float _savedScaleDown = 0;
+  RoutineHandle _neroShotEnd;
+
   // The pieces of the match rule, in the order DestroyChain runs them.
   struct Chain;
   void CollectExplosives(Chain& chain);

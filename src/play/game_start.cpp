@@ -3,6 +3,7 @@
 #include <bit>
 #include <string>
 
+#include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/core/time.h"
@@ -11,10 +12,14 @@
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
 #include "grid/grid_manager.h"
+#include "grid/themes_manager.h"
+#include "grid/zoning_images_manager.h"
+#include "grid/zoning_progress_ui_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
@@ -26,6 +31,7 @@
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/multiplier_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
+#include "shooting/tap_manager.h"
 
 namespace popcomb {
 
@@ -35,6 +41,7 @@ void GameManager::InjectFields(Ombrelix::Injector& in) {
   in(_LivesManager);
   in(_gameData);
   in(_InventoryManager);
+  in.Optional(_boosterManager);
 }
 
 void GameManager::OnWake() {
@@ -141,6 +148,14 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
   if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
+  if (isZoningLevel) ReadZoningLockData();
+  if (!isAdditive) {
+    if (ZoningImagesManager::Instance) ZoningImagesManager::Instance->InitZoningImagesManager();
+    const int phases = _OriginalLevelInfo ? static_cast<int>(_OriginalLevelInfo->levelPhases.size()) : 0;
+    if (ZoningProgressUIManager::Instance)
+      ZoningProgressUIManager::Instance->InitZoningProgressUIManager(isPuzzleLevel ? phases : phases + 1);
+    if (ThemesManager::Instance) ThemesManager::Instance->ApplyLevelTheme();
+  }
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -150,6 +165,16 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
     }
   }
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    if (isAdditive) {
+      bar->ShowHideBoosters(true);
+      bar->ShowHideBoostersCancel(false, false);
+    } else {
+      bar->InitInGameBoostersUIManager();
+    }
+    bar->ShowHideMoves(false);
+    bar->ShowHideBoostersBg(false);
+  }
   if (const Ref<CannonManager> cannon = CannonManager::Instance) {
     // Its preparation runs the camera's intro, whose end starts the game.
     cannon->InitCannonManager(isAdditive);
@@ -158,6 +183,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       cannon->TurnOffCannon();
     }
   }
+  if (TapManager::Instance) TapManager::Instance->InitTapManager();
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (MultiplierSpawnerManager::Instance) MultiplierSpawnerManager::Instance->InitMultiplierSpawnerManager();
   if (BallCollectorManager::Instance) BallCollectorManager::Instance->InitBallCollectorManager(totalZoningLockCount);

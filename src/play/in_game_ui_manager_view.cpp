@@ -20,7 +20,9 @@ constexpr Vec2 kTopPillPosition{170, -105};
 // The birds to free stand in the head beside the stars: below it they would cover the grid's top row.
 constexpr Vec2 kBirdsPillPosition{590, -105};
 constexpr Vec2 kBirdsPillSize{200, 80};
-constexpr Vec2 kThirdPillPosition{170, -345};
+// The coins stand in the head too, left of the settings: below it the grid's top rows would cover them.
+constexpr Vec2 kCoinsPillPosition{-238, -105};
+constexpr Vec2 kCoinsPillSize{190, 80};
 constexpr Vec2 kSettingsPosition{-100, -105};
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
@@ -134,7 +136,10 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   RectOf(ui->gemsPanel)->SetSizeDelta(kBirdsPillSize);
   ui->gemTransform = ui->gemsPanel;
   ui->gemsPanel->SetActive(false);
-  ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kThirdPillPosition, ui->coinsCollectedText);
+  ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kCoinsPillPosition, ui->coinsCollectedText);
+  RectOf(ui->coinsCollectedPanel)->SetAnchors(Anchors::TopRight());
+  RectOf(ui->coinsCollectedPanel)->SetSizeDelta(kCoinsPillSize);
+  RectOf(ui->coinsCollectedPanel)->SetAnchoredPosition(kCoinsPillPosition);
   ui->coinsCollectedTransform = ui->coinsCollectedPanel;
   ui->coinsCollectedPanel->SetActive(false);
 

@@ -12,9 +12,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
+#include "play/booster_effects_view.h"
+#include "shooting/aimed_balls.h"
+#include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/field_layers.h"
+#include "shooting/fireball.h"
 #include "shooting/special_bubble_handlers.h"
+#include "shooting/steelball.h"
 
 namespace popcomb {
 namespace {
@@ -232,6 +237,35 @@ void AddSpecialParts(Ref<Node> root, BubbleType kind, Ref<BubbleManager> bubble)
   }
 }
 
+// The balls that fly through the grid as triggers keep a feeler for the walls, so bank shots still bounce.
+Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
+  const Ref<Node> feeler = NewNode("Wall Feeler", root);
+  feeler->SetLayer(FieldLayer::kWallFeeler);
+  feeler->Add<BounceManager>()->connectedBubbleManager = root->Get<BubbleManager>();
+  return feeler->Add<CircleCollider2D>(kColliderRadius);
+}
+
+void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
+  switch (kind) {
+    case FIREBALL: root->Add<Fireball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEELBALL: root->Add<Steelball>()->myActualCollider = AddWallFeeler(root); break;
+    case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
+    case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
+    case SHOOTING_STAR: {
+      const Ref<DiscoBall> star = root->Add<DiscoBall>();
+      star->explodeEffect = BoosterSparksTemplate();
+      for (const BubbleType colour : {RED, GREEN, BLUE, YELLOW, BLACK, CYAN}) {
+        star->colourEffects[colour] = ColourSparksTemplate(LookOfKind(colour).explosionColor);
+      }
+      star->whiteEffect = ColourSparksTemplate(kWhite);
+      break;
+    }
+    case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
+    default: break;
+  }
+}
+
 void BuildBubble(Ref<Node> root, BubbleType kind) {
   const BubbleLook& look = LookOfKind(kind);
   root->SetName(std::string(BubbleTypeName(kind)));
@@ -286,6 +320,7 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
 
   // Grid kinds carry their grid half from the start; a ball gets one when it lands.
   if (IsGridKind(kind)) root->Add<GridMember>();
+  AddBoosterBallParts(root, kind);
 }
 
 }  // namespace

@@ -8,19 +8,28 @@
 #include "engine/ui/ui.h"
 #include "grid/grid_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/aim_rules.h"
+#include "shooting/aimed_balls.h"
 #include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
+#include "shooting/field_layers.h"
 #include "shooting/hitter.h"
 #include "shooting/projectile_reflection_emitter.h"
 
 namespace popcomb {
 namespace {
+
+// A panel of the booster bar is open: the hint, the buy panel or the tutorial.
+bool IsBoosterBarInUse() {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  return bar && bar->inUse;
+}
 
 // The touch is read a little above the finger.
 constexpr float kTouchLiftPixels = 10;
@@ -64,7 +73,10 @@ void CannonManager::UpdateIsIgnoreClick() {
       isIgnoreClick = false;
       return;
     }
-    if (const Ref<Node> selected = UI::Selected()) {
+    // Buttons here take no selection as text fields do, so the control the press went to stands for it: the
+    // release of a press on a panel's button (buying a booster that then loads) must not fire.
+    const Ref<Node> selected = UI::Selected() ? UI::Selected() : UI::PressTarget(Input::TouchPosition());
+    if (selected) {
       isIgnoreClick = true;
       if (selected->Name() == kSwitchBallButtonName) isClickOnSwitchBall = true;
     }
@@ -95,7 +107,7 @@ void CannonManager::OnFrame() {
   if (isHidingPanels && (Input::TouchBegan() || (IsTouchHeld() && IsStarsPanelOpaque()))) FadeTopPanels(false);
 
   const bool canFire = Input::TouchEnded() && delayShotCounter == 0 && !isIgnoreClick && movesCount > 0 &&
-                       Time::Now() >= nextFire && isCanShoot && !isAutoShootModeOn;
+                       Time::Now() >= nextFire && isCanShoot && !isAutoShootModeOn && !IsBoosterBarInUse();
   if (!canFire) return;
   if (isSpecialBubbleInUse) {
     if (!IsValidSpecialBallShot()) return;
@@ -106,6 +118,8 @@ void CannonManager::OnFrame() {
   // Only a loaded ball that has not left yet can be fired; any other release changes nothing.
   const Ref<BubbleManager> loaded = currentBubbleToShootManager;
   if (!currentBubbleToShoot || !loaded || loaded->isBeingShot) return;
+  // A loaded party ball fires only while it aims at a bubble.
+  if (loaded->myBubbleType == BubbleType::NERO_ORB && !IsValidNeroShot()) return;
   nextFire = Time::Now() + ReloadTime;
   ShootBall();
   ++count;
@@ -122,6 +136,7 @@ void CannonManager::ShootBall() {
   const Ref<BubbleManager> bubble = currentBubbleToShootManager;
   if (!ball || !bubble || bubble->isBeingShot) return;
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
+  if (const Ref<PartyBall> party = ball->Get<PartyBall>()) party->BallShot();
   bubble->ToggleTrail(true);
   bubble->isBeingShot = true;
   const Ref<Body2D> body = bubble->myRigidbody2D;
@@ -144,6 +159,8 @@ void CannonManager::ShootBall() {
   // A bonus ball is a free throw: it arcs up and falls into the field, worth a star.
   if (hitter) hitter->SetEnabled(false);
   if (const Ref<BounceManager> bounce = ball->GetInChildren<BounceManager>()) RemoveComponentNow(bounce);
+  // Unlike a shot in flight it lands on the star floor, and it falls into the cups.
+  ball->SetLayer(FieldLayer::kBonusBall);
   const bool isCups = ABManager::_RemoteConfigSettings().ExtraMovesCollector;
   if (isCups) {
     bubble->isShotInBonus = true;
@@ -163,7 +180,12 @@ void CannonManager::ShootBall() {
 void CannonManager::ShootSpecialBall() {
   const Ref<Node> ball = currentSpecialBubbleToShoot;
   const Ref<BubbleManager> bubble = ball ? ball->Get<BubbleManager>() : Ref<BubbleManager>();
-  if (!ball || !bubble) return;
+  // A booster ball stays loaded until its effect is over: a second release must not relaunch it and spend again.
+  if (!ball || !bubble || bubble->isBeingShot) return;
+  if (const Ref<AimedBall> aimed = ball->Get<AimedBall>()) aimed->BallShot();
+  if (bubble->myBubbleType != BubbleType::STEELBALL) {
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) bar->BoosterShotDone();
+  }
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
   bubble->ToggleTrail(true);
   bubble->isBeingShot = true;
@@ -177,6 +199,15 @@ void CannonManager::ShootSpecialBall() {
   const Vec2 up = actualCannon ? Vec2(actualCannon->Up()) : Vec2(0, 1);
   if (const Ref<BounceManager> bounce = ball->GetInChildren<BounceManager>())
     bounce->Shoot(up * ShootPower, ShootPower);
+  if (!isAutoShootModeOn) {
+    _specialEnd.Stop();
+    _specialEnd = StartRoutine(WaitForSpecialBallExplosion());
+  }
+}
+
+bool CannonManager::IsValidNeroShot() const {
+  const Ref<PartyBall> party = currentBubbleToShoot ? currentBubbleToShoot->Get<PartyBall>() : Ref<PartyBall>();
+  return party && party->isCanShoot;
 }
 
 bool CannonManager::IsValidSpecialBallShot() const {
@@ -187,7 +218,10 @@ bool CannonManager::IsValidSpecialBallShot() const {
     case BubbleType::BOMB:
     case BubbleType::FIREBALL:
     case BubbleType::STEELBALL: return true;
-    default: return false;
+    default: {
+      const Ref<AimedBall> aimed = currentSpecialBubbleToShoot->Get<AimedBall>();
+      return aimed && aimed->isCanShoot;
+    }
   }
 }
 

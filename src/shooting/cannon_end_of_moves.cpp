@@ -6,8 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
+#include "grid/zoning_images_manager.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
@@ -81,6 +83,7 @@ void CannonManager::MakeCameraAnimation(bool isAdditive) {
     TakeShotLimiterScreenPosition();
     const Ref<GridManager> field = GridManager::Instance;
     if (flow && flow->isZoningLevel && field) field->ToggleWallSpriteMask(false);
+    if (const Ref<ZoningImagesManager> images = ZoningImagesManager::Instance) images->CameraAnimationEnd();
   });
   if (level && level->cameraStartFOV != kNoStartValue) {
     const float fieldOfView = camera->fieldOfView;
@@ -93,6 +96,10 @@ void CannonManager::StartBonusStage() {
   if (const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance) {
     ui->FadeStarsPanel(true);
     ui->FadeTopRightPanel(true);
+  }
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    bar->ShowHideBoosters(false);
+    bar->ShowHideBoostersCancel(false, false);
   }
   ShowHideRainbowBall(false);
   ShowHideArrowsParent(false);

@@ -15,6 +15,7 @@
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/aim_rules.h"
+#include "shooting/aimed_balls.h"
 #include "shooting/bounce_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
@@ -42,6 +43,26 @@ void PlayLightHaptic() {
 
 void PlayCollide() {
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayBubbleCollide();
+}
+
+// A booster ball's flight ends in its own effect; the fireball and the steel ball end themselves.
+void HandOverToEffect(Ref<Node> ball, const Ref<BubbleManager>& bubble) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  switch (bubble->myBubbleType) {
+    case BubbleType::BOMB:
+      if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayBombExplode();
+      if (grid) grid->ExplodeBomb(ball->Position());
+      Destroy(ball);
+      return;
+    case BubbleType::STEREO_BOLT:
+    case BubbleType::SPARKLING_BLAST:
+    case BubbleType::MAGIC_BEAM:
+    case BubbleType::SHOOTING_STAR:
+    case BubbleType::NERO_ORB:
+      if (const Ref<AimedBall> aimed = ball->Get<AimedBall>()) aimed->BallDestroyed();
+      return;
+    default: return;
+  }
 }
 
 // The node a collider belongs to for the game: its body's, when it has one.
@@ -128,7 +149,10 @@ void Hitter::BubbleReachedItsDestination(bool isBoundaryLineHit) {
   if (cannon) cannon->NoteShotLanded(node);
   if (ABManager::_FeverConfigSettings().FeverEnabled) bubble->ResetBubbleScale();
   PlayLightHaptic();
-  if (bubble->isSpecialBubble) return;
+  if (bubble->isSpecialBubble || bubble->myBubbleType == BubbleType::NERO_ORB) {
+    HandOverToEffect(node, bubble);
+    return;
+  }
 
   PlayCollide();
   // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats.

@@ -229,6 +229,8 @@ class CannonManager final : public Component {
   Routine BonusStage();
   Routine WaitForSpecialBallExplosion();
   Routine LoadSteelballsCR();
+  // Hides the bar and the normal balls and makes the booster ball, unless one is loaded already; the ball made.
+  Ref<Node> LoadSpecialBall(BubbleType kind);
   // The fired ball has landed and been resolved, or there is none.
   bool IsLastShotResolved() const;
   void MoveBallToSlot(Ref<Node> ball, Ref<Node> slot, float seconds);

@@ -6,10 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "grid/themes_manager.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/tutorials.h"
 #include "services/audio/audio_custom_manager.h"
@@ -122,6 +125,12 @@ void CannonManager::InitCannonManager(bool isAdditive) {
   if (!game || !game->_LevelInfo) return;
   const LevelInfo& level = *game->_LevelInfo;
   const bool isPuzzle = game->isPuzzleLevel;
+  // With themes on, the aim arrow wears the level's theme; with none loaded it keeps its own picture.
+  if (const Ref<ThemesManager> themes = ThemesManager::Instance;
+      themes && arrowSprite && ABManager::ThemesConfig().ThemesConfigEnabled) {
+    const ThemeSOS* theme = themes->GetThemeAtLevel(game->currentLevel);
+    if (theme && Sprite::Exists(theme->arrowSprite)) arrowSprite->sprite = Sprite(theme->arrowSprite);
+  }
   const auto showPuzzleParts = [this, isPuzzle] {
     for (const int button : {0, 2, 3}) {
       if (switchBubblesButtons[button]) switchBubblesButtons[button]->SetActive(isPuzzle);
@@ -203,6 +212,9 @@ void CannonManager::LoadBall(bool isLoadNextBall, float nextBallToCurrentSpeed, 
     }
     isLoadNeroOrb = false;
     currentBubbleToShoot = CreateABubble(loadedPlace, loadedScale, true, BubbleType::NERO_ORB, false);
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+      bar->ShowHideNeroOrbFiller(false);
+    }
   } else {
     int slot = 2;
     if (isPuzzle && !isBonus) {
@@ -246,6 +258,8 @@ void CannonManager::LoadBall(bool isLoadNextBall, float nextBallToCurrentSpeed, 
   if (projectileLogic && currentBubbleToShootManager) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  // Placement markers wear the colour of the ball they would take.
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
 }
 
 Routine CannonManager::WaitForDelayShotCounter(bool isLoadNextBall, float nextBallToCurrentSpeed,
@@ -346,6 +360,7 @@ void CannonManager::OnClickSwitchBall(int clickedBallNumber) {
   if (currentBubbleToShootManager && projectileLogic) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
   const Ref<Node> marker = SlotMarker(clickedBallNumber);
   if (slot) {
     MoveBallToSlot(slot, marker, kSlotMoveSeconds);
@@ -452,6 +467,10 @@ void CannonManager::CreateConfetti() {
 
 void CannonManager::ResetNeroXP() {
   currentNeroXP = 0;
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) {
+    bar->UpdateNeroFill(0, false);
+    bar->ShowHideNeroOrbFiller(true);
+  }
   const Ref<GameManager> game = GameManager::Instance;
   if (!game || !game->_LevelInfo) return;
   const LevelInfo& level = *game->_LevelInfo;
@@ -464,6 +483,9 @@ void CannonManager::ResetNeroXP() {
 void CannonManager::AddNeroXP(float val, bool isLoadBallAfterUpdating) {
   if (currentNeroXP >= neroOrbXPNeeded) return;
   currentNeroXP += val;
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance; bar && neroOrbXPNeeded > 0) {
+    bar->UpdateNeroFill(currentNeroXP / neroOrbXPNeeded, true);
+  }
   if (currentNeroXP >= neroOrbXPNeeded) {
     isLoadNeroOrb = true;
     // Firing the party ball then costs nothing in the end.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+
+#include <fmt/format.h>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -172,9 +174,12 @@ class Road {
     }
     return "null";
   }
+  // A player past the first levels has seen the booster bar's tutorials; a fresh save has nothing stored.
   static std::vector<Store::Entry> Stored(const std::string& savedRecord) {
     if (savedRecord.empty()) return {};
-    return {{"GameData", savedRecord}};
+    std::vector<Store::Entry> entries{{"GameData", savedRecord}};
+    for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    return entries;
   }
 
   mutable PlaytestUi _ui;

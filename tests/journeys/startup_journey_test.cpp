@@ -2,6 +2,7 @@
 // language popups and the back key, played by touch as a player would.
 #include <memory>
 
+#include "economy/boosters_manager.h"
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
@@ -177,6 +178,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<Localization*>(nullptr))) return "Localization";
     if (is(static_cast<BackendManager*>(nullptr))) return "BackendManager";
     if (is(static_cast<LevelManager*>(nullptr))) return "LevelManager";
+    if (is(static_cast<BoostersManager*>(nullptr))) return "BoostersManager";
     if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
     if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
     if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
@@ -192,10 +194,10 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
   EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                          "GameData", "DifficultyAdapter", "Localization", "BackendManager",
-                                          "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
-                                          "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                          "InventoryManager", "UpgradeManager", "UIFrame"));
+                                          "GameData", "DifficultyAdapter", "Localization", "BoostersManager",
+                                          "BackendManager", "LevelManager", "LivesManager", "AudioManager", "SignalHub",
+                                          "BlackoutFader", "GameLocService", "MobileNotificationManager",
+                                          "ScreenQueueManager", "InventoryManager", "UpgradeManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -16,6 +16,8 @@ void LoadingScene::InjectFields(Ombrelix::Injector& in) {
   in(_signalHub);
   in(_dataManager);
   in(_levelManager);
+  // A run without the catalogue skips its load.
+  in.Optional(_boosterCatalogue);
 }
 
 void LoadingScene::OnFirstFrame() { StartRoutine(Load()); }
@@ -27,6 +29,8 @@ Routine LoadingScene::Load() {
   if (!IsRemoteReady() && loadingCanvas) loadingCanvas->GlideTo(kWaitingProgress, kWaitingProgress);
   co_await Until([] { return IsRemoteReady(); });
 
+  // The remote settings choose the catalogue of this run.
+  if (_boosterCatalogue) _boosterCatalogue->LoadBoosters();
   if (loadingCanvas) loadingCanvas->SetProgress(kLoadedProgress, true);
   co_await _dataManager->LoadAll();
   // The records are in: a place played past the end of the list gets its fresh order before anything shows it.

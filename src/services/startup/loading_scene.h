@@ -8,6 +8,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
+#include "ports/booster_catalogue.h"
 #include "ports/level_manager.h"
 #include "services/startup/loading_canvas.h"
 
@@ -32,6 +33,7 @@ class LoadingScene final : public Component, public Ombrelix::Injectable {
   Ref<Ombrelix::SignalHub> _signalHub;
   Ref<Ombrelix::DataManager> _dataManager;
   Ref<ILevelManager> _levelManager;
+  Ref<IBoosterCatalogue> _boosterCatalogue;
 };
 
 }  // namespace popcomb
