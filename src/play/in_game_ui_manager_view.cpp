@@ -17,9 +17,9 @@ namespace {
 
 constexpr float kTopBandHeight = 210;
 constexpr Vec2 kTopPillPosition{170, -105};
-// The birds to free stand in the head beside the stars: below it they would cover the grid's top row.
-constexpr Vec2 kBirdsPillPosition{590, -105};
-constexpr Vec2 kBirdsPillSize{200, 80};
+// The birds to free stand in the head between the stars and the coins: below it they would cover the grid's top row.
+constexpr Vec2 kBirdsPillPosition{480, -105};
+constexpr Vec2 kBirdsPillSize{170, 80};
 // The coins stand in the head too, left of the settings: below it the grid's top rows would cover them.
 constexpr Vec2 kCoinsPillPosition{-238, -105};
 constexpr Vec2 kCoinsPillSize{190, 80};
@@ -201,6 +201,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
     const Ref<Image> sparkle =
         NewImage(root, Sprite("play/sparkle"), Anchors::Top(), Vec2(kSparkleSize), {side * 48, -100});
     sparkle->raycastTarget = false;
+    // Behind the head's counters: the birds to free sit beside them.
+    sparkle->node->SetSiblingIndex(topLeft->SiblingIndex());
     decoration->normal.push_back(sparkle->node);
   }
   const auto ribbon = [&root](const char* sprite, const char* text) {
