@@ -33,6 +33,8 @@ void SetUpGameSounds(AudioCustomManager& manager) {
   manager.iceRemovedSfx = Clip("ice_removed");
   manager.gainMovesSfx = Clip("gain_moves");
   manager.rocketExplodeSfx = Clip("rocket");
+  manager.lightningExplodeSfx = Clip("lightning");
+  manager.blastExplodeSfx = Clip("blast");
   manager.neroClickSfx = Clip("party_click");
   manager.neroGeneratedSfx = Clip("party_ready");
   // A star chime a step higher for each star of a run.
