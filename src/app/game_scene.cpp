@@ -6,12 +6,14 @@
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
+#include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
 #include "play/end_screens_view.h"
 #include "play/fake_collider_detector.h"
 #include "play/fake_collider_detector_view.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager_view.h"
+#include "play/in_game_ui_manager.h"
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
@@ -29,6 +31,7 @@ namespace {
 
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
+constexpr float kCupCameraDownShift = 0.8F;
 
 }  // namespace
 
@@ -62,11 +65,14 @@ void BuildGameScene() {
   BuildFever(level);
   BuildInPlayCoins(level);
   FrameLevelCameras(cannon->myCameras);
-  BuildInGameUI(NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon),
-                cannon->secondBallPosition);
+  const Ref<InGameUIManager> display = BuildInGameUI(
+      NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon), cannon->secondBallPosition);
   BuildBoosterBar(NewNode("BoosterBar"));
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
+  // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
+  // of a short grid would sit under the head.
+  flow->bubbleCollectorABCameraDownShift = kCupCameraDownShift;
   flow->bubblesAvailableToSpawnTypes = BubbleKindsByIndex();
   flow->bubblesAvailableToSpawnObjs = BubbleTemplatesByKind();
   flow->bubblesAvailableForCannon = BubblesAvailableForCannon();
@@ -92,6 +98,7 @@ void BuildGameScene() {
   flow->emptyBubbleHighlighter = EmptyCellMarkerTemplate();
   flow->sparklingBlastBubbleHighlighter = BlastCentreMarkerTemplate();
   flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
+  BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
 }
 
 }  // namespace popcomb

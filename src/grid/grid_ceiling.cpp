@@ -100,6 +100,24 @@ void GridManager::CheckCeiling(int ceiling, int numberOfBridgingBalls, float hig
 
   const int bubblesLeft = anchored + static_cast<int>(birds.size() + bats.size());
   const GameMode mode = game ? game->gameMode : GameMode::CLEAR_THE_BUBBLES;
+  // Placement markers follow the new grid, and under tap control what hangs over a gap slides down.
+  if (game && game->_ControlMode == ControlMode::Placement) AfterReal(0.001, [this] { UpdatePlacementSpots(); });
+  if (isTap && !isPuzzle) StartRoutine(ShiftBubblesDownByTapMechanic(bubblesLeft));
+  // The ghost looks for its way up after every shot.
+  if (isSpawnBall && mode == GameMode::LEAD_THE_GHOST) {
+    const bool isMutation = game->_LevelInfo && game->_LevelInfo->isMutationLevel;
+    if (bubblesLeft == 0) {
+      if (game->gameState == GameState::InGame) GhostReadyToWalk();
+    } else if (!isMutation) {
+      const Ref<CannonManager> cannon = CannonManager::Instance;
+      if (cannon && cannon->GetDelayShotCounter() > 0) {
+        StartRoutine(WaitForChainToFinishAfterShotGhostMode());
+      } else {
+        GhostReadyToWalk();
+        LoadNextBall();
+      }
+    }
+  }
   if (bubblesLeft == 0) {
     if (game && mode != GameMode::LEAD_THE_GHOST) game->BubbleGridFinished();
     return;

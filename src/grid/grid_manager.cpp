@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "grid/grid_member.h"
 #include "grid/grid_randomization_system.h"
+#include "grid/plane_handler.h"
 #include "play/game_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
@@ -220,6 +221,28 @@ void GridManager::InitGridManager(bool isAdditive) {
   // 17. Puzzles close the field above the grid.
   if (level.isPuzzleLevel && topfloatingWall) {
     topfloatingWall->SetY(GetPositionAtSpot(0, 0).y - ballRadius / 2);
+  }
+
+  // 18. The control modes' markers, the snap spots of turning levels, and the ghost.
+  if (control == ControlMode::Placement) {
+    CreatePlacementSpots();
+    AfterReal(0.001, [this] { UpdatePlacementSpots(); });
+  }
+  if (isPhysics) CreateGenericSpots();
+  const bool isGhost = level.gameMode == GameMode::LEAD_THE_GHOST;
+  if (ghost) ghost->node->SetActive(isGhost);
+  if (isGhost) {
+    if (ghostKillLine) {
+      ghostKillLine->SetActive(true);
+      if (minYLine) ghostKillLine->SetY(minYLine->Position().y - ballRadius);
+      if (cannon) ghostKillLine->SetParent(cannon->node);
+    }
+    if (cloudsParent) {
+      cloudsParent->SetActive(true);
+      cloudsParent->SetParent({});
+    }
+    InitGhostMode();
+    GhostReadyToWalk();
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/fake_collider_detector.h"
+#include "shooting/field_layers.h"
 
 namespace popcomb {
 namespace {
@@ -40,8 +42,10 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
   }
   const Ref<Node> drain = floor->AddChild("Drain", {0, kDrainY, 0});
   drain->Add<BoxCollider2D>(Vec2{kDrainWidth, kDrainHeight})->SetTrigger(true);
-  // Not the cannon's layer, whose balls never meet falling bubbles: this floor is for those.
-  floor->SetLayerOfAll(kDefaultLayer);
+  // A shot in flight never meets it: bank shots sweep low over the ramps, straight ones cross the drain, and the
+  // aim line sees neither.
+  floor->SetLayerOfAll(FieldLayer::kStarFloor);
+  Physics2D::SetLayersCollide(FieldLayer::kStarFloor, FieldLayer::kCannonBall, false);
   return floor->Add<FakeColliderDetector>();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
+#include "grid/zoning_lock_manager.h"
+#include "grid/zoning_progress_ui_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
@@ -194,11 +196,56 @@ void GameManager::BubbleCollected() {
   if (isZoningLevel && InGameUIManager::sharedInstance) {
     InGameUIManager::sharedInstance->UpdateZoningSliderText(currentCollectedBubblesCount, totalZoningLockCount);
   }
+  const int left = totalZoningLockCount - currentCollectedBubblesCount;
+  currentZoningLock->UpdateZoningLockText(left);
+  if (left <= 0) {
+    // The lock opens at once and play goes on in the same zone.
+    currentZoningLock->DestroyLock(false);
+    currentZoningLock = nullptr;
+  }
 }
 
-Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {
+void GameManager::ReadZoningLockData() {
+  if (!_LevelInfo) return;
+  const int bubbles = GridManager::Instance ? GridManager::Instance->GetTotalBubblesInPhase() : 0;
+  totalZoningLockCount =
+      ZoningLockCount(_LevelInfo->zoningLockPercentage, bubbles, _LevelInfo->zoningLockExtraModification);
+  currentCollectedBubblesCount = 0;
+  if (!zoningLock) return;
+  const Ref<Node> lock = Instantiate(zoningLock);
+  currentZoningLock = lock->Get<ZoningLockManager>();
+  if (currentZoningLock) currentZoningLock->InitZoningLockManager(totalZoningLockCount, false);
+}
+
+void GameManager::LockGotUnlocked(bool isByRv) {
+  if (isByRv || !IsLevelInList()) return;
+  int left = 0;
+  if (const Ref<GridManager> grid = GridManager::Instance) {
+    const CellArray<Ref<Node>>& cells = grid->GetGrid();
+    for (int c = 0; c < cells.Columns(); ++c) {
+      for (int r = 0; r < cells.Rows(); ++r) left += cells.At(c, r) ? 1 : 0;
+    }
+  }
+  Orvane::TrackDesignEvent(
+      fmt::format("Lock over filled:Level {}-{}", _LevelManager->GetCurrentLevelNumber(false), currentPhaseIndex + 2),
+      static_cast<float>(left));
+}
+
+Routine GameManager::LoadNextZoningLevel(bool isByRv) {
   gameState = GameState::Transition;
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (currentZoningLock && !isPuzzleLevel) {
+    // The last shot's booster ball ends first; then the grid goes back up to its ceiling line and settles.
+    co_await Until([] { return !CannonManager::Instance || !CannonManager::Instance->GetIsSpecialBubbleInUse(); });
+    co_await Seconds(kZoneLockWait);
+    if (currentZoningLock && grid && grid->topFrame) {
+      grid->cameraMovementCR.Stop();
+      grid->cameraMovementCR = grid->StartRoutine(grid->MoveToMinY(0, grid->topFrame->Position().y, true));
+    }
+    co_await Until([this, grid] { return !currentZoningLock || !grid || grid->currentFallingBubbles <= 0; });
+  }
   if (currentCollectedBubblesCount < totalZoningLockCount && !isPuzzleLevel) {
+    if (currentZoningLock) currentZoningLock->LockFailedToOpen();
     if (IsLevelInList()) {
       Orvane::TrackDesignEvent(fmt::format("Lock Count Left:Level {}-{}", _LevelManager->GetCurrentLevelNumber(false),
                                            currentPhaseIndex + 2),
@@ -209,8 +256,11 @@ Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {
     if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowOpenLockPopup();
     co_return;
   }
+  if (currentZoningLock) currentZoningLock->DestroyLock(isByRv);
   currentZoningLock = nullptr;
+  if (CannonManager::Instance) CannonManager::Instance->CreateConfetti();
   ++currentPhaseIndex;
+  if (ZoningProgressUIManager::Instance) ZoningProgressUIManager::Instance->ProgressToPhase(currentPhaseIndex);
   InitiateGameManager(true);
   gameState = GameState::InGame;
   if (!_LevelInfo) {
@@ -219,6 +269,12 @@ Routine GameManager::LoadNextZoningLevel(bool /*isByRv*/) {
   }
   if (!Orvane::IsNoAdsActive() && !_gameData->GetTemporaryNoAdsActive()) {
     After(kZoneInterstitialDelay, [] { Orvane::ShowInterstitial(); });
+  }
+  if (grid) {
+    if (const Ref<Node> nearest = grid->GetMostNearBubbleAccuratly()) {
+      grid->cameraMovementCR.Stop();
+      grid->cameraMovementCR = grid->StartRoutine(grid->MoveToMinY(0, nearest->Position().y, false));
+    }
   }
 }
 

@@ -33,7 +33,7 @@ class GameData;
 class LivesManager;
 class InventoryManager;
 class BoostersManager;
-class ZoningLock;
+class ZoningLockManager;
 
 class GameManager final : public Component, public Ombrelix::Injectable {
  public:
@@ -121,7 +121,7 @@ class GameManager final : public Component, public Ombrelix::Injectable {
   int totalZoningLockCount = 100;
   int currentCollectedBubblesCount = 0;
   bool isBigCupActive = false;
-  Ref<ZoningLock> currentZoningLock;
+  Ref<ZoningLockManager> currentZoningLock;
   bool isCanCountInLock = false;
   bool isLongProjectileActive = false;
   bool isUsedAnyBooster = false;

@@ -12,6 +12,9 @@
 #include "engine/store/store.h"
 #include "framework/injection/di_container.h"
 #include "grid/grid_manager.h"
+#include "grid/themes_manager.h"
+#include "grid/zoning_images_manager.h"
+#include "grid/zoning_progress_ui_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -28,6 +31,7 @@
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/multiplier_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
+#include "shooting/tap_manager.h"
 
 namespace popcomb {
 
@@ -144,6 +148,14 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       bubblesDictionary[bubblesAvailableToSpawnTypes[i]] = bubblesAvailableToSpawnObjs[i];
   }
   if (GridManager::Instance) GridManager::Instance->InitGridManager(isAdditive);
+  if (isZoningLevel) ReadZoningLockData();
+  if (!isAdditive) {
+    if (ZoningImagesManager::Instance) ZoningImagesManager::Instance->InitZoningImagesManager();
+    const int phases = _OriginalLevelInfo ? static_cast<int>(_OriginalLevelInfo->levelPhases.size()) : 0;
+    if (ZoningProgressUIManager::Instance)
+      ZoningProgressUIManager::Instance->InitZoningProgressUIManager(isPuzzleLevel ? phases : phases + 1);
+    if (ThemesManager::Instance) ThemesManager::Instance->ApplyLevelTheme();
+  }
   if (ABManager::RemoteSettingsConfig().BubbleCollector || isZoningLevel) {
     if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   }
@@ -171,6 +183,7 @@ void GameManager::InitiateGameManager(bool isAdditive) {
       cannon->TurnOffCannon();
     }
   }
+  if (TapManager::Instance) TapManager::Instance->InitTapManager();
   if (PlacementTutorialManager::Instance) PlacementTutorialManager::Instance->InitPlacementTutorialManager();
   if (MultiplierSpawnerManager::Instance) MultiplierSpawnerManager::Instance->InitMultiplierSpawnerManager();
   if (BallCollectorManager::Instance) BallCollectorManager::Instance->InitBallCollectorManager(totalZoningLockCount);

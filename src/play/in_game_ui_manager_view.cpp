@@ -18,7 +18,9 @@ namespace {
 constexpr float kTopBandHeight = 210;
 constexpr Vec2 kTopPillPosition{170, -105};
 constexpr Vec2 kSecondPillPosition{170, -235};
-constexpr Vec2 kThirdPillPosition{170, -345};
+// The coins stand in the head too, left of the settings: below it the grid's top rows would cover them.
+constexpr Vec2 kCoinsPillPosition{-238, -105};
+constexpr Vec2 kCoinsPillSize{190, 80};
 constexpr Vec2 kSettingsPosition{-100, -105};
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
@@ -131,7 +133,10 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   ui->gemsPanel = Counter(topLeft, "play/bird", "Birds", kSecondPillPosition, ui->gemText);
   ui->gemTransform = ui->gemsPanel;
   ui->gemsPanel->SetActive(false);
-  ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kThirdPillPosition, ui->coinsCollectedText);
+  ui->coinsCollectedPanel = Counter(topLeft, "icons/coin", "Coins", kCoinsPillPosition, ui->coinsCollectedText);
+  RectOf(ui->coinsCollectedPanel)->SetAnchors(Anchors::TopRight());
+  RectOf(ui->coinsCollectedPanel)->SetSizeDelta(kCoinsPillSize);
+  RectOf(ui->coinsCollectedPanel)->SetAnchoredPosition(kCoinsPillPosition);
   ui->coinsCollectedTransform = ui->coinsCollectedPanel;
   ui->coinsCollectedPanel->SetActive(false);
 

@@ -18,6 +18,7 @@
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 #include "shooting/cannon_view.h"
+#include "shooting/field_layers.h"
 #include "shooting/hitter.h"
 #include "shooting/projectile_reflection_emitter.h"
 
@@ -158,6 +159,8 @@ void CannonManager::ShootBall() {
   // A bonus ball is a free throw: it arcs up and falls into the field, worth a star.
   if (hitter) hitter->SetEnabled(false);
   if (const Ref<BounceManager> bounce = ball->GetInChildren<BounceManager>()) RemoveComponentNow(bounce);
+  // Unlike a shot in flight it lands on the star floor, and it falls into the cups.
+  ball->SetLayer(FieldLayer::kBonusBall);
   const bool isCups = ABManager::_RemoteConfigSettings().ExtraMovesCollector;
   if (isCups) {
     bubble->isShotInBonus = true;

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
+#include "grid/zoning_images_manager.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
@@ -82,6 +83,7 @@ void CannonManager::MakeCameraAnimation(bool isAdditive) {
     TakeShotLimiterScreenPosition();
     const Ref<GridManager> field = GridManager::Instance;
     if (flow && flow->isZoningLevel && field) field->ToggleWallSpriteMask(false);
+    if (const Ref<ZoningImagesManager> images = ZoningImagesManager::Instance) images->CameraAnimationEnd();
   });
   if (level && level->cameraStartFOV != kNoStartValue) {
     const float fieldOfView = camera->fieldOfView;

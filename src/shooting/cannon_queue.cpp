@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "grid/themes_manager.h"
 #include "play/fever_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
@@ -123,6 +125,12 @@ void CannonManager::InitCannonManager(bool isAdditive) {
   if (!game || !game->_LevelInfo) return;
   const LevelInfo& level = *game->_LevelInfo;
   const bool isPuzzle = game->isPuzzleLevel;
+  // With themes on, the aim arrow wears the level's theme; with none loaded it keeps its own picture.
+  if (const Ref<ThemesManager> themes = ThemesManager::Instance;
+      themes && arrowSprite && ABManager::ThemesConfig().ThemesConfigEnabled) {
+    const ThemeSOS* theme = themes->GetThemeAtLevel(game->currentLevel);
+    if (theme && Sprite::Exists(theme->arrowSprite)) arrowSprite->sprite = Sprite(theme->arrowSprite);
+  }
   const auto showPuzzleParts = [this, isPuzzle] {
     for (const int button : {0, 2, 3}) {
       if (switchBubblesButtons[button]) switchBubblesButtons[button]->SetActive(isPuzzle);
@@ -250,6 +258,8 @@ void CannonManager::LoadBall(bool isLoadNextBall, float nextBallToCurrentSpeed, 
   if (projectileLogic && currentBubbleToShootManager) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  // Placement markers wear the colour of the ball they would take.
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
 }
 
 Routine CannonManager::WaitForDelayShotCounter(bool isLoadNextBall, float nextBallToCurrentSpeed,
@@ -350,6 +360,7 @@ void CannonManager::OnClickSwitchBall(int clickedBallNumber) {
   if (currentBubbleToShootManager && projectileLogic) {
     projectileLogic->SetDotsColor(currentBubbleToShootManager->myLineRendererColor);
   }
+  if (GridManager::Instance) GridManager::Instance->UpdateSpotsColor(GetCurrentBubbleToShootColor());
   const Ref<Node> marker = SlotMarker(clickedBallNumber);
   if (slot) {
     MoveBallToSlot(slot, marker, kSlotMoveSeconds);

@@ -261,6 +261,7 @@ Ref<CannonManager> BuildCannonRig(Ref<Node> parent, const CannonRigPlace& place)
       parent);
   // Falling bubbles never stop a shot, and the cannon's own balls never meet the falling ones.
   Physics2D::SetLayersCollide(FieldLayer::kCannonBall, FieldLayer::kFallingBubble, false);
+  Physics2D::SetLayersCollide(FieldLayer::kBonusBall, FieldLayer::kFallingBubble, false);
   for (int layer = 0; layer < FieldLayer::kLayerCount; ++layer) {
     Physics2D::SetLayersCollide(FieldLayer::kWallFeeler, layer, layer == FieldLayer::kWall);
   }

@@ -28,8 +28,8 @@ float MultiplierCopyX(float blockX, int index, float spread, Vec2 bounds) {
   return std::clamp(x, blockX + bounds.x, blockX + bounds.y);
 }
 
-bool IsUsedMultiplierKept(float draw, float probabilityFactor, int value, bool isPauseOnTrigger, int shownBlocks) {
-  if (isPauseOnTrigger || shownBlocks > 1 || value <= 0) return false;
+bool IsUsedMultiplierKept(float draw, float probabilityFactor, int value, bool isPauseOnTrigger, int blocksAtATime) {
+  if (isPauseOnTrigger || blocksAtATime > 1 || value <= 0) return false;
   return draw <= probabilityFactor / static_cast<float>(value);
 }
 

@@ -24,7 +24,8 @@ Vec2 MultiplierCopyBounds(float blockWidth, float gridBubbleColliderRadius);
 // right, `spread` away, kept within the bounds.
 float MultiplierCopyX(float blockX, int index, float spread, Vec2 bounds);
 
-// A used block stays while the draw p (0 to 1) is at most factor / value, it may pause, and it is alone.
-bool IsUsedMultiplierKept(float draw, float probabilityFactor, int value, bool isPauseOnTrigger, int shownBlocks);
+// A used block stays while the draw p (0 to 1) is at most factor / value, unless it pauses or blocks are shown
+// more than one at a time.
+bool IsUsedMultiplierKept(float draw, float probabilityFactor, int value, bool isPauseOnTrigger, int blocksAtATime);
 
 }  // namespace popcomb

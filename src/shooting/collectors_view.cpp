@@ -23,8 +23,8 @@ namespace popcomb {
 namespace {
 
 // World units about the cannon; the walls stand at about +-2.52.
-constexpr float kCupY = -1.75F;
-constexpr Vec2 kCupSize{2, 1.1F};
+constexpr float kCupY = -1.6F;
+constexpr Vec2 kCupSize{2, 0.9F};
 constexpr Vec2 kCupMouth{1.7F, 0.5F};
 constexpr float kBonusCupY = -1.6F;
 constexpr float kBonusCupSpacing = 1.22F;

@@ -21,6 +21,11 @@ inline constexpr int kBonusCatcher = 14;
 inline constexpr int kCoin = 15;
 // The wall feeler of a booster ball that flies through the grid: it meets the walls and nothing else.
 inline constexpr int kWallFeeler = 16;
+// The star floor beside the cannon: falling bubbles and bonus balls land on it, a shot in flight passes it.
+inline constexpr int kStarFloor = 17;
+// The balls of the bonus stage: thrown, not shot, they fall past the grid's falling bubbles onto the floor and
+// into the cups.
+inline constexpr int kBonusBall = 18;
 inline constexpr int kLayerCount = 32;
 }  // namespace FieldLayer
 

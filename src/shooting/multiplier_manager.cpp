@@ -178,9 +178,10 @@ Routine MultiplierManager::WaitForShotEnd() {
 void MultiplierManager::ShotAlmostEnded() {
   if (!isTriggered) return;
   const Ref<MultiplierSpawnerManager> spawner = MultiplierSpawnerManager::Instance;
-  const int shown = spawner ? static_cast<int>(spawner->currentShownMultipliers.size()) : 1;
+  // Blocks shown in pairs all go after use, the last of a pair too, so that a new pair comes.
+  const int atATime = spawner ? spawner->amountOfMultipliersToSpawn : 1;
   if (!IsUsedMultiplierKept(Random::Range(0.0F, 1.0F), incrementalProbailityFactor, myVal, isPauseOnTriggerMultiplier,
-                            shown)) {
+                            atATime)) {
     if (spawner) {
       spawner->HideCurrentMultiplier(this);
     } else {

@@ -5,6 +5,7 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_view.h"
 #include "play/game_manager.h"
@@ -97,6 +98,31 @@ TEST_F(GridMemberTest, ADroppedBubbleWaitsForTheCascadeAndABubbleThatLostItsBody
   EXPECT_EQ(thrown->node->Tag(), "CannonBubble");
   StepSeconds(2);  // its stuck check runs without a collider
   EXPECT_TRUE(thrown);
+}
+
+// A popped bubble comes to rest on the two bubbles below it in the grid: after one check interval it flashes, is
+// lifted out of the physics and falls through them past the count line.
+TEST_F(GridMemberTest, APopThatLandsOnTheRowBelowFlashesAndThenFallsThroughIt) {
+  const Ref<GridMember> left = Bubble(GREEN, {-0.28F, 3.5F, 0});
+  const Ref<GridMember> right = Bubble(GREEN, {0.28F, 3.5F, 0});
+  const Ref<GridMember> popped = Bubble(RED, {0, 4, 0});
+  const Ref<BubbleManager> bubble = popped->connectedBubbleManager;
+  grid->countAsDestroyedPosition->SetPosition({0, 2, 0});
+  popped->Pop(0, 1, 0);
+  StepSeconds(0.9);
+  // Held up by the row below, not yet past the count line.
+  EXPECT_GT(popped->node->Position().y, 3.6F);
+  EXPECT_FALSE(popped->isCountedAsDestroyed);
+  StepSeconds(0.5);
+  EXPECT_TRUE(popped->isStuck);
+  EXPECT_FALSE(bubble->myCircleCollider->IsEnabled());
+  EXPECT_GT(bubble->mySpriteRenderer->flash, 0);
+  StepSeconds(1.5);
+  EXPECT_LT(popped->node->Position().y, 2);
+  EXPECT_TRUE(popped->isCountedAsDestroyed);
+  // What held it stays where it is.
+  EXPECT_EQ(left->node->Position().y, 3.5F);
+  EXPECT_EQ(right->node->Position().y, 3.5F);
 }
 
 TEST_F(GridMemberTest, TheLowestRestingBubbleIsFoundWhereverItStandsAmongTheChildren) {

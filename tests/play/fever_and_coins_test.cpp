@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,8 +116,9 @@ TEST_F(Fever, AStraightPoppingShotResetsTheCountAndFiresNothing) {
 
 class InPlayCoins : public LevelScene {
  protected:
-  explicit InPlayCoins(int startLevel = 1)
-      : LevelScene([startLevel] {
+  explicit InPlayCoins(int startLevel = 1, std::shared_ptr<LevelInfo> first = PlainLevel())
+      : LevelScene([startLevel, first] {
+          *LevelsLibraryManager::Instance->LV5Levels = {first, PlainLevel()};
           ABManager::SpawnCoinConfig().isUseSpawnCoin = true;
           ABManager::SpawnCoinConfig().startLevel = startLevel;
           ABManager::SpawnCoinConfig().coinFrequency = 0;
@@ -167,6 +169,35 @@ TEST_F(InPlayCoins, TheWinCreditsWhatWasTaken) {
   const int before = data->coins;
   flow->Win(0);
   EXPECT_EQ(data->coins, before + 1);
+}
+
+// Three full rows, as the first saga level has: the grid's top row stands just under the head.
+class CoinsOverATallerGrid : public InPlayCoins {
+ protected:
+  CoinsOverATallerGrid() : InPlayCoins(1, ThreeRows()) {}
+  static std::shared_ptr<LevelInfo> ThreeRows() {
+    auto level = PlainLevel();
+    level->Grid_Height = 3;
+    level->Tiles.assign(3 * kColumns, TileData{});
+    for (TileData& tile : level->Tiles) tile.BubbleType = BubbleType::BLUE;
+    level->Tiles[2 * kColumns - 1].BubbleType = BubbleType::DUMMY;
+    return level;
+  }
+};
+
+TEST_F(CoinsOverATallerGrid, TheCountersStandInTheHeadClearOfTheGridsTopRow) {
+  game.Step(30);
+  const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+  ASSERT_TRUE(level && !level->cells.empty());
+  float top = level->cells.front().pixel.y;
+  for (const PlaytestCell& cell : level->cells) top = std::min(top, cell.pixel.y);
+  // A bubble is about 60 window pixels across at this size.
+  constexpr float kBubbleRadius = 30;
+  const auto ui = game.Ui();
+  for (const char* counter : {"Stars", "Coins"}) {
+    const UI::InspectedElement& label = ui.Node(counter);
+    EXPECT_LT(label.rect.y + label.rect.w, top - kBubbleRadius) << counter;
+  }
 }
 
 class CoinsBelowTheStartLevel : public InPlayCoins {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/screen.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
+#include "levels/level_lists.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/ball_collector_manager.h"
@@ -103,6 +108,39 @@ TEST_F(SlidingCup, TheBigCupBlocksShootingWidensTheCupAndTurnsItBackEarlier) {
   EXPECT_FALSE(cup->isScalingUp);
 }
 
+// Three full rows, as the first saga level has, with the sliding cup on.
+class CupUnderATallerGrid : public LevelScene {
+ protected:
+  CupUnderATallerGrid()
+      : LevelScene([] {
+          ABManager::_RemoteConfigSettings().BubbleCollector = true;
+          auto level = PlainLevel();
+          level->Grid_Height = 3;
+          level->Tiles.assign(3 * 9, TileData{});
+          for (TileData& tile : level->Tiles) tile.BubbleType = BubbleType::BLUE;
+          level->Tiles[2 * 9 - 1].BubbleType = BubbleType::DUMMY;
+          *LevelsLibraryManager::Instance->LV5Levels = {level, PlainLevel()};
+        }) {}
+  ~CupUnderATallerGrid() override { ABManager::_RemoteConfigSettings().BubbleCollector = false; }
+};
+
+TEST_F(CupUnderATallerGrid, TheViewDropsToShowTheCupButKeepsTheTopRowClearOfTheHead) {
+  game.Step(30);
+  const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+  ASSERT_TRUE(level && !level->cells.empty());
+  float top = level->cells.front().pixel.y;
+  for (const PlaytestCell& cell : level->cells) top = std::min(top, cell.pixel.y);
+  const auto ui = game.Ui();
+  const UI::InspectedElement& stars = ui.Node("Stars");
+  // A bubble is about 60 window pixels across at this size.
+  EXPECT_GT(top - 30, stars.rect.y + stars.rect.w);
+  // The cup's count stands in the window, below the cannon.
+  const Vec2 count =
+      Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(BallCollectorManager::Instance->myText->node->Position())));
+  EXPECT_GT(count.y, level->barrel.y);
+  EXPECT_LT(count.y, static_cast<float>(Screen::WindowPixels().y));
+}
+
 class CupOff : public LevelScene {};
 
 TEST_F(CupOff, WithoutTheSwitchOrAZoneTheCupIsSwitchedOff) {
@@ -191,11 +229,66 @@ TEST_F(Multipliers, BlocksShownInPairsAreAllRemovedAndANewPairComesWhenBothAreGo
   first->isTriggered = true;
   first->ShotAlmostEnded();
   EXPECT_EQ(spawner->currentShownMultipliers.size(), 1U);
+  // Alone now, and sure to stay if it were shown alone.
+  second->incrementalProbailityFactor = 100;
   second->isTriggered = true;
   second->ShotAlmostEnded();
   ASSERT_EQ(spawner->currentShownMultipliers.size(), 2U);
   EXPECT_NE(spawner->currentShownMultipliers[0], first);
   EXPECT_NE(spawner->currentShownMultipliers[1], second);
+}
+
+// A full blue row and red balls: no shot ends the level.
+class StarFloor : public LevelScene {
+ protected:
+  StarFloor()
+      : LevelScene([] {
+          auto level = PlainLevel();
+          for (TileData& tile : level->Tiles) tile.BubbleType = BubbleType::BLUE;
+          *LevelsLibraryManager::Instance->LV5Levels = {level, PlainLevel()};
+        }) {}
+  // A touch held on a line from the barrel, `degrees` off the vertical to the right, then lifted.
+  void Fire(float degrees) {
+    for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const float radians = glm::radians(degrees);
+    const Vec2 at{barrel.x + 150 * std::tan(radians), barrel.y - 150};
+    game.Touch(TouchPhase::Down, at);
+    game.Step();
+    game.Touch(TouchPhase::Move, at);
+    game.Step();
+    game.Touch(TouchPhase::Up, at);
+  }
+};
+
+TEST_F(StarFloor, LowBankShotsPassOverTheRampsToTheWall) {
+  const float wall = GridManager::Instance->RightWall->Position().x;
+  for (const float degrees : {50.0F, 60.0F}) {
+    for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+    const Ref<BubbleManager> shot = CannonManager::Instance->currentBubbleToShootManager;
+    ASSERT_TRUE(shot) << degrees;
+    Fire(degrees);
+    float reach = 0;
+    bool isOnFloor = false;
+    for (int i = 0; i < 60 && shot; ++i) {
+      game.Step();
+      if (!shot) break;
+      reach = std::max(reach, shot->node->Position().x);
+      isOnFloor = isOnFloor || shot->isGaveExtraStar;
+    }
+    EXPECT_GT(reach, wall - 0.5F) << degrees;
+    EXPECT_FALSE(isOnFloor) << degrees;
+    game.Step(240);
+  }
+}
+
+TEST_F(StarFloor, BonusBallsFallOntoTheFloorForTheirSecondStar) {
+  for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
+  const int bonusBalls = CannonManager::Instance->movesCount;
+  flow->StartBonus();
+  for (int i = 0; i < 60 * 20 && flow->gameState != GameState::Win; ++i) game.Step();
+  // One star for each launch, and more from those that reached the floor.
+  EXPECT_GT(flow->myStars, bonusBalls);
 }
 
 class BonusCups : public LevelScene {

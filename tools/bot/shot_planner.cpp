@@ -1,5 +1,8 @@
 #include "tools/bot/shot_planner.h"
 
+#include "grid/grid_geometry.h"
+#include "grid/spot_rules.h"
+
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -455,6 +458,58 @@ std::optional<ShotChoice> ChooseShot(const GridSnapshot& grid, const CannonSnaps
     }
   }
   if (best && !best->landing.isPlaced) return std::nullopt;
+  return best;
+}
+
+namespace {
+
+// The cells of the snapshot as the grid's plain rules read them.
+CellArray<CellState> CellsOf(const GridSnapshot& grid) {
+  CellArray<CellState> cells(grid.columns, grid.rows);
+  for (const GridCell& cell : grid.cells) {
+    if (!cells.Contains(cell.c, cell.r)) continue;
+    CellState& state = cells.At(cell.c, cell.r);
+    state.isFilled = true;
+    state.kind = cell.kind;
+    state.colors = ColorsOf(cell.kind);
+    state.isIced = cell.isIced;
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::optional<GridSpot> ChoosePlacement(const GridSnapshot& grid, BubbleType ball) {
+  const CellArray<CellState> cells = CellsOf(grid);
+  CellArray<bool> markers(grid.columns, grid.rows);
+  for (int c = 0; c < grid.columns; ++c) {
+    for (int r = 0; r < grid.rows; ++r) markers.At(c, r) = popcomb::IsInRange(grid.columns, grid.rows, c, r);
+  }
+  std::optional<GridSpot> best;
+  float bestScore = -std::numeric_limits<float>::infinity();
+  for (const GridSpot spot : ActivePlacementSpots(cells, markers)) {
+    const float score = ScoreOutcome(ResolveShot(grid, spot, ball));
+    if (score > bestScore) {
+      bestScore = score;
+      best = spot;
+    }
+  }
+  return best;
+}
+
+std::optional<GridSpot> ChooseTap(const GridSnapshot& grid) {
+  const CellArray<CellState> cells = CellsOf(grid);
+  std::optional<GridSpot> best;
+  int bestGroup = 0;
+  for (const GridCell& cell : grid.cells) {
+    if (!cells.Contains(cell.c, cell.r)) continue;
+    const GridSpot spot{.row = cell.r, .col = cell.c};
+    const int group = static_cast<int>(FillCluster(cells, spot, cell.kind).cluster.size());
+    if (group > bestGroup || (group == bestGroup && best && cell.r > best->row)) {
+      bestGroup = group;
+      best = spot;
+    }
+  }
   return best;
 }
 

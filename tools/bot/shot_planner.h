@@ -145,4 +145,9 @@ struct ShotChoice {
 // The best shot of the loaded ball or, after a swap, of the next one. Empty when no angle places a ball.
 std::optional<ShotChoice> ChooseShot(const GridSnapshot& grid, const CannonSnapshot& cannon);
 
+// Placement control: the free cell beside or below the bubbles where the ball does most. Empty with none.
+std::optional<GridSpot> ChoosePlacement(const GridSnapshot& grid, BubbleType ball);
+// Tap control: the bubble whose group is largest, the lowest among equals. Empty on an empty grid.
+std::optional<GridSpot> ChooseTap(const GridSnapshot& grid);
+
 }  // namespace popcomb::bot

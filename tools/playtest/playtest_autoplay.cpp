@@ -79,6 +79,27 @@ AutoplayOutcome PlaytestDriver::Autoplay() {
 
     std::optional<BotView> view = ReadBotView();
     if (!view) break;
+    // Tap and placement control: a tap on the chosen bubble, or on the marker of the chosen cell.
+    const ControlMode mode = PlayedControlMode();
+    if (mode != ControlMode::Shooting) {
+      const std::optional<GridSpot> spot =
+          mode == ControlMode::Tap ? bot::ChooseTap(view->grid) : bot::ChoosePlacement(view->grid, level.loaded);
+      const std::optional<Vec2> pixel = spot ? CellPixel(spot->col, spot->row) : std::nullopt;
+      if (!pixel) break;
+      Touch(TouchPhase::Down, *pixel);
+      Step(kHeldFrames);
+      Touch(TouchPhase::Up, *pixel);
+      Step();
+      if (Level()->moves < level.moves) {
+        ++outcome.shots;
+        missedReleases = 0;
+      } else if (++missedReleases >= kMostMissedReleases) {
+        break;
+      } else {
+        Step(kAfterMissedRelease);
+      }
+      continue;
+    }
     if (isSwapRefused) view->cannon.next = BubbleType::EMPTY;
     const std::optional<bot::ShotChoice> choice = bot::ChooseShot(view->grid, view->cannon);
     if (!choice) break;

@@ -46,7 +46,10 @@ BubbleType KindOf(Ref<Node> ball) {
 bool IsReady(const GameManager& game, const CannonManager& cannon) {
   if (game.gameState != GameState::InGame) return false;
   if (cannon.delayShotCounter > 0 || !cannon.isCanShoot || cannon.movesCount <= 0) return false;
-  if (cannon.isAutoShootModeOn || cannon.isSpecialBubbleInUse || Time::Now() < cannon.nextFire) return false;
+  if (cannon.isAutoShootModeOn || cannon.isSpecialBubbleInUse) return false;
+  // A tap pops without a loaded ball and without a reload time.
+  if (game._ControlMode == ControlMode::Tap) return true;
+  if (Time::Now() < cannon.nextFire) return false;
   const Ref<BubbleManager> loaded = cannon.currentBubbleToShootManager;
   return loaded && !loaded->isBeingShot;
 }
@@ -193,6 +196,20 @@ std::optional<Vec2> PixelToAim(float angle, float distance) {
     }
   }
   return Screen::ToWindow({(left + right) / 2, row});
+}
+
+std::optional<Vec2> CellPixel(int c, int r) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  if (!grid || !cannon) return std::nullopt;
+  const Ref<Camera> camera = FieldCamera(*cannon);
+  if (!camera) return std::nullopt;
+  return PixelOf(camera, grid->GetPositionAtSpot(c, r));
+}
+
+ControlMode PlayedControlMode() {
+  const Ref<GameManager> game = GameManager::Instance;
+  return game ? game->_ControlMode : ControlMode::Shooting;
 }
 
 }  // namespace popcomb

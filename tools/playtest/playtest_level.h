@@ -57,4 +57,8 @@ std::optional<Vec2> BarrelPosition();
 // camera at the cannon's touch depth, a few pixels higher than it lies. Empty with no cannon or camera.
 std::optional<Vec2> PixelToAim(float angle, float distance);
 
+// The window pixel of a cell's centre, and the control mode of the level; empty or Shooting with no level.
+std::optional<Vec2> CellPixel(int c, int r);
+ControlMode PlayedControlMode();
+
 }  // namespace popcomb

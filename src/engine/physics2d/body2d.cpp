@@ -52,6 +52,7 @@ void Body2D::OnAttach() {
   // It joins the simulation when it wakes on an active node.
   definition.enabled = false;
   _body = world.World().CreateBody(&definition);
+  ApplyMass();
   world.AddBody(this);
 }
 
@@ -127,7 +128,15 @@ void Body2D::SetInertia(float inertia) {
 void Body2D::ApplyMass() {
   if (!_body || _type != BodyType::Dynamic) return;
   _body->ResetMassData();
-  if (_mass <= 0 && _inertia <= 0) return;
+  if (_mass <= 0 && _inertia <= 0) {
+    // Mass comes from the shapes, and Box2D lets a dynamic body without any float weightless where it is: with
+    // its colliders off, it weighs one unit and still falls.
+    if (_body->GetMass() <= 0) {
+      b2MassData data{.mass = 1, .center = _body->GetLocalCenter(), .I = 0};
+      _body->SetMassData(&data);
+    }
+    return;
+  }
   b2MassData data;
   _body->GetMassData(&data);
   float centralInertia = data.I - data.mass * b2Dot(data.center, data.center);

@@ -148,6 +148,25 @@ TEST_F(Physics2DTest, BodiesSwitchBetweenDynamicAndKinematic) {
   EXPECT_LT(ball->Position2D().y, fallen - 0.1F);
 }
 
+// A resting body whose collider goes away, or one that never had any, keeps its weight and falls.
+TEST_F(Physics2DTest, ABodyWithItsCollidersSwitchedOffStillFalls) {
+  Wall({0, 0}, {4, 1});
+  const Ref<Node> resting = Ball({0, 1});
+  const Ref<Node> bare = NewNode("Bare");
+  bare->SetPosition2D({5, 1});
+  bare->Add<Body2D>();
+  Steps(120);
+  EXPECT_NEAR(resting->Position2D().y, 1, 0.05F);
+  EXPECT_LT(bare->Position2D().y, 0);
+  const float bareFallen = bare->Position2D().y;
+
+  resting->Get<CircleCollider2D>()->SetEnabled(false);
+  Steps(30);
+  EXPECT_LT(resting->Position2D().y, 0);
+  EXPECT_LT(bare->Position2D().y, bareFallen);
+  EXPECT_GT(resting->Get<Body2D>()->Mass(), 0);
+}
+
 TEST_F(Physics2DTest, ARadiusChangedAtRunTimeTakesEffect) {
   Wall({0, -0.5F}, {10, 1});
   const Ref<Node> ball = Ball({0, 0.5F});

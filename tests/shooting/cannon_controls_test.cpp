@@ -1,0 +1,167 @@
+// Tap and placement control in a real level rig: what a tap pops and costs, what it refuses, the markers that
+// placement shows, and the ghost's hold on the next shot.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "grid/grid_manager.h"
+#include "grid/grid_member.h"
+#include "grid/grid_view.h"
+#include "grid/modes_view.h"
+#include "play/game_manager.h"
+#include "shooting/bubble_manager.h"
+#include "shooting/bubble_placement.h"
+#include "shooting/bubble_view.h"
+#include "shooting/cannon_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace popcomb {
+namespace {
+
+using enum BubbleType;
+
+TileData Tile(BubbleType kind) { return {.BubbleType = kind}; }
+
+// A record of `width` columns from rows of tiles; odd rows get their DUMMY.
+LevelInfo Record(int width, const std::vector<std::vector<BubbleType>>& kinds) {
+  LevelInfo level;
+  level.Grid_Width = width;
+  level.Grid_Height = static_cast<int>(kinds.size());
+  for (size_t r = 0; r < kinds.size(); ++r) {
+    const size_t cells = r % 2 != 0 ? static_cast<size_t>(width - 1) : static_cast<size_t>(width);
+    for (size_t c = 0; c < cells; ++c) level.Tiles.push_back(Tile(c < kinds[r].size() ? kinds[r][c] : EMPTY));
+    if (r % 2 != 0) level.Tiles.push_back(Tile(DUMMY));
+  }
+  return level;
+}
+
+class ModeControlsTest : public EngineTest {
+ protected:
+  Ref<GameManager> game;
+  Ref<GridManager> grid;
+  Ref<CannonManager> cannon;
+
+  explicit ModeControlsTest(ControlMode mode = ControlMode::Tap) {
+    const Ref<Node> flow = NewNode("Flow");
+    flow->SetActive(false);
+    game = flow->Add<GameManager>();
+    GameManager::Instance = game;
+    game->bubblesDictionary = BubbleTemplates();
+    game->bubblesAvailableForCannon = BubblesAvailableForCannon();
+    game->gameState = GameState::InGame;
+    game->_ControlMode = mode;
+    // The cannon is held asleep too: only its counters and gate are read.
+    const Ref<Node> cannonNode = NewNode("Cannon");
+    cannonNode->SetActive(false);
+    cannon = cannonNode->Add<CannonManager>();
+    CannonManager::Instance = cannon;
+    cannon->movesCount = 10;
+    grid = BuildGridRig(NewNode("Level"));
+    grid->placementSpotTemplate = PlacementSpotTemplate();
+    Step();
+  }
+  ~ModeControlsTest() override {
+    GameManager::Instance = {};
+    CannonManager::Instance = {};
+  }
+
+  void Load(const LevelInfo& level) {
+    game->_LevelInfo = std::make_shared<LevelInfo>(level);
+    game->_OriginalLevelInfo = game->_LevelInfo;
+    grid->InitGridManager(false);
+    Step();
+  }
+
+  Ref<BubbleManager> At(int c, int r) const {
+    const Ref<Node> bubble = grid->GetBubbleAtSpot(c, r);
+    return bubble ? bubble->Get<BubbleManager>() : Ref<BubbleManager>();
+  }
+
+  void StepSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Step();
+  }
+};
+
+TEST_F(ModeControlsTest, ATapPopsTheBubblesGroupAndCostsOneMove) {
+  Load(Record(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
+  cannon->ShootByTap(At(0, 0));
+  StepSeconds(1);
+  EXPECT_EQ(cannon->movesCount, 9);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 0));
+  EXPECT_FALSE(grid->GetBubbleAtSpot(1, 0));
+  EXPECT_TRUE(grid->GetBubbleAtSpot(2, 0));
+}
+
+TEST_F(ModeControlsTest, ATapIsRefusedWhileEffectsRunOnNothingAndOnABubbleThatLeftItsCell) {
+  Load(Record(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
+  cannon->ModifyDelayShotCounter(1);
+  cannon->ShootByTap(At(0, 0));
+  cannon->ModifyDelayShotCounter(-1);
+  cannon->ShootByTap({});
+  // A bubble already popping no longer starts a group from the cell it had.
+  const Ref<BubbleManager> leaving = At(3, 0);
+  leaving->myGridMember->state = GridBubbleState::POP;
+  cannon->ShootByTap(leaving);
+  StepSeconds(0.5);
+  EXPECT_EQ(cannon->movesCount, 10);
+  EXPECT_TRUE(grid->GetBubbleAtSpot(0, 0));
+  EXPECT_TRUE(grid->GetBubbleAtSpot(4, 0));
+}
+
+class PlacementTest : public ModeControlsTest {
+ protected:
+  PlacementTest() : ModeControlsTest(ControlMode::Placement) {}
+
+  int ShownMarkers() const {
+    int shown = 0;
+    for (int c = 0; c < grid->columns; ++c) {
+      for (int r = 0; r < grid->rows; ++r) {
+        const Ref<BubblePlacement> spot = grid->gridPlacementSpots.At(c, r);
+        shown += spot && spot->node->IsActiveSelf() ? 1 : 0;
+      }
+    }
+    return shown;
+  }
+};
+
+TEST_F(PlacementTest, MarkersShowOnTheFreeCellsBesideAndBelowTheBubbles) {
+  Load(Record(9, {{EMPTY, EMPTY, EMPTY, EMPTY, RED}}));
+  Step();
+  // Beside (3, 0) and (5, 0), below (3, 1) and (4, 1).
+  EXPECT_EQ(ShownMarkers(), 4);
+  EXPECT_TRUE(grid->gridPlacementSpots.At(3, 1)->node->IsActiveSelf());
+  EXPECT_FALSE(grid->gridPlacementSpots.At(4, 2)->node->IsActiveSelf());
+  EXPECT_EQ(grid->gridPlacementSpots.At(3, 1)->row, 1);
+  EXPECT_EQ(grid->gridPlacementSpots.At(3, 1)->col, 3);
+}
+
+class GhostTest : public ModeControlsTest {
+ protected:
+  GhostTest() : ModeControlsTest(ControlMode::Shooting) {}
+};
+
+TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
+  // A closed-in hole in row 2 that the search tries, fails and waits a frame after; an open one in row 3.
+  std::vector<BubbleType> holed(9, BLUE);
+  holed[0] = EMPTY;
+  std::vector<BubbleType> open(8, BLUE);
+  open[7] = EMPTY;
+  LevelInfo level = Record(9, {std::vector<BubbleType>(9, BLUE), std::vector<BubbleType>(8, BLUE), holed, open});
+  level.gameMode = GameMode::LEAD_THE_GHOST;
+  game->gameMode = GameMode::LEAD_THE_GHOST;
+  Load(level);
+  // However often the search restarts before it ends, the counter comes back to 0 once all has settled.
+  StepSeconds(4);
+  // Back at its start below the grid, it searches again and is stopped by the next shot's search.
+  grid->InitGhostMode();
+  grid->GhostReadyToWalk();
+  ASSERT_TRUE(grid->GetIsGhostCalculatingPath());
+  grid->GhostReadyToWalk();
+  StepSeconds(4);
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
+  EXPECT_FALSE(grid->GetIsGhostCalculatingPath());
+  EXPECT_FALSE(grid->GetIsGhostMoving());
+}
+
+}  // namespace
+}  // namespace popcomb
