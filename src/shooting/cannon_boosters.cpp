@@ -45,6 +45,13 @@ void HideBarAndMoves(bool isShowCancel) {
   if (const Ref<InGameUIManager> display = InGameUIManager::sharedInstance) display->ShowHideMoves(false);
 }
 
+// Under placement control the markers wear the colour of the ball a tap would send.
+void TintSpots(const Ref<BubbleManager>& ball) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (Mode() != ControlMode::Placement || !grid || !ball || ball->myLineRendererColor.keys.empty()) return;
+  grid->UpdateSpotsColor(ball->myLineRendererColor.keys.front().color);
+}
+
 }  // namespace
 
 Ref<Node> CannonManager::LoadSpecialBall(BubbleType kind) {
@@ -60,12 +67,13 @@ Ref<Node> CannonManager::LoadSpecialBall(BubbleType kind) {
   return currentSpecialBubbleToShoot;
 }
 
-void CannonManager::LoadBomb() { LoadSpecialBall(BubbleType::BOMB); }
+void CannonManager::LoadBomb() { TintSpots(BubbleOf(LoadSpecialBall(BubbleType::BOMB))); }
 
 void CannonManager::LoadFireball() {
   const Ref<Node> ball = LoadSpecialBall(BubbleType::FIREBALL);
   if (!ball) return;
   if (const Ref<Fireball> fire = ball->Get<Fireball>()) fire->InitFireBall();
+  TintSpots(BubbleOf(ball));
 }
 
 void CannonManager::ActivateStereoBolt() { LoadSpecialBall(BubbleType::STEREO_BOLT); }
@@ -89,6 +97,7 @@ void CannonManager::ActivateCannonSteelBalls() {
   if (!currentBallPosition) return;
   currentSpecialBubbleToShoot = CreateABubble(currentBallPosition->Position(), currentBallPosition->LocalScale().x,
                                               true, BubbleType::STEELBALL, false);
+  TintSpots(BubbleOf(currentSpecialBubbleToShoot));
 }
 
 Routine CannonManager::LoadSteelballsCR() {
@@ -112,6 +121,7 @@ Routine CannonManager::LoadSteelballsCR() {
     if (currentSpecialBubbleToShoot) {
       if (const Ref<Steelball> steel = currentSpecialBubbleToShoot->Get<Steelball>()) steel->InitSteelBall(left == 1);
     }
+    TintSpots(bubble);
     if (isFirst && Mode() == ControlMode::Shooting) {
       // Held as well as began: the wait may be looked at in a part of the frame that no longer sees the start.
       co_await Until([] { return Input::TouchBegan() || Input::TouchHeld(); });
@@ -133,6 +143,7 @@ Routine CannonManager::WaitForSpecialBallExplosion() {
   // Without a loaded ball (the Tap mode, or a ball still flying) the colours follow once one is loaded.
   const Ref<BubbleManager> loaded = BubbleOf(currentBubbleToShoot);
   if (loaded && projectileLogic) projectileLogic->SetDotsColor(loaded->myLineRendererColor);
+  TintSpots(loaded);
   // The Tap mode has no queue, so its slot 2 never fills.
   co_await Until([this] {
     const bool isQueueReady = Mode() == ControlMode::Tap || static_cast<bool>(secondBubbleToShoot);

@@ -5,6 +5,7 @@
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "shooting/aim_rules.h"
@@ -108,15 +109,27 @@ void CannonManager::ShootShootSpecialBallByPlacement(int row, int col) {
   if (!ball || !bubble || !grid || bubble->isBeingShot) return;
   const Vec3 target = grid->GetPositionAtSpot(col, row);
   if (bubble->myBubbleType == BubbleType::BOMB) {
+    // The placed bomb is spent like an aimed one, and the bar comes back once its blast is over.
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) bar->BoosterShotDone();
     if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
     bubble->ToggleTrail(true);
     bubble->isBeingShot = true;
     if (const Ref<Hitter> hitter = ball->Get<Hitter>()) hitter->SetActualDestination(target);
     Hop(this, ball, target);
+    if (!isAutoShootModeOn) {
+      _specialEnd.Stop();
+      _specialEnd = StartRoutine(WaitForSpecialBallExplosion());
+    }
     return;
   }
   if (actualCannon) {
     actualCannon->SetLocalAngles({0, 0, BarrelAngleTo(actualCannon->Position2D(), Vec2(target), shootAngleLimit)});
+  }
+  // The steel booster was spent when it was chosen: the tap on a marker sets its volley off along the barrel.
+  if (bubble->myBubbleType == BubbleType::STEELBALL && !isAutoShootModeOn) {
+    _steelVolley.Stop();
+    _steelVolley = StartRoutine(LoadSteelballsCR());
+    return;
   }
   if (bubble->myBubbleType == BubbleType::FIREBALL) ShootSpecialBall();
 }

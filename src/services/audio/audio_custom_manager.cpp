@@ -156,10 +156,10 @@ void AudioCustomManager::PlayBombExplode() {
   Play(bombExplodeSfx, false, bombExplodeVolume, "INSERT BOMB EXPLODE SFX!");
 }
 void AudioCustomManager::PlayLightningBallExplode() {
-  Play(bombExplodeSfx, false, bombExplodeVolume, "INSERT STEREO BOLT EXPLODE SFX!");
+  Play(lightningExplodeSfx, false, lightningExplodeVolume, "INSERT STEREO BOLT EXPLODE SFX!");
 }
 void AudioCustomManager::PlayRedBombExplode() {
-  Play(bombExplodeSfx, false, bombExplodeVolume, "INSERT SPARKLING BLAST EXPLODE SFX!");
+  Play(blastExplodeSfx, false, blastExplodeVolume, "INSERT SPARKLING BLAST EXPLODE SFX!");
 }
 void AudioCustomManager::PlayFireworkRocketsBoosterExplode() {
   Play(bombExplodeSfx, false, bombExplodeVolume, "INSERT MAGIC BEAM EXPLODE SFX!");

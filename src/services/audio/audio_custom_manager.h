@@ -76,6 +76,11 @@ class AudioCustomManager final : public Component {
   float cloudBlownVolume = 0.5F;
   SoundField webTornSfx;
   float webTornVolume = 0.5F;
+  // The stereo bolt's strike and the sparkling blast have sounds of their own.
+  SoundField lightningExplodeSfx;
+  float lightningExplodeVolume = 0.5F;
+  SoundField blastExplodeSfx;
+  float blastExplodeVolume = 0.5F;
   SoundField neroClickSfx;
   float neroClickVolume = 0.5F;
   SoundField neroGeneratedSfx;
@@ -178,10 +183,10 @@ class AudioCustomManager final : public Component {
   void PlayBRRaceIconHideSfx();
   void PlayBubbleFireCollide();
   void PlayBubbleSteelCollide();
-  // These five share the bomb's sound, and so its running count.
   void PlayBombExplode();
   void PlayLightningBallExplode();
   void PlayRedBombExplode();
+  // These two share the bomb's sound, and so its running count.
   void PlayFireworkRocketsBoosterExplode();
   void PlayDiscoBallExplode();
   void PlayPartyBallClick();

@@ -39,6 +39,8 @@ void SetUpGameSounds(AudioCustomManager& manager) {
   manager.fairiesTakeOffSfx = Clip("fairies");
   manager.cloudBlownSfx = Clip("cloud");
   manager.webTornSfx = Clip("web");
+  manager.lightningExplodeSfx = Clip("lightning");
+  manager.blastExplodeSfx = Clip("blast");
   manager.neroClickSfx = Clip("party_click");
   manager.neroGeneratedSfx = Clip("party_ready");
   // A star chime a step higher for each star of a run.

@@ -49,27 +49,31 @@ TEST_F(SoundTest, ANoteCycleWalksUpItsNotesAndStartsAgainAfterAPause) {
   EXPECT_THAT(started, testing::ElementsAre("pop1", "pop1", "pop2", "pop3", "pop4", "pop1", "pop2"));
 }
 
-TEST_F(SoundTest, TheFiveExplosionsShareOneRunningCountAndASlotFreesAfterMostOfTheClip) {
+TEST_F(SoundTest, ThreeExplosionsShareOneRunningCountAndASlotFreesAfterMostOfTheClip) {
   manager->bombExplodeSfx = Make("bomb", 1);
-  manager->PlayBombExplode();
-  manager->PlayLightningBallExplode();
-  manager->PlayRedBombExplode();
-  manager->PlayFireworkRocketsBoosterExplode();
-  manager->PlayDiscoBallExplode();
-  manager->PlayBombExplode();
-  manager->PlayLightningBallExplode();
+  manager->lightningExplodeSfx = Make("lightning", 1);
+  manager->blastExplodeSfx = Make("blast", 1);
+  for (int i = 0; i < 3; ++i) {
+    manager->PlayBombExplode();
+    manager->PlayFireworkRocketsBoosterExplode();
+    manager->PlayDiscoBallExplode();
+  }
   EXPECT_EQ(manager->bombExplodeSfx->simultaneousPlayCount, 7);
-  manager->PlayRedBombExplode();
-  manager->PlayBombExplode();
   EXPECT_EQ(started.size(), 7U) << "the eighth and ninth are dropped without a word";
+
+  manager->PlayLightningBallExplode();
+  manager->PlayRedBombExplode();
+  EXPECT_EQ(started.size(), 9U) << "the bolt and the blast have clips and counts of their own";
+  EXPECT_EQ(started[7], "lightning");
+  EXPECT_EQ(started[8], "blast");
 
   StepSeconds(0.6);
   manager->PlayDiscoBallExplode();
-  EXPECT_EQ(started.size(), 7U) << "a slot is held for 0.7 of the clip";
+  EXPECT_EQ(started.size(), 9U) << "a slot is held for 0.7 of the clip";
   StepSeconds(0.2);
   EXPECT_EQ(manager->bombExplodeSfx->simultaneousPlayCount, 0);
   manager->PlayDiscoBallExplode();
-  EXPECT_EQ(started.size(), 8U);
+  EXPECT_EQ(started.size(), 10U);
 }
 
 TEST_F(SoundTest, WithEffectsOffNothingPlaysNorCountsButTheNotesStillAdvance) {
