@@ -7,6 +7,7 @@
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "grid/grid_manager.h"
+#include "grid/grid_member.h"
 #include "levels/level_lists.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -258,6 +259,36 @@ TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhen
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   // Five cells of its row, less the empty ones: at least the aimed bubble and one beside it went.
   EXPECT_LE(GridManager::Instance->bubblesParent->ChildCount() + 2, bubbles);
+}
+
+// A black-orb level whose first cell is a fire arrow pointing right.
+class NeroOrbSacrifice : public LevelScene {
+ protected:
+  NeroOrbSacrifice()
+      : LevelScene([] {
+          ABManager::BWSettingsConfig().BWEnabled = true;
+          PrepareSave(true);
+          for (const std::shared_ptr<LevelInfo>& level : *LevelsLibraryManager::Instance->LV5Levels) {
+            level->isBWLevel = true;
+            level->Tiles[0] = {.BubbleType = BubbleType::FIRE_ARROW, .fireArrowStartDirection = GridDirection::RIGHT};
+          }
+        }) {}
+  ~NeroOrbSacrifice() override { ABManager::BWSettingsConfig().BWEnabled = false; }
+};
+
+TEST_F(NeroOrbSacrifice, SacrificingTheLoadedBallTurnsTheFireArrowsAtOnceAndCostsAMove) {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<Node> cell = GridManager::Instance->GetBubbleAtSpot(0, 0);
+  const Ref<GridMember> member = cell ? cell->Get<GridMember>() : Ref<GridMember>();
+  ASSERT_TRUE(member && member->connectedBubbleManager);
+  const Ref<BubbleManager> arrow = member->connectedBubbleManager;
+  ASSERT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::RIGHT);
+  const int moves = cannon->movesCount;
+  cannon->OnClickParyBall();
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+  EXPECT_EQ(cannon->movesCount, moves - 1);
+  game.Step(60);
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
 }
 
 }  // namespace
