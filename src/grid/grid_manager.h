@@ -332,6 +332,8 @@ class GridManager final : public Component {
   // ceiling check.
   void EmptyCellOf(const Ref<GridMember>& member);
   void FinishBoosterRemoval(const std::vector<Ref<GridMember>>& forced, int n, float highest, float lowest);
+  // The hanging check after a booster removal: from the anchors on a turning grid, from the ceiling on any other.
+  void CheckHangingAfterBooster(int n, float highest, float lowest);
   // Bomb blasts whose pop timing is still in force, and the timing saved before the first of them.
   int _activeBlasts = 0;
   float _savedBridgeDelay = 0;

@@ -231,6 +231,19 @@ TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubb
   }
 }
 
+TEST_F(GridSpecialsTest, AFakeBridgeAlsoDropsBelowABubbleASteelBallKnocksOut) {
+  for (const bool isBridges : {false, true}) {
+    std::vector<TileData> third(9);
+    third[4] = Tile(YELLOW);
+    Load(Record(9, {Row(9, BLUE), Row(8, BLUE), third}));
+    grid->isUseFakeAutoBridgeMode = isBridges;
+    const Ref<GridMember> below = Member(4, 2);
+    grid->ExplodeSingleGridMember(Member(4, 0), false);
+    EXPECT_EQ(below->state != GridBubbleState::IDLE, isBridges) << isBridges;
+    EXPECT_EQ(static_cast<bool>(grid->GetBubbleAtSpot(4, 2)), !isBridges) << isBridges;
+  }
+}
+
 TEST_F(GridSpecialsTest, ABirdCutLooseFliesToAFreeCellAndStaysToBeFreed) {
   LevelInfo level = Record(9, {Row(9, BLUE), {Tile(RED), Tile(RED), Tile(RED), Tile(RED), Tile(RED)}});
   level.gameMode = GameMode::FREE_THE_BIRDS;
@@ -379,6 +392,25 @@ TEST_F(GridSpecialsTest, ATurningGridKeepsWhatReachesAnAnchorAndDropsTheRest) {
   grid->DestroyChain(shot, nullptr, false, false, true, true);
   EXPECT_NE(loose->state, GridBubbleState::IDLE);
   EXPECT_NE(pivot->state, GridBubbleState::IDLE);
+  EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
+}
+
+TEST_F(GridSpecialsTest, AfterABoosterRemovalATurningGridDropsWhatNoLongerReachesAnAnchor) {
+  std::vector<TileData> top(9);
+  top[0] = Tile(GREEN);
+  top[1] = Tile(GREEN);
+  top[2] = Tile(GREEN);
+  top[3] = Tile(GREEN);
+  top[4] = {.BubbleType = BLUE, .isAirCeil = true};
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({top, {}, third}));
+  const Ref<GridMember> cutOff = Member(0, 0);
+  // Knocked out by a steel ball, the green beside the anchor leaves the three beyond it hanging from nothing; the
+  // top row is no ceiling on a turning grid.
+  grid->ExplodeSingleGridMember(Member(3, 0), false);
+  EXPECT_NE(cutOff->state, GridBubbleState::IDLE);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 0));
   EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
 }
 
