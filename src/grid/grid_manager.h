@@ -361,6 +361,8 @@ class GridManager final : public Component {
   void FlyToCell(Ref<GridMember> member, GridSpot cell, float duration, bool isBat);
   // The cell a landed ball takes, or false when none can.
   bool FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const;
+  // A turning grid: the free cell of the snap spot nearest to the point, with its position as the target.
+  bool FindSnapSpotCell(Vec2 point, Vec3& target, int& c, int& r) const;
 };
 
 }  // namespace popcomb

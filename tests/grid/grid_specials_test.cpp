@@ -5,9 +5,11 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/fixed_joint2d.h"
 
+#include "grid/generic_spot.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "grid/grid_view.h"
+#include "grid/modes_view.h"
 #include "grid/special_rules.h"
 #include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
@@ -455,6 +457,34 @@ TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
   StepSeconds(0.1);
   EXPECT_GT(grid->GetPhysicsLevelRotationalSpeed(), 0);
   EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
+}
+
+TEST_F(GridSpecialsTest, ABallLandsOnTheSnapSpotOfTheTurnedGridAndGrowsSpotsOfItsOwn) {
+  grid->genericSpotTemplate = GenericSpotTemplate();
+  std::vector<TileData> top = Row(9, BLUE);
+  top[4] = {.BubbleType = BLUE, .isAirCeil = true};
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  third[5] = Tile(BLUE);
+  Load(TurningRecord({top, Row(8, BLUE), third}));
+  // Half a turn about the pivot: the blue right of it now stands where (3, 2) was, and the empty cell right of that
+  // blue where (2, 2) was.
+  grid->physicsLevelCenterTransform->SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+  Step();
+  const Vec3 point = grid->GetPositionAtSpot(2, 2);
+  const Ref<Node> ball = Instantiate(BubbleTemplate(GREEN), point);
+  TileData tile = Tile(GREEN);
+  ASSERT_TRUE(grid->Create(Vec2(point), tile, true, ball));
+  EXPECT_EQ(grid->GetBubbleAtSpot(6, 2), ball);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(2, 2));
+  const auto spots = [&ball] {
+    int count = 0;
+    for (const Ref<Node> child : ball->Children()) count += child->Get<GenericSpot>() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(spots(), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(spots(), 6);
 }
 
 TEST_F(GridSpecialsTest, AQualitySwitchIsLoggedAsOneLine) {
