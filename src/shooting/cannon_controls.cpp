@@ -5,6 +5,7 @@
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "shooting/aim_rules.h"
@@ -25,10 +26,18 @@ bool IsInGame() {
   return game && game->gameState == GameState::InGame;
 }
 
+bool IsBoosterBarBusy() {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  return bar && bar->inUse;
+}
+
 }  // namespace
 
 void CannonManager::ShootByTap(Ref<BubbleManager> currentSelectedBubble) {
-  if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || !isCanShoot || isAutoShootModeOn) return;
+  if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || !isCanShoot || IsBoosterBarBusy() ||
+      isAutoShootModeOn) {
+    return;
+  }
   if (!currentSelectedBubble) return;
   const Ref<GridMember> member = currentSelectedBubble->node->Get<GridMember>();
   // A bubble already popping or falling has left its cell: it starts no group.
@@ -43,7 +52,7 @@ void CannonManager::ShootByTap(Ref<BubbleManager> currentSelectedBubble) {
 
 void CannonManager::ShootByPlacement(int row, int col) {
   if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || Time::Now() < nextFire || !isCanShoot ||
-      isAutoShootModeOn) {
+      IsBoosterBarBusy() || isAutoShootModeOn) {
     return;
   }
   nextFire = Time::Now() + ReloadTime;
@@ -108,17 +117,27 @@ void CannonManager::ShootShootSpecialBallByPlacement(int row, int col) {
   if (!ball || !bubble || !grid || bubble->isBeingShot) return;
   const Vec3 target = grid->GetPositionAtSpot(col, row);
   if (bubble->myBubbleType == BubbleType::BOMB) {
+    if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance) bar->BoosterShotDone();
     if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
     bubble->ToggleTrail(true);
     bubble->isBeingShot = true;
     if (const Ref<Hitter> hitter = ball->Get<Hitter>()) hitter->SetActualDestination(target);
     Hop(this, ball, target);
+    if (!isAutoShootModeOn) {
+      _specialEnd.Stop();
+      _specialEnd = StartRoutine(WaitForSpecialBallExplosion());
+    }
     return;
   }
   if (actualCannon) {
     actualCannon->SetLocalAngles({0, 0, BarrelAngleTo(actualCannon->Position2D(), Vec2(target), shootAngleLimit)});
   }
-  if (bubble->myBubbleType == BubbleType::FIREBALL) ShootSpecialBall();
+  if (bubble->myBubbleType == BubbleType::STEELBALL) {
+    _steelVolley.Stop();
+    _steelVolley = StartRoutine(LoadSteelballsCR());
+  } else if (bubble->myBubbleType == BubbleType::FIREBALL) {
+    ShootSpecialBall();
+  }
 }
 
 }  // namespace popcomb
