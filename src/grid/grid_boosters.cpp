@@ -59,7 +59,16 @@ void GridManager::FinishBoosterRemoval(const std::vector<Ref<GridMember>>& force
     DestroyChain(nullptr, &forced, true, true, true, true);
     return;
   }
-  CheckCeiling(currentCeilRow, n, highest, lowest, true);
+  CheckHangingAfterBooster(n, highest, lowest);
+}
+
+void GridManager::CheckHangingAfterBooster(int n, float highest, float lowest) {
+  const Ref<GameManager> game = GameManager::Instance;
+  if (game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased) {
+    CheckAirCeil(currentCeilRow, n, highest, lowest, true);
+  } else {
+    CheckCeiling(currentCeilRow, n, highest, lowest, true);
+  }
 }
 
 void GridManager::ExplodeBomb(Vec3 position) {
@@ -150,7 +159,7 @@ void GridManager::ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles) {
   // Bubbles set on fire up to three seconds ago may have gone since: the fire spreads from the last one left.
   std::erase_if(gridBubbles, [](const Ref<GridMember>& member) { return !member; });
   if (gridBubbles.empty()) {
-    CheckCeiling(currentCeilRow, 0, 0, 0, true);
+    CheckHangingAfterBooster(0, 0, 0);
     return;
   }
   const Vec2 last(gridBubbles.back()->node->Position());
@@ -167,6 +176,7 @@ void GridManager::ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles) {
   float highest = gridBubbles.front()->node->Position().y;
   float lowest = highest;
   std::vector<Ref<GridMember>> forced;
+  std::vector<Ref<GridMember>> popped;
   for (int i = 0; i < n; ++i) {
     const Ref<GridMember> member = gridBubbles[static_cast<size_t>(i)];
     if (!IsInGrid(member)) continue;
@@ -176,9 +186,13 @@ void GridManager::ExplodeFire(std::vector<Ref<GridMember>>& gridBubbles) {
     }
     EmptyCellOf(member);
     PopABubble(member, i, n);
+    popped.push_back(member);
     const float y = member->node->Position().y;
     highest = std::max(highest, y);
     lowest = std::min(lowest, y);
+  }
+  if (isUseFakeAutoBridgeMode) {
+    for (const Ref<GridMember>& member : popped) MakeBridgeExplosion(member, n, true, false, true);
   }
   FinishBoosterRemoval(forced, n, highest, lowest);
 }
@@ -195,8 +209,9 @@ void GridManager::ExplodeSingleGridMember(Ref<GridMember> gm, bool /*isSpawnBall
   }
   EmptyCellOf(gm);
   PopABubble(gm, 0, 0);
+  if (isUseFakeAutoBridgeMode) MakeBridgeExplosion(gm, 0, true, true, false);
   // Always with a new ball at the end: the last steel ball must not leave the cannon empty.
-  CheckCeiling(currentCeilRow, 0, 0, 0, true);
+  CheckHangingAfterBooster(0, 0, 0);
 }
 
 void GridManager::LightningBallExploded(const std::vector<Ref<GridMember>>& targets) {

@@ -239,6 +239,7 @@ Routine GridManager::WaitForGhostCalculation() {
     Tween(cannon->node).MoveY(flyCameraEndPosition->Position().y, kCannonToEndSeconds).Ease(Ease::Linear);
   }
   if (ghost) ghost->FlyAway();
+  UpdateSpiderWebList(true, true);
   ForceClearARow(0, false);
   if (GameManager::Instance) GameManager::Instance->BubbleGridFinished();
 }

@@ -332,6 +332,8 @@ class GridManager final : public Component {
   // ceiling check.
   void EmptyCellOf(const Ref<GridMember>& member);
   void FinishBoosterRemoval(const std::vector<Ref<GridMember>>& forced, int n, float highest, float lowest);
+  // The hanging check after a booster removal: from the anchors on a turning grid, from the ceiling on any other.
+  void CheckHangingAfterBooster(int n, float highest, float lowest);
   // Bomb blasts whose pop timing is still in force, and the timing saved before the first of them.
   int _activeBlasts = 0;
   float _savedBridgeDelay = 0;
@@ -359,6 +361,8 @@ class GridManager final : public Component {
   void FlyToCell(Ref<GridMember> member, GridSpot cell, float duration, bool isBat);
   // The cell a landed ball takes, or false when none can.
   bool FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const;
+  // A turning grid: the free cell of the snap spot nearest to the point, with its position as the target.
+  bool FindSnapSpotCell(Vec2 point, Vec3& target, int& c, int& r) const;
 };
 
 }  // namespace popcomb

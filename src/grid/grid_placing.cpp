@@ -3,10 +3,13 @@
 
 #include "engine/core/log.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "grid/generic_spot.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
+#include "shooting/cannon_manager.h"
 
 namespace popcomb {
 namespace {
@@ -15,6 +18,9 @@ namespace {
 constexpr float kLandingSlide = 0.05F;
 // Its trail fades out this long after the landing.
 constexpr double kTrailOffAfter = 0.5;
+// On a turning grid the slide waits a moment, and the landed ball grows its own snap spots a little later.
+constexpr double kTurningSlideDelay = 0.001;
+constexpr double kSnapSpotsAfter = 0.1;
 
 }  // namespace
 
@@ -73,13 +79,38 @@ bool GridManager::FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) c
   return true;
 }
 
+bool GridManager::FindSnapSpotCell(Vec2 point, Vec3& target, int& c, int& r) const {
+  const float radius = CannonManager::Instance ? CannonManager::Instance->gridBubbleColliderRadius : 0.25F;
+  float best = std::numeric_limits<float>::max();
+  bool isFound = false;
+  for (const Ref<Collider2D>& collider : Physics2D::OverlapCircle(point, radius, genericSpotsLayer)) {
+    const Ref<GenericSpot> spot = collider ? collider->node->Get<GenericSpot>() : Ref<GenericSpot>();
+    if (!spot) continue;
+    const int col = spot->actualcol;
+    const int row = -spot->actualrow;
+    if (!CheckInIndexValidRange(col, row) || grid.At(col, row)) continue;
+    const Vec3 at = spot->node->Position();
+    const float distance = glm::length(Vec2(at) - point);
+    if (distance >= best) continue;
+    best = distance;
+    isFound = true;
+    c = col;
+    r = row;
+    target = {at.x, at.y, Snap(point).z};
+  }
+  return isFound;
+}
+
 Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateInRuntime, Ref<Node> hitterBubble) {
   const Ref<GameManager> game = GameManager::Instance;
   int c = 0;
   int r = 0;
   Vec3 target{0};
+  const bool isPhysics = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased;
   if (isCreateInRuntime) {
-    if (!FindLandingCell(position, target, c, r)) {
+    // A turning grid lands a ball on the free snap spot nearest to it, wherever the grid has turned to.
+    const bool isOnSpot = isPhysics && hitterBubble && FindSnapSpotCell(Vec2(hitterBubble->Position()), target, c, r);
+    if (!isOnSpot && !FindLandingCell(position, target, c, r)) {
       // No cell can take the ball: it goes, and the cannon loads the next one.
       if (hitterBubble) Destroy(hitterBubble);
       return {};
@@ -128,7 +159,20 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
     const Vec3 localTarget = bubblesParent ? bubblesParent->ToLocal(target) : target;
     const Vec3 localHit = bubblesParent ? bubblesParent->ToLocal(hit) : hit;
     bubble->SetLocalPosition(localHit);
-    Tween(bubble).LocalMove(localTarget, kLandingSlide).Ease(Ease::Linear);
+    if (isPhysics) {
+      bubble->SetRotation(Quat(1, 0, 0, 0));
+      After(kTurningSlideDelay, [this, bubble, localTarget] {
+        const Ref<GridMember> landed = bubble ? bubble->Get<GridMember>() : Ref<GridMember>();
+        if (landed && landed->state == GridBubbleState::IDLE)
+          Tween(bubble).LocalMove(localTarget, kLandingSlide).Ease(Ease::Linear);
+      });
+      AfterReal(kSnapSpotsAfter, [manager] {
+        if (manager && manager->myGridMember && manager->myGridMember->state == GridBubbleState::IDLE)
+          manager->CreatListOfGenericSpots();
+      });
+    } else {
+      Tween(bubble).LocalMove(localTarget, kLandingSlide).Ease(Ease::Linear);
+    }
     if (manager) {
       After(kTrailOffAfter, [manager] {
         if (manager) manager->ToggleTrail(false);
@@ -151,7 +195,6 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
     if (tileData.isAirCeil) AddAirCeil(manager);
   }
   // On a turning grid a shot that lands right beside the pivot holds on to it.
-  const bool isPhysics = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased;
   if (isCreateInRuntime && isPhysics) member->CheckDistanceToPhysicalCenterLevel();
   bubble->SetActive(true);
   return bubble;

@@ -268,6 +268,18 @@ void InGameUIManager::OnClickSettings() {
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
 
+void InGameUIManager::OnClickLowQuality() {
+  if (GridManager::Instance) GridManager::Instance->SwitchQualityMode(false, false, true);
+}
+
+void InGameUIManager::OnClickMidQuality() {
+  if (GridManager::Instance) GridManager::Instance->SwitchQualityMode(false, true, false);
+}
+
+void InGameUIManager::OnClickHighQuality() {
+  if (GridManager::Instance) GridManager::Instance->SwitchQualityMode(true, false, false);
+}
+
 void InGameUIManager::OnClickCupSizeRV() {
   if (!Orvane::IsRewardedVideoAvailable()) {
     if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNoAdReady();

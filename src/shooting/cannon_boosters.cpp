@@ -181,6 +181,7 @@ void CannonManager::OnClickParyBall() {
   const Ref<BubbleManager> loaded = BubbleOf(currentBubbleToShoot);
   if (!game || !game->GetIsNeroAvailable() || !GetIsCanFillPartyBall() || !loaded || loaded->isBeingShot) return;
   if (isSpecialBubbleInUse || (bar && bar->inUse) || delayShotCounter != 0 || !isCanShoot || !IsInGame()) return;
+  if (GridManager::Instance) GridManager::Instance->RotateFireArrowList();
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayPartyBallClick();
   if (const Ref<NeroOrbTutorialManager> tutorial = NeroOrbTutorialManager::Instance) tutorial->NeroFillPressed();
   isCanShoot = false;

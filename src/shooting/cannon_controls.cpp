@@ -26,10 +26,18 @@ bool IsInGame() {
   return game && game->gameState == GameState::InGame;
 }
 
+bool IsBoosterBarBusy() {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  return bar && bar->inUse;
+}
+
 }  // namespace
 
 void CannonManager::ShootByTap(Ref<BubbleManager> currentSelectedBubble) {
-  if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || !isCanShoot || isAutoShootModeOn) return;
+  if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || !isCanShoot || IsBoosterBarBusy() ||
+      isAutoShootModeOn) {
+    return;
+  }
   if (!currentSelectedBubble) return;
   const Ref<GridMember> member = currentSelectedBubble->node->Get<GridMember>();
   // A bubble already popping or falling has left its cell: it starts no group.
@@ -44,7 +52,7 @@ void CannonManager::ShootByTap(Ref<BubbleManager> currentSelectedBubble) {
 
 void CannonManager::ShootByPlacement(int row, int col) {
   if (!IsInGame() || delayShotCounter != 0 || movesCount <= 0 || Time::Now() < nextFire || !isCanShoot ||
-      isAutoShootModeOn) {
+      IsBoosterBarBusy() || isAutoShootModeOn) {
     return;
   }
   nextFire = Time::Now() + ReloadTime;

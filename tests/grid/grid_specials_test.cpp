@@ -7,9 +7,11 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/fixed_joint2d.h"
 
+#include "grid/generic_spot.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "grid/grid_view.h"
+#include "grid/modes_view.h"
 #include "grid/special_rules.h"
 #include "play/game_manager.h"
 #include "services/audio/audio_custom_manager.h"
@@ -328,6 +330,19 @@ TEST_F(GridSpecialsTest, TheFakeBridgeRuleDropsWhatHangsStraightBelowAPoppedBubb
   }
 }
 
+TEST_F(GridSpecialsTest, AFakeBridgeAlsoDropsBelowABubbleASteelBallKnocksOut) {
+  for (const bool isBridges : {false, true}) {
+    std::vector<TileData> third(9);
+    third[4] = Tile(YELLOW);
+    Load(Record(9, {Row(9, BLUE), Row(8, BLUE), third}));
+    grid->isUseFakeAutoBridgeMode = isBridges;
+    const Ref<GridMember> below = Member(4, 2);
+    grid->ExplodeSingleGridMember(Member(4, 0), false);
+    EXPECT_EQ(below->state != GridBubbleState::IDLE, isBridges) << isBridges;
+    EXPECT_EQ(static_cast<bool>(grid->GetBubbleAtSpot(4, 2)), !isBridges) << isBridges;
+  }
+}
+
 TEST_F(GridSpecialsTest, ABirdCutLooseFliesToAFreeCellAndStaysToBeFreed) {
   LevelInfo level = Record(9, {Row(9, BLUE), {Tile(RED), Tile(RED), Tile(RED), Tile(RED), Tile(RED)}});
   level.gameMode = GameMode::FREE_THE_BIRDS;
@@ -479,6 +494,25 @@ TEST_F(GridSpecialsTest, ATurningGridKeepsWhatReachesAnAnchorAndDropsTheRest) {
   EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
 }
 
+TEST_F(GridSpecialsTest, AfterABoosterRemovalATurningGridDropsWhatNoLongerReachesAnAnchor) {
+  std::vector<TileData> top(9);
+  top[0] = Tile(GREEN);
+  top[1] = Tile(GREEN);
+  top[2] = Tile(GREEN);
+  top[3] = Tile(GREEN);
+  top[4] = {.BubbleType = BLUE, .isAirCeil = true};
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({top, {}, third}));
+  const Ref<GridMember> cutOff = Member(0, 0);
+  // Knocked out by a steel ball, the green beside the anchor leaves the three beyond it hanging from nothing; the
+  // top row is no ceiling on a turning grid.
+  grid->ExplodeSingleGridMember(Member(3, 0), false);
+  EXPECT_NE(cutOff->state, GridBubbleState::IDLE);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 0));
+  EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
+}
+
 TEST_F(GridSpecialsTest, ATurningGridWithoutAnchorsDropsEverythingAtTheFirstMatch) {
   std::vector<TileData> top = Row(9, BLUE);
   top[0] = Tile(RED);
@@ -520,6 +554,34 @@ TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
   StepSeconds(0.1);
   EXPECT_GT(grid->GetPhysicsLevelRotationalSpeed(), 0);
   EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
+}
+
+TEST_F(GridSpecialsTest, ABallLandsOnTheSnapSpotOfTheTurnedGridAndGrowsSpotsOfItsOwn) {
+  grid->genericSpotTemplate = GenericSpotTemplate();
+  std::vector<TileData> top = Row(9, BLUE);
+  top[4] = {.BubbleType = BLUE, .isAirCeil = true};
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  third[5] = Tile(BLUE);
+  Load(TurningRecord({top, Row(8, BLUE), third}));
+  // Half a turn about the pivot: the blue right of it now stands where (3, 2) was, and the empty cell right of that
+  // blue where (2, 2) was.
+  grid->physicsLevelCenterTransform->SetRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+  Step();
+  const Vec3 point = grid->GetPositionAtSpot(2, 2);
+  const Ref<Node> ball = Instantiate(BubbleTemplate(GREEN), point);
+  TileData tile = Tile(GREEN);
+  ASSERT_TRUE(grid->Create(Vec2(point), tile, true, ball));
+  EXPECT_EQ(grid->GetBubbleAtSpot(6, 2), ball);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(2, 2));
+  const auto spots = [&ball] {
+    int count = 0;
+    for (const Ref<Node> child : ball->Children()) count += child->Get<GenericSpot>() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(spots(), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(spots(), 6);
 }
 
 TEST_F(GridSpecialsTest, AQualitySwitchIsLoggedAsOneLine) {

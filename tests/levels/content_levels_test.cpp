@@ -8,7 +8,8 @@
 //   are exactly Grid_Width x Grid_Height of them;
 // - a bird level carries at least one bird;
 // - the starting balls are plain colours;
-// - every bubble hangs from the top row through its neighbours, so nothing drops before the first shot;
+// - every bubble hangs from the top row through its neighbours, so nothing drops before the first shot; on a
+//   turning grid, from its pivot and anchors;
 // - winnable in principle: at least two shots for every colour on the grid (each colour needs a shot of its own
 //   to pop, and one more to finish what a first cluster leaves hanging), the starting balls fit into the shots,
 //   and the moves a player is expected to use fit into them too.
@@ -83,7 +84,8 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
         problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
       }
       if (isDummyCell) continue;
-      if (kind != BubbleType::EMPTY && !IsAuthoredGridKind(kind)) {
+      const bool isPivot = level.isLevelPhysicsBased && kind == BubbleType::ROTATOR_CENTER;
+      if (kind != BubbleType::EMPTY && !isPivot && !IsAuthoredGridKind(kind)) {
         problems.push_back(
             fmt::format("row {} column {}: {} is not laid out on this grid", r, c, BubbleTypeName(kind)));
       }
@@ -102,10 +104,22 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
   std::vector<std::vector<bool>> held(static_cast<size_t>(height));
   std::vector<std::pair<int, int>> open;
   for (int r = 0; r < height; ++r) held[static_cast<size_t>(r)].assign(cells[static_cast<size_t>(r)].size(), false);
-  for (size_t c = 0; c < cells[0].size(); ++c) {
-    if (cells[0][c] == BubbleType::EMPTY) continue;
-    held[0][c] = true;
-    open.emplace_back(0, static_cast<int>(c));
+  if (level.isLevelPhysicsBased) {
+    // A turning grid hangs from its pivot and the anchors around it instead.
+    for (int r = 0; r < height; ++r) {
+      for (size_t c = 0; c < cells[static_cast<size_t>(r)].size(); ++c) {
+        const TileData& tile = level.Tiles[static_cast<size_t>(r) * static_cast<size_t>(width) + c];
+        if (tile.BubbleType != BubbleType::ROTATOR_CENTER && !tile.isAirCeil) continue;
+        held[static_cast<size_t>(r)][c] = true;
+        open.emplace_back(r, static_cast<int>(c));
+      }
+    }
+  } else {
+    for (size_t c = 0; c < cells[0].size(); ++c) {
+      if (cells[0][c] == BubbleType::EMPTY) continue;
+      held[0][c] = true;
+      open.emplace_back(0, static_cast<int>(c));
+    }
   }
   while (!open.empty()) {
     const auto [r, c] = open.back();
@@ -207,6 +221,11 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
   std::string pivot = good;
   pivot.replace(pivot.find("1, 1, 1, 2"), 10, "38, 1, 1, 2");
   EXPECT_EQ(Problems(pivot), std::vector<std::string>{"row 0 column 0: ROTATOR_CENTER is not laid out on this grid"});
+  // On a turning grid it is fine, and what hangs must reach the pivot or an anchor rather than the top row.
+  const std::string turning = R"({"shotsCount": 4, "Grid_Width": 7, "Grid_Height": 2, "isLevelPhysicsBased": true,
+    "Tiles": [ 1, 0, 0, 38, 2, 2, 0,
+                0, 0, 2, 2, 0, {"BubbleType": 1, "isAirCeil": true}, 7 ]})";
+  EXPECT_EQ(Problems(turning), std::vector<std::string>{"row 0 column 0 hangs from nothing"});
   std::string birds = good;
   birds.insert(birds.find("\"Grid_Width\""), "\"gameMode\": 1, ");
   EXPECT_EQ(Problems(birds), std::vector<std::string>{"a bird level without a bird"});

@@ -3,10 +3,13 @@
 // effects on the grid.
 #include "play/in_game_boosters_ui_manager.h"
 
+#include <functional>
+
 #include "economy/boosters_manager.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "grid/grid_manager.h"
+#include "grid/grid_member.h"
 #include "levels/level_lists.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -47,7 +50,11 @@ void PrepareSave(bool isTutorialSeen) {
 
 class BoosterBar : public LevelScene {
  protected:
-  explicit BoosterBar(bool isTutorialSeen = true) : LevelScene([isTutorialSeen] { PrepareSave(isTutorialSeen); }) {
+  explicit BoosterBar(bool isTutorialSeen = true, const std::function<void()>& beforeLevel = {})
+      : LevelScene([isTutorialSeen, beforeLevel] {
+          if (beforeLevel) beforeLevel();
+          PrepareSave(isTutorialSeen);
+        }) {
     bar = InGameBoostersUIManager::sharedInstance;
     cannon = CannonManager::Instance;
   }
@@ -258,6 +265,62 @@ TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhen
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   // Five cells of its row, less the empty ones: at least the aimed bubble and one beside it went.
   EXPECT_LE(GridManager::Instance->bubblesParent->ChildCount() + 2, bubbles);
+}
+
+class PlacementBoosterBar : public BoosterBar {
+ protected:
+  PlacementBoosterBar() : BoosterBar(true, [] { ABManager::_RemoteConfigSettings().PlacementMechanic = true; }) {}
+  ~PlacementBoosterBar() override { ABManager::_RemoteConfigSettings().PlacementMechanic = false; }
+};
+
+// Choosing a booster and then a marker: the bomb hops there, the steel volley fires toward it, and either way the
+// cannon and the bar come back for the next tap, which costs a move.
+TEST_F(PlacementBoosterBar, ABombOrASteelVolleyFiredAtAMarkerGivesTheCannonBack) {
+  ASSERT_EQ(GameManager::Instance->_ControlMode, ControlMode::Placement);
+  for (const int slot : {1, 3}) {
+    const int moves = cannon->movesCount;
+    bar->OnClickBooster(slot);
+    game.Step(30);
+    ASSERT_TRUE(cannon->isSpecialBubbleInUse) << slot;
+    cannon->ShootByPlacement(2, 4);
+    game.Step(600);
+    EXPECT_EQ(slot == 1 ? data->booster1Count : data->booster3Count, 0) << slot;
+    EXPECT_FALSE(cannon->isSpecialBubbleInUse) << slot;
+    EXPECT_FALSE(cannon->isAutoShootModeOn) << slot;
+    EXPECT_EQ(cannon->GetDelayShotCounter(), 0) << slot;
+    EXPECT_FALSE(bar->inUse) << slot;
+    EXPECT_EQ(cannon->movesCount, moves) << slot;
+  }
+}
+
+// A black-orb level whose first cell is a fire arrow pointing right.
+class NeroOrbSacrifice : public LevelScene {
+ protected:
+  NeroOrbSacrifice()
+      : LevelScene([] {
+          ABManager::BWSettingsConfig().BWEnabled = true;
+          PrepareSave(true);
+          for (const std::shared_ptr<LevelInfo>& level : *LevelsLibraryManager::Instance->LV5Levels) {
+            level->isBWLevel = true;
+            level->Tiles[0] = {.BubbleType = BubbleType::FIRE_ARROW, .fireArrowStartDirection = GridDirection::RIGHT};
+          }
+        }) {}
+  ~NeroOrbSacrifice() override { ABManager::BWSettingsConfig().BWEnabled = false; }
+};
+
+TEST_F(NeroOrbSacrifice, SacrificingTheLoadedBallTurnsTheFireArrowsAtOnceAndCostsAMove) {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<Node> cell = GridManager::Instance->GetBubbleAtSpot(0, 0);
+  const Ref<GridMember> member = cell ? cell->Get<GridMember>() : Ref<GridMember>();
+  ASSERT_TRUE(member && member->connectedBubbleManager);
+  const Ref<BubbleManager> arrow = member->connectedBubbleManager;
+  ASSERT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::RIGHT);
+  const int moves = cannon->movesCount;
+  cannon->OnClickParyBall();
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+  EXPECT_EQ(cannon->movesCount, moves - 1);
+  game.Step(60);
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "play/in_game_ui_manager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/slider.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
@@ -7,6 +11,7 @@
 #include "play/tutorials.h"
 #include "services/remote/ab_manager.h"
 #include "tests/play/level_scene.h"
+#include "tests/support/engine_test.h"
 
 namespace popcomb {
 namespace {
@@ -15,6 +20,19 @@ class LevelDisplay : public LevelScene {
  protected:
   Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
 };
+
+TEST_F(LevelDisplay, EachQualityButtonSwitchesTheGridToItsQuality) {
+  const std::vector<std::pair<void (InGameUIManager::*)(), std::string>> buttons{
+      {&InGameUIManager::OnClickLowQuality, "switch to: high:False mid:False low:True"},
+      {&InGameUIManager::OnClickMidQuality, "switch to: high:False mid:True low:False"},
+      {&InGameUIManager::OnClickHighQuality, "switch to: high:True mid:False low:False"},
+  };
+  for (const auto& [click, line] : buttons) {
+    ErrorTrap log;
+    ((*ui).*click)();
+    EXPECT_EQ(log.CountLines(line), 1) << line;
+  }
+}
 
 TEST_F(LevelDisplay, WarnsOfTheLastMovesOnceAndStopsAtZeroOrAfterARevive) {
   ui->UpdateMovesText(6);

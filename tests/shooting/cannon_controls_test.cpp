@@ -13,6 +13,7 @@
 #include "shooting/bubble_placement.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/special_bubble_handlers_view.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -161,6 +162,23 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   EXPECT_FALSE(grid->GetIsGhostCalculatingPath());
   EXPECT_FALSE(grid->GetIsGhostMoving());
+}
+
+TEST_F(GhostTest, AnEscapingGhostTakesTheWebsDownWithTheGrid) {
+  // An open column on the right lets the ghost straight up; a webbed bubble and its neighbour hang below the top
+  // row.
+  LevelInfo level = Record(9, {{BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, EMPTY}, {BLUE, BLUE}});
+  level.Tiles[9].isSpiderWeb = true;
+  level.gameMode = GameMode::LEAD_THE_GHOST;
+  game->gameMode = GameMode::LEAD_THE_GHOST;
+  game->spiderWebOverlay = SpiderWebOverlayTemplate();
+  Load(level);
+  ASSERT_EQ(grid->listOfSpiderWebBubbles.size(), 1U);
+  const Ref<BubbleManager> webbed = At(0, 1);
+  StepSeconds(8);
+  EXPECT_TRUE(grid->listOfSpiderWebBubbles.empty());
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 1));
+  EXPECT_FALSE(webbed && webbed->myGridMember && webbed->myGridMember->state == GridBubbleState::IDLE);
 }
 
 }  // namespace
