@@ -102,7 +102,7 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
       if (!buttons.empty()) {
         const UI::InspectedElement& button = buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))];
         Tap(CentreOf(button), 1 + Below(4));
-        return "tap " + button.name;
+        return fmt::format("tap {} ({:.0f},{:.0f})", button.name, CentreOf(button).x, CentreOf(button).y);
       }
     }
     if (choice < 7) {
@@ -208,12 +208,14 @@ const std::string kSpecials = Remote(R"("GeneralSettingsConfig": { "levelsContro
 INSTANTIATE_TEST_SUITE_P(
     LevelKinds, ChaosJourney,
     testing::Values(
-        ChaosCase{"Saga", 5, Remote(""), 11}, ChaosCase{"Ghost", 23, Remote(""), 23}, ChaosCase{"Tap", 24, kTap, 24},
+        ChaosCase{"Saga", 5, Remote(""), 11}, ChaosCase{"Ghost", 23, Remote(""), 23},
+        ChaosCase{"Zoned", 21, Remote(""), 21}, ChaosCase{"Puzzle", 22, Remote(""), 22}, ChaosCase{"Tap", 24, kTap, 24},
         ChaosCase{"Placement", 25, kPlacement, 25}, ChaosCase{"Special1", 1, kSpecials, 31},
         ChaosCase{"Special2", 2, kSpecials, 32}, ChaosCase{"Special3", 3, kSpecials, 33},
         ChaosCase{"Special4", 4, kSpecials, 34},
         ChaosCase{"Fever", 8, Remote(R"("FeverSettingsConfig": { "FeverEnabled": true })"), 41},
         ChaosCase{"Multipliers", 9, Remote(R"("RemoteSettingsConfig": { "Multipliers": true })"), 42},
+        ChaosCase{"BubbleCollector", 21, Remote(R"("RemoteSettingsConfig": { "BubbleCollector": true })"), 43},
         ChaosCase{"SpawnCoins", 6, Remote(R"("SpawnCoinConfig": { "isUseSpawnCoin": true, "startLevel": 1 })"), 44},
         ChaosCase{"ExtraMovesCollector", 7, Remote(R"("RemoteSettingsConfig": { "ExtraMovesCollector": true })"), 45},
         ChaosCase{"Themes", 12, Remote(R"("ThemesConfig": { "ThemesConfigEnabled": true, "levelsPerTheme": 4 })"), 46}),

@@ -57,6 +57,7 @@ bool IsReady(const GameManager& game, const CannonManager& cannon) {
 bool IsBoosterReady(const GameManager& game, const CannonManager& cannon) {
   if (game.gameState != GameState::InGame) return false;
   if (cannon.delayShotCounter > 0 || !cannon.isCanShoot || !cannon.isSpecialBubbleInUse) return false;
+  if (cannon.isSteelVolleyAwaitingTouch) return true;
   if (cannon.isAutoShootModeOn || !cannon.currentSpecialBubbleToShoot) return false;
   const Ref<BubbleManager> special = cannon.currentSpecialBubbleToShoot->Get<BubbleManager>();
   return special && !special->isBeingShot;
