@@ -24,8 +24,8 @@ namespace {
 const DateTime kNoon(2030, 1, 7, 12, 0, 0);
 constexpr int kSecond = 60;
 constexpr int kActions = 240;
-// How long a level may take to come to rest after a touch.
-constexpr int kRestCapFrames = 8 * kSecond;
+// How long a level may take to come to rest after a touch: a ghost may walk a long way, move after move.
+constexpr int kRestCapFrames = 20 * kSecond;
 
 // The screens that leave the player a way on when no shot would fire.
 constexpr std::string_view kOffers[] = {"MoreMovesPopup", "OpenLockForFreePopup", "LivesPopup"};
