@@ -118,15 +118,18 @@ Routine CannonManager::LoadSteelballsCR() {
     }
     const Ref<BubbleManager> bubble = BubbleOf(currentSpecialBubbleToShoot);
     if (projectileLogic && bubble) projectileLogic->SetDotsColor(bubble->myLineRendererColor);
+    if (isFirst && Mode() == ControlMode::Shooting) {
+      // The volley waits for the player, so the first ball holds no pending shot until the touch comes. Held as
+      // well as began: the wait may be looked at in a part of the frame that no longer sees the start.
+      isSteelVolleyAwaitingTouch = true;
+      co_await Until([] { return Input::TouchBegan() || Input::TouchHeld(); });
+      isSteelVolleyAwaitingTouch = false;
+    }
     if (currentSpecialBubbleToShoot) {
       if (const Ref<Steelball> steel = currentSpecialBubbleToShoot->Get<Steelball>()) steel->InitSteelBall(left == 1);
     }
     TintSpots(bubble);
-    if (isFirst && Mode() == ControlMode::Shooting) {
-      // Held as well as began: the wait may be looked at in a part of the frame that no longer sees the start.
-      co_await Until([] { return Input::TouchBegan() || Input::TouchHeld(); });
-      co_await Seconds(kSteelFirstHold);
-    }
+    if (isFirst && Mode() == ControlMode::Shooting) co_await Seconds(kSteelFirstHold);
     co_await Seconds(delayBetweenAutoShoot);
     ShootSpecialBall();
     co_await Seconds(delayBetweenAutoShoot);

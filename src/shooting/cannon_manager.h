@@ -71,6 +71,8 @@ class CannonManager final : public Component {
   int count = 0;
   // A steel-ball volley runs; the player's shots are refused.
   bool isAutoShootModeOn = false;
+  // The volley's first ball waits for the player's touch to go.
+  bool isSteelVolleyAwaitingTouch = false;
   // The pushes a bomb gives to the bubbles it throws off.
   float bombLowerYForce = 20;
   float bombUpperYForce = 30;

@@ -150,7 +150,10 @@ TEST_F(BoosterBar, TheSteelVolleyIsSpentAtOnceFiresTenBallsAndGivesTheCannonBack
   bar->OnClickBooster(3);
   EXPECT_EQ(data->booster3Count, 0);
   EXPECT_TRUE(cannon->isAutoShootModeOn);
-  // The first ball waits for the player's touch.
+  // The first ball waits for the player's touch, and owes no shot while it waits.
+  game.Step(120);
+  EXPECT_TRUE(cannon->isSteelVolleyAwaitingTouch);
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   const Vec2 aim = CentreOf(game.Ui().Node("Settings")) + Vec2(-200, 300);
   game.Touch(TouchPhase::Down, aim);
   game.Step(2);

@@ -54,6 +54,15 @@ bool IsReady(const GameManager& game, const CannonManager& cannon) {
   return loaded && !loaded->isBeingShot;
 }
 
+bool IsBoosterReady(const GameManager& game, const CannonManager& cannon) {
+  if (game.gameState != GameState::InGame) return false;
+  if (cannon.delayShotCounter > 0 || !cannon.isCanShoot || !cannon.isSpecialBubbleInUse) return false;
+  if (cannon.isSteelVolleyAwaitingTouch) return true;
+  if (cannon.isAutoShootModeOn || !cannon.currentSpecialBubbleToShoot) return false;
+  const Ref<BubbleManager> special = cannon.currentSpecialBubbleToShoot->Get<BubbleManager>();
+  return special && !special->isBeingShot;
+}
+
 // Every resting bubble in its cell, in row order.
 template <class Visit>
 void ForEachGridBubble(GridManager& grid, Visit visit) {
@@ -110,6 +119,7 @@ std::optional<PlaytestLevel> ReadPlayedLevel() {
   level.moves = cannon->movesCount;
   level.stars = game->myStars;
   level.ready = IsReady(*game, *cannon);
+  level.boosterReady = IsBoosterReady(*game, *cannon);
   level.loaded = KindOf(cannon->currentBubbleToShoot);
   level.next = KindOf(cannon->secondBubbleToShoot);
   const Ref<Camera> camera = FieldCamera(*cannon);

@@ -27,6 +27,8 @@ struct PlaytestLevel {
   int stars = 0;
   // A release in the field would fire now.
   bool ready = false;
+  // A chosen booster ball waits in the barrel (a release would fire it now), or a steel volley waits for a touch.
+  bool boosterReady = false;
   // EMPTY when there is none.
   BubbleType loaded = BubbleType::EMPTY;
   BubbleType next = BubbleType::EMPTY;

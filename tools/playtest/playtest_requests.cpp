@@ -219,6 +219,7 @@ Json::Value LevelRequest(PlaytestDriver& driver, const Json::Value& request) {
           {"moves", level->moves},
           {"stars", level->stars},
           {"ready", level->ready},
+          {"boosterReady", level->boosterReady},
           {"loaded", static_cast<int>(level->loaded)},
           {"next", static_cast<int>(level->next)},
           {"barrel", Pixel(level->barrel)},
