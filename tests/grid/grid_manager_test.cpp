@@ -12,6 +12,7 @@
 #include "shooting/cannon_manager.h"
 #include "shooting/field_triggers.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/grid_records.h"
 
 namespace popcomb {
 namespace {
@@ -21,27 +22,6 @@ using enum BubbleType;
 constexpr float kNear = 1e-3F;
 constexpr float kMinLine = 3;
 
-TileData Tile(BubbleType kind, bool isIced = false) { return {.BubbleType = kind, .isIced = isIced}; }
-
-// A record of `width` columns from rows of tiles; odd rows get their DUMMY.
-LevelInfo Record(int width, const std::vector<std::vector<TileData>>& tileRows) {
-  LevelInfo level;
-  level.Grid_Width = width;
-  level.Grid_Height = static_cast<int>(tileRows.size());
-  for (size_t r = 0; r < tileRows.size(); ++r) {
-    std::vector<TileData> row = tileRows[r];
-    const size_t cells = r % 2 != 0 ? static_cast<size_t>(width - 1) : static_cast<size_t>(width);
-    row.resize(cells);
-    level.Tiles.insert(level.Tiles.end(), row.begin(), row.end());
-    if (r % 2 != 0) level.Tiles.push_back(Tile(DUMMY));
-  }
-  return level;
-}
-
-std::vector<TileData> Row(int width, BubbleType kind) {
-  return std::vector<TileData>(static_cast<size_t>(width), Tile(kind));
-}
-
 // The level's flow as the grid reads it, with the scene's templates, and the grid's rig.
 class GridTest : public EngineTest {
  protected:
@@ -49,14 +29,7 @@ class GridTest : public EngineTest {
   Ref<GridManager> grid;
 
   GridTest() {
-    // The flow is held asleep: the grid only reads its record and settings.
-    const Ref<Node> flow = NewNode("Flow");
-    flow->SetActive(false);
-    game = flow->Add<GameManager>();
-    GameManager::Instance = game;
-    game->bubblesDictionary = BubbleTemplates();
-    game->bubblesAvailableForCannon = BubblesAvailableForCannon();
-    game->gameState = GameState::InGame;
+    game = SleepingFlow();
     grid = BuildGridRig(NewNode("Level"), {.minYLineY = kMinLine});
     Step();
   }

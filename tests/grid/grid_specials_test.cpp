@@ -21,31 +21,12 @@
 #include "shooting/special_bubble_handlers.h"
 #include "shooting/special_bubble_handlers_view.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/grid_records.h"
 
 namespace popcomb {
 namespace {
 
 using enum BubbleType;
-
-TileData Tile(BubbleType kind) { return {.BubbleType = kind}; }
-
-// A record of `width` columns from rows of tiles; odd rows get their DUMMY.
-LevelInfo Record(int width, const std::vector<std::vector<TileData>>& tileRows) {
-  LevelInfo level;
-  level.Grid_Width = width;
-  level.Grid_Height = static_cast<int>(tileRows.size());
-  for (size_t r = 0; r < tileRows.size(); ++r) {
-    std::vector<TileData> row = tileRows[r];
-    row.resize(r % 2 != 0 ? static_cast<size_t>(width - 1) : static_cast<size_t>(width));
-    level.Tiles.insert(level.Tiles.end(), row.begin(), row.end());
-    if (r % 2 != 0) level.Tiles.push_back(Tile(DUMMY));
-  }
-  return level;
-}
-
-std::vector<TileData> Row(int width, BubbleType kind) {
-  return std::vector<TileData>(static_cast<size_t>(width), Tile(kind));
-}
 
 class GridSpecialsTest : public EngineTest {
  protected:
@@ -54,13 +35,7 @@ class GridSpecialsTest : public EngineTest {
   Ref<CannonManager> cannon;
 
   GridSpecialsTest() {
-    const Ref<Node> flow = NewNode("Flow");
-    flow->SetActive(false);
-    game = flow->Add<GameManager>();
-    GameManager::Instance = game;
-    game->bubblesDictionary = BubbleTemplates();
-    game->bubblesAvailableForCannon = BubblesAvailableForCannon();
-    game->gameState = GameState::InGame;
+    game = SleepingFlow();
     game->fairiesOverlay = FairiesOverlayTemplate();
     game->birdsOverlay = BirdsOverlayTemplate();
     game->spiderWebOverlay = SpiderWebOverlayTemplate();

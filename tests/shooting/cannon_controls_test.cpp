@@ -15,26 +15,12 @@
 #include "shooting/cannon_manager.h"
 #include "shooting/special_bubble_handlers_view.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/grid_records.h"
 
 namespace popcomb {
 namespace {
 
 using enum BubbleType;
-
-TileData Tile(BubbleType kind) { return {.BubbleType = kind}; }
-
-// A record of `width` columns from rows of tiles; odd rows get their DUMMY.
-LevelInfo Record(int width, const std::vector<std::vector<BubbleType>>& kinds) {
-  LevelInfo level;
-  level.Grid_Width = width;
-  level.Grid_Height = static_cast<int>(kinds.size());
-  for (size_t r = 0; r < kinds.size(); ++r) {
-    const size_t cells = r % 2 != 0 ? static_cast<size_t>(width - 1) : static_cast<size_t>(width);
-    for (size_t c = 0; c < cells; ++c) level.Tiles.push_back(Tile(c < kinds[r].size() ? kinds[r][c] : EMPTY));
-    if (r % 2 != 0) level.Tiles.push_back(Tile(DUMMY));
-  }
-  return level;
-}
 
 class ModeControlsTest : public EngineTest {
  protected:
@@ -43,13 +29,7 @@ class ModeControlsTest : public EngineTest {
   Ref<CannonManager> cannon;
 
   explicit ModeControlsTest(ControlMode mode = ControlMode::Tap) {
-    const Ref<Node> flow = NewNode("Flow");
-    flow->SetActive(false);
-    game = flow->Add<GameManager>();
-    GameManager::Instance = game;
-    game->bubblesDictionary = BubbleTemplates();
-    game->bubblesAvailableForCannon = BubblesAvailableForCannon();
-    game->gameState = GameState::InGame;
+    game = SleepingFlow();
     game->_ControlMode = mode;
     // The cannon is held asleep too: only its counters and gate are read.
     const Ref<Node> cannonNode = NewNode("Cannon");
@@ -84,7 +64,7 @@ class ModeControlsTest : public EngineTest {
 };
 
 TEST_F(ModeControlsTest, ATapPopsTheBubblesGroupAndCostsOneMove) {
-  Load(Record(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
+  Load(RecordOfKinds(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
   cannon->ShootByTap(At(0, 0));
   StepSeconds(1);
   EXPECT_EQ(cannon->movesCount, 9);
@@ -94,7 +74,7 @@ TEST_F(ModeControlsTest, ATapPopsTheBubblesGroupAndCostsOneMove) {
 }
 
 TEST_F(ModeControlsTest, ATapIsRefusedWhileEffectsRunOnNothingAndOnABubbleThatLeftItsCell) {
-  Load(Record(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
+  Load(RecordOfKinds(9, {{RED, RED, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE}}));
   cannon->ModifyDelayShotCounter(1);
   cannon->ShootByTap(At(0, 0));
   cannon->ModifyDelayShotCounter(-1);
@@ -126,7 +106,7 @@ class PlacementTest : public ModeControlsTest {
 };
 
 TEST_F(PlacementTest, MarkersShowOnTheFreeCellsBesideAndBelowTheBubbles) {
-  Load(Record(9, {{EMPTY, EMPTY, EMPTY, EMPTY, RED}}));
+  Load(RecordOfKinds(9, {{EMPTY, EMPTY, EMPTY, EMPTY, RED}}));
   Step();
   // Beside (3, 0) and (5, 0), below (3, 1) and (4, 1).
   EXPECT_EQ(ShownMarkers(), 4);
@@ -147,7 +127,7 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
   holed[0] = EMPTY;
   std::vector<BubbleType> open(8, BLUE);
   open[7] = EMPTY;
-  LevelInfo level = Record(9, {std::vector<BubbleType>(9, BLUE), std::vector<BubbleType>(8, BLUE), holed, open});
+  LevelInfo level = RecordOfKinds(9, {std::vector<BubbleType>(9, BLUE), std::vector<BubbleType>(8, BLUE), holed, open});
   level.gameMode = GameMode::LEAD_THE_GHOST;
   game->gameMode = GameMode::LEAD_THE_GHOST;
   Load(level);
@@ -167,7 +147,7 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
 TEST_F(GhostTest, AnEscapingGhostTakesTheWebsDownWithTheGrid) {
   // An open column on the right lets the ghost straight up; a webbed bubble and its neighbour hang below the top
   // row.
-  LevelInfo level = Record(9, {{BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, EMPTY}, {BLUE, BLUE}});
+  LevelInfo level = RecordOfKinds(9, {{BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, EMPTY}, {BLUE, BLUE}});
   level.Tiles[9].isSpiderWeb = true;
   level.gameMode = GameMode::LEAD_THE_GHOST;
   game->gameMode = GameMode::LEAD_THE_GHOST;
