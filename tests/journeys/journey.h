@@ -2,10 +2,12 @@
 // the window shows and read what it shows back. No window opens; drawing works where a GL context can be had.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
+#include "tools/playtest/playtest_level.h"
 
 namespace popcomb {
 
@@ -30,6 +32,31 @@ class Journey : public testing::Test {
   }
 
   static constexpr int kHoldFrames = 6;
+
+  // A finger down on the node's centre for a frame, then up.
+  void Tap(std::string_view name) {
+    const Vec2 centre = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, centre);
+    game.Step();
+    game.Touch(TouchPhase::Up, centre);
+    game.Step();
+  }
+  // In a level: a touch held straight above the barrel for two frames, then released.
+  void FireUp() {
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const Vec2 above{barrel.x, barrel.y - 300};
+    game.Touch(TouchPhase::Down, above);
+    game.Step();
+    game.Touch(TouchPhase::Move, above);
+    game.Step();
+    game.Touch(TouchPhase::Up, above);
+    game.Step();
+  }
+  // In a level: a shot would fire now.
+  static bool IsReady() {
+    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+    return level && level->ready;
+  }
 
   ErrorTrap log;
   TempFolder data;

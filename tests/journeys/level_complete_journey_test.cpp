@@ -35,27 +35,6 @@ std::shared_ptr<LevelInfo> OneShot() {
 
 class LevelCompleteJourney : public Journey {
  protected:
-  void Tap(std::string_view name) {
-    const Vec2 centre = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, centre);
-    game.Step();
-    game.Touch(TouchPhase::Up, centre);
-    game.Step();
-  }
-  void FireUp() {
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
-  }
-  static bool IsReady() {
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    return level && level->ready;
-  }
   // The events since the last call, with the sounds among them counted by name.
   std::vector<Json::Value> Events() {
     std::vector<Json::Value> events = game.TakeEvents();

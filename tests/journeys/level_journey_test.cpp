@@ -51,28 +51,6 @@ class LevelJourney : public Journey {
     flow = GameManager::Instance;
     data = flow->_gameData;
   }
-  void Tap(std::string_view name) {
-    const Vec2 centre = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, centre);
-    game.Step();
-    game.Touch(TouchPhase::Up, centre);
-    game.Step();
-  }
-  static bool IsReady() {
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    return level && level->ready;
-  }
-  // A touch held straight above the barrel for two frames, then released.
-  void FireUp() {
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
-  }
   template <class Screen>
   bool WaitFor(int frames) {
     const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;

@@ -43,13 +43,6 @@ constexpr int kStartFrames = 90;
 
 class StartupJourney : public Journey {
  protected:
-  void Tap(std::string_view name) {
-    const Vec2 centre = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, centre);
-    game.Step();
-    game.Touch(TouchPhase::Up, centre);
-    game.Step();
-  }
   std::vector<std::string> Screens() const { return game.Ui().screens; }
   void Back() {
     game.Press(Key::Back);
