@@ -3,6 +3,7 @@
 #include "app/game_scene_view.h"
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "engine/scene/node.h"
 #include "grid/grid_view.h"
@@ -42,6 +43,7 @@ Ombrelix::UISettings LevelUISettings() {
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
