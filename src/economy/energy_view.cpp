@@ -15,8 +15,8 @@
 namespace popcomb {
 namespace {
 
-// Over every frame of every scene, so that a fly-in shows above the popup that started it.
-constexpr int kFlyInSortingOrder = 900;
+// Over every scene's frame, so that a fly-in shows above the popup that started it, and under the scene fader.
+constexpr int kFlyInSortingOrder = 20000;
 constexpr Vec2 kElementSize{86, 86};
 // Where a fly-in lands with no counter on screen: the top bar's left, where the counter stands in the main menu.
 constexpr Vec2 kDefaultTargetAt{-185, 860};
@@ -63,16 +63,25 @@ void EnergyManagerTemplate(Ref<Node> root) {
   canvas->sortingOrder = kFlyInSortingOrder;
   canvas->receivesTouches = false;
 
-  const Ref<Image> element = NewImage(root, EnergySprite(), Anchors::Center(), kElementSize);
-  element->node->SetName("EnergyElement");
-  element->preserveAspect = true;
-  element->raycastTarget = false;
-  element->node->SetActive(false);
+  // Made from a template of its own, which the fly-in copies.
+  const Ref<Node> element = Instantiate(
+      [](Ref<Node> built) {
+        built->SetName("EnergyElement");
+        const Ref<RectTransform> rect = built->GetOrAdd<RectTransform>();
+        rect->SetAnchors(Anchors::Center());
+        rect->SetSizeDelta(kElementSize);
+        const Ref<Image> image = built->Add<Image>();
+        image->sprite = EnergySprite();
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+      },
+      root);
+  element->SetActive(false);
   const Ref<Node> target = NewPanel(root, Anchors::Center(), Vec2(0), kDefaultTargetAt, "EnergyTarget");
 
   const Ref<EnergyManager> manager = root->Add<EnergyManager>();
   manager->energyImage = EnergySprite();
-  manager->energyEffectElement = element->node;
+  manager->energyEffectElement = element;
   manager->defaultEnergyEffectGoToTarget = target;
 }
 
