@@ -88,6 +88,7 @@ void EnergyManagerTemplate(Ref<Node> root) {
 Ref<EnergyInventoryButton> EnergyCounter(Ref<Node> parent, EnergyButtonPlacementType placement, Vec2 size,
                                          std::string name) {
   const Kit::PillParts pill = Kit::Pill(parent, EnergySprite(), "", Kit::WithPlus, size, std::move(name));
+  pill.label->node->SetName("EnergyCount");
   const Ref<AlphaGroup> group = pill.node->Add<AlphaGroup>();
 
   // The charge under the count, from the bolt's edge to the plus.
@@ -109,6 +110,7 @@ Ref<EnergyInventoryButton> EnergyCounter(Ref<Node> parent, EnergyButtonPlacement
   timer->raycastTarget = false;
   const Ref<Label> timerText =
       Kit::Text(timer->node, "", Kit::OnColour(kTimerTextSize, Kit::Palette::kInk), Vec2(0), Anchors::Stretch());
+  timerText->node->SetName("EnergyCountdown");
   timer->node->SetActive(false);
 
   const Ref<EnergyInventoryButton> button = pill.node->Add<EnergyInventoryButton>();
