@@ -68,7 +68,7 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   // The play sequence; with true it leads to the tower minigame.
   void OnClickLoadGameScene(bool isTowerMinigame);
 
-  void HideRemoveAdsButton();
+  void HideRemoveAdsButton() override;
   void ShowHidePlayButton(bool val);
   void HideMetaButtons();
   void ShowMetaButtons();

@@ -9,6 +9,8 @@ namespace popcomb {
 class IHomeScreen {
  public:
   virtual void InitializeHomeScreenAfterSagaMap() = 0;
+  // Hides the remove-ads button once ads are gone.
+  virtual void HideRemoveAdsButton() = 0;
 
  protected:
   ~IHomeScreen() = default;
