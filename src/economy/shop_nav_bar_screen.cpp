@@ -1,6 +1,7 @@
 #include "economy/shop_nav_bar_screen.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
@@ -243,6 +244,20 @@ void ShopNavBarScreen::OnDestroy() {
     if (button) button->OnClicked.RemoveAllOf(this);
   }
   NavBarScreen::OnDestroy();
+}
+
+Ref<ShopNavBarScreen> OpenShop(Ref<Ombrelix::UIFrame> frame, std::function<void()> onCloseAction) {
+  if (!frame) return {};
+  try {
+    frame->GetLayer<ShopNavBarScreen>();
+  } catch (const std::out_of_range&) {
+    Log::Warning("This scene's frame lists no shop to open");
+    return {};
+  }
+  frame->Open<ShopNavBarScreen>();
+  const Ref<ShopNavBarScreen> shop = frame->GetScreen<ShopNavBarScreen>();
+  if (shop) shop->Init(std::move(onCloseAction));
+  return shop;
 }
 
 void NoCoinsPopup::OnCreated() {
