@@ -4,6 +4,8 @@
 #include "economy/energy_manager.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/remove_ads_popup_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/home_nav_bar_screen_view.h"
@@ -53,7 +55,7 @@ UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
-  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
+  tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
@@ -65,6 +67,9 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Opened by the popup queue too: its own close ends the queued turn.
+  popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
+  popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

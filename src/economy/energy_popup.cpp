@@ -6,6 +6,7 @@
 #include "economy/energy_manager.h"
 #include "economy/energy_rules.h"
 #include "economy/inventory_manager.h"
+#include "economy/shop_nav_bar_screen.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -93,7 +94,7 @@ void MoreEnergyNavBarScreen::OnClickRefillEnergyByHardCurrency() {
   const int cost = currentRefillCost;
   if (_inventoryManager->GetCoins() < cost) {
     if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) effects->ShowNotEnoughCoinsMessage();
-    OpenShop();
+    ToTheShop();
     UI_Close();
     return;
   }
@@ -129,7 +130,7 @@ void MoreEnergyNavBarScreen::RVForEnergyRefillEnd(bool success) {
   UI_Close();
 }
 
-void MoreEnergyNavBarScreen::OpenShop() {
+void MoreEnergyNavBarScreen::ToTheShop() {
   const std::string level = std::to_string(_LevelManager->Level());
   const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance;
   if (navBar && navBar->node->IsActive()) {
@@ -138,10 +139,11 @@ void MoreEnergyNavBarScreen::OpenShop() {
     return;
   }
   SendDesignEvent("Shop From Energy Open:Level " + level + ":InGame");
+  OpenShop(_uiFrame, onCloseAction);
 }
 
 void MoreEnergyNavBarScreen::OnClickOpenShop() {
-  OpenShop();
+  ToTheShop();
   UI_Close();
 }
 

@@ -69,7 +69,7 @@ class MoreEnergyNavBarScreen final : public Ombrelix::NavBarScreen, public Ombre
   // ":Sagamap" in the main menu, ":InGame" in a level.
   static std::string PlaceSuffix();
   // To the shop tab in the main menu, or the shop over a level.
-  void OpenShop();
+  void ToTheShop();
 
   Ref<Ombrelix::NavButton> _button;
   Ref<LevelManager> _LevelManager;

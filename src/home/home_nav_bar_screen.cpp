@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
+#include "economy/remove_ads_popup.h"
 #include "home/popup_list_system.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -67,6 +68,17 @@ void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrel
   _button = button;
   if (Orvane::IsNoAdsActive()) HideRemoveAdsButton();
   Orvane::HideBanner();
+  const Ref<PopupListSystem> queue = PopupListSystem::Instance;
+  if (queue && IsRemoveAdsOfferDue(_LevelManager->Level(), firstLevelToShowAutomaticPopUp, Orvane::IsNoAdsActive())) {
+    queue->AddPopupAction(PopupType::NoAdsOffer, [self = Ref<HomeNavBarScreen>(this)] {
+      if (self) self->OnClickNoAds();
+      ResetRemoveAdsCounter();
+    });
+  }
+}
+
+void HomeNavBarScreen::OnClickNoAds() {
+  if (_uiFrame) _uiFrame->Open<RemoveAdsPopup>();
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {

@@ -70,7 +70,7 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   // The play sequence; with true it leads to the tower minigame.
   void OnClickLoadGameScene(bool isTowerMinigame);
 
-  void HideRemoveAdsButton();
+  void HideRemoveAdsButton() override;
   void ShowHidePlayButton(bool val);
   void HideMetaButtons();
   void ShowMetaButtons();
@@ -79,6 +79,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void MakeSpecialCurrencyAnimation();
   void MakeSpecialCurrencyAnimation(int from, int amountToAdd);
   void OnClickSpecialCurrency1();
+  // Opens the remove-ads popup.
+  void OnClickNoAds();
 
  private:
   static bool IsEnergyOn();

@@ -11,6 +11,8 @@ class IHomeScreen {
  public:
   virtual void InitializeHomeScreenAfterSagaMap() = 0;
   virtual void OnClickMainPlayButton() = 0;
+  // Hides the remove-ads button once ads are gone.
+  virtual void HideRemoveAdsButton() = 0;
 
  protected:
   ~IHomeScreen() = default;
