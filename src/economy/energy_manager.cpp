@@ -192,7 +192,8 @@ Ref<EnergyInventoryButton> EnergyManager::GetMostImportantInventoryButton() cons
   std::vector<Ref<EnergyInventoryButton>> live;
   std::vector<EnergyButtonPlacementType> placements;
   for (const Ref<EnergyInventoryButton>& button : listOfActiveEnergyInventoryButtons) {
-    if (!button) continue;
+    // A counter on a closed screen (the shop over a level, once opened) would take the icons out of sight.
+    if (!button || !button->node->IsActive()) continue;
     live.push_back(button);
     placements.push_back(button->myPlacement);
   }

@@ -79,7 +79,7 @@ class EnergyManager final : public Component, public Ombrelix::Injectable {
   void SetCurrentEnergyPlayingCost(int val) { currentEnergyPlayingCost = val; }
   int GetCurrentEnergyPlayingCost() const { return currentEnergyPlayingCost; }
 
-  // The counter a fly-in lands on, or none.
+  // The shown counter a fly-in lands on, or none.
   Ref<EnergyInventoryButton> GetMostImportantInventoryButton() const;
   void OpenMoreEnergyPopup();
 

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "engine/json/json.h"
+#include "home/home_nav_bar_screen.h"
 #include "levels/level_file.h"
 #include "tests/journeys/journey.h"
 
@@ -129,6 +130,15 @@ TEST(EnergyJourney, ANewPlayerStartsFullAndPlaysOnlyByTheSpendButton) {
   EXPECT_EQ(run.Text("HomeNavBarScreen", "PlayForEnergy"), "Play x5");
   EXPECT_FALSE(run.Shows("PlayLevel"));
   EXPECT_FALSE(run.CanTouch("Play"));
+  // The city's views show and hide the play button: with energy on that is the spend button, never a free one.
+  HomeNavBarScreen::Instance->ShowHidePlayButton(false);
+  run.game.Step();
+  EXPECT_FALSE(run.Shows("PlayForEnergy"));
+  HomeNavBarScreen::Instance->ShowHidePlayButton(true);
+  run.game.Step();
+  EXPECT_TRUE(run.CanTouch("PlayForEnergy"));
+  EXPECT_FALSE(run.Shows("PlayLevel"));
+  EXPECT_FALSE(run.CanTouch("Play"));
 
   const Vec2 play = CentreOf(run.game.Ui().Node("PlayForEnergy"));
   run.Tap("PlayForEnergy", 1);
@@ -203,8 +213,24 @@ TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
   EXPECT_TRUE(run.CanTouch("RefillByCoins"));
 }
 
+TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
+  EnergyRun run(R"({"coins": 500, "_EnergyData": {"currentEnergyCount": 20,
+      "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})",
+                R"({"Platform": {"startDelay": 0}, "EnergyConfig": {"EnergySystemEnabled": true,
+                    "energyToAddByCoinsDailyRefillCosts": []}})");
+  run.Tap("EnergyButton");
+  ASSERT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
+  EXPECT_EQ(run.Text("More Energy", "Value"), "x0");
+  EXPECT_EQ(run.Text("More Energy", "CoinAttempts"), "Remaining attempts: 0");
+  EXPECT_FALSE(run.CanTouch("RefillByCoins"));
+  EXPECT_TRUE(run.CanTouch("RefillByVideo"));
+  EXPECT_EQ(run.Count(), 20);
+  EXPECT_EQ(run.SaveRecord().value("coins", -1), 500);
+}
+
 TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
-  EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 12, "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
+  EnergyRun run(R"({"coins": 200, "_EnergyData": {"currentEnergyCount": 12,
+      "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
   // Fires to either side in turn until the out-of-moves offer has come in, and turns it down.
   auto loseTheLevel = [&run] {
     constexpr float kAcross[] = {-120, 120};
@@ -248,8 +274,19 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   run.Tap("RetryForEnergy");
   EXPECT_EQ(run.Count(), 2);
   EXPECT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
-  EXPECT_THAT(run.DesignEvents(), Contains("Spend Energy Fail:Level 1"));
-  EXPECT_THAT(run.DesignEvents(), Not(Contains("Zero Energy:Level 1")));
+  std::vector<std::string> designs = run.DesignEvents();
+  EXPECT_THAT(designs, Contains("Spend Energy Fail:Level 1"));
+  EXPECT_THAT(designs, Contains("Energy Refill Open:Level 1:InGame"));
+  EXPECT_THAT(designs, Not(Contains("Zero Energy:Level 1")));
+
+  // Topped up in the level, the retry goes through.
+  run.Tap("RefillByCoins", 3 * kSecond);
+  EXPECT_EQ(run.Count(), 42);
+  EXPECT_EQ(run.SaveRecord().value("coins", -1), 50);
+  EXPECT_THAT(run.DesignEvents(), Contains("Energy Refill Use:Level 1:Coin"));
+  EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "42/40");
+  run.Tap("RetryForEnergy", 1);
+  EXPECT_EQ(run.Count(), 37);
 }
 
 TEST(EnergyJourney, WithEnergyOffEveryEnergyButtonRemovesItself) {
