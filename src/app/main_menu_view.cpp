@@ -39,14 +39,15 @@ ScreenTemplate TabBackdropTemplate() {
 
 // The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
 void StartMetaFeatures() {
-  if (const Ref<popcomb::EnergyManager> energy = popcomb::EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
 }
 
-ScreenTemplate NavBarWithStarts() {
+ScreenTemplate NavBarWithStartHooks() {
   ScreenTemplate bar = NavBarTemplate(kTabLayer);
-  bar.build = [build = std::move(bar.build)](Ref<Node> root) {
+  bar.build = [build = bar.build](Ref<Node> root) {
     build(root);
-    if (const Ref<NavBar> navBar = root->Get<NavBar>()) navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+    const Ref<NavBar> navBar = root->Get<NavBar>();
+    navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
   };
   return bar;
 }
@@ -61,7 +62,7 @@ UISettings BuildSettings() {
   tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
-  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStarts()});
+  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
