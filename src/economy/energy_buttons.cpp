@@ -17,11 +17,16 @@ constexpr double kRefreshSeconds = 1;
 
 bool IsManagerReady() { return EnergyManager::Instance && EnergyManager::Instance->IsEnergySystemReady(); }
 
+// Hidden until set up, and passed through by touches meanwhile: with energy off it stands over the lives.
+void Conceal(const Ref<AlphaGroup>& group, bool isConcealed) {
+  if (!group) return;
+  group->alpha = isConcealed ? 0 : 1;
+  group->blocksRaycasts = !isConcealed;
+}
+
 }  // namespace
 
-void EnergyInventoryButton::OnWake() {
-  if (myCanvasGroup) myCanvasGroup->alpha = 0;
-}
+void EnergyInventoryButton::OnWake() { Conceal(myCanvasGroup, true); }
 
 void EnergyInventoryButton::OnFirstFrame() { StartRoutine(WaitForEnergyManager()); }
 
@@ -36,7 +41,7 @@ Routine EnergyInventoryButton::WaitForEnergyManager() {
 
 void EnergyInventoryButton::InitButton() {
   const Ref<EnergyManager> energy = EnergyManager::Instance;
-  if (myCanvasGroup) myCanvasGroup->alpha = 1;
+  Conceal(myCanvasGroup, false);
   if (myEnergySprite) myEnergySprite->sprite = energy->energyImage;
   if (myPlacement == EnergyButtonPlacementType::InnerShop) {
     DeactivateButtonClicking();
@@ -100,9 +105,7 @@ void SpendEnergyButton::InjectFields(Ombrelix::Injector& in) {
   in(_BlackoutFader);
 }
 
-void SpendEnergyButton::OnWake() {
-  if (myCanvasGroup) myCanvasGroup->alpha = 0;
-}
+void SpendEnergyButton::OnWake() { Conceal(myCanvasGroup, true); }
 
 void SpendEnergyButton::OnFirstFrame() { StartRoutine(WaitForEnergyManager()); }
 
@@ -118,7 +121,7 @@ Routine SpendEnergyButton::WaitForEnergyManager() {
 void SpendEnergyButton::InitButton() {
   const Ref<EnergyManager> energy = EnergyManager::Instance;
   const EnergyConfig& config = ABManager::EnergyConfig();
-  if (myCanvasGroup) myCanvasGroup->alpha = 1;
+  Conceal(myCanvasGroup, false);
   if (myEnergySprite) myEnergySprite->sprite = energy->energyImage;
   switch (myType) {
     case SpendEnergyType::NormalLevel: myCost = config.normalLevelEnergyCost; break;
