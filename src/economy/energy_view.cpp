@@ -36,10 +36,7 @@ constexpr float kOfferRowHeight = 150;
 constexpr float kAttemptsHeight = 64;
 constexpr Vec2 kOfferButtonSize{640, 132};
 
-const Sprite& EnergySprite() {
-  static const Sprite sprite("economy/energy");
-  return sprite;
-}
+Sprite EnergySprite() { return Sprite("economy/energy"); }
 
 Ref<Node> BodyRow(Ref<Node> parent, const char* name, float height) {
   return NewPanel(parent, Anchors::Top(), {0, height}, Vec2(0), name);
