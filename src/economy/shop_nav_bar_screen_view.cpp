@@ -91,9 +91,10 @@ Ref<Image> Card(Ref<Node> list, const std::string& name, float height, bool isBe
   return card;
 }
 
-Kit::ButtonParts PriceButton(Ref<Node> card) {
+// Named after the pack ("Buy Master Pack"), so a script finds each one.
+Kit::ButtonParts PriceButton(Ref<Node> card, std::string_view title) {
   Kit::ButtonParts buy = Kit::Button(card, Kit::Gold, "...", {}, kPriceButton);
-  buy.node->SetName("Buy");
+  buy.node->SetName("Buy " + std::string(title));
   RectOf(buy.node)->SetAnchors(Anchors::Right());
   RectOf(buy.node)->SetAnchoredPosition({kPriceButtonX, 0});
   return buy;
@@ -138,7 +139,7 @@ Ref<IAPButtonVisual> Pack(Ref<Node> list, const ShopProduct& product) {
   offer->offerTitle = std::string(product.title);
   offer->offerID = std::string(product.id);
 
-  const Kit::ButtonParts buy = PriceButton(node);
+  const Kit::ButtonParts buy = PriceButton(node, product.title);
   const Ref<IAPButtonVisual> visual = node->Add<IAPButtonVisual>();
   visual->button = buy.button;
   visual->price = buy.label;
@@ -171,7 +172,7 @@ Ref<IAPButtonVisual> CoinPack(Ref<Node> list, const ShopProduct& product) {
   offer->offerTitle = std::string(product.title);
   offer->offerID = std::string(product.id);
 
-  const Kit::ButtonParts buy = PriceButton(node);
+  const Kit::ButtonParts buy = PriceButton(node, product.title);
   const Ref<IAPButtonVisual> visual = node->Add<IAPButtonVisual>();
   visual->button = buy.button;
   visual->price = buy.label;
