@@ -31,8 +31,8 @@ ScreenTemplate TabBackdropTemplate() {
   return ScreenTemplate::Of<TabBackdrop<kPage>>([](Ref<Node> root) {
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    // Beyond the game's centred part, so a wide window shows no bare edges.
-    RectOf(NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch())->node)->SetInsets(-180, 0, -180, 0);
+    // Within its own page: pages stand side by side, and an overhang would cover the shop's edge beside it.
+    NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     root->Add<TabBackdrop<kPage>>();
   });
 }

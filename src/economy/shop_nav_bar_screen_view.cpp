@@ -11,7 +11,6 @@
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/safe_area.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
@@ -35,17 +34,19 @@ constexpr float kBannerHeight = 190;
 constexpr float kVideoHeight = 210;
 constexpr Vec2 kPackPicture{250, 250};
 constexpr Vec2 kCoinPicture{190, 190};
-constexpr float kPictureX = 150;
+// Left and right edges, from the card's sides: a Left or Right anchor pins a node by that edge.
+constexpr float kPictureX = 30;
 constexpr Vec2 kRibbonSize{520, 92};
 constexpr float kRibbonAbove = 18;
 constexpr Vec2 kPriceButton{260, 130};
-constexpr float kPriceButtonX = -160;
+constexpr float kPriceButtonX = -30;
 constexpr Vec2 kBadgeSize{104, 104};
 constexpr Vec2 kBadgeAt{96, -92};
 constexpr Vec2 kItemIcon{76, 76};
-constexpr Vec2 kItemSize{160, 86};
-constexpr float kItemsX = 290;
-constexpr float kItemsWidth = 440;
+constexpr Vec2 kItemSize{200, 86};
+constexpr Vec2 kBoosterItemSize{134, 86};
+constexpr float kItemsX = 296;
+constexpr float kItemsWidth = 420;
 constexpr float kItemRowHeight = 96;
 constexpr float kItemsTopRow = 52;
 constexpr float kItemsBottomRow = -62;
@@ -54,10 +55,11 @@ constexpr float kCoinsTextSize = 64;
 constexpr Vec2 kMoreButton{560, 130};
 
 constexpr Vec2 kCloseSize{130, 130};
-constexpr Vec2 kCloseAt{-90, -100};
+constexpr Vec2 kCloseAt{-30, -40};
 constexpr Vec2 kCoinsPillSize{300, 84};
-constexpr Vec2 kCoinsPillAt{210, -100};
-constexpr float kEnergyUnderCoins = 36;
+constexpr Vec2 kCoinsPillAt{70, -62};
+// The energy held stands beside the wallet, clear of the coin's overhang.
+constexpr float kEnergyBesideCoins = 70;
 
 constexpr Vec2 kSpinnerSize{180, 180};
 constexpr float kSpinnerTurnSeconds = 1.1F;
@@ -66,21 +68,20 @@ constexpr int kOverlaySortingOrder = 20000;
 TextStyle ItemText(float size = kItemTextSize) { return Kit::OnColour(size, Kit::Palette::kInk); }
 
 // An icon with its count beside it: one thing a pack gives.
-Ref<Node> Item(Ref<Node> row, const char* name, Sprite icon, Ref<Image>* image, Ref<Label>* label) {
-  const Ref<Node> item = NewPanel(row, Anchors::Center(), kItemSize, Vec2(0), name);
-  const Ref<Image> picture = NewImage(item, std::move(icon), Anchors::Left(), kItemIcon, {kItemIcon.x * 0.5F, 0});
+Ref<Node> Item(Ref<Node> row, const char* name, Sprite icon, Ref<Image>* image, Ref<Label>* label,
+               Vec2 size = kItemSize) {
+  const Ref<Node> item = NewPanel(row, Anchors::Center(), size, Vec2(0), name);
+  const Ref<Image> picture = NewImage(item, std::move(icon), Anchors::Left(), kItemIcon);
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  const Ref<Label> count = Kit::Text(item, "x0", ItemText(), {kItemSize.x - kItemIcon.x, kItemSize.y}, Anchors::Right(),
-                                     {-(kItemSize.x - kItemIcon.x) * 0.5F, 0});
+  const Ref<Label> count = Kit::Text(item, "x0", ItemText(), {size.x - kItemIcon.x - 4, size.y}, Anchors::Right());
   if (image) *image = picture;
   if (label) *label = count;
   return item;
 }
 
 Ref<Node> ItemRow(Ref<Node> card, float y) {
-  const Ref<Node> row =
-      NewPanel(card, Anchors::Left(), {kItemsWidth, kItemRowHeight}, {kItemsX + kItemsWidth * 0.5F, y});
+  const Ref<Node> row = NewPanel(card, Anchors::Left(), {kItemsWidth, kItemRowHeight}, {kItemsX, y});
   const Ref<Row> layout = row->Add<Row>();
   layout->spacing = 8;
   layout->alignment = Align::kLeft;
@@ -94,9 +95,10 @@ Ref<Image> Card(Ref<Node> list, const std::string& name, float height, bool isBe
   return card;
 }
 
-Kit::ButtonParts PriceButton(Ref<Node> card) {
-  Kit::ButtonParts buy = Kit::Button(card, Kit::Green, "...", {}, kPriceButton);
-  buy.node->SetName("Buy");
+// Named after the pack ("Buy Master Pack"), so a script finds each one.
+Kit::ButtonParts PriceButton(Ref<Node> card, std::string_view title) {
+  Kit::ButtonParts buy = Kit::Button(card, Kit::Gold, "...", {}, kPriceButton);
+  buy.node->SetName("Buy " + std::string(title));
   RectOf(buy.node)->SetAnchors(Anchors::Right());
   RectOf(buy.node)->SetAnchoredPosition({kPriceButtonX, 0});
   return buy;
@@ -127,16 +129,13 @@ Ref<IAPButtonVisual> Pack(Ref<Node> list, const ShopProduct& product) {
   offer->goldPanal = Item(top, "Coins", Sprite("icons/coin"), nullptr, &offer->goldCountText);
   offer->heartsPanel = Item(top, "Lives", Sprite("shop/infinite_heart"), nullptr, &offer->heartsDaysText);
   offer->energyPanel = Item(top, "Energy", Sprite("icons/lightning"), &offer->energyImage, &offer->energyCountText);
-  RectOf(offer->heartsPanel)->SetSizeDelta({kItemSize.x + 60, kItemSize.y});
-  RectOf(offer->heartsDaysText->node)->SetSizeDelta({kItemSize.x - kItemIcon.x + 60, kItemSize.y});
-  RectOf(offer->heartsDaysText->node)->SetAnchoredPosition({-(kItemSize.x - kItemIcon.x + 60) * 0.5F, 0});
   const Ref<Node> bottom = ItemRow(node, kItemsBottomRow);
-  offer->booster1Panal =
-      Item(bottom, "Booster1", Sprite("icons/lightning"), &offer->booster1Image, &offer->booster1CountText);
-  offer->booster2Panal =
-      Item(bottom, "Booster2", Sprite("icons/bomb"), &offer->booster2Image, &offer->booster2CountText);
-  offer->booster3Panal =
-      Item(bottom, "Booster3", Sprite("icons/rocket"), &offer->booster3Image, &offer->booster3CountText);
+  offer->booster1Panal = Item(bottom, "Booster1", Sprite("icons/lightning"), &offer->booster1Image,
+                              &offer->booster1CountText, kBoosterItemSize);
+  offer->booster2Panal = Item(bottom, "Booster2", Sprite("icons/bomb"), &offer->booster2Image,
+                              &offer->booster2CountText, kBoosterItemSize);
+  offer->booster3Panal = Item(bottom, "Booster3", Sprite("icons/rocket"), &offer->booster3Image,
+                              &offer->booster3CountText, kBoosterItemSize);
   offer->noAdsPanal = badge->node;
   offer->offerTitleText = title;
   offer->myConfigEnum = product.config;
@@ -144,7 +143,7 @@ Ref<IAPButtonVisual> Pack(Ref<Node> list, const ShopProduct& product) {
   offer->offerTitle = std::string(product.title);
   offer->offerID = std::string(product.id);
 
-  const Kit::ButtonParts buy = PriceButton(node);
+  const Kit::ButtonParts buy = PriceButton(node, product.title);
   const Ref<IAPButtonVisual> visual = node->Add<IAPButtonVisual>();
   visual->button = buy.button;
   visual->price = buy.label;
@@ -158,15 +157,15 @@ Ref<IAPButtonVisual> CoinPack(Ref<Node> list, const ShopProduct& product) {
       NewImage(node, Sprite(std::string(product.picture)), Anchors::Left(), kCoinPicture, {kPictureX, 0});
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  const Ref<Node> gold = NewPanel(node, Anchors::Left(), {kItemsWidth, kCoinPackHeight - 40},
-                                  {kItemsX + kItemsWidth * 0.5F - 20, 0}, "Coins");
+  const Ref<Node> gold =
+      NewPanel(node, Anchors::Left(), {kItemsWidth, kCoinPackHeight - 40}, {kItemsX - 40, 0}, "Coins");
   const Ref<Label> name =
-      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -40});
+      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -20});
   name->node->SetName("Title");
-  const Ref<Image> coin = NewImage(gold, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {60, -24});
+  const Ref<Image> coin = NewImage(gold, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {40, -24});
   coin->raycastTarget = false;
-  const Ref<Label> amount = Kit::Text(gold, "0", ItemText(kCoinsTextSize), {kItemsWidth - 120, 100}, Anchors::Left(),
-                                      {120 + (kItemsWidth - 120) * 0.5F, -24});
+  const Ref<Label> amount =
+      Kit::Text(gold, "0", ItemText(kCoinsTextSize), {kItemsWidth - 140, 100}, Anchors::Left(), {130, -24});
   amount->style.align = TextAlign::Left;
 
   const Ref<ShopOffer> offer = node->Add<ShopOffer>();
@@ -177,7 +176,7 @@ Ref<IAPButtonVisual> CoinPack(Ref<Node> list, const ShopProduct& product) {
   offer->offerTitle = std::string(product.title);
   offer->offerID = std::string(product.id);
 
-  const Kit::ButtonParts buy = PriceButton(node);
+  const Kit::ButtonParts buy = PriceButton(node, product.title);
   const Ref<IAPButtonVisual> visual = node->Add<IAPButtonVisual>();
   visual->button = buy.button;
   visual->price = buy.label;
@@ -215,10 +214,8 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     RectOf(fade->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
-    const Ref<Node> safe = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "SafeArea");
-    safe->Add<SafeArea>();
-
-    const Ref<ScrollView> scroll = NewScrollView(safe, Anchors::Stretch());
+    // A page of the pager moves off the screen and back, so it keeps clear of notches by its margins alone.
+    const Ref<ScrollView> scroll = NewScrollView(root, Anchors::Stretch());
     scroll->node->SetName("Offers");
     RectOf(scroll->node)->SetInsets(kListSide, kListBottom, kListSide, kListTop);
     const Ref<Node> list = scroll->content->node;
@@ -232,24 +229,24 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
 
     // Any purchase removes ads: said once here, in place of a badge on every pack.
     const Ref<Image> anyPurchase = Card(list, "AnyPurchaseRemovesAds", kBannerHeight, true);
-    const Ref<Image> anyIcon =
-        NewImage(anyPurchase->node, Sprite("shop/no_ads"), Anchors::Left(), {130, 130}, {110, 0});
+    const Ref<Image> anyIcon = NewImage(anyPurchase->node, Sprite("shop/no_ads"), Anchors::Left(), {130, 130}, {50, 0});
     anyIcon->raycastTarget = false;
-    Kit::Text(anyPurchase->node, "Any purchase removes ads!", Kit::Body(), {620, 80}, Anchors::Left(), {510, 26});
+    Kit::Text(anyPurchase->node, "Any purchase removes ads!", Kit::Body(), {760, 80}, Anchors::Left(), {200, 26});
     const Ref<Label> noAdsPrice =
-        Kit::Text(anyPurchase->node, "", Kit::Small(), {620, 60}, Anchors::Left(), {510, -42});
+        Kit::Text(anyPurchase->node, "", Kit::Small(), {760, 60}, Anchors::Left(), {200, -42});
     noAdsPrice->node->SetName("NoAdsPrice");
 
     // A few coins for a video.
     const Ref<Image> video = Card(list, "FreeCoins", kVideoHeight, false);
     const Ref<Image> videoCoins =
-        NewImage(video->node, Sprite("shop/coins_pile"), Anchors::Left(), {170, 170}, {kPictureX - 10, 0});
+        NewImage(video->node, Sprite("shop/coins_pile"), Anchors::Left(), {170, 170}, {kPictureX + 40, 0});
     videoCoins->raycastTarget = false;
-    Kit::Text(video->node, "Free Coins", Kit::Small(), {300, 60}, Anchors::Left(), {420, 40});
-    const Ref<Image> rvCoin = NewImage(video->node, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {310, -30});
+    Kit::Text(video->node, "Free Coins", Kit::Small(), {300, 60}, Anchors::Left(), {kItemsX, 40});
+    const Ref<Image> rvCoin = NewImage(video->node, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {kItemsX, -30});
     rvCoin->raycastTarget = false;
     const Ref<Label> rvAmount =
-        Kit::Text(video->node, "100", ItemText(kCoinsTextSize), {200, 90}, Anchors::Left(), {460, -30});
+        Kit::Text(video->node, "100", ItemText(kCoinsTextSize), {200, 90}, Anchors::Left(), {kItemsX + 90, -30});
+    rvAmount->style.align = TextAlign::Left;
     const Kit::ButtonParts watch = Kit::Button(video->node, Kit::Blue, "Free", Kit::Video(), kPriceButton);
     watch.node->SetName("CoinsVideo");
     RectOf(watch.node)->SetAnchors(Anchors::Right());
@@ -266,13 +263,12 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
 
     // Shown only over a level or a popup: the wallet, and the way back.
     const Ref<Node> coinsParent = NewPanel(root, Anchors::TopLeft(), kCoinsPillSize, kCoinsPillAt, "InGameCoins");
-    coinsParent->Add<SafeArea>();
     const Kit::PillParts coins =
         Kit::Pill(coinsParent, Sprite("icons/coin"), "0", Kit::WithoutPlus, kCoinsPillSize, "ShopCoins");
-    // The energy held, under the wallet; it shows only over a level, since the main menu's top bar counts it.
+    // The energy held, beside the wallet; it shows only over a level, since the main menu's top bar counts it.
     const Ref<EnergyInventoryButton> energy =
         EnergyCounter(coinsParent, EnergyButtonPlacementType::InnerShop, kCoinsPillSize, "ShopEnergy");
-    RectOf(energy->node)->SetAnchoredPosition({0, -kCoinsPillSize.y - kEnergyUnderCoins});
+    RectOf(energy->node)->SetAnchoredPosition({kCoinsPillSize.x + kEnergyBesideCoins, 0});
     const Ref<popcomb::Button> close = NewButton(root, "CloseShop", Anchors::TopRight(), kCloseSize, kCloseAt);
     const Ref<Image> closePicture = NewImage(close->node, Sprite("kit/close"), Anchors::Stretch());
     closePicture->raycastTarget = false;

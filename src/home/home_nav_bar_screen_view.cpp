@@ -114,7 +114,6 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> noAdsParent = NewPanel(root, Anchors::TopRight(), kNoAdsSize, kNoAdsAt, "NoAdsParent");
     const Ref<popcomb::Button> noAds = NewButton(noAdsParent, "NoAds", Anchors::Stretch(), Vec2(0));
     const Ref<Image> noAdsPicture = NewImage(noAds->node, Sprite("shop/no_ads"), Anchors::Stretch());
-    noAdsPicture->raycastTarget = false;
     Tween(noAdsPicture->node)
         .Scale(kNoAdsBreath, kNoAdsBreathSeconds)
         .Ease(Ease::InOutSine)
