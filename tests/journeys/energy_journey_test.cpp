@@ -229,7 +229,7 @@ TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
 }
 
 TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
-  EnergyRun run(R"({"coins": 200, "_EnergyData": {"currentEnergyCount": 12,
+  EnergyRun run(R"({"coins": 200, "_EnergyData": {"currentEnergyCount": 10,
       "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
   // Fires to either side in turn until the out-of-moves offer has come in, and turns it down.
   auto loseTheLevel = [&run] {
@@ -258,35 +258,36 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   };
   run.Tap("PlayForEnergy", 1);
   loseTheLevel();
-  EXPECT_EQ(run.Count(), 7);
+  EXPECT_EQ(run.Count(), 5);
   EXPECT_EQ(run.Text("Level Failed", "RetryForEnergy"), "Try Again x5");
-  EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "7/40");
+  EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "5/40");
+  run.DesignEvents();
   const Vec2 retry = CentreOf(run.game.Ui().Node("RetryForEnergy"));
   run.Tap("RetryForEnergy", 1);
   run.game.Touch(TouchPhase::Down, retry);
   run.game.Touch(TouchPhase::Up, retry);
   run.game.Step();
-  EXPECT_EQ(run.Count(), 2);
+  EXPECT_EQ(run.Count(), 0);
+  EXPECT_THAT(run.DesignEvents(), Contains("Zero Energy:Level 1"));
   ASSERT_TRUE(run.WaitFor([&] { return !run.IsOpen("LevelFailPopUpEnergy") && run.game.Level(); }, 5));
 
   loseTheLevel();
   run.DesignEvents();
   run.Tap("RetryForEnergy");
-  EXPECT_EQ(run.Count(), 2);
+  EXPECT_EQ(run.Count(), 0);
   EXPECT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
-  std::vector<std::string> designs = run.DesignEvents();
+  const std::vector<std::string> designs = run.DesignEvents();
   EXPECT_THAT(designs, Contains("Spend Energy Fail:Level 1"));
   EXPECT_THAT(designs, Contains("Energy Refill Open:Level 1:InGame"));
-  EXPECT_THAT(designs, Not(Contains("Zero Energy:Level 1")));
 
   // Topped up in the level, the retry goes through.
   run.Tap("RefillByCoins", 3 * kSecond);
-  EXPECT_EQ(run.Count(), 42);
+  EXPECT_EQ(run.Count(), 40);
   EXPECT_EQ(run.SaveRecord().value("coins", -1), 50);
   EXPECT_THAT(run.DesignEvents(), Contains("Energy Refill Use:Level 1:Coin"));
-  EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "42/40");
+  EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "40/40");
   run.Tap("RetryForEnergy", 1);
-  EXPECT_EQ(run.Count(), 37);
+  EXPECT_EQ(run.Count(), 35);
 }
 
 TEST(EnergyJourney, WithEnergyOffEveryEnergyButtonRemovesItself) {
