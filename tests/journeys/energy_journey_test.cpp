@@ -22,7 +22,6 @@ namespace popcomb {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 const DateTime kNoon(2030, 1, 7, 12, 0, 0);
 constexpr int kStartFrames = 120;
