@@ -19,6 +19,7 @@ constexpr float kButtonRowHeight = 172;
 constexpr Vec2 kRowButtonSize{620, 136};
 constexpr float kNoteHeight = 90;
 constexpr float kEnergyRowHeight = 130;
+constexpr Vec2 kDrainedSize{230, 230};
 constexpr Vec2 kEnergyCounterSize{330, 90};
 constexpr Vec2 kNoteHeart{70, 70};
 constexpr Vec2 kLockSize{220, 220};
@@ -126,7 +127,7 @@ Ombrelix::ScreenTemplate LevelFailPopUpEnergyTemplate() {
     const Ref<LevelFailPopUpEnergy> screen = root->Add<LevelFailPopUpEnergy>();
     const Kit::PopupParts popup = Frame(root, "Level Failed");
     const Ref<Node> picture = BodyRow(popup.body, "Picture", kPictureHeight);
-    Breathe(Picture(picture, "screens/broken_heart", kHeartSize)->node);
+    Breathe(Picture(picture, "economy/energy_empty", kDrainedSize)->node);
     Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body());
     // The energy held, which leads to the energy popup, and a retry at the price the level cost.
     const Ref<Node> counterRow = BodyRow(popup.body, "EnergyRow", kEnergyRowHeight);
