@@ -279,6 +279,16 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   EXPECT_THAT(designs, Contains("Spend Energy Fail:Level 1"));
   EXPECT_THAT(designs, Contains("Energy Refill Open:Level 1:InGame"));
 
+  // The popup's own counter leads to the shop, which over a level shows the energy held but takes no tap on it.
+  run.Tap("EnergyButton");
+  EXPECT_TRUE(run.IsOpen("ShopNavBarScreen"));
+  EXPECT_FALSE(run.IsOpen("MoreEnergyNavBarScreen"));
+  EXPECT_EQ(run.Text("ShopNavBarScreen", "EnergyCount"), "0/40");
+  EXPECT_FALSE(run.CanTouch("EnergyButton"));
+  run.Tap("CloseShop");
+  run.Tap("EnergyButton");
+  ASSERT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
+
   // Topped up in the level, the retry goes through.
   run.Tap("RefillByCoins", 3 * kSecond);
   EXPECT_EQ(run.Count(), 40);
