@@ -86,7 +86,8 @@ class GiftPanal final : public Ombrelix::NavBarScreen, public Ombrelix::Injectab
   int goldIcon3AmountNeeded = 0;
   Ref<RectTransform> titleImage;
   Vec2 titleImageOriginalPos{0};
-  Ref<UIParticles> openEffect;
+  // Its particles play each time it is shown.
+  Ref<Node> openEffect;
   Template giftPrefab;
   Template cardContainerPrefab;
   Ref<Node> prizeLocation;
