@@ -50,7 +50,7 @@ class GiftCard final : public Component {
  public:
   static constexpr float kRestScale = 0.85F;
   static constexpr float kScaleDownSeconds = 0.3F;
-  static constexpr float kScaleDownTo = 0.7F;
+  static constexpr float kScaleDownTo = 0.78F;
 
   // Set by the view.
   Ref<Image> prizeIcon;

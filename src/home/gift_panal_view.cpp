@@ -21,12 +21,14 @@ constexpr Vec2 kRaysSize{1100, 1100};
 constexpr Vec2 kGlowSize{760, 760};
 constexpr float kRaysTurnSeconds = 24;
 constexpr Vec2 kCardSize{300, 400};
-constexpr Vec2 kCardIconSize{170, 170};
-constexpr Vec2 kCardIconAt{0, 60};
-constexpr Vec2 kCardNameAt{0, -66};
-constexpr Vec2 kCardCountAt{0, -136};
-constexpr Vec2 kCardTextSize{240, 60};
-constexpr Vec2 kCardCountSize{240, 76};
+constexpr Vec2 kCardIconSize{180, 180};
+constexpr Vec2 kCardIconAt{0, 64};
+constexpr Vec2 kCardNameAt{0, -54};
+constexpr Vec2 kCardCountAt{0, -118};
+constexpr Vec2 kCardTextSize{236, 64};
+constexpr float kCardNameTextSize = 52;
+constexpr Vec2 kCardCountSize{236, 84};
+constexpr float kCardCountTextSize = 76;
 constexpr Vec2 kButtonSize{620, 150};
 constexpr float kFirstButtonY = -600;
 constexpr float kSecondButtonY = -780;
@@ -77,10 +79,11 @@ void BuildCards(Ref<Node> root) {
     face->raycastTarget = false;
     const Ref<GiftCard> card = face->node->Add<GiftCard>();
     card->prizeIcon = Picture(face->node, Sprite(), kCardIconSize, kCardIconAt);
-    card->prizeText = Kit::Text(face->node, "--", Kit::Small(), kCardTextSize, Anchors::Center(), kCardNameAt);
-    card->prizeText->color = Kit::Palette::kBrown;
-    card->countText = Kit::Text(face->node, "0", Kit::OnColour(Kit::kButtonTextSize, Kit::Palette::kInk),
-                                kCardCountSize, Anchors::Center(), kCardCountAt);
+    TextStyle nameStyle = Kit::Body();
+    nameStyle.size = kCardNameTextSize;
+    card->prizeText = Kit::Text(face->node, "--", nameStyle, kCardTextSize, Anchors::Center(), kCardNameAt);
+    card->countText = Kit::Text(face->node, "0", Kit::OnColour(kCardCountTextSize, Kit::Palette::kInk), kCardCountSize,
+                                Anchors::Center(), kCardCountAt);
     container->cards.push_back(card);
   }
   // The first card lies on top of the others until they slide out from under it.

@@ -37,8 +37,8 @@ constexpr Vec2 kFlagAt{-40, 100};
 constexpr Vec2 kMetaHolderSize{150, 150};
 constexpr Vec2 kMetaHolderAt{-150, -30};
 constexpr Vec2 kMetaIconSize{96, 96};
-constexpr Vec2 kTreeSize{100, 140};
-constexpr float kTreeAside = 120;
+constexpr Vec2 kTreeSize{110, 154};
+constexpr float kTreeAside = 150;
 constexpr Vec2 kCloudsSize{600, 300};
 // The plate to play now breathes, so the eye finds it first.
 constexpr float kBreathScale = 1.08F;
@@ -186,7 +186,7 @@ void PlaceStage(Ref<Node> stage, int slot, bool isVertical) {
   }
   if (const Ref<Node> tree = stage->Find("Tree")) {
     const float side = SwayAt(slot) > 0 ? kTreeAside : -kTreeAside;
-    RectOf(tree)->SetAnchoredPosition({side, 20});
+    RectOf(tree)->SetAnchoredPosition({side, 40});
     tree->SetActive(slot % 3 == 1);
   }
 }
