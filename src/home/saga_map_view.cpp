@@ -39,7 +39,10 @@ constexpr Vec2 kMetaHolderAt{-150, -30};
 constexpr Vec2 kMetaIconSize{96, 96};
 constexpr Vec2 kTreeSize{110, 154};
 constexpr float kTreeAside = 150;
-constexpr Vec2 kCloudsSize{600, 300};
+constexpr Vec2 kCloudsSize{300, 150};
+constexpr Vec2 kThemeIconSize{190, 190};
+constexpr Vec2 kThemeAt{-190, 120};
+constexpr Vec2 kThemeCloudBelow{0, -70};
 // The plate to play now breathes, so the eye finds it first.
 constexpr float kBreathScale = 1.08F;
 constexpr float kBreathSeconds = 0.8F;
@@ -109,11 +112,13 @@ void BuildStage(Ref<Node> root) {
   loading->SetInteractable(false);
   loading->SetValue(0, false);
 
-  const Ref<Node> themeParent = NewPanel(root, Anchors::Center(), Vec2(0), Vec2(0), "Theme");
+  // Where a theme begins, its emblem floats beside the stage on a cloud.
+  const Ref<Node> themeParent = NewPanel(root, Anchors::Center(), kThemeIconSize, kThemeAt, "Theme");
   const Ref<Image> themeIcon = Picture(themeParent, "ThemeIcon", Sprite("kit/backdrop"), kStageSize);
   themeIcon->preserveAspect = false;
   themeParent->SetActive(false);
-  const Ref<Image> clouds = Picture(root, "Clouds", Sprite("home/cloud"), kCloudsSize, {0, 160});
+  const Ref<Image> clouds = Picture(root, "Clouds", Sprite("home/cloud"), kCloudsSize, kThemeAt + kThemeCloudBelow);
+  clouds->node->MakeFirstSibling();
   clouds->node->SetActive(false);
 
   Picture(root, "Tree", Sprite("home/saga_tree"), kTreeSize, {kTreeAside, 10})->node->SetActive(false);
@@ -169,6 +174,9 @@ void BuildStage(Ref<Node> root) {
   stage->firstTry = firstTry->node;
   stage->themeParent = themeParent;
   stage->themeIcon = themeIcon;
+  stage->themeIconWidth = kThemeIconSize.x;
+  stage->themeIconHeight = kThemeIconSize.y;
+  stage->themeIconRepetion = 0;
   stage->myClouds = RectOf(clouds->node);
   stage->metaIconParent = RectOf(metaHolder->node);
 }
