@@ -256,6 +256,12 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   EXPECT_FALSE(map->currentStage->next->IsActive());
   EXPECT_TRUE(map->currentStage->confi->IsActive());
   EXPECT_TRUE(home.IsGiftOpen());
+  // Level 19 was won at the first try: its stage wears the medal, and the popup opens once for the save.
+  EXPECT_TRUE(passed->firstTry->IsActive());
+  home.game.Step(60);
+  const std::vector<std::string> screens = home.game.Ui().screens;
+  EXPECT_NE(std::ranges::find(screens, "FirstAttemptWinPopup"), screens.end());
+  EXPECT_TRUE(Record()->isShowedPastWin1stAttemptPopup);
 }
 
 TEST(SagaMap, TheDevelopersKeyOpensABoxOnlyInDebugModeAndNotWhileTyping) {
