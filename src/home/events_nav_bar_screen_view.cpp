@@ -10,19 +10,19 @@
 namespace popcomb {
 namespace {
 
-constexpr float kListTop = -360;
+constexpr float kListTop = -430;
 constexpr float kListWidth = 960;
 constexpr float kTileHeight = 200;
 constexpr float kTileSpacing = 22;
 constexpr Vec2 kIconSize{168, 168};
-constexpr float kIconX = 112;
-constexpr float kTextX = 220;
-constexpr float kTextWidth = 520;
+constexpr float kIconX = 40;
+constexpr float kTextX = 236;
+constexpr float kTextWidth = 510;
 constexpr float kTitleY = 38;
 constexpr float kStatusY = -40;
 constexpr Vec2 kTimerSize{330, 76};
 constexpr Vec2 kArrowSize{104, 104};
-constexpr float kArrowX = -84;
+constexpr float kArrowX = -60;
 constexpr Vec2 kMarkSize{76, 76};
 constexpr Vec2 kMarkAt{-18, -6};
 constexpr float kTileTextSize = 56;
@@ -66,19 +66,19 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
   titleStyle.size = kTileTextSize;
   titleStyle.align = TextAlign::Left;
   Kit::Text(tile.panel->node, look.title, titleStyle, {kTextWidth, kTileTextSize * 1.3F}, Anchors::Left(),
-            {kTextX + kTextWidth / 2, kTitleY});
+            {kTextX, kTitleY});
 
   const Kit::PillParts timer =
       Kit::Pill(tile.panel->node, Sprite("home/tabs_clock"), "00:00:00", Kit::WithoutPlus, kTimerSize, "Timer");
   RectOf(timer.node)->SetAnchors(Anchors::Left());
-  RectOf(timer.node)->SetAnchoredPosition({kTextX + kTimerSize.x / 2, kStatusY});
+  RectOf(timer.node)->SetAnchoredPosition({kTextX, kStatusY});
   tile.timer = timer.node;
   tile.timerText = timer.label;
 
   TextStyle readyStyle = Kit::OnColour(kReadyTextSize, Kit::LipOf(Kit::Green));
   readyStyle.align = TextAlign::Left;
   tile.readyText = Kit::Text(tile.panel->node, look.readyText, readyStyle, {kTextWidth, kReadyTextSize * 1.4F},
-                             Anchors::Left(), {kTextX + kTextWidth / 2, kStatusY})
+                             Anchors::Left(), {kTextX, kStatusY})
                        ->node;
   tile.readyText->SetName("Ready");
   tile.readyText->SetActive(false);
