@@ -1,5 +1,6 @@
 #include "home/events_nav_bar_screen_view.h"
 
+#include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
@@ -25,6 +26,8 @@ constexpr Vec2 kArrowSize{104, 104};
 constexpr float kArrowX = -60;
 constexpr Vec2 kMarkSize{76, 76};
 constexpr Vec2 kMarkAt{-18, -6};
+constexpr float kMarkBreath = 1.15F;
+constexpr float kMarkBreathSeconds = 0.6F;
 constexpr float kTileTextSize = 56;
 constexpr float kReadyTextSize = 46;
 constexpr Vec2 kComingSoonPicture{400, 400};
@@ -89,6 +92,8 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
   const Ref<Image> mark = NewImage(tile.panel->node, Sprite("nav/bubble"), Anchors::TopRight(), kMarkSize, kMarkAt);
   mark->node->SetName("Notification");
   Kit::Text(mark->node, "!", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), kMarkSize);
+  // The mark of a ready tile breathes, so the eye finds it first.
+  Tween(mark->node).Scale(kMarkBreath, kMarkBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   tile.notification = mark->node;
   tile.notification->SetActive(false);
 
