@@ -6,6 +6,8 @@
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
 #include "home/home_nav_bar_screen.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map_view.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -65,7 +67,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
-    RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+    // Only to the right: the events page lies to the left, and a sky over it would cover its edge.
+    RectOf(backdrop->node)->SetInsets(0, 0, -kBackdropOverhang, 0);
     for (const Cloud& cloud : kClouds) {
       const Ref<Image> image =
           NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
@@ -76,6 +79,18 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Ease(Ease::InOutSine)
           .Loops(kEndless, Loop::Yoyo);
     }
+
+    // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
+    const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
+    const Ref<NewSagaMap> sagaMapHorizontal = SagaMapView(root, false);
+    sagaMapHorizontal->node->SetActive(false);
+    const Ref<SagaFeatureIcons> featureIcons = sagaMap->node->Add<SagaFeatureIcons>();
+    featureIcons->dailyChallengeIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
+    featureIcons->dailyGiftIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
+    featureIcons->specialLevelsIcon =
+        SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
@@ -123,6 +138,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     screen->noAdsBtn = noAds->node;
     noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
     screen->spendEnergyPlayButton = spend->node;
+    screen->_sagamap = sagaMap;
+    screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;
