@@ -218,7 +218,7 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     scroll->content->SetAnchors(Anchors::StretchTop());
     const Ref<Column> column = list->Add<Column>();
     column->spacing = kListSpacing;
-    column->padding = {0, kListPadding, 0, kListPadding + kRibbonAbove};
+    column->padding = {0, 2 * kListPadding, 0, kListPadding + kRibbonAbove};
     column->stretchesChildren = true;
     column->fitsContent = true;
     column->alignment = Align::kTop;
