@@ -1,6 +1,8 @@
 #include "app/main_menu_view.h"
 
 #include "economy/effects_panel_view.h"
+#include "economy/energy_manager.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
@@ -35,6 +37,21 @@ ScreenTemplate TabBackdropTemplate() {
   });
 }
 
+// The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
+void StartMetaFeatures() {
+  if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+}
+
+ScreenTemplate NavBarWithStartHooks() {
+  ScreenTemplate bar = NavBarTemplate(kTabLayer);
+  bar.build = [build = bar.build](Ref<Node> root) {
+    build(root);
+    const Ref<NavBar> navBar = root->Get<NavBar>();
+    navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+  };
+  return bar;
+}
+
 UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
@@ -45,9 +62,10 @@ UISettings BuildSettings() {
   tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
-  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
+  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Opened by the popup queue too: its own close ends the queued turn.

@@ -15,6 +15,7 @@ void PurchaseManager::InjectFields(Ombrelix::Injector& in) {
   in(_boosterManager);
   in(_inventoryManager);
   in(_livesManager);
+  in(_gameData);
 }
 
 void PurchaseManager::Init() {
@@ -24,7 +25,7 @@ void PurchaseManager::Init() {
     if (!Orvane::FinishPurchase(productId)) continue;
     Log::Info("Granting {}, bought before the game last closed", productId);
     const OfferContent content = ConfigContent(ABManager::ShopOffersConfig(), product->config, {});
-    GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _livesManager});
+    GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _livesManager, _gameData});
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "economy/shop_nav_bar_screen.h"
 #include "economy/shop_offer.h"
 #include "economy/transaction_loading_manager.h"
@@ -56,6 +58,7 @@ constexpr Vec2 kCloseSize{130, 130};
 constexpr Vec2 kCloseAt{-30, -40};
 constexpr Vec2 kCoinsPillSize{300, 84};
 constexpr Vec2 kCoinsPillAt{70, -62};
+constexpr float kEnergyUnderCoins = 36;
 
 constexpr Vec2 kSpinnerSize{180, 180};
 constexpr float kSpinnerTurnSeconds = 1.1F;
@@ -261,6 +264,10 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Node> coinsParent = NewPanel(root, Anchors::TopLeft(), kCoinsPillSize, kCoinsPillAt, "InGameCoins");
     const Kit::PillParts coins =
         Kit::Pill(coinsParent, Sprite("icons/coin"), "0", Kit::WithoutPlus, kCoinsPillSize, "ShopCoins");
+    // The energy held, under the wallet; it shows only over a level, since the main menu's top bar counts it.
+    const Ref<EnergyInventoryButton> energy =
+        EnergyCounter(coinsParent, EnergyButtonPlacementType::InnerShop, kCoinsPillSize, "ShopEnergy");
+    RectOf(energy->node)->SetAnchoredPosition({0, -kCoinsPillSize.y - kEnergyUnderCoins});
     const Ref<popcomb::Button> close = NewButton(root, "CloseShop", Anchors::TopRight(), kCloseSize, kCloseAt);
     const Ref<Image> closePicture = NewImage(close->node, Sprite("kit/close"), Anchors::Stretch());
     closePicture->raycastTarget = false;
