@@ -1,14 +1,19 @@
 // What the main menu's start asks of the home tab: to set itself up once the top bar, the nav bar and the effects
-// overlay are open. The home tab implements it and puts itself here while it lives.
+// overlay are open; and what the economy asks of it: the column its home buttons stand in, and to drop the
+// remove-ads button once ads are gone. The home tab implements it and puts itself here while it lives.
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/scene/node.h"
 
 namespace popcomb {
 
 class IHomeScreen {
  public:
   virtual void InitializeHomeScreenAfterSagaMap() = 0;
+  // The left column of feature buttons.
+  virtual Ref<Node> LeftColumn() const = 0;
+  virtual void HideRemoveAdsButton() = 0;
 
  protected:
   ~IHomeScreen() = default;

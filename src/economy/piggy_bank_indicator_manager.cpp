@@ -1,0 +1,1 @@
+#include "economy/piggy_bank_indicator_manager.h"
