@@ -2,6 +2,7 @@
 
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/piggy_bank_manager_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/home_nav_bar_screen_view.h"
@@ -44,6 +45,8 @@ UISettings BuildSettings() {
   tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
+  // The piggy bank's panels dim the bars too; the popups still come over them.
+  settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});

@@ -78,6 +78,8 @@ class PiggyBankManager final : public Ombrelix::UIScreen<>, public Ombrelix::Inj
   Ref<Node> ProgressPiggyBankFull;
   Ref<Label> ProgressPiggyBankFullCoinsText;
   std::vector<Ref<Image>> BreakButtons;
+  // The break buttons' labels, which show the store's price.
+  std::vector<Ref<Label>> BreakPriceTexts;
   Ref<Node> BreakButtonParent;
   Ref<Node> BreakButtonOptimizedParent;
   Ref<Node> ButtonRVParent;

@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
+#include "economy/piggy_bank_manager.h"
 #include "home/popup_list_system.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -70,6 +71,8 @@ void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrel
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
+  // The piggy bank puts its indicator in the left column and queues its panels.
+  _uiFrame->Open<PiggyBankManager>();
   if (specialCurrency1Counter) specialCurrency1Counter->SetActive(false);
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
