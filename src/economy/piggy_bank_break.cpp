@@ -3,6 +3,9 @@
 #include "economy/inventory_manager.h"
 #include "economy/piggy_bank_manager.h"
 #include "economy/piggy_bank_rules.h"
+#include "economy/purchase_manager.h"
+#include "economy/shop_nav_bar_screen.h"
+#include "economy/transaction_loading_manager.h"
 #include "engine/store/store.h"
 #include "engine/ui/transitions.h"
 #include "ports/home_screen.h"
@@ -37,24 +40,54 @@ void Reveal(Ref<Node> panel, bool isShown) {
   }
 }
 
+// The frame's screen of that class, or none when the frame does not list it.
+template <class T>
+Ref<T> ListedScreen(const Ref<Ombrelix::UIFrame>& frame) {
+  if (!frame) return {};
+  for (const Ref<Ombrelix::UILayer>& layer : frame->GetAllLayers()) {
+    for (const std::type_index type : layer->GetAllScreenTypes()) {
+      if (type == typeid(T)) return frame->GetScreen<T>();
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void PiggyBankManager::OnBreakButtonClicked() {
   if (!IsBreakable()) return;
   ShowIf(loadingPanel, true);
-  // PURCHASE
+  if (TransactionLoadingManager::Instance) return;
+  TransactionLoadingManager::Show(transactionOverlay);
+  const bool isAsked = _purchaseManager->Purchase(
+      PiggyBankProductID,
+      WhileAlive(this, [this](bool isSuccess, const std::string& productId) { BreakPiggyBank(isSuccess, productId); }),
+      "PiggyBank");
+  // Another purchase is on its way: no answer will come for this one, so nothing of it may stay up.
+  if (!isAsked) {
+    TransactionLoadingManager::HideAny();
+    HideLoadingPanel();
+  }
 }
 
 void PiggyBankManager::BreakPiggyBank(bool isSuccess, const std::string& productId) {
+  TransactionLoadingManager::HideAny();
+  HideLoadingPanel();
   if (!isSuccess) return;
-  // Paid for: kept at once, in the same commit as the purchase, until the coins are claimed.
-  Store::SetInt(kPiggyBankPendingClaimKey, 1);
+  TakePaidBreak();
   ToggleProgressPanel(false);
   ToggleBreakPanel(true, true, productId);
-  if (ABManager::ShopOffersConfig().isAnyPackRemovesAds && !Orvane::IsNoAdsActive()) {
-    Orvane::GrantNoAds();
-    if (const Ref<IHomeScreen> home = Ports::HomeScreen()) home->HideRemoveAdsButton();
+}
+
+void PiggyBankManager::TakePaidBreak() {
+  // Kept at once, in the same commit as the store's charge, until the coins are claimed.
+  Store::SetInt(kPiggyBankPendingClaimKey, 1);
+  if (!ABManager::ShopOffersConfig().isAnyPackRemovesAds || Orvane::IsNoAdsActive()) return;
+  Orvane::GrantNoAds();
+  if (const Ref<ShopNavBarScreen> shop = ListedScreen<ShopNavBarScreen>(_uiFrame)) {
+    shop->RefreshShopOffersData(false, false);
   }
+  if (const Ref<IHomeScreen> home = Ports::HomeScreen()) home->HideRemoveAdsButton();
 }
 
 void PiggyBankManager::ToggleBreakPanel(bool isActive, bool isIAP, const std::string& productID) {

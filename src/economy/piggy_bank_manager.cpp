@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/piggy_bank_rules.h"
+#include "economy/purchase_manager.h"
 #include "engine/store/store.h"
 #include "engine/ui/transitions.h"
 #include "ports/home_screen.h"
@@ -43,6 +44,7 @@ void Reveal(Ref<Node> panel, bool isShown) {
 
 void PiggyBankManager::InjectFields(Ombrelix::Injector& in) {
   in(_gameData);
+  in(_purchaseManager);
   in(_uiFrame);
   in(_inventoryManager);
 }
@@ -92,6 +94,8 @@ void PiggyBankManager::OnFirstFrame() {
   UpdatePiggyBankCoins(0);
   UpdatePiggyBankIndicator();
   StartRoutine(PlaceIndicator());
+  // A break the store charged while the game was closing is taken now, and its panel comes up below.
+  _purchaseManager->RestoreUnfinished(PiggyBankProductID, [this](const std::string& /*productId*/) { TakePaidBreak(); });
   QueueHomePopups();
 }
 

@@ -122,6 +122,8 @@ class PiggyBankManager final : public Ombrelix::UIScreen<>, public Ombrelix::Inj
   Template errorMessageEffect;
   Ref<Node> errorMessageLocation;
   Ref<Node> loadingPanel;
+  // The transaction overlay shown while the store answers.
+  Template transactionOverlay;
   PiggyBankSpritesDictionary piggyBankSpritesDictionary;
 
   void InjectFields(Ombrelix::Injector& in) override;
@@ -167,6 +169,8 @@ class PiggyBankManager final : public Ombrelix::UIScreen<>, public Ombrelix::Inj
 
  private:
   void ReadKeys();
+  // A paid break, from its purchase or from a charge the game never took: kept until its coins are claimed.
+  void TakePaidBreak();
   Routine PlaceIndicator();
   void QueueHomePopups();
   void AddCoinsByVideo(bool completed, int amount);

@@ -13,6 +13,7 @@ class IHomeScreen {
   virtual void InitializeHomeScreenAfterSagaMap() = 0;
   // The left column of feature buttons.
   virtual Ref<Node> LeftColumn() const = 0;
+  // Hides the remove-ads button once ads are gone.
   virtual void HideRemoveAdsButton() = 0;
 
  protected:
