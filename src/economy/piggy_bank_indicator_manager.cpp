@@ -91,10 +91,10 @@ void PiggyBankIndicatorManager::CreateFullPiggyBankCoin() {
 
 void PiggyBankIndicatorManager::TrackPiggyBankCreditedEvent(int AmountGiven, bool isCredited) {
   const int balance = isCredited ? PiggyBankCoins : ClampCoins(PiggyBankCoins + AmountGiven, PiggyBankMaximumCapacity);
-  Orvane::TrackCustomEvent("piggy_bank_credited",
-                           CreditedEvent(_gameData->currentlevel,
-                                         InstanceId(AnalyticsUserIdHelper::GetUserId(), BoughtPiggyBanks), AmountGiven,
-                                         balance, PiggyBankMaximumCapacity));
+  Orvane::TrackCustomEvent(
+      "piggy_bank_credited",
+      CreditedEvent(_gameData->currentlevel, InstanceId(AnalyticsUserIdHelper::GetUserId(), BoughtPiggyBanks),
+                    AmountGiven, balance, PiggyBankMaximumCapacity));
 }
 
 }  // namespace popcomb

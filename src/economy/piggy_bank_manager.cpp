@@ -95,7 +95,8 @@ void PiggyBankManager::OnFirstFrame() {
   UpdatePiggyBankIndicator();
   StartRoutine(PlaceIndicator());
   // A break the store charged while the game was closing is taken now, and its panel comes up below.
-  _purchaseManager->RestoreUnfinished(PiggyBankProductID, [this](const std::string& /*productId*/) { TakePaidBreak(); });
+  _purchaseManager->RestoreUnfinished(PiggyBankProductID,
+                                      [this](const std::string& /*productId*/) { TakePaidBreak(); });
   QueueHomePopups();
 }
 
@@ -220,8 +221,8 @@ void PiggyBankManager::TrackStarted() {
 }
 
 void PiggyBankManager::TrackPurchased(int coins) {
-  Orvane::TrackCustomEvent("piggy_bank_purchased", PurchasedEvent(CurrentLevel(), InstanceId(), coins,
-                                                                  PiggyBankExcessCoins));
+  Orvane::TrackCustomEvent("piggy_bank_purchased",
+                           PurchasedEvent(CurrentLevel(), InstanceId(), coins, PiggyBankExcessCoins));
 }
 
 }  // namespace popcomb

@@ -225,9 +225,8 @@ void ProgressPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   bubble->raycastTarget = false;
   bubble->node->SetName("CapacityBubble");
   manager->CapacityBubble = bubble->node;
-  manager->ExtraCapacityText =
-      Kit::Text(bubble->node, "+500", Big(Kit::LipOf(Kit::Green)), kBubbleSize - Vec2(40, 40), Anchors::Center(),
-                {0, 12});
+  manager->ExtraCapacityText = Kit::Text(bubble->node, "+500", Big(Kit::LipOf(Kit::Green)), kBubbleSize - Vec2(40, 40),
+                                         Anchors::Center(), {0, 12});
   Breathe(bubble->node, 1.08F, 0.6F);
   bubble->node->SetActive(false);
 
@@ -317,8 +316,8 @@ void Indicator(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   const Ref<Node> indicator = NewPanel(root, Anchors::Top(), kIndicatorSize, Vec2(0), "PiggyBankIndicator");
   manager->PiggyBankIndicator = indicator;
   manager->myClouds = Picture(indicator, Sprite("home/cloud"), kCloudsSize, {0, -10})->node;
-  manager->PiggyBankIndicatorGlow = Picture(indicator, sprites.PiggyBankFullGlowSprites[0], kIndicatorSize * 1.2F,
-                                            {0, 20})->node;
+  manager->PiggyBankIndicatorGlow =
+      Picture(indicator, sprites.PiggyBankFullGlowSprites[0], kIndicatorSize * 1.2F, {0, 20})->node;
   Breathe(manager->PiggyBankIndicatorGlow, 1.12F, 0.7F);
 
   const Ref<popcomb::Button> button = NewButton(indicator, "PiggyBank", Anchors::Stretch(), Vec2(0));
@@ -328,12 +327,11 @@ void Indicator(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   manager->PiggyBankIndicatorButtonImage->preserveAspect = true;
   manager->PiggyBankIcon = manager->PiggyBankIndicatorButtonImage->node;
   manager->PiggyBankFullIcon = Picture(icon, sprites.PiggyBankFullSprites[0], kIndicatorIcon)->node;
-  manager->indicatorIdleTween =
-      Tween(icon).Scale(1.06F, 0.9F).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
+  manager->indicatorIdleTween = Tween(icon).Scale(1.06F, 0.9F).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   button->onClick.Add(manager, [manager] { manager->ToggleProgressPanel(true); });
 
-  const Ref<Image> plate = NewImage(button->node, Sprite("kit/pill"), Anchors::Bottom(), kIndicatorPlate,
-                                    {0, kIndicatorBottom});
+  const Ref<Image> plate =
+      NewImage(button->node, Sprite("kit/pill"), Anchors::Bottom(), kIndicatorPlate, {0, kIndicatorBottom});
   plate->type = ImageType::Sliced;
   plate->raycastTarget = false;
   manager->IndicatorCoinsLabel = plate;
@@ -346,9 +344,8 @@ void Indicator(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   fullText->node->SetName("PiggyFull");
   manager->IndicatorFullText = fullText->node;
 
-  const Ref<Label> title =
-      Kit::Text(indicator, "Piggy Bank", Kit::OnColour(kIndicatorTextSize, Kit::Palette::kInk), {220, 56},
-                Anchors::Top(), {0, 20});
+  const Ref<Label> title = Kit::Text(indicator, "Piggy Bank", Kit::OnColour(kIndicatorTextSize, Kit::Palette::kInk),
+                                     {220, 56}, Anchors::Top(), {0, 20});
   manager->sagamapTitle = title->node;
   title->node->SetActive(false);
   indicator->SetActive(false);
@@ -366,8 +363,8 @@ void Effects(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
     bg->type = ImageType::Sliced;
     bg->raycastTarget = false;
     effect->bg = bg;
-    effect->text = Kit::Text(built, "", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), Vec2(0),
-                             Anchors::Stretch());
+    effect->text =
+        Kit::Text(built, "", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), Vec2(0), Anchors::Stretch());
     RectOf(effect->text->node)->SetInsets(kToastInset, 0, kToastInset, 0);
     effect->text->style.isShrunkToFit = true;
   };

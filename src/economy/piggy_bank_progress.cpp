@@ -81,8 +81,8 @@ void PiggyBankManager::ToggleProgressPanel(bool isActive) {
   for (const Ref<Label>& label : BreakPriceTexts) Kit::SetButtonText(label, price.empty() ? "Break" : price);
   if (IsRVPanel) {
     if (ProgressDescriptionText) {
-      ProgressDescriptionText->text = "Watch a video and add " + std::to_string(config.PiggyBankRVCoins) +
-                                      " coins to the Piggy Bank!";
+      ProgressDescriptionText->text =
+          "Watch a video and add " + std::to_string(config.PiggyBankRVCoins) + " coins to the Piggy Bank!";
     }
     ShowOnlyButtons(ButtonRVParent);
   } else {
