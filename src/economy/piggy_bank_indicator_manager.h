@@ -21,7 +21,8 @@ class PiggyBankIndicatorManager final : public Component, public Ombrelix::Injec
  public:
   static constexpr float kBumpScale = 1.25F;
   static constexpr float kBumpSeconds = 0.125F;
-  static constexpr Vec2 kCentredStarLabel{0, 28.2F};
+  // Where the stars stand without the counter: the middle of their row.
+  static constexpr Vec2 kCentredStarLabel{0, 0};
 
   // The live counter; empty when it has taken itself off.
   static inline Ref<PiggyBankIndicatorManager> Instance;
