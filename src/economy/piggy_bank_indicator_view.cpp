@@ -45,6 +45,7 @@ Kit::PillParts CountPill(Ref<Node> parent, const char* name) {
   const Kit::PillParts pill = Kit::Pill(parent, Sprite("icons/coin"), "0", Kit::WithoutPlus, kPillSize, name);
   RectOf(pill.node)->SetAnchoredPosition(kPillAt);
   pill.label->style = Kit::OnColour(kTextSize, Kit::Palette::kInk);
+  pill.label->node->SetName(name);
   return pill;
 }
 

@@ -127,6 +127,7 @@ Ref<UIParticles> Burst(Ref<Node> parent, const char* name, Sprite sprite, int co
 Kit::PillParts CountPill(Ref<Node> parent, const char* name) {
   const Kit::PillParts pill = Kit::Pill(parent, Sprite("icons/coin"), "0", Kit::WithoutPlus, kCountPillSize, name);
   RectOf(pill.node)->SetAnchoredPosition(kCountPillAt);
+  pill.label->node->SetName(name);
   return pill;
 }
 
@@ -270,7 +271,7 @@ void BreakPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   manager->PiggyBankGlow = Picture(art, Sprite("economy/piggy_flash_glow"), kBreakGlowSize);
   manager->PiggyBankGlow->color = kWhite.WithAlpha(0);
 
-  const Ref<popcomb::Button> open = NewButton(art, "PiggyBank", Anchors::Center(), kBreakBankSize, {0, -10});
+  const Ref<popcomb::Button> open = NewButton(art, "OpenPiggyBank", Anchors::Center(), kBreakBankSize, {0, -10});
   manager->PiggyBankOpenButton = open;
   manager->PiggyBankOpenImage = NewImage(open->node, sprites.PiggyBankFullSprites[0], Anchors::Stretch());
   manager->PiggyBankOpenImage->preserveAspect = true;

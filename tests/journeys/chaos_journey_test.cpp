@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "shooting/cannon_manager.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -69,6 +70,7 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
                                     "booster4Count": 3, "booster5Count": 3}})",
                                  level, level - 1)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 

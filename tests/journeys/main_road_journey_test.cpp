@@ -16,6 +16,7 @@
 
 #include "engine/json/json.h"
 #include "levels/level_file.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -179,6 +180,7 @@ class Road {
     if (savedRecord.empty()) return {};
     std::vector<Store::Entry> entries{{"GameData", savedRecord}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 
