@@ -7,6 +7,7 @@
 #include "economy/inventory_manager.h"
 #include "economy/piggy_bank_rules.h"
 #include "economy/purchase_manager.h"
+#include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "engine/ui/transitions.h"
 #include "ports/home_screen.h"
@@ -143,7 +144,15 @@ void PiggyBankManager::QueueHomePopups() {
 }
 
 void PiggyBankManager::ShowOnSagaMap() {
-  // The saga map's stages come with the saga map; without one the indicator stays in its column.
+  const Ref<IHomeScreen> home = Ports::HomeScreen();
+  // Only a saga map has stages to stand on; without one the indicator stays hidden until the bank unlocks.
+  if (!home || !home->ShowMetaOnSagaMap(PiggyBankIndicator, Config().PiggyBankFeatureStartLevel - 1)) return;
+  ShowIf(sagamapTitle, true);
+  if (IndicatorCoinsLabel) IndicatorCoinsLabel->node->SetActive(false);
+  ShowIf(myClouds, false);
+  // Each feature's icon on the map breathes out of step with the others.
+  indicatorIdleTween.Pause();
+  After(Random::Looks().Range(kIdleDelayMin, kIdleDelayMax), [this] { indicatorIdleTween.Resume(); });
 }
 
 void PiggyBankManager::UpdatePiggyBankCoins(int delta) {

@@ -8,6 +8,7 @@
 #include "economy/more_lives_popup.h"
 #include "economy/piggy_bank_manager.h"
 #include "home/popup_list_system.h"
+#include "home/saga_map.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -153,6 +154,13 @@ void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
 
 void HomeNavBarScreen::HideRemoveAdsButton() {
   if (noAdsBtn && noAdsBtn->Parent()) noAdsBtn->Parent()->SetActive(false);
+}
+
+bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  if (!map) return false;
+  map->ShowMetaOnSagaMap(metaIcon, levelIndex);
+  return true;
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {

@@ -1,6 +1,7 @@
 // The piggy bank by touch: stars of a won level drop coins into it, a video tops it up, a full bank is bought,
 // broken and claimed, and a new bank starts; a game ended between the purchase and the claim keeps the break.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,19 @@ struct PiggyGame {
     return false;
   }
   std::string Text(std::string_view name) const { return game.Ui().Node(name).text; }
+  bool ShowsText(std::string_view text) const {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.text == text) return true;
+    }
+    return false;
+  }
+  UI::InspectedElement NodeWithText(std::string_view text) const {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.text == text) return node;
+    }
+    ADD_FAILURE() << "No node reads " << text;
+    return {};
+  }
   void Tap(std::string_view name) {
     const Vec2 at = CentreOf(game.Ui().Node(name));
     game.Touch(TouchPhase::Down, at);
@@ -219,6 +233,22 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
   EXPECT_FALSE(home.Shows("Break"));
   EXPECT_EQ(Store::GetInt("PiggyBankRVPopupLevel"), 25);
   home.Tap("Close");
+  EXPECT_FALSE(home.Shows("Description"));
+}
+
+TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
+  TempFolder data;
+  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}},
+                 R"({"DioramaConfig": {"DioramaEnabled": false}})");
+  home.game.Step(kQueueFrames);
+  ASSERT_TRUE(home.Shows("PiggyBank"));
+  EXPECT_FALSE(home.Shows("PiggyCoins"));
+  // The bank stands beside the number of its level's stage, and a tap says when it comes.
+  const Vec4 bank = home.game.Ui().Node("PiggyBank").rect;
+  const Vec4 stage = home.NodeWithText("10").rect;
+  EXPECT_LT(std::abs((bank.y + bank.w / 2) - (stage.y + stage.w / 2)), bank.w);
+  home.Tap("PiggyBank");
+  EXPECT_TRUE(home.ShowsText("Piggy Bank unlocks at level 10"));
   EXPECT_FALSE(home.Shows("Description"));
 }
 

@@ -17,6 +17,7 @@
 #include "framework/injection/project_context.h"
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/ui/nav_bar.h"
+#include "home/gift_manager.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "levels/difficulty_adapter.h"
@@ -185,15 +186,17 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<MobileNotificationManager*>(nullptr))) return "MobileNotificationManager";
     if (is(static_cast<Ombrelix::ScreenQueueManager*>(nullptr))) return "ScreenQueueManager";
     if (is(static_cast<Ombrelix::UIFrame*>(nullptr))) return "UIFrame";
+    if (is(static_cast<GiftManager*>(nullptr))) return "GiftManager";
     return "other";
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                          "GameData", "DifficultyAdapter", "Localization", "BoostersManager",
-                                          "BackendManager", "LevelManager", "LivesManager", "AudioManager", "SignalHub",
-                                          "BlackoutFader", "GameLocService", "MobileNotificationManager",
-                                          "ScreenQueueManager", "InventoryManager", "UpgradeManager", "UIFrame"));
+  EXPECT_THAT(bound,
+              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                   "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
+                                   "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
+                                   "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
+                                   "InventoryManager", "UpgradeManager", "UIFrame", "GiftManager"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
