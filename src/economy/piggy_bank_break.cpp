@@ -57,13 +57,16 @@ Ref<T> ListedScreen(const Ref<Ombrelix::UIFrame>& frame) {
 void PiggyBankManager::OnBreakButtonClicked() {
   if (!IsBreakable()) return;
   ShowIf(loadingPanel, true);
-  if (TransactionLoadingManager::Instance) return;
+  // Another purchase is on its way and no answer will come for this one: what was just shown goes again.
+  if (TransactionLoadingManager::Instance) {
+    HideLoadingPanel();
+    return;
+  }
   TransactionLoadingManager::Show(transactionOverlay);
   const bool isAsked = _purchaseManager->Purchase(
       PiggyBankProductID,
       WhileAlive(this, [this](bool isSuccess, const std::string& productId) { BreakPiggyBank(isSuccess, productId); }),
       "PiggyBank");
-  // Another purchase is on its way: no answer will come for this one, so nothing of it may stay up.
   if (!isAsked) {
     TransactionLoadingManager::HideAny();
     HideLoadingPanel();
