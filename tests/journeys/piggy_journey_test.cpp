@@ -190,6 +190,18 @@ TEST(PiggyJourney, ABreakPaidForSurvivesTheGameEndingBeforeTheClaim) {
   EXPECT_EQ(String(started[0], "price"), "3,99");
 }
 
+TEST(PiggyJourney, ABreakTheStoreChargedAsTheGameClosedIsTakenOnTheNextStart) {
+  TempFolder data;
+  std::vector<Store::Entry> keys = RunningBank(12, 1000);
+  keys.push_back({"StoreUnfinishedPurchases", std::string(R"(["piggy_bank"])")});
+  PiggyGame home(data, keys);
+  home.game.Step(kQueueFrames);
+  ASSERT_TRUE(home.Shows("OpenPiggyBank"));
+  EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 1);
+  EXPECT_EQ(Store::GetString("StoreUnfinishedPurchases", "[]"), "[]");
+  EXPECT_TRUE(Record()->isNoAdsPurchased);
+}
+
 TEST(PiggyJourney, AFailedPurchaseLeavesTheBankAndTakesItsOverlaysAway) {
   TempFolder data;
   PiggyGame home(data, RunningBank(12, 1000), R"({"Platform": {"purchase": "fail"}})");
