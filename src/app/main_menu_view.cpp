@@ -4,12 +4,18 @@
 #include "economy/energy_manager.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/piggy_bank_manager_view.h"
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/gift_panal_view.h"
+#include "home/home_nav_bar_screen.h"
 #include "home/home_nav_bar_screen_view.h"
 #include "home/inventory_panel_view.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map.h"
+#include "home/saga_map_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -42,12 +48,23 @@ void StartMetaFeatures() {
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
 }
 
+// The home tab's saga map is built as the nav bar places the tab, and the locked features then take their places on it.
+void BuildSagaMap(Ref<NavBarScreen> page) {
+  const Ref<HomeNavBarScreen> home = page.As<HomeNavBarScreen>();
+  if (!home || !home->_sagamap) return;
+  const Ref<NewSagaMap> map = home->_sagamap;
+  map->InitSagaMap();
+  if (map->IsDoomed()) return;
+  if (const Ref<SagaFeatureIcons> icons = map->node->Get<SagaFeatureIcons>()) icons->PlaceOnMap(map, map->levelNumber);
+}
+
 ScreenTemplate NavBarWithStartHooks() {
   ScreenTemplate bar = NavBarTemplate(kTabLayer);
   bar.build = [build = bar.build](Ref<Node> root) {
     build(root);
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+    navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
   };
   return bar;
 }
@@ -63,6 +80,8 @@ UISettings BuildSettings() {
   tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
+  // The piggy bank's panels dim the bars too; the popups still come over them.
+  settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -71,6 +90,9 @@ UISettings BuildSettings() {
   // Opened by the popup queue too: its own close ends the queued turn.
   popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
   popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // The gift box waits in the home popup queue, which only its own buttons may end.
+  popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
+  popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -3,6 +3,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/piggy_bank_manager.h"
 #include "economy/shop_offer.h"
 #include "economy/transaction_loading_manager.h"
 #include "engine/core/log.h"
@@ -55,7 +56,7 @@ void PurchaseManager::OnOutcome(int request, const std::string& productId, Purch
   }
   const Completion onComplete = std::exchange(_onComplete, {});
   _pendingId.clear();
-  // The piggy bank hides its own loading panel on every outcome, through its completion.
+  if (const Ref<PiggyBankManager> piggyBank = PiggyBankManager::Instance) piggyBank->HideLoadingPanel();
   if (result != PurchaseResult::Succeeded) {
     TransactionLoadingManager::HideAny();
     onComplete(false, productId);

@@ -19,6 +19,7 @@
 namespace popcomb {
 
 class LivesManager;
+class NewSagaMap;
 
 class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public IHomeScreen {
  public:
@@ -50,6 +51,10 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<Label> specialCurrency1Text;
   Ref<Node> LeftHUD;
   Ref<Node> RightHUD;
+  // The saga map in use (the nav bar builds it when it places this tab), and the horizontal one kept for the
+  // gallery.
+  Ref<NewSagaMap> _sagamap;
+  Ref<NewSagaMap> _sagamapHorizontal;
 
   std::string playButtonDefaultText;
   float leftHUDDefaultX = 0;
@@ -71,6 +76,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void OnClickLoadGameScene(bool isTowerMinigame);
 
   void HideRemoveAdsButton() override;
+  Ref<Node> LeftColumn() const override { return LeftHUD; }
+  bool ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) override;
   void ShowHidePlayButton(bool val);
   void HideMetaButtons();
   void ShowMetaButtons();

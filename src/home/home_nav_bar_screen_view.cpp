@@ -6,6 +6,8 @@
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
 #include "home/home_nav_bar_screen.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map_view.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -77,6 +79,18 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Loops(kEndless, Loop::Yoyo);
     }
 
+    // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
+    const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
+    const Ref<NewSagaMap> sagaMapHorizontal = SagaMapView(root, false);
+    sagaMapHorizontal->node->SetActive(false);
+    const Ref<SagaFeatureIcons> featureIcons = sagaMap->node->Add<SagaFeatureIcons>();
+    featureIcons->dailyChallengeIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
+    featureIcons->dailyGiftIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
+    featureIcons->specialLevelsIcon =
+        SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
+
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
     RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
@@ -123,6 +137,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     screen->noAdsBtn = noAds->node;
     noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
     screen->spendEnergyPlayButton = spend->node;
+    screen->_sagamap = sagaMap;
+    screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;

@@ -14,6 +14,7 @@
 #include "levels/level_file.h"
 #include "platform/local_store.h"
 #include "platform/stand_ins.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 #include "tools/playtest/playtest_level.h"
 
@@ -136,6 +137,7 @@ class ShopGame {
     if (isFirst) {
       stored.push_back({"GameData", _start.savedRecord});
       for (int slot = 1; slot <= 5; ++slot) stored.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+      for (Store::Entry& entry : PiggyBankSettled()) stored.push_back(std::move(entry));
       if (_start.removeAdsCounter) stored.push_back({"SessionRemoveAdsCounter", *_start.removeAdsCounter});
     }
     LevelList levels;
