@@ -28,7 +28,7 @@ Ref<RemoveBannerManager> BuildRemoveBannerButton(Ref<Node> canvas) {
       Kit::Button(root, Kit::Gold, "No Ads", Kit::WithIcon(Sprite("shop/no_ads")), kButtonSize);
   buy.node->SetName("RemoveBannerButton");
   RectOf(buy.node)->SetAnchors(Anchors::Right());
-  RectOf(buy.node)->SetAnchoredPosition({-kButtonSize.x * 0.5F - 30, 6});
+  RectOf(buy.node)->SetAnchoredPosition({-30, 6});
 
   // What the button sells: the remove-ads pack's content, shown nowhere.
   const Ref<ShopOffer> offer = root->Add<ShopOffer>();
