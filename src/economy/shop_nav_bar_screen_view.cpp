@@ -234,6 +234,9 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Label> noAdsPrice =
         Kit::Text(anyPurchase->node, "", Kit::Small(), {760, 60}, Anchors::Left(), {200, -42});
     noAdsPrice->node->SetName("NoAdsPrice");
+    const Ref<GetPriceTextShop> noAdsPriceSource = noAdsPrice->node->Add<GetPriceTextShop>();
+    noAdsPriceSource->productId = std::string(kRemoveAdsItemId);
+    noAdsPriceSource->label = noAdsPrice;
 
     // A few coins for a video.
     const Ref<Image> video = Card(list, "FreeCoins", kVideoHeight, false);
