@@ -4,6 +4,7 @@
 #include "economy/energy_manager.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/piggy_bank_manager_view.h"
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
@@ -82,6 +83,8 @@ UISettings BuildSettings() {
   tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
+  // The piggy bank's panels dim the bars too; the popups still come over them.
+  settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});

@@ -8,6 +8,7 @@
 #include "economy/purchase_manager.h"
 #include "economy/transaction_loading_manager.h"
 #include "engine/core/log.h"
+#include "kit/button.h"
 #include "ports/level_shop.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
@@ -34,7 +35,8 @@ void IAPButtonVisual::OnFirstFrame() {
 }
 
 void IAPButtonVisual::Init(const std::string& iapId) {
-  if (price) price->text = Orvane::GetProductPriceText(iapId);
+  // Through the kit, so that the button fits its line to the new text.
+  if (price) Kit::SetButtonText(price, Orvane::GetProductPriceText(iapId));
   IAP_ID = iapId;
 }
 

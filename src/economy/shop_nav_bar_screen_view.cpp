@@ -222,7 +222,7 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     scroll->content->SetAnchors(Anchors::StretchTop());
     const Ref<Column> column = list->Add<Column>();
     column->spacing = kListSpacing;
-    column->padding = {0, kListPadding, 0, kListPadding + kRibbonAbove};
+    column->padding = {0, 2 * kListPadding, 0, kListPadding + kRibbonAbove};
     column->stretchesChildren = true;
     column->fitsContent = true;
     column->alignment = Align::kTop;
@@ -235,6 +235,9 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Label> noAdsPrice =
         Kit::Text(anyPurchase->node, "", Kit::Small(), {760, 60}, Anchors::Left(), {200, -42});
     noAdsPrice->node->SetName("NoAdsPrice");
+    const Ref<GetPriceTextShop> noAdsPriceSource = noAdsPrice->node->Add<GetPriceTextShop>();
+    noAdsPriceSource->productId = std::string(kRemoveAdsItemId);
+    noAdsPriceSource->label = noAdsPrice;
 
     // A few coins for a video.
     const Ref<Image> video = Card(list, "FreeCoins", kVideoHeight, false);

@@ -6,8 +6,10 @@
 #include "economy/effects_panel.h"
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
+#include "economy/piggy_bank_manager.h"
 #include "economy/remove_ads_popup.h"
 #include "home/popup_list_system.h"
+#include "home/saga_map.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -82,6 +84,8 @@ void HomeNavBarScreen::OnClickNoAds() {
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
+  // The piggy bank puts its indicator in the left column and queues its panels.
+  _uiFrame->Open<PiggyBankManager>();
   if (specialCurrency1Counter) specialCurrency1Counter->SetActive(false);
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
@@ -162,6 +166,13 @@ void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
 
 void HomeNavBarScreen::HideRemoveAdsButton() {
   if (noAdsBtn && noAdsBtn->Parent()) noAdsBtn->Parent()->SetActive(false);
+}
+
+bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  if (!map) return false;
+  map->ShowMetaOnSagaMap(metaIcon, levelIndex);
+  return true;
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {

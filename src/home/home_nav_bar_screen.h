@@ -76,6 +76,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void OnClickLoadGameScene(bool isTowerMinigame);
 
   void HideRemoveAdsButton() override;
+  Ref<Node> LeftColumn() const override { return LeftHUD; }
+  bool ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) override;
   void ShowHidePlayButton(bool val);
   void HideMetaButtons();
   void ShowMetaButtons();

@@ -23,6 +23,10 @@ void PopupListSystem::OnWake() {
   node->MakePersistent();
 }
 
+void PopupListSystem::OnDestroy() {
+  if (Instance.Get() == this) Ports::PopupQueue() = {};
+}
+
 void PopupListSystem::AddPopupAction(PopupType type, std::function<void()> action) {
   currentFrameCount = 0;
   _PopupActionList.push_back({type, std::move(action)});

@@ -19,23 +19,6 @@
 
 namespace popcomb {
 
-enum class PopupType {
-  AvatarTutorial = 0,
-  EpisodeRace = 1,
-  DailyChallenge = 2,
-  DailyGift = 3,
-  SpecialLevels = 4,
-  BRRace = 5,
-  SagaGift = 6,
-  NoAdsOffer = 7,
-  DioramaBuilding = 8,
-  PiggyBankStart = 9,
-  PiggyBankProgress = 10,
-  BRRaceProgressEffect = 11,
-  PiggyBankBreak = 12,
-  EpisodeRaceEnd = 13,
-};
-
 struct PopupAction {
   PopupType _PopupType = PopupType::AvatarTutorial;
   std::function<void()> _Action;
@@ -57,7 +40,7 @@ class PopupListSystem final : public Component, public IPopupQueue {
   int currentFrameCount = 0;
   bool isMakingAction = false;
 
-  void AddPopupAction(PopupType type, std::function<void()> action);
+  void AddPopupAction(PopupType type, std::function<void()> action) override;
   void SortPopupList();
   // Drops the waiting callbacks unrun and clears the busy flag.
   void ClearList();
@@ -67,6 +50,7 @@ class PopupListSystem final : public Component, public IPopupQueue {
 
   void OnWake() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   std::vector<PopupAction> _PopupActionList;

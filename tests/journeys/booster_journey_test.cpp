@@ -12,6 +12,7 @@
 
 #include "engine/json/json.h"
 #include "levels/level_file.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 #include "tools/playtest/playtest_level.h"
 
@@ -58,6 +59,7 @@ class PlacedBoosters : public testing::Test {
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     // The remove-ads offer has just been seen, so it does not open over the home tab.
     entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "shooting/cannon_manager.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -71,6 +72,7 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     // The remove-ads offer has just been seen, so it does not open over the home tab.
     entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 

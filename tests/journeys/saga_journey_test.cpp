@@ -25,6 +25,7 @@
 #include "play/level_pass.h"
 #include "ports/top_bar.h"
 #include "services/save/game_data.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -111,6 +112,9 @@ class SagaGame {
  private:
   static std::vector<Store::Entry> WithRecord(std::vector<Store::Entry> store, const std::string& savedRecord) {
     store.push_back({"GameData", savedRecord});
+    for (Store::Entry& entry : PiggyBankSettled()) store.push_back(std::move(entry));
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    store.push_back({"SessionRemoveAdsCounter", 0});
     return store;
   }
 };
