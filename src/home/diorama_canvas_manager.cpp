@@ -1,0 +1,1 @@
+#include "home/diorama_canvas_manager.h"

@@ -1,0 +1,1 @@
+#include "home/diorama_system_manager.h"
