@@ -195,6 +195,9 @@ void MeshRenderer::CopyFrom(const Component& original) {
   castsShadows = renderer.castsShadows;
   receivesShadows = renderer.receivesShadows;
   clipAbove = renderer.clipAbove;
+  aboveClipColor = renderer.aboveClipColor;
+  clipLineColor = renderer.clipLineColor;
+  clipLineThickness = renderer.clipLineThickness;
 }
 
 void Light::OnEnable() { detail::Registry().lights.emplace_back(this); }
