@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/nav_bar.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr const char* kTrue = "True";
 constexpr const char* kFalse = "False";
 
+// A flying star swells, then shrinks away as it reaches its building.
+constexpr float kStarPunchSeconds = 0.5F;
+constexpr float kStarShrinkSeconds = 0.25F;
+constexpr float kStarFlightSeconds = 0.75F;
+constexpr double kStarLingerSeconds = 3;
+
 const char* YesNo(bool value) { return value ? kTrue : kFalse; }
 
 void PlaySound(void (AudioCustomManager::*play)()) {
@@ -38,6 +45,7 @@ void DioramaSystemManager::InjectFields(Ombrelix::Injector& in) {
   in(_GameData);
   in(_uiFrame);
   in(_signalHub);
+  in(_giftManager);
 }
 
 void DioramaSystemManager::OnWake() {
@@ -342,26 +350,29 @@ void DioramaSystemManager::CreateCurrencyParticle(int64_t amountToDeduct) {
     BuildParticleReachedEndPosition(amountToDeduct);
     return;
   }
-  const Vec3 start = canvas->currencyToBuildImage ? canvas->currencyToBuildImage->node->Position()
-                                                  : canvas->currencyEffectsParent->Position();
-  const Ref<Node> star = Instantiate(buildCurrencyParticle, start, canvas->currencyEffectsParent);
+  const Ref<Node> parent = canvas->currencyEffectsParent;
+  const Ref<Node> star = Instantiate(buildCurrencyParticle, parent);
+  const Ref<RectTransform> starRect = RectOf(star);
+  if (starRect && canvas->currencyToBuildImage) {
+    starRect->SetAnchoredPosition(canvas->OverlayPointOfNode(canvas->currencyToBuildImage->node, parent));
+  }
   _starsInFlight.push_back(star);
   constexpr size_t kPunchedChild = 2;
   if (star->ChildCount() > static_cast<int>(kPunchedChild)) {
     const Ref<Node> glow = star->Child(static_cast<int>(kPunchedChild));
     const Vec3 size = glow->LocalScale();
-    Tween(glow).PunchScale(size / 2.0F, 0.5F).Ease(Ease::OutCubic).OnComplete([glow] {
-      Tween(glow).Scale(0, 0.25F).Ease(Ease::Linear);
+    Tween(glow).PunchScale(size / 2.0F, kStarPunchSeconds).Ease(Ease::OutCubic).OnComplete([glow] {
+      Tween(glow).Scale(0, kStarShrinkSeconds).Ease(Ease::Linear);
     });
   }
-  const Vec2 target = canvas->OverlayPointOfWorld(building->myHighlighterPoint->Position(), canvas->currencyEffectsParent);
+  const Vec2 target = canvas->OverlayPointOfWorld(building->myHighlighterPoint->Position(), parent);
   Tweener(star, this)
-      .LocalMove(Vec3(target, 0), 0.75F)
+      .AnchoredMove(target, kStarFlightSeconds)
       .Ease(Ease::OutCubic)
       .OnComplete([this, star, amountToDeduct] {
         std::erase(_starsInFlight, star);
         BuildParticleReachedEndPosition(amountToDeduct);
-        Destroy(star, 3);
+        Destroy(star, kStarLingerSeconds);
       });
 }
 
