@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/particles.h"
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
@@ -392,6 +393,30 @@ TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   EXPECT_GT(At(cut, {0, -0.5F}).r, 60);
   // The cube is open above the cut: the inside of its back wall, or nothing, shows where the front was.
   EXPECT_NE(At(cut, {0, 0.5F}).r, front.r);
+}
+
+TEST_F(DrawingTest, AboveTheCutAMeshIsASilhouetteUnderAGlowingLine) {
+  const std::shared_ptr<Mesh> box = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Box, .size = {2, 2, 2}, .position = {0, -1, 0}, .color = Color{1, 0.5F, 0.1F, 1}}});
+  camera->projection = Projection::Perspective;
+  camera->isMultisampled = true;
+  NewNode("Sun")->Add<Light>()->node->SetAngles({50, 30, 0});
+  const Ref<MeshRenderer> renderer = NewNode("Box")->Add<MeshRenderer>();
+  renderer->mesh = box;
+  renderer->clipAbove = 0;
+  renderer->aboveClipColor = Color{0, 0.2F, 1, 1};
+  renderer->clipLineColor = Color{0, 1, 0, 1};
+  renderer->clipLineThickness = 0.6F;
+  const RgbaImage image = Drawn();
+  const Rgba below = At(image, {0, -0.8F});
+  const Rgba line = At(image, {0, -0.2F});
+  const Rgba above = At(image, {0, 0.5F});
+  EXPECT_GT(below.r, below.b + 40);
+  EXPECT_GT(line.g, line.r + 40);
+  EXPECT_GT(above.b, above.r + 40);
+  // A clear colour cuts it away instead: the black behind shows.
+  renderer->aboveClipColor = kClear;
+  EXPECT_RGBA(At(Drawn(), {0, 0.5F}), 0, 0, 0, 255);
 }
 
 TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {
