@@ -87,6 +87,8 @@ class DioramaCanvasManager final : public Component {
 
   // A world point as the diorama's camera shows it, in the units of `parent` (about its pivot).
   Vec2 OverlayPointOfWorld(Vec3 worldPoint, Ref<Node> parent) const;
+  // The centre of an overlay node in the units of `parent`.
+  static Vec2 OverlayPointOfNode(Ref<Node> target, Ref<Node> parent);
 
  private:
   TweenHandle _topPanelTween;
