@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/texture_image.h"
 #include "framework/util/currency_format.h"
@@ -105,8 +106,7 @@ void DioramaCanvasManager::ViewUpdated() {
       ShowCityCompletePanel();
       Show(topPanel, true);
       break;
-    case DioramaView::Freezed:
-      break;
+    case DioramaView::Freezed: break;
   }
   UpdateBuildButtonVisibility();
 }

@@ -11,10 +11,12 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/texture_image.h"
 #include "framework/ui/nav_bar.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_mini_object_manager.h"
+#include "home/gift_manager.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
@@ -61,7 +63,9 @@ void DioramaSystemManager::OnDestroy() {
 
 // The saved record.
 
-int64_t DioramaSystemManager::GetCurrencyAvailableCount() const { return _GameData->_DioramaData.currencyAvailableCount; }
+int64_t DioramaSystemManager::GetCurrencyAvailableCount() const {
+  return _GameData->_DioramaData.currencyAvailableCount;
+}
 
 int DioramaSystemManager::GetCurrentCityIndex(bool isGoOutOfRange) const {
   const int stored = _GameData->_DioramaData.currentCityIndex;
@@ -238,8 +242,7 @@ void DioramaSystemManager::ViewUpdated() {
         navBar->FreezeNavBar();
       }
       break;
-    case DioramaView::Freezed:
-      break;
+    case DioramaView::Freezed: break;
   }
 }
 
@@ -294,8 +297,8 @@ void DioramaSystemManager::ShowHideSystem(bool val) { node->SetActive(val); }
 // Building.
 
 bool DioramaSystemManager::CheckIfCanBuild() {
-  return GetCurrencyAvailableCount() > 0 && !GetIsFinishedAllCities() &&
-         _CurrentDioramaView != DioramaView::Freezed && !isBuilding;
+  return GetCurrencyAvailableCount() > 0 && !GetIsFinishedAllCities() && _CurrentDioramaView != DioramaView::Freezed &&
+         !isBuilding;
 }
 
 void DioramaSystemManager::StartBuilding() {
@@ -362,7 +365,7 @@ void DioramaSystemManager::CreateCurrencyParticle(int64_t amountToDeduct) {
     const Ref<Node> glow = star->Child(static_cast<int>(kPunchedChild));
     const Vec3 size = glow->LocalScale();
     Tween(glow).PunchScale(size / 2.0F, kStarPunchSeconds).Ease(Ease::OutCubic).OnComplete([glow] {
-      Tween(glow).Scale(0, kStarShrinkSeconds).Ease(Ease::Linear);
+      popcomb::Tween(glow).Scale(0, kStarShrinkSeconds).Ease(Ease::Linear);
     });
   }
   const Vec2 target = canvas->OverlayPointOfWorld(building->myHighlighterPoint->Position(), parent);

@@ -17,6 +17,8 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail.h"
 #include "engine/scene/node.h"
+#include "engine/ui/build.h"
+#include "engine/ui/texture_image.h"
 #include "engine/window/window.h"
 #include "tests/support/engine_test.h"
 
@@ -260,6 +262,26 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
     std::filesystem::copy_file(path, std::string(keep) + "/drawing_test.png",
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// A camera's texture in an interface rectangle stands upright: what the camera sees at its top shows at the top.
+TEST_F(DrawingTest, ATextureImageShowsItsCameraUpright) {
+  AddSprite("white", {0, 3}, Color{1, 0, 0, 1});
+  AddSprite("white", {0, -3}, Color{0, 0, 1, 1});
+  const Ref<Canvas> canvas = NewCanvas("Canvas");
+  const Ref<Node> view = NewPanel(canvas->node, Anchors::BottomLeft(), {1080, 1080}, {0, 420}, "View");
+  view->Add<TextureImage>()->texture = target;
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const auto pixel = [&screen](Vec2 unit) {
+    const Vec2 p = Screen::ToWindow(unit);
+    const uint8_t* c = &screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  // The view spans screen heights 420 to 1500 for world heights -4 to 4.
+  EXPECT_RGBA(pixel({540, 960 + 3 * 135}), 255, 0, 0, 255);
+  EXPECT_RGBA(pixel({540, 960 - 3 * 135}), 0, 0, 255, 255);
 }
 
 // A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
