@@ -41,7 +41,9 @@ void SetUp(Ref<DioramaCityManager> city, Stage stage) {
   const int middle = count / 2;
   for (int i = 0; i < count; ++i) {
     const Ref<DioramaMiniObjectManager> building = city->_DioramaMiniObjectManagerArray[static_cast<size_t>(i)];
-    if (stage == Stage::Finished || i < middle) {
+    if (city->isComingSoonVariant) {
+      building->InitDioramaMiniObject(city, BuildingState::Locked, 0, false);
+    } else if (stage == Stage::Finished || i < middle) {
       building->InitDioramaMiniObject(city, BuildingState::Unlocked, 1, false);
     } else if (i == middle) {
       building->InitDioramaMiniObject(city, BuildingState::Building, 0.5F, false);
