@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "home/diorama_system_manager_view.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
@@ -96,6 +97,7 @@ void BuildMainMenu() {
   mainScene->effectsScreen = typeid(EffectsPanel);
   // The first queue stays for the run; this one then goes at once.
   Instantiate(PopupListSystemTemplate);
+  Instantiate(DioramaSystemTemplate);
 }
 
 void RegisterScenes() {

@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
+#include "home/diorama_system_manager.h"
 #include "home/popup_list_system.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -80,6 +81,7 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
     button->SetLocalScale(1);
     Tween(button).Scale(kBreathScale, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   }
+  if (const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance) diorama->InitDioramaSystemManager(true);
 }
 
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {

@@ -3,6 +3,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
+#include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
 #include "kit/kit.h"
 
@@ -69,6 +70,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Ease(Ease::InOutSine)
           .Loops(kEndless, Loop::Yoyo);
     }
+    // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
+    DioramaOverlay(root);
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
