@@ -15,6 +15,7 @@ class DioramaIdleMotion final : public Component {
   float bob = 0;
   Vec3 sway{0};
   float period = 2;
+  static constexpr float kShortestPeriod = 0.05F;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -25,6 +26,7 @@ class DioramaIdleMotion final : public Component {
   Vec3 _restPosition{0};
   Quat _restRotation = kNoRotation;
   float _time = 0;
+  Vec3 _turned{0};
 };
 
 }  // namespace popcomb

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "home/diorama_system_manager.h"
@@ -94,6 +95,10 @@ class DioramaMiniObjectManager final : public Component {
   void ToggleAnimations(bool val);
   void MakeUnlockAnimation();
   void ToggleAttackTarget(bool isOn, Ref<Camera> targetCamera);
+
+ private:
+  // The label's own size, which it grows back to whenever it shows.
+  Vec3 _countCanvasScale{1};
 };
 
 }  // namespace popcomb

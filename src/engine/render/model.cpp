@@ -100,31 +100,10 @@ class ModelParser {
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
   }
 
-  std::optional<Color> ParseHex(std::string_view text) const {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    uint32_t bits = 0;
-    for (const char digit : text.substr(1)) {
-      uint32_t value = 0;
-      if (digit >= '0' && digit <= '9') {
-        value = digit - '0';
-      } else if (digit >= 'a' && digit <= 'f') {
-        value = digit - 'a' + 10;
-      } else if (digit >= 'A' && digit <= 'F') {
-        value = digit - 'A' + 10;
-      } else {
-        return std::nullopt;
-      }
-      bits = bits * 16 + value;
-    }
-    if (text.size() == 7) return Color::Hex(bits);
-    return Color::Hex(bits >> 8, static_cast<float>(bits & 0xff) / 255);
-  }
-
   void ReadColors(const Json::Value& colors) {
     if (!colors.is_object()) Fail("colors", "\"colors\" is an object of named colours");
     for (const auto& [name, value] : colors.items()) {
-      const std::optional<Color> color = value.is_string() ? ParseHex(value.get<std::string>()) : std::nullopt;
+      const std::optional<Color> color = value.is_string() ? ParseHexColor(value.get<std::string>()) : std::nullopt;
       if (!color) Fail("colors", fmt::format("colour \"{}\" is not \"#rrggbb\" or \"#rrggbbaa\"", name));
       _colors[name] = *color;
     }
@@ -134,7 +113,7 @@ class ModelParser {
     if (!value.is_string()) Fail(where, fmt::format("\"{}\" is a colour's name or \"#rrggbb\"", key));
     const std::string text = value.get<std::string>();
     if (const auto named = _colors.find(text); named != _colors.end()) return named->second;
-    if (const std::optional<Color> color = ParseHex(text)) return *color;
+    if (const std::optional<Color> color = ParseHexColor(text)) return *color;
     Fail(where, fmt::format("no colour \"{}\"", text));
   }
 
