@@ -4,8 +4,11 @@
 #include "economy/more_lives_popup_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/events_nav_bar_screen_view.h"
 #include "home/home_nav_bar_screen_view.h"
 #include "home/inventory_panel_view.h"
+#include "home/rank_nav_bar_screen_view.h"
+#include "home/team_nav_bar_screen_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -38,10 +41,10 @@ UISettings BuildSettings() {
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
   tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
+  tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
+  tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
+  tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});

@@ -59,7 +59,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
-    RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+    // Only to the right: the events page lies to the left, and a sky over it would cover its edge.
+    RectOf(backdrop->node)->SetInsets(0, 0, -kBackdropOverhang, 0);
     for (const Cloud& cloud : kClouds) {
       const Ref<Image> image =
           NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
