@@ -150,8 +150,7 @@ TEST_F(DioramaSystemManagerTest, OnePressSpendsEveryStarAcrossBuildingsThenRetur
   EXPECT_FLOAT_EQ(Saved().currentBuildingPercentage, 0.3125F);
   EXPECT_EQ(Saved().currencyUsedSoFar, 21);
   ASSERT_TRUE(Building());
-  EXPECT_EQ(Building()->myCountText ? Building()->myCountText->text : std::to_string(Building()->currentVisualRemainingCost),
-            "11");
+  EXPECT_EQ(Building()->currentVisualRemainingCost, 11);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
   EXPECT_FALSE(diorama->isBuilding);
   EXPECT_EQ(diorama->GetCurrentBuildCurrencyInAir(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/texture_image.h"
 #include "framework/injection/project_context.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
