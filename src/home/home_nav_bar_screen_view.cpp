@@ -5,6 +5,8 @@
 #include "framework/injection/installer.h"
 #include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map_view.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -74,6 +76,18 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
     DioramaOverlay(root);
 
+    // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
+    const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
+    const Ref<NewSagaMap> sagaMapHorizontal = SagaMapView(root, false);
+    sagaMapHorizontal->node->SetActive(false);
+    const Ref<SagaFeatureIcons> featureIcons = sagaMap->node->Add<SagaFeatureIcons>();
+    featureIcons->dailyChallengeIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
+    featureIcons->dailyGiftIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
+    featureIcons->specialLevelsIcon =
+        SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
+
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
     RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
@@ -102,6 +116,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
         Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
 
     const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
+    screen->_sagamap = sagaMap;
+    screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;
