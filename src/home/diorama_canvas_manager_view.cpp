@@ -39,6 +39,23 @@ constexpr float kCompleteBannerY = 420;
 constexpr float kBannerTextSize = 80;
 constexpr float kTransitionNumberSize = 64;
 
+// Beyond the game's centred part, so a wide window shows no bare edges.
+constexpr float kSkyOverhang = 180;
+struct Cloud {
+  Vec2 at;
+  float scale;
+  float drift;
+  float seconds;
+};
+// High over the city, each drifting to and fro at its own pace.
+constexpr Cloud kClouds[] = {
+    {{-320, 560}, 0.9F, 70, 12},
+    {{280, 420}, 0.7F, -60, 10},
+    {{-260, -520}, 0.8F, 50, 14},
+    {{300, -640}, 1.0F, -70, 11},
+};
+constexpr Vec2 kCloudSize{300, 150};
+
 Ref<Node> Banner(Ref<Node> page, const char* name, float y) {
   const Ref<Image> banner = NewImage(page, Sprite("diorama/banner"), Anchors::Center(), kBannerSize, {0, y});
   banner->node->SetName(name);
@@ -65,7 +82,20 @@ void DioramaOverlay(Ref<Node> page) {
   const Ref<Node> root = NewPanel(page, Anchors::Stretch(), Vec2(0), Vec2(0), "Diorama");
   const Ref<DioramaCanvasManager> canvas = root->Add<DioramaCanvasManager>();
 
-  // What the diorama's camera sees, with the page's sky around it.
+  // A day sky with drifting clouds, and what the diorama's camera sees in front of it.
+  const Ref<Image> sky = NewImage(root, Sprite("diorama/sky"), Anchors::Stretch());
+  sky->node->SetName("Sky");
+  sky->raycastTarget = false;
+  RectOf(sky->node)->SetInsets(-kSkyOverhang, 0, -kSkyOverhang, 0);
+  for (const Cloud& cloud : kClouds) {
+    const Ref<Image> image = NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
+    image->node->SetName("Cloud");
+    image->raycastTarget = false;
+    Tween(image->node)
+        .AnchoredMoveX(cloud.at.x + cloud.drift, cloud.seconds)
+        .Ease(Ease::InOutSine)
+        .Loops(kEndless, Loop::Yoyo);
+  }
   const Ref<Node> view = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "CityView");
   canvas->cityView = view->Add<TextureImage>();
   canvas->cityView->raycastTarget = false;
