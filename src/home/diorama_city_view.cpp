@@ -176,7 +176,7 @@ ParticleSettings ConstructionSparks() {
   settings.spin = {-180, 180};
   settings.startColor = Color::Hex(0xffe27a);
   settings.colorOverLife = Gradient(Color::Hex(0xfff6c0), Color::Hex(0xffa21e).WithAlpha(0));
-  settings.sprite = Sprite("diorama/sparkle");
+  settings.sprite = Sprite("cities/sparkle");
   return settings;
 }
 
@@ -192,7 +192,7 @@ ParticleSettings ShieldRing(float radius) {
   settings.sizeOverLife = Curve::Line(1, 0.2F);
   settings.startColor = Color::Hex(0x8fe3ff);
   settings.colorOverLife = Gradient(Color::Hex(0xd8f6ff), Color::Hex(0x4fb6ff).WithAlpha(0));
-  settings.sprite = Sprite("diorama/sparkle");
+  settings.sprite = Sprite("cities/sparkle");
   return settings;
 }
 
