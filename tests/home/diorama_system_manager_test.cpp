@@ -104,14 +104,14 @@ TEST(DioramaBuildTick, SpendsWholeStarsWithinWhatIsHeldAndNeeded) {
     int64_t held, remaining, spent;
   };
   constexpr Case kCases[] = {
-      {1, 1, 1, 10, 100, 1},     // The class default: one star a tick.
-      {1, 1, 2, 10, 100, 2},     // The cost factor spends faster as the buildings cost more.
-      {1, 1, 2.9, 10, 100, 2},   // Cut, never rounded.
-      {0.1, 1, 1, 10, 100, 1},   // Never less than one star.
-      {3, 1, 2, 4, 100, 4},      // No more than are held...
-      {3, 1, 2, 40, 5, 5},       // ...nor than the building needs.
-      {1, 1, 1, 0, 100, 0},      // Nothing held, nothing spent.
-      {1, 1, 1, 10, -1, 0},      // Nothing under construction.
+      {1, 1, 1, 10, 100, 1},    // The class default: one star a tick.
+      {1, 1, 2, 10, 100, 2},    // The cost factor spends faster as the buildings cost more.
+      {1, 1, 2.9, 10, 100, 2},  // Cut, never rounded.
+      {0.1, 1, 1, 10, 100, 1},  // Never less than one star.
+      {3, 1, 2, 4, 100, 4},     // No more than are held...
+      {3, 1, 2, 40, 5, 5},      // ...nor than the building needs.
+      {1, 1, 1, 0, 100, 0},     // Nothing held, nothing spent.
+      {1, 1, 1, 10, -1, 0},     // Nothing under construction.
       {1, 1, 1, 10, 0, 0},
   };
   for (const Case& c : kCases) {

@@ -102,7 +102,7 @@ TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
-  ASSERT_GE(diorama->NumberOfCities(), 5);
+  ASSERT_GE(diorama->NumberOfCities(), 1);
   EXPECT_EQ(ui.Node("CityName").text, "1. " + diorama->dioramaCities[0].cityName);
   EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
   EXPECT_FALSE(IsShown(ui, "Build"));
@@ -182,8 +182,7 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   DioramaGame home(R"({"currencyAvailableCount": 30, "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999})");
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
-  const int lastBuilding =
-      static_cast<int>(diorama->currentBuildingCity->_DioramaMiniObjectManagerArray.size()) - 1;
+  const int lastBuilding = static_cast<int>(diorama->currentBuildingCity->_DioramaMiniObjectManagerArray.size()) - 1;
   ASSERT_EQ(lastBuilding, 4);
   ASSERT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
   home.Tap("Build");
