@@ -1,7 +1,11 @@
 #include "app/main_menu_view.h"
 
 #include "economy/effects_panel_view.h"
+#include "economy/energy_manager.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/remove_ads_popup_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -51,12 +55,18 @@ void BuildSagaMap(Ref<NavBarScreen> page) {
   if (const Ref<SagaFeatureIcons> icons = map->node->Get<SagaFeatureIcons>()) icons->PlaceOnMap(map, map->levelNumber);
 }
 
+// The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
+void StartMetaFeatures() {
+  if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+}
+
 ScreenTemplate NavBarWithStartHooks() {
   ScreenTemplate bar = NavBarTemplate(kTabLayer);
   bar.build = [build = bar.build](Ref<Node> root) {
     build(root);
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
+    navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
   };
   return bar;
 }
@@ -65,7 +75,7 @@ UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
-  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
+  tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
@@ -74,11 +84,15 @@ UISettings BuildSettings() {
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // The gift box waits in the home popup queue, which only its own buttons may end.
   popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
   popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Opened by the popup queue too: its own close ends the queued turn.
+  popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
+  popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
