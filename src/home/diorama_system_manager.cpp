@@ -181,6 +181,8 @@ void DioramaSystemManager::DropStarsInFlight() {
     if (star) Destroy(star);
   }
   _starsInFlight.clear();
+  for (const CallHandle landing : _starLandings) landing.Cancel();
+  _starLandings.clear();
   currentBuildCurrencyInAir = 0;
 }
 
@@ -349,8 +351,9 @@ void DioramaSystemManager::CreateCurrencyParticle(int64_t amountToDeduct) {
       currentBuildingCity ? currentBuildingCity->currentBuildingMiniObject : Ref<DioramaMiniObjectManager>();
   if (!canvas || !canvas->currencyEffectsParent || !buildCurrencyParticle || !building ||
       !building->myHighlighterPoint) {
-    // Nothing to fly: the star lands at once.
-    BuildParticleReachedEndPosition(amountToDeduct);
+    // Nothing to show it with: the star still takes its flight's time, so it lands after its tick.
+    _starLandings.push_back(
+        After(kStarFlightSeconds, [this, amountToDeduct] { BuildParticleReachedEndPosition(amountToDeduct); }));
     return;
   }
   const Ref<Node> parent = canvas->currencyEffectsParent;
