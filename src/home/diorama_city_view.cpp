@@ -42,7 +42,7 @@ constexpr int kGroundCornerSides = 16;
 
 // The cost label over a building, in canvas units, and how big a canvas unit is in the world.
 constexpr Vec2 kLabelSize{300, 96};
-constexpr float kLabelWorldUnits = 0.011F;
+constexpr float kLabelWorldUnits = 0.017F;
 constexpr float kLabelAbove = 1.2F;
 constexpr float kLabelTextSize = 52;
 

@@ -169,6 +169,7 @@ TEST_F(DioramaCityManagerTest, ABuildingRisesAsItsStarsLandAndLooksLockedRisingO
 
 TEST_F(DioramaCityManagerTest, AFinishedBuildingHandsOverAndBuildingGoesOnOnceTheNextHasRisenIntoPlace) {
   Start({4, 10}, 8);
+  diorama->buildingFinishedConfetti = [](Ref<Node> root) { root->SetName("Confetti"); };
   Press();
   for (int frame = 0; frame < 1000 && Saved().currentBuildingIndex == 0; ++frame) Step();
   // Four stars paid for the first building; the next plays its unlock while ticks wait.
@@ -178,6 +179,10 @@ TEST_F(DioramaCityManagerTest, AFinishedBuildingHandsOverAndBuildingGoesOnOnceTh
   EXPECT_TRUE(At(0)->myAnimators[0]->IsEnabled());
   EXPECT_GT(At(0)->meshListToFill[0]->clipAbove, 100);
   EXPECT_EQ(City()->currentBuildingMiniObject, At(1));
+  // The confetti bursts from the top of the finished building, not from where its reveal line went.
+  const Ref<Node> confetti = City()->node->Find("Confetti");
+  ASSERT_TRUE(confetti);
+  EXPECT_FLOAT_EQ(confetti->Position().y, 4);
   StepSeconds(0.5);
   EXPECT_FALSE(At(0)->myCountCanvas->IsActiveSelf());
   EXPECT_EQ(Saved().currencyAvailableCount, 4);
