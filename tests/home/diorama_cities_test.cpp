@@ -1,11 +1,13 @@
 // The cities as content describes them: the file's checks, and the shipped cities themselves, built whole.
 #include "home/diorama_cities.h"
 
+#include <filesystem>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_city_view.h"
 #include "home/diorama_mini_object_manager.h"
@@ -81,6 +83,34 @@ TEST(DioramaCitiesTest, AFileThatCannotBeBuiltIsRefusedNamingTheCityAndBuilding)
 }
 
 class ShippedCitiesTest : public EngineTest {};
+
+// A broken model is named in the log and leaves its building standing without a look, and the city still builds.
+TEST_F(ShippedCitiesTest, ABrokenModelLeavesItsBuildingWithoutALookAndTheCityBuilds) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() + "/town");
+  folder.Write("town/good.json", R"({ "groups": [ { "name": "body", "parts": [
+      { "shape": "box", "size": [2, 3, 2], "color": "#ffffff" } ] } ] })");
+  folder.Write("town/bad.json",
+               R"({ "groups": [ { "name": "body", "parts": [ { "shape": "blob", "color": "#ffffff" } ] } ] })");
+  ModelLibrary models(folder.Path());
+  DioramaCityRecord record;
+  record.cityName = "Town";
+  record.buildings = {{.placement = {.model = "town/good"}},
+                      {.placement = {.model = "town/bad"}},
+                      {.placement = {.model = "town/missing"}}};
+  const DioramaCityTemplate source = MakeDioramaCityTemplate(record, models);
+  const std::vector<std::string> errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 2U);
+  EXPECT_THAT(errors[0], HasSubstr("Building 2 of Town"));
+  EXPECT_THAT(errors[0], HasSubstr("town/bad.json: part 'body/0': unknown shape \"blob\""));
+  EXPECT_THAT(errors[1], HasSubstr("town/missing.json"));
+  const Ref<DioramaCityManager> city = Instantiate(source.build)->Get<DioramaCityManager>();
+  ASSERT_EQ(city->_DioramaMiniObjectManagerArray.size(), 3U);
+  EXPECT_EQ(city->_DioramaMiniObjectManagerArray[0]->meshListToFill.size(), 1U);
+  EXPECT_TRUE(city->_DioramaMiniObjectManagerArray[1]->meshListToFill.empty());
+  city->InitDioramaCityManager(false, 0, false);
+  EXPECT_EQ(city->currentBuildingMiniObject, city->_DioramaMiniObjectManagerArray[0]);
+}
 
 // Every city of the game builds from its files without a word in the log, each building rising from its plot.
 TEST_F(ShippedCitiesTest, FiveCitiesOfFiveBuildingsEachAndTheComingSoonCityBuildWhole) {
