@@ -265,6 +265,8 @@ void DioramaSystemManager::ShowHomeControls(bool isShow) {
       home->HideMetaButtons();
     }
     home->ShowHidePlayButton(isShow);
+    // The remove-ads button goes with the other controls; once removed for good its holder stays hidden.
+    if (home->noAdsBtn) home->noAdsBtn->SetActive(isShow);
   }
 }
 
