@@ -73,7 +73,8 @@ Template DioramaConfettiTemplate() {
       settings.startRotation = {0, 360};
       settings.spin = {-540, 540};
       settings.startColor = colour;
-      settings.colorOverLife = Gradient{Gradient::Key{0, kWhite}, Gradient::Key{0.75F, kWhite}, Gradient::Key{1, kClear}};
+      settings.colorOverLife =
+          Gradient{Gradient::Key{0, kWhite}, Gradient::Key{0.75F, kWhite}, Gradient::Key{1, kClear}};
       settings.sprite = Sprite("cities/confetti");
     }
   };

@@ -14,6 +14,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
+#include "framework/ui/look_at_main_camera.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_city_view.h"
 #include "home/diorama_mini_object_manager.h"
@@ -40,7 +41,9 @@ void SetUp(Ref<DioramaCityManager> city, Stage stage) {
   const int middle = count / 2;
   for (int i = 0; i < count; ++i) {
     const Ref<DioramaMiniObjectManager> building = city->_DioramaMiniObjectManagerArray[static_cast<size_t>(i)];
-    if (stage == Stage::Finished || i < middle) {
+    if (city->isComingSoonVariant) {
+      building->InitDioramaMiniObject(city, BuildingState::Locked, 0, false);
+    } else if (stage == Stage::Finished || i < middle) {
       building->InitDioramaMiniObject(city, BuildingState::Unlocked, 1, false);
     } else if (i == middle) {
       building->InitDioramaMiniObject(city, BuildingState::Building, 0.5F, false);
@@ -72,6 +75,10 @@ bool Shoot(Engine& engine, const DioramaCityTemplate& source, Stage stage, const
   light->shadowRadius = 28;
   const Ref<Node> city = Instantiate(source.build, world);
   city->SetLayerOfAll(kCityLayer);
+  for (const Ref<Ombrelix::LookAtMainCamera>& label :
+       city->GetAllInChildren<Ombrelix::LookAtMainCamera>(Hidden::Include)) {
+    label->MainCamera = camera;
+  }
   SetUp(city->Get<DioramaCityManager>(), stage);
   for (int frame = 0; frame < kSettleFrames; ++frame) engine.Step(kFrameSeconds);
   engine.Draw();
