@@ -34,9 +34,9 @@ constexpr Vec2 kCityTapAt{0, 80};
 constexpr Vec2 kArrowSize{150, 150};
 constexpr float kArrowInset = 100;
 constexpr Vec2 kExitAt{-90, -130};
-// The banners.
+// The banners, under the city, where the play button stands in the menu.
 constexpr Vec2 kBannerSize{820, 220};
-constexpr float kCompleteBannerY = 420;
+constexpr float kCompleteBannerY = -520;
 constexpr float kBannerTextSize = 80;
 constexpr float kTransitionNumberSize = 64;
 
@@ -165,7 +165,7 @@ void DioramaOverlay(Ref<Node> page) {
   ArrowButton(root, "Previous", true, canvas, canvas->leftButton);
   ArrowButton(root, "Next", false, canvas, canvas->rightButton);
 
-  // The banners.
+  // The banners, under the city, where the play button stands in the menu.
   const Ref<Node> complete = Banner(root, "CityComplete", kCompleteBannerY);
   Kit::Text(complete, "City Complete!", Kit::OnColour(kBannerTextSize, Kit::LipOf(Kit::Gold)),
             {kBannerSize.x - 220, 120});
