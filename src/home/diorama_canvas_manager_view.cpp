@@ -134,6 +134,7 @@ void DioramaOverlay(Ref<Node> page) {
   stars.label->node->SetName("Stars");
   const Ref<KeepReadingTicketsData> reader = stars.label->node->Add<KeepReadingTicketsData>();
   reader->myTicketsText = stars.label;
+  canvas->starsCounter = reader;
 
   // The build view: the stars to spend, and the button that starts spending them.
   const Ref<Node> buildPanel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "BuildPanel");

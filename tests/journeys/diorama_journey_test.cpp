@@ -173,6 +173,7 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   EXPECT_GT(record->_DioramaData.currentBuildingIndex + record->_DioramaData.currentBuildingPercentage, 0);
   game.Step(kFramesPerSecond);
   EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+  EXPECT_EQ(game.Ui().Node("Stars").text, "0");
 }
 
 TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
