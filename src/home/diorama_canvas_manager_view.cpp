@@ -10,19 +10,19 @@ namespace popcomb {
 namespace {
 
 // The plate under the top bar, and how high it rises while the top bar is away.
-constexpr Vec2 kTopPanelSize{600, 210};
-constexpr Vec2 kTopPanelAt{-90, -300};
+constexpr Vec2 kTopPanelSize{560, 210};
+constexpr Vec2 kTopPanelAt{20, -300};
 constexpr float kTopPanelRaisedY = -120;
 constexpr float kCityNameSize = 60;
 constexpr Vec2 kCitySliderSize{430, 52};
 constexpr Vec2 kGiftSize{120, 120};
-// The stars held, at the right of the plate.
+// The stars held, at the left of the plate.
 constexpr Vec2 kStarsPillSize{210, 80};
-constexpr Vec2 kStarsPillAt{-125, -365};
+constexpr Vec2 kStarsPillAt{60, -365};
 // The build view: the stars to spend beside the raised plate, and the build button where the play button stands
 // in the menu.
 constexpr Vec2 kBuildStarsSize{210, 80};
-constexpr Vec2 kBuildStarsAt{-125, -185};
+constexpr Vec2 kBuildStarsAt{60, -185};
 constexpr Vec2 kBuildButtonSize{640, 170};
 constexpr float kBuildButtonY = 330;
 constexpr float kBuildBreathScale = 1.06F;
@@ -34,9 +34,9 @@ constexpr Vec2 kCityTapAt{0, 80};
 constexpr Vec2 kArrowSize{150, 150};
 constexpr float kArrowInset = 100;
 constexpr Vec2 kExitAt{-90, -130};
-// The banners.
+// The banners, under the city, where the play button stands in the menu.
 constexpr Vec2 kBannerSize{820, 220};
-constexpr float kCompleteBannerY = 420;
+constexpr float kCompleteBannerY = -520;
 constexpr float kBannerTextSize = 80;
 constexpr float kTransitionNumberSize = 64;
 
@@ -125,7 +125,7 @@ void DioramaOverlay(Ref<Node> page) {
   canvas->giftIconObj = gift->node;
 
   // The stars held, shown in the menu.
-  const Ref<Node> visual = NewPanel(root, Anchors::TopRight(), kStarsPillSize, kStarsPillAt, "StarsCounter");
+  const Ref<Node> visual = NewPanel(root, Anchors::TopLeft(), kStarsPillSize, kStarsPillAt, "StarsCounter");
   canvas->holdToBuildButtonVisual = visual->Add<AlphaGroup>();
   canvas->holdToBuildButtonVisual->blocksRaycasts = false;
   const Kit::PillParts stars = Kit::Pill(visual, Sprite("icons/star"), "0", Kit::WithoutPlus, kStarsPillSize, "Stars");
@@ -134,6 +134,7 @@ void DioramaOverlay(Ref<Node> page) {
   stars.label->node->SetName("Stars");
   const Ref<KeepReadingTicketsData> reader = stars.label->node->Add<KeepReadingTicketsData>();
   reader->myTicketsText = stars.label;
+  canvas->starsCounter = reader;
 
   // The build view: the stars to spend, and the button that starts spending them.
   const Ref<Node> buildPanel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "BuildPanel");
@@ -141,7 +142,7 @@ void DioramaOverlay(Ref<Node> page) {
   canvas->buildPanel = buildPanel;
   const Kit::PillParts toSpend =
       Kit::Pill(buildPanel, Sprite("icons/star"), "0", Kit::WithoutPlus, kBuildStarsSize, "StarsToSpend");
-  RectOf(toSpend.node)->SetAnchors(Anchors::TopRight());
+  RectOf(toSpend.node)->SetAnchors(Anchors::TopLeft());
   RectOf(toSpend.node)->SetAnchoredPosition(kBuildStarsAt);
   canvas->currencyAvailableText = toSpend.label;
   toSpend.label->node->SetName("StarsToSpend");
@@ -165,7 +166,7 @@ void DioramaOverlay(Ref<Node> page) {
   ArrowButton(root, "Previous", true, canvas, canvas->leftButton);
   ArrowButton(root, "Next", false, canvas, canvas->rightButton);
 
-  // The banners.
+  // The banners, under the city, where the play button stands in the menu.
   const Ref<Node> complete = Banner(root, "CityComplete", kCompleteBannerY);
   Kit::Text(complete, "City Complete!", Kit::OnColour(kBannerTextSize, Kit::LipOf(Kit::Gold)),
             {kBannerSize.x - 220, 120});

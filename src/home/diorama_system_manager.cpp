@@ -187,7 +187,9 @@ void DioramaSystemManager::DropStarsInFlight() {
 }
 
 void DioramaSystemManager::UpdateRenderTexture() {
-  myCityRenderTexture = RenderTexture::Create(Screen::WindowPixels());
+  // The game's part of the window, where the home tab shows it; a wider window keeps its sides for the sky.
+  const Vec2 pixels = Screen::Size() * Screen::PixelsPerUnit();
+  myCityRenderTexture = RenderTexture::Create({std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))});
   if (!myCityRenderTexture) return;
   Log::Info("render texture created");
   if (dioramaCamera) {
@@ -265,6 +267,8 @@ void DioramaSystemManager::ShowHomeControls(bool isShow) {
       home->HideMetaButtons();
     }
     home->ShowHidePlayButton(isShow);
+    // The remove-ads button goes with the other controls; once removed for good its holder stays hidden.
+    if (home->noAdsBtn) home->noAdsBtn->SetActive(isShow);
   }
 }
 

@@ -38,8 +38,10 @@ constexpr float kShadowDistance = 56;
 // A tall phone sees the whole city too.
 constexpr float kNarrowestAspect = 9.0F / 16;
 
-// Building a level's stars should take a moment, not a minute: a few ticks a second.
-constexpr float kSecondsBetweenTicks = 0.3F;
+// Building a level's stars should take a moment, not a minute: five ticks a second of two stars each (before the
+// city's factors), so a win's stars stream in over a few seconds.
+constexpr float kSecondsBetweenTicks = 0.2F;
+constexpr float kStarsPerTick = 2;
 
 Ref<Node> AddShot(Ref<Node> root, const Shot& shot, Ref<CameraBrain> brain) {
   const Ref<Node> node = root->AddChild(shot.name, shot.at);
@@ -90,6 +92,8 @@ void DioramaSystemTemplate(Ref<Node> root) {
   manager->dioramaLight = sun;
   manager->dioramaShadowDistance = kShadowDistance;
   manager->minTimeBetweenSingleBuildHold = kSecondsBetweenTicks;
+  manager->buildingSpeed = kStarsPerTick;
+  manager->defaultBuildingSpeed = kStarsPerTick;
   manager->currencySprite = Sprite("icons/star");
   manager->buildCurrencyParticle = DioramaFlyingStarTemplate();
   manager->buildingFinishedConfetti = DioramaConfettiTemplate();

@@ -102,7 +102,7 @@ TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
-  ASSERT_GE(diorama->NumberOfCities(), 1);
+  ASSERT_GE(diorama->NumberOfCities(), 5);
   EXPECT_EQ(ui.Node("CityName").text, "1. " + diorama->dioramaCities[0].cityName);
   EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
   EXPECT_FALSE(IsShown(ui, "Build"));
@@ -173,6 +173,7 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   EXPECT_GT(record->_DioramaData.currentBuildingIndex + record->_DioramaData.currentBuildingPercentage, 0);
   game.Step(kFramesPerSecond);
   EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+  EXPECT_EQ(game.Ui().Node("Stars").text, "0");
 }
 
 TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
