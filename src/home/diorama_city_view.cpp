@@ -42,7 +42,7 @@ constexpr int kGroundCornerSides = 16;
 
 // The cost label over a building, in canvas units, and how big a canvas unit is in the world.
 constexpr Vec2 kLabelSize{300, 96};
-constexpr float kLabelWorldUnits = 0.011F;
+constexpr float kLabelWorldUnits = 0.017F;
 constexpr float kLabelAbove = 1.2F;
 constexpr float kLabelTextSize = 52;
 
@@ -257,7 +257,15 @@ void BuildBuilding(Ref<DioramaCityManager> city, Ref<Node> parent, int index, co
   building->myHighlighterVisualMesh->castsShadows = false;
   const auto label = loaded.model->points.find(kLabelPoint);
   AddCostLabel(building, label != loaded.model->points.end() ? label->second : top + Vec3(0, kLabelAbove, 0));
-  const Ref<Node> target = node->AddChild("AttackTarget", top + Vec3(0, 0.5F, 0));
+  // A red target over the building, facing whichever camera shows it.
+  const Ref<Node> target = node->AddChild("AttackTarget", top + Vec3(0, 0.8F, 0));
+  const Ref<Node> marker = target->AddChild("Marker");
+  marker->SetLocalAngles({-90, 0, 0});
+  marker->Add<MeshRenderer>()->mesh = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Cylinder, .size = {1.4F, 0.06F, 1.4F}, .color = Color::Hex(0xe6233a), .sides = 16},
+      {.shape = Shape::Cylinder, .size = {0.9F, 0.08F, 0.9F}, .color = kWhite, .sides = 16},
+      {.shape = Shape::Cylinder, .size = {0.45F, 0.1F, 0.45F}, .color = Color::Hex(0xe6233a), .sides = 16}});
+  target->Add<Ombrelix::LookAtMainCamera>()->isManualCamera = true;
   target->SetActive(false);
   building->attackTarget = target;
   building->bombAttackPosition = node->AddChild("BombAttackPosition", top);
