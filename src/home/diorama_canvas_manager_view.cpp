@@ -70,7 +70,9 @@ void ArrowButton(Ref<Node> page, const char* name, bool isLeft, Ref<DioramaCanva
   const Kit::ButtonParts arrow = Kit::IconButton(page, Kit::Violet, Sprite("diorama/arrow"), name, kArrowSize);
   RectOf(arrow.node)->SetAnchors(isLeft ? Anchors::Left() : Anchors::Right());
   RectOf(arrow.node)->SetAnchoredPosition({isLeft ? kArrowInset : -kArrowInset, 0});
-  if (isLeft) arrow.node->SetLocalScale(Vec3(-1, 1, 1));
+  // One arrow picture: the way back is the way on, mirrored.
+  const Ref<Node> icon = arrow.node->Find("Icon");
+  if (isLeft && icon) icon->SetLocalScale(Vec3(-1, 1, 1));
   arrow.node->SetActive(false);
   const int direction = isLeft ? -1 : 1;
   arrow->onClick.Add(canvas, [canvas, direction] { canvas->OnClickChangeCityButton(direction); });

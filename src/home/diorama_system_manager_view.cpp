@@ -23,7 +23,7 @@ struct Shot {
 // a city and a glimpse of its neighbours.
 constexpr Shot kMenuShot{"DioramaMenuCamera", {0, 52, -62}, 40, 44};
 constexpr Shot kBuildingShot{"DioramaBuildingCamera", {0, 44, -50}, 42, 44};
-constexpr Shot kGalleryShot{"DioramaGalleryCamera", {0, 58, -74}, 38, 44};
+constexpr Shot kGalleryShot{"DioramaGalleryCamera", {0, 52, -64}, 39, 44};
 
 // Bright, a little warm, from the front left and high, so roofs and fronts both catch it.
 constexpr Vec3 kSunAngles{52, 28, 0};

@@ -1,5 +1,6 @@
 #include "home/events_nav_bar_screen_view.h"
 
+#include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
@@ -10,21 +11,23 @@
 namespace popcomb {
 namespace {
 
-constexpr float kListTop = -360;
+constexpr float kListTop = -430;
 constexpr float kListWidth = 960;
 constexpr float kTileHeight = 200;
 constexpr float kTileSpacing = 22;
 constexpr Vec2 kIconSize{168, 168};
-constexpr float kIconX = 112;
-constexpr float kTextX = 220;
-constexpr float kTextWidth = 520;
+constexpr float kIconX = 40;
+constexpr float kTextX = 236;
+constexpr float kTextWidth = 510;
 constexpr float kTitleY = 38;
 constexpr float kStatusY = -40;
 constexpr Vec2 kTimerSize{330, 76};
 constexpr Vec2 kArrowSize{104, 104};
-constexpr float kArrowX = -84;
+constexpr float kArrowX = -60;
 constexpr Vec2 kMarkSize{76, 76};
 constexpr Vec2 kMarkAt{-18, -6};
+constexpr float kMarkBreath = 1.15F;
+constexpr float kMarkBreathSeconds = 0.6F;
 constexpr float kTileTextSize = 56;
 constexpr float kReadyTextSize = 46;
 constexpr Vec2 kComingSoonPicture{400, 400};
@@ -66,19 +69,19 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
   titleStyle.size = kTileTextSize;
   titleStyle.align = TextAlign::Left;
   Kit::Text(tile.panel->node, look.title, titleStyle, {kTextWidth, kTileTextSize * 1.3F}, Anchors::Left(),
-            {kTextX + kTextWidth / 2, kTitleY});
+            {kTextX, kTitleY});
 
   const Kit::PillParts timer =
       Kit::Pill(tile.panel->node, Sprite("home/tabs_clock"), "00:00:00", Kit::WithoutPlus, kTimerSize, "Timer");
   RectOf(timer.node)->SetAnchors(Anchors::Left());
-  RectOf(timer.node)->SetAnchoredPosition({kTextX + kTimerSize.x / 2, kStatusY});
+  RectOf(timer.node)->SetAnchoredPosition({kTextX, kStatusY});
   tile.timer = timer.node;
   tile.timerText = timer.label;
 
   TextStyle readyStyle = Kit::OnColour(kReadyTextSize, Kit::LipOf(Kit::Green));
   readyStyle.align = TextAlign::Left;
   tile.readyText = Kit::Text(tile.panel->node, look.readyText, readyStyle, {kTextWidth, kReadyTextSize * 1.4F},
-                             Anchors::Left(), {kTextX + kTextWidth / 2, kStatusY})
+                             Anchors::Left(), {kTextX, kStatusY})
                        ->node;
   tile.readyText->SetName("Ready");
   tile.readyText->SetActive(false);
@@ -89,6 +92,8 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
   const Ref<Image> mark = NewImage(tile.panel->node, Sprite("nav/bubble"), Anchors::TopRight(), kMarkSize, kMarkAt);
   mark->node->SetName("Notification");
   Kit::Text(mark->node, "!", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), kMarkSize);
+  // The mark of a ready tile breathes, so the eye finds it first.
+  Tween(mark->node).Scale(kMarkBreath, kMarkBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   tile.notification = mark->node;
   tile.notification->SetActive(false);
 

@@ -24,7 +24,8 @@ std::string AdjustQuestsTimerField(int value) {
 DateTime QuestsWeekEnd(DateTime start, DateTime now) {
   // Whole days, truncated towards zero, as the week count is.
   const int days = (now - start).Days();
-  return start.AddDays(days / kDaysPerWeek * kDaysPerWeek + kDaysPerWeek);
+  const int weeks = days / kDaysPerWeek;
+  return start.AddDays(static_cast<double>(weeks * kDaysPerWeek + kDaysPerWeek));
 }
 
 std::string QuestsCountdownText(DateTime start, DateTime now) {

@@ -204,5 +204,20 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   EXPECT_TRUE(IsPressable(home.game.Ui(), "Build"));
 }
 
+TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
+  // Closed between the last city's end and the finished flag being written, with stars won since.
+  const int cities = static_cast<int>(DioramaCityTemplates().size());
+  DioramaGame home(R"({"currencyAvailableCount": 10, "currentCityIndex": )" + std::to_string(cities) +
+                   R"(, "isFinishedAllCitiies": false})");
+  const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+  ASSERT_TRUE(diorama);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_TRUE(Record()->_DioramaData.isFinishedAllCitiies);
+  const PlaytestUi ui = home.game.Ui();
+  EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
+  EXPECT_FALSE(IsShown(ui, "Build"));
+  EXPECT_EQ(ui.Node("CityName").text, std::to_string(cities) + ". " + DioramaCityTemplates().back().cityName);
+}
+
 }  // namespace
 }  // namespace popcomb

@@ -18,6 +18,7 @@
 #include "framework/injection/project_context.h"
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/ui/nav_bar.h"
+#include "home/gift_manager.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "levels/difficulty_adapter.h"
@@ -184,6 +185,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<MobileNotificationManager*>(nullptr))) return "MobileNotificationManager";
     if (is(static_cast<Ombrelix::ScreenQueueManager*>(nullptr))) return "ScreenQueueManager";
     if (is(static_cast<Ombrelix::UIFrame*>(nullptr))) return "UIFrame";
+    if (is(static_cast<GiftManager*>(nullptr))) return "GiftManager";
     return "other";
   };
   std::vector<std::string> bound;
@@ -193,7 +195,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
                                    "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
                                    "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
                                    "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame"));
+                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
