@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "home/diorama_system_manager_view.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
@@ -97,6 +98,7 @@ void BuildMainMenu() {
   mainScene->effectsScreen = typeid(EffectsPanel);
   // The first queue and the first energy manager stay for the run; these then go at once.
   Instantiate(PopupListSystemTemplate);
+  Instantiate(DioramaSystemTemplate);
   Instantiate(EnergyManagerTemplate);
 }
 

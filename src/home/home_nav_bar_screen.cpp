@@ -8,6 +8,7 @@
 #include "economy/more_lives_popup.h"
 #include "economy/piggy_bank_manager.h"
 #include "economy/remove_ads_popup.h"
+#include "home/diorama_system_manager.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
 #include "services/remote/ab_manager.h"
@@ -96,6 +97,7 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
     button->SetLocalScale(1);
     Tween(button).Scale(kBreathScale, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   }
+  if (const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance) diorama->InitDioramaSystemManager(true);
 }
 
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {

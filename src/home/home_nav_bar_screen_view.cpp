@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
+#include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
@@ -79,6 +80,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Ease(Ease::InOutSine)
           .Loops(kEndless, Loop::Yoyo);
     }
+    // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
+    DioramaOverlay(root);
 
     // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
     const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);

@@ -275,6 +275,9 @@ TEST(MainRoad, TheFirstWinShowsTheWeeklyBoardAndComesHomeAtLevelTwo) {
 
   road.Tap("Next", 3 * kSecond);
   EXPECT_EQ(road.game.Ui().scene, "MainMenu");
+  // Home opens on the city's build view with the stars won; once they are built in, the play button is back.
+  EXPECT_EQ(road.Text("HomeNavBarScreen", "StarsToSpend"), std::to_string(score));
+  road.Tap("Build", 30 * kSecond);
   EXPECT_EQ(road.Text("HomeNavBarScreen", "PlayLevel"), "Level 2");
   EXPECT_EQ(road.Text("InventoryPanel", "LivesCount"), "5");
   EXPECT_EQ(road.SaveRecord().value("currentlevel", -1), 2);
