@@ -4,7 +4,10 @@
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/remove_banner_manager_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
+#include "engine/ui/build.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
@@ -32,6 +35,8 @@ namespace {
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
 constexpr float kCupCameraDownShift = 0.8F;
+// Over the booster bar.
+constexpr int kBannerCanvasOrder = 7;
 
 }  // namespace
 
@@ -43,6 +48,9 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
+  // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
+  // bar's panels and reads the offers' coins again.
+  popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -68,6 +76,7 @@ void BuildGameScene() {
   const Ref<InGameUIManager> display = BuildInGameUI(
       NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon), cannon->secondBallPosition);
   BuildBoosterBar(NewNode("BoosterBar"));
+  BuildRemoveBannerButton(NewCanvas("Banner", kBannerCanvasOrder)->node);
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows

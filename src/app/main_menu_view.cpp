@@ -3,6 +3,8 @@
 #include "economy/effects_panel_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "economy/piggy_bank_manager_view.h"
+#include "economy/remove_ads_popup_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/gift_panal_view.h"
@@ -33,8 +35,8 @@ ScreenTemplate TabBackdropTemplate() {
   return ScreenTemplate::Of<TabBackdrop<kPage>>([](Ref<Node> root) {
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    // Beyond the game's centred part, so a wide window shows no bare edges.
-    RectOf(NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch())->node)->SetInsets(-180, 0, -180, 0);
+    // Within its own page: pages stand side by side, and an overhang would cover the shop's edge beside it.
+    NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     root->Add<TabBackdrop<kPage>>();
   });
 }
@@ -63,7 +65,7 @@ UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
-  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
+  tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
@@ -79,6 +81,9 @@ UISettings BuildSettings() {
   // The gift box waits in the home popup queue, which only its own buttons may end.
   popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
   popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Opened by the popup queue too: its own close ends the queued turn.
+  popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
+  popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -72,8 +72,12 @@ void FakeBannerAdaptor::OnFrame() {
   if (adaptToUiScalingInEditor) {
     const Vec2 delta = pastResolution - currentResolution;
     if (delta.x * delta.x + delta.y * delta.y >= kResolutionTolerance) {
+      // The first frame only takes the size: the level's start has just laid the bar out, and laying it out
+      // again would start its next booster tutorial too.
+      const bool isFirst = pastResolution == Vec2(0);
       pastResolution = currentResolution;
-      if (const Ref<ILevelBoosterBar> bar = Ports::BoosterBar()) bar->InitInGameBoostersUIManager();
+      const Ref<ILevelBoosterBar> bar = Ports::BoosterBar();
+      if (bar && !isFirst) bar->InitInGameBoostersUIManager();
     }
   }
   currentResolution = Screen::Size();

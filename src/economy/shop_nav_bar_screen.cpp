@@ -1,12 +1,14 @@
 #include "economy/shop_nav_bar_screen.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/purchase_manager.h"
 #include "economy/transaction_loading_manager.h"
 #include "engine/core/log.h"
+#include "kit/button.h"
 #include "ports/level_shop.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
@@ -33,7 +35,8 @@ void IAPButtonVisual::OnFirstFrame() {
 }
 
 void IAPButtonVisual::Init(const std::string& iapId) {
-  if (price) price->text = Orvane::GetProductPriceText(iapId);
+  // Through the kit, so that the button fits its line to the new text.
+  if (price) Kit::SetButtonText(price, Orvane::GetProductPriceText(iapId));
   IAP_ID = iapId;
 }
 
@@ -243,6 +246,20 @@ void ShopNavBarScreen::OnDestroy() {
     if (button) button->OnClicked.RemoveAllOf(this);
   }
   NavBarScreen::OnDestroy();
+}
+
+Ref<ShopNavBarScreen> OpenShop(Ref<Ombrelix::UIFrame> frame, std::function<void()> onCloseAction) {
+  if (!frame) return {};
+  try {
+    frame->GetLayer<ShopNavBarScreen>();
+  } catch (const std::out_of_range&) {
+    Log::Warning("This scene's frame lists no shop to open");
+    return {};
+  }
+  frame->Open<ShopNavBarScreen>();
+  const Ref<ShopNavBarScreen> shop = frame->GetScreen<ShopNavBarScreen>();
+  if (shop) shop->Init(std::move(onCloseAction));
+  return shop;
 }
 
 void NoCoinsPopup::OnCreated() {

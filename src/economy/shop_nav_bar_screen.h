@@ -2,8 +2,7 @@
 // Its packs are bought with money through the purchase manager, one at a time behind the transaction overlay; a
 // rewarded video gives a few coins. In a level it is opened through the frame and set up with Init.
 //
-//   _uiFrame->Open<ShopNavBarScreen>();
-//   _uiFrame->GetScreen<ShopNavBarScreen>()->Init({});
+//   OpenShop(_uiFrame, {});  // opens it through the frame and calls Init
 #pragma once
 
 #include <functional>
@@ -125,6 +124,9 @@ class ShopNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<GameData> _GameData;
   bool _isRegistered = false;
 };
+
+// Opens the shop over a level or a popup and sets it up for that use; empty when the frame lists no shop.
+Ref<ShopNavBarScreen> OpenShop(Ref<Ombrelix::UIFrame> frame, std::function<void()> onCloseAction);
 
 // Nobody opens it: the shop took its place. It closes on its button.
 class NoCoinsPopup final : public Ombrelix::NavBarScreen {

@@ -7,6 +7,7 @@
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
 #include "economy/piggy_bank_manager.h"
+#include "economy/remove_ads_popup.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
 #include "services/remote/ab_manager.h"
@@ -69,6 +70,17 @@ void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrel
   _button = button;
   if (Orvane::IsNoAdsActive()) HideRemoveAdsButton();
   Orvane::HideBanner();
+  const Ref<PopupListSystem> queue = PopupListSystem::Instance;
+  if (queue && IsRemoveAdsOfferDue(_LevelManager->Level(), firstLevelToShowAutomaticPopUp, Orvane::IsNoAdsActive())) {
+    queue->AddPopupAction(PopupType::NoAdsOffer, [self = Ref<HomeNavBarScreen>(this)] {
+      if (self) self->OnClickNoAds();
+      ResetRemoveAdsCounter();
+    });
+  }
+}
+
+void HomeNavBarScreen::OnClickNoAds() {
+  if (_uiFrame) _uiFrame->Open<RemoveAdsPopup>();
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {

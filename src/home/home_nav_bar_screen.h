@@ -84,6 +84,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void MakeSpecialCurrencyAnimation();
   void MakeSpecialCurrencyAnimation(int from, int amountToAdd);
   void OnClickSpecialCurrency1();
+  // Opens the remove-ads popup.
+  void OnClickNoAds();
 
  private:
   static bool IsEnergyOn();

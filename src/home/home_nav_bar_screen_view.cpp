@@ -23,6 +23,11 @@ constexpr Vec2 kCounterAt{0, -200};
 constexpr Vec2 kCounterSize{300, 84};
 // Where bubbles won in a level start their flight to the counter.
 constexpr Vec2 kEarnAt{0, 0};
+// The remove-ads button, under the top bar's right end.
+constexpr Vec2 kNoAdsSize{140, 140};
+constexpr Vec2 kNoAdsAt{-100, -270};
+constexpr float kNoAdsBreath = 1.08F;
+constexpr float kNoAdsBreathSeconds = 0.9F;
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kBackdropOverhang = 180;
 
@@ -111,9 +116,20 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> superHard =
         Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
 
+    // The remove-ads button stands in a parent of its own, which is what goes once ads are removed.
+    const Ref<Node> noAdsParent = NewPanel(root, Anchors::TopRight(), kNoAdsSize, kNoAdsAt, "NoAdsParent");
+    const Ref<popcomb::Button> noAds = NewButton(noAdsParent, "NoAds", Anchors::Stretch(), Vec2(0));
+    const Ref<Image> noAdsPicture = NewImage(noAds->node, Sprite("shop/no_ads"), Anchors::Stretch());
+    Tween(noAdsPicture->node)
+        .Scale(kNoAdsBreath, kNoAdsBreathSeconds)
+        .Ease(Ease::InOutSine)
+        .Loops(kEndless, Loop::Yoyo);
+
     const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
     screen->_sagamap = sagaMap;
     screen->_sagamapHorizontal = sagaMapHorizontal;
+    screen->noAdsBtn = noAds->node;
+    noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;

@@ -43,7 +43,8 @@ struct HomeGame {
   explicit HomeGame(const std::string& savedRecord, const std::string& remote = "{}")
       : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = kNoon,
-              .store = WithSettledPiggyBank({{"GameData", savedRecord}}),
+              // The remove-ads offer has just been seen, so it does not open over the home tab.
+              .store = WithSettledPiggyBank({{"GameData", savedRecord}, {"SessionRemoveAdsCounter", 0}}),
               .canDraw = false}) {
     game.HoldClock(true);
     game.Step(kStartFrames);

@@ -181,6 +181,8 @@ class Road {
     std::vector<Store::Entry> entries{{"GameData", savedRecord}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    entries.push_back({"SessionRemoveAdsCounter", 0});
     return entries;
   }
 
@@ -397,12 +399,16 @@ TEST(MainRoad, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   EXPECT_EQ(saved("coins"), 50);
   EXPECT_EQ(saved("currentWinStreak"), 0);
 
-  // Short of coins the fifth pay only says so; the offer stays, and closing it loses.
+  // Short of coins the fifth pay says so and opens the shop over the offer; closing the shop comes back to the
+  // offer, and closing that loses.
   ASSERT_TRUE(road.ShootUntilOutOfMoves());
   road.Tap("Continue", 10);
   EXPECT_TRUE(road.Shows("Need More Coins"));
   road.game.Step(kSecond);
   EXPECT_EQ(saved("coins"), 50);
+  EXPECT_TRUE(road.IsOpen("ShopNavBarScreen"));
+  road.Tap("CloseShop", kSecond);
+  EXPECT_FALSE(road.IsOpen("ShopNavBarScreen"));
   EXPECT_TRUE(road.IsOpen("MoreMovesPopup"));
   road.Tap("Close");
   EXPECT_THAT(road.Screens(), Contains("LevelFailPopUp"));

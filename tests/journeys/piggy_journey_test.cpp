@@ -51,7 +51,8 @@ std::vector<Store::Entry> RunningBank(int level, int coins) {
                        ", \"coins\": 0}"},
       {"IsPiggyBankActive", 1},
       {"PiggyBankRVPopupLevel", 99},
-      {"PiggyBankFullPopupLevel", 99}};
+      {"PiggyBankFullPopupLevel", 99},
+      {"SessionRemoveAdsCounter", 0}};
   for (int slot = 1; slot <= 5; ++slot) keys.push_back({"Booster" + std::to_string(slot) + "Tutorial", 1});
   return keys;
 }
@@ -250,7 +251,7 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
 
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
   TempFolder data;
-  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}},
+  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
                  R"({"DioramaConfig": {"DioramaEnabled": false}})");
   home.game.Step(kQueueFrames);
   ASSERT_TRUE(home.Shows("PiggyBank"));

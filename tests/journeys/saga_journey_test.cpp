@@ -113,6 +113,8 @@ class SagaGame {
   static std::vector<Store::Entry> WithRecord(std::vector<Store::Entry> store, const std::string& savedRecord) {
     store.push_back({"GameData", savedRecord});
     for (Store::Entry& entry : PiggyBankSettled()) store.push_back(std::move(entry));
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    store.push_back({"SessionRemoveAdsCounter", 0});
     return store;
   }
 };

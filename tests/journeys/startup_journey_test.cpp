@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/purchase_manager.h"
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
 #include "engine/json/json.h"
@@ -179,6 +180,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
     if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
     if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
+    if (is(static_cast<PurchaseManager*>(nullptr))) return "PurchaseManager";
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
@@ -196,7 +198,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
                                    "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
                                    "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
                                    "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                   "InventoryManager", "UpgradeManager", "UIFrame", "GiftManager"));
+                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
