@@ -7,6 +7,7 @@
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "economy/effects_panel.h"
+#include "economy/energy_view.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/per_run.h"
@@ -94,8 +95,9 @@ void BuildMainMenu() {
   const Ref<MainScene> mainScene = NewNode("MainScene")->Add<MainScene>();
   mainScene->topBarScreen = typeid(InventoryPanel);
   mainScene->effectsScreen = typeid(EffectsPanel);
-  // The first queue stays for the run; this one then goes at once.
+  // The first queue and the first energy manager stay for the run; these then go at once.
   Instantiate(PopupListSystemTemplate);
+  Instantiate(EnergyManagerTemplate);
 }
 
 void RegisterScenes() {

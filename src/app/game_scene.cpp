@@ -3,6 +3,7 @@
 #include "app/game_scene_view.h"
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "economy/remove_banner_manager_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
@@ -47,6 +48,7 @@ Ombrelix::UISettings LevelUISettings() {
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.

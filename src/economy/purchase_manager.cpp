@@ -3,6 +3,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/piggy_bank_manager.h"
 #include "economy/shop_offer.h"
 #include "economy/transaction_loading_manager.h"
 #include "engine/core/log.h"
@@ -15,6 +16,7 @@ void PurchaseManager::InjectFields(Ombrelix::Injector& in) {
   in(_boosterManager);
   in(_inventoryManager);
   in(_livesManager);
+  in(_gameData);
 }
 
 void PurchaseManager::Init() {
@@ -24,7 +26,7 @@ void PurchaseManager::Init() {
     if (!Orvane::FinishPurchase(productId)) continue;
     Log::Info("Granting {}, bought before the game last closed", productId);
     const OfferContent content = ConfigContent(ABManager::ShopOffersConfig(), product->config, {});
-    GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _livesManager});
+    GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _livesManager, _gameData});
   }
 }
 
@@ -54,7 +56,7 @@ void PurchaseManager::OnOutcome(int request, const std::string& productId, Purch
   }
   const Completion onComplete = std::exchange(_onComplete, {});
   _pendingId.clear();
-  // The piggy bank hides its own loading panel on every outcome, through its completion.
+  if (const Ref<PiggyBankManager> piggyBank = PiggyBankManager::Instance) piggyBank->HideLoadingPanel();
   if (result != PurchaseResult::Succeeded) {
     TransactionLoadingManager::HideAny();
     onComplete(false, productId);

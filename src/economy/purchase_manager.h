@@ -15,6 +15,7 @@
 #include "framework/injection/di_container.h"
 #include "framework/injection/interfaces.h"
 #include "platform/sdk_types.h"
+#include "services/save/game_data.h"
 
 namespace popcomb {
 
@@ -46,6 +47,7 @@ class PurchaseManager final : public Entity, public Ombrelix::Injectable, public
   Ref<BoostersManager> _boosterManager;
   Ref<InventoryManager> _inventoryManager;
   Ref<LivesManager> _livesManager;
+  Ref<GameData> _gameData;
   // The pending purchase, or none.
   Completion _onComplete;
   std::string _purchaseContext;

@@ -4,6 +4,7 @@
 #include "economy/shop_nav_bar_screen.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "kit/button.h"
 #include "levels/level_manager.h"
 #include "ports/popup_queue.h"
 #include "services/sdk/orvane.h"
@@ -30,7 +31,7 @@ void RemoveAdsPopup::OnCreated() {
 }
 
 void RemoveAdsPopup::OnOpening() {
-  if (price && offer) price->text = Orvane::GetProductPriceText(offer->offerID);
+  if (price && offer) Kit::SetButtonText(price, Orvane::GetProductPriceText(offer->offerID));
   if (offer) offer->Initialize();
 }
 

@@ -22,12 +22,13 @@ constexpr Vec2 kBuyButtonSize{620, 140};
 
 Ref<Node> Item(Ref<Node> row, const char* name, Sprite icon, Ref<Image>* image, Ref<Label>* label) {
   const Ref<Node> item = NewPanel(row, Anchors::Center(), kItemSize, Vec2(0), name);
-  const Ref<Image> picture = NewImage(item, std::move(icon), Anchors::Left(), kItemIcon, {kItemIcon.x * 0.5F, 0});
+  // A Left or Right anchor pins the node by that edge.
+  const Ref<Image> picture = NewImage(item, std::move(icon), Anchors::Left(), kItemIcon);
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  const float textWidth = kItemSize.x - kItemIcon.x;
+  const float textWidth = kItemSize.x - kItemIcon.x - 4;
   const Ref<Label> count = Kit::Text(item, "x0", Kit::OnColour(kItemTextSize, Kit::Palette::kInk),
-                                     {textWidth, kItemSize.y}, Anchors::Right(), {-textWidth * 0.5F, 0});
+                                     {textWidth, kItemSize.y}, Anchors::Right());
   if (image) *image = picture;
   if (label) *label = count;
   return item;
@@ -59,7 +60,7 @@ Ombrelix::ScreenTemplate RemoveAdsPopupTemplate() {
 
     // The pack's content, as the shop's remove-ads pack shows it.
     const Ref<Node> content = NewPanel(popup.body, Anchors::Top(), {0, 2 * kRowHeight}, Vec2(0), "Content");
-    content->Add<Column>();
+    content->Add<Column>()->stretchesChildren = true;
     const Ref<ShopOffer> offer = content->Add<ShopOffer>();
     const Ref<Node> top = ItemRow(content, "Top");
     offer->goldPanal = Item(top, "Coins", Sprite("icons/coin"), nullptr, &offer->goldCountText);

@@ -10,25 +10,21 @@
 namespace popcomb {
 namespace {
 
-constexpr float kStripHeight = 120;
-constexpr Vec2 kButtonSize{300, 96};
+constexpr Vec2 kButtonSize{300, 110};
+// Its bottom right corner, above the booster bar.
+constexpr Vec2 kButtonAt{-30, 290};
 
 }  // namespace
 
 Ref<RemoveBannerManager> BuildRemoveBannerButton(Ref<Node> canvas) {
   const Ref<Node> safe = NewPanel(canvas, Anchors::Stretch(), Vec2(0), Vec2(0), "BannerSafeArea");
   safe->Add<SafeArea>();
-  const Ref<Node> root =
-      NewPanel(safe, Anchors::StretchBottom(), {0, kStripHeight}, {0, kStripHeight * 0.5F}, "RemoveBanner");
+  // The stand-in banner shows nothing, so the button keeps clear of the booster bar below its place.
+  const Ref<Node> root = NewPanel(safe, Anchors::BottomRight(), kButtonSize, kButtonAt, "RemoveBanner");
   root->Add<Ombrelix::AutoInjector>();
-  const Ref<Image> strip = NewImage(root, Sprite("shop/banner_strip"), Anchors::Stretch());
-  strip->type = ImageType::Sliced;
-  strip->raycastTarget = false;
   const Kit::ButtonParts buy =
       Kit::Button(root, Kit::Gold, "No Ads", Kit::WithIcon(Sprite("shop/no_ads")), kButtonSize);
   buy.node->SetName("RemoveBannerButton");
-  RectOf(buy.node)->SetAnchors(Anchors::Right());
-  RectOf(buy.node)->SetAnchoredPosition({-kButtonSize.x * 0.5F - 30, 6});
 
   // What the button sells: the remove-ads pack's content, shown nowhere.
   const Ref<ShopOffer> offer = root->Add<ShopOffer>();

@@ -1,4 +1,4 @@
-// The remove-ads button under the banner strip of a level, built on the level's canvas.
+// The remove-ads button of a level, where the banner's buy button goes: by the right edge, above the booster bar.
 #pragma once
 
 #include "economy/remove_banner_manager.h"
@@ -6,7 +6,7 @@
 
 namespace popcomb {
 
-// Under `canvas`: the banner's place at the bottom of the safe area, with the button over it.
+// Under `canvas`, within its safe area.
 Ref<RemoveBannerManager> BuildRemoveBannerButton(Ref<Node> canvas);
 
 }  // namespace popcomb

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "economy/shop_nav_bar_screen.h"
 #include "economy/shop_offer.h"
 #include "economy/transaction_loading_manager.h"
@@ -56,6 +58,8 @@ constexpr Vec2 kCloseSize{130, 130};
 constexpr Vec2 kCloseAt{-30, -40};
 constexpr Vec2 kCoinsPillSize{300, 84};
 constexpr Vec2 kCoinsPillAt{70, -62};
+// The energy held stands beside the wallet, clear of the coin's overhang.
+constexpr float kEnergyBesideCoins = 70;
 
 constexpr Vec2 kSpinnerSize{180, 180};
 constexpr float kSpinnerTurnSeconds = 1.1F;
@@ -231,6 +235,9 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Label> noAdsPrice =
         Kit::Text(anyPurchase->node, "", Kit::Small(), {760, 60}, Anchors::Left(), {200, -42});
     noAdsPrice->node->SetName("NoAdsPrice");
+    const Ref<GetPriceTextShop> noAdsPriceSource = noAdsPrice->node->Add<GetPriceTextShop>();
+    noAdsPriceSource->productId = std::string(kRemoveAdsItemId);
+    noAdsPriceSource->label = noAdsPrice;
 
     // A few coins for a video.
     const Ref<Image> video = Card(list, "FreeCoins", kVideoHeight, false);
@@ -261,6 +268,10 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Node> coinsParent = NewPanel(root, Anchors::TopLeft(), kCoinsPillSize, kCoinsPillAt, "InGameCoins");
     const Kit::PillParts coins =
         Kit::Pill(coinsParent, Sprite("icons/coin"), "0", Kit::WithoutPlus, kCoinsPillSize, "ShopCoins");
+    // The energy held, beside the wallet; it shows only over a level, since the main menu's top bar counts it.
+    const Ref<EnergyInventoryButton> energy =
+        EnergyCounter(coinsParent, EnergyButtonPlacementType::InnerShop, kCoinsPillSize, "ShopEnergy");
+    RectOf(energy->node)->SetAnchoredPosition({kCoinsPillSize.x + kEnergyBesideCoins, 0});
     const Ref<popcomb::Button> close = NewButton(root, "CloseShop", Anchors::TopRight(), kCloseSize, kCloseAt);
     const Ref<Image> closePicture = NewImage(close->node, Sprite("kit/close"), Anchors::Stretch());
     closePicture->raycastTarget = false;

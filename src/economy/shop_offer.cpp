@@ -5,9 +5,12 @@
 
 #include "economy/boosters_manager.h"
 #include "economy/effects_panel.h"
+#include "economy/energy_manager.h"
+#include "economy/energy_rules.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "economy/shop_nav_bar_screen.h"
+#include "engine/clock/clock.h"
 #include "framework/ui/nav_bar.h"
 #include "ports/home_screen.h"
 #include "ports/top_bar.h"
@@ -47,7 +50,8 @@ Ref<ShopNavBarScreen> OverlayShop(const Ref<Ombrelix::UIFrame>& frame) {
 
 }  // namespace
 
-void GrantOfferContent(const OfferContent& content, const std::string& productId, const OfferGrantServices& services) {
+void GrantOfferContent(const OfferContent& content, const std::string& productId, const OfferGrantServices& services,
+                       Ref<Node> energyFrom) {
   if (content.noAds && !Orvane::IsNoAdsActive()) Orvane::GrantNoAds();
   const float price = TrackingEconomyManager::GetProductPrice(productId);
   const std::string priceText = TrackingEconomyManager::GetproductIAPLocalCurrency(productId);
@@ -67,6 +71,18 @@ void GrantOfferContent(const OfferContent& content, const std::string& productId
   }
   if (content.heartsDaysCount > 0 && !IsEnergyOn() && services.lives) {
     services.lives->SetTemporaryInfiniteLives(content.heartsDaysCount * kHoursPerDay);
+  }
+  if (content.energyCount > 0 && IsEnergyOn()) {
+    if (const Ref<EnergyManager> energy = EnergyManager::Instance) {
+      energy->AddEnergy(content.energyCount, true, static_cast<bool>(energyFrom), energyFrom);
+    } else if (services.gameData) {
+      // Bought in an earlier run and granted before this run's energy starts: the same sum on the saved count.
+      const EnergyConfig& config = ABManager::EnergyConfig();
+      EnergyData data = services.gameData->_EnergyData;
+      if (data.currentEnergyCount < 0) data = EnergyRules::FirstRunFill(data, config.maxEnergy, Clock::Now());
+      data.currentEnergyCount = EnergyRules::Add(data.currentEnergyCount, content.energyCount, config.maxEnergy, true);
+      services.gameData->SaveEnergyData(data);
+    }
   }
   if (services.inventory) {
     services.inventory->AddCoins(content.goldCount, CurrencyUsed::iap, priceText, PlacementType::Shop, {}, false, {},
@@ -141,6 +157,7 @@ void ShopOffer::LoadOfferData() {
     SetText(energyCountText, "x" + std::to_string(energyCount));
     SetShown(heartsPanel, !IsEnergyOn());
     SetShown(energyPanel, IsEnergyOn());
+    if (energyImage && EnergyManager::Instance) energyImage->sprite = EnergyManager::Instance->energyImage;
     const std::array<Ref<Image>, 3> images = {booster1Image, booster2Image, booster3Image};
     for (size_t k = 0; k < images.size(); ++k) {
       if (!images[k] || !_boosterManager) continue;
@@ -161,7 +178,8 @@ void ShopOffer::LoadOfferData() {
 bool ShopOffer::GiveOfferContent(const std::string& productId, Ref<Node> source) {
   const bool wasNoAds = Orvane::IsNoAdsActive();
   const OfferContent content = Content();
-  GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _LivesManager});
+  GrantOfferContent(content, productId, {_boosterManager, _inventoryManager, _LivesManager, _GameData},
+                    source ? source : node);
   if (content.noAds && !wasNoAds) {
     if (myConfigEnum == ShopOfferConfigEnum::REMOVE_ADS_PACK) {
       HideOffer();

@@ -27,11 +27,14 @@ struct OfferGrantServices {
   Ref<BoostersManager> boosters;
   Ref<InventoryManager> inventory;
   Ref<LivesManager> lives;
+  // Takes the energy when the energy manager is not there yet.
+  Ref<GameData> gameData;
 };
 
 // Everything a pack gives, written in this frame: no ads, boosters 1 to 3, infinite lives or energy, coins, each
-// reported to analytics with the pack's price. Nothing flies.
-void GrantOfferContent(const OfferContent& content, const std::string& productId, const OfferGrantServices& services);
+// reported to analytics with the pack's price. Only the energy flies, from `energyFrom`, when one is given.
+void GrantOfferContent(const OfferContent& content, const std::string& productId, const OfferGrantServices& services,
+                       Ref<Node> energyFrom = {});
 
 class ShopOffer final : public Component, public Ombrelix::Injectable {
  public:

@@ -13,9 +13,11 @@ namespace {
 
 constexpr int kCards = 4;
 constexpr Vec2 kTitleSize{640, 150};
-constexpr Vec2 kTitleAt{0, -430};
+// The title's centre below the top of the screen; with four cards it rises to make room for the fourth.
+constexpr Vec2 kTitleAt{0, -470};
+constexpr Anchors kTitleAnchors{{0.5F, 1}, {0.5F, 1}, {0.5F, 0.5F}};
 constexpr float kTitleRim = 14;
-constexpr Vec2 kPrizeAt{0, 80};
+constexpr Vec2 kPrizeAt{0, -20};
 constexpr Vec2 kParcelSize{420, 420};
 constexpr Vec2 kRaysSize{1100, 1100};
 constexpr Vec2 kGlowSize{760, 760};
@@ -143,7 +145,7 @@ Ombrelix::ScreenTemplate GiftPanalTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
 
-    const Ref<Node> plate = NewPanel(root, Anchors::Top(), kTitleSize, kTitleAt, "Title");
+    const Ref<Node> plate = NewPanel(root, kTitleAnchors, kTitleSize, kTitleAt, "Title");
     RectOf(NewImage(plate, Sprite("kit/title_plate"), Anchors::Stretch())->node)
         ->SetInsets(-kTitleRim, -kTitleRim, -kTitleRim, -kTitleRim);
     Kit::Text(plate, "Your Gift!", Kit::Title(Kit::LipOf(Kit::Gold)), kTitleSize - Vec2(80, 20));

@@ -90,7 +90,7 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
   if (playButtonWithLevel) playButtonWithLevel->SetActive(!IsEnergyOn() && IsDioramaOn());
-  for (const Ref<Node> button : {playButton, playButtonWithLevel}) {
+  for (const Ref<Node> button : {playButton, playButtonWithLevel, spendEnergyPlayButton}) {
     if (!button) continue;
     KillTweens(button);
     button->SetLocalScale(1);
@@ -176,6 +176,14 @@ bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {
+  // With energy on a play button would start a level that costs neither energy nor a life: the spend button
+  // stands in for both, and they stay hidden.
+  if (IsEnergyOn()) {
+    if (spendEnergyPlayButton) spendEnergyPlayButton->SetActive(val);
+    if (playButton) playButton->SetActive(false);
+    if (playButtonWithLevel) playButtonWithLevel->SetActive(false);
+    return;
+  }
   const Ref<Node> button = IsDioramaOn() ? playButtonWithLevel : playButton;
   if (button) button->SetActive(val);
 }

@@ -39,6 +39,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<Node> noAdsBtn;
   Ref<Node> playButton;
   Ref<Node> playButtonWithLevel;
+  // With energy on, the spend button of a normal level stands in for both play buttons.
+  Ref<Node> spendEnergyPlayButton;
   Ref<Node> playButtonWithLevelHardLabel;
   Ref<Node> playButtonWithLevelSuperHardLabel;
   Ref<Label> playButtonText;
@@ -69,7 +71,7 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void CheckIfTowerMinigameNext();
   void TogglePlayBtnText(bool isMinigame);
 
-  void OnClickMainPlayButton();
+  void OnClickMainPlayButton() override;
   // The play sequence; with true it leads to the tower minigame.
   void OnClickLoadGameScene(bool isTowerMinigame);
 

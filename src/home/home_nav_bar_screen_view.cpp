@@ -1,5 +1,7 @@
 #include "home/home_nav_bar_screen_view.h"
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
@@ -65,7 +67,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
-    RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+    // Only to the right: the events page lies to the left, and a sky over it would cover its edge.
+    RectOf(backdrop->node)->SetInsets(0, 0, -kBackdropOverhang, 0);
     for (const Cloud& cloud : kClouds) {
       const Ref<Image> image =
           NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
@@ -116,6 +119,12 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> superHard =
         Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
 
+    // With energy on it stands in for both, and removes itself with energy off.
+    const Ref<SpendEnergyButton> spend =
+        SpendEnergyButtonView(root, SpendEnergyType::NormalLevel, "Play", kPlayButtonSize, "PlayForEnergy");
+    RectOf(spend->node)->SetAnchors(Anchors::Bottom());
+    RectOf(spend->node)->SetAnchoredPosition({0, kPlayButtonY});
+
     // The remove-ads button stands in a parent of its own, which is what goes once ads are removed.
     const Ref<Node> noAdsParent = NewPanel(root, Anchors::TopRight(), kNoAdsSize, kNoAdsAt, "NoAdsParent");
     const Ref<popcomb::Button> noAds = NewButton(noAdsParent, "NoAds", Anchors::Stretch(), Vec2(0));
@@ -126,10 +135,11 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
         .Loops(kEndless, Loop::Yoyo);
 
     const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
-    screen->_sagamap = sagaMap;
-    screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->noAdsBtn = noAds->node;
     noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
+    screen->spendEnergyPlayButton = spend->node;
+    screen->_sagamap = sagaMap;
+    screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;

@@ -180,9 +180,9 @@ class Road {
     if (savedRecord.empty()) return {};
     std::vector<Store::Entry> entries{{"GameData", savedRecord}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
-    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     // The remove-ads offer has just been seen, so it does not open over the home tab.
     entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 

@@ -52,6 +52,7 @@ std::vector<Store::Entry> RunningBank(int level, int coins) {
       {"IsPiggyBankActive", 1},
       {"PiggyBankRVPopupLevel", 99},
       {"PiggyBankFullPopupLevel", 99},
+      // The remove-ads offer has just been seen, so it does not open over the home tab.
       {"SessionRemoveAdsCounter", 0}};
   for (int slot = 1; slot <= 5; ++slot) keys.push_back({"Booster" + std::to_string(slot) + "Tutorial", 1});
   return keys;

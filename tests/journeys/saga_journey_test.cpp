@@ -224,9 +224,10 @@ TEST(SagaMap, AVideoThatEndsBeforeTheExitButtonLeavesTheSecondBoxToOpen) {
 TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   const ErrorTrap log;
   const TempFolder data;
-  // The boosters' tutorials were seen on the way here.
-  SagaGame home(data, R"({"currentlevel": 19})",
-                {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}});
+  // The boosters' tutorials were seen on the way here, and the remove-ads offer of level 12 was turned down.
+  SagaGame home(
+      data, R"({"currentlevel": 19})",
+      {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}, {"SessionRemoveAdsCounter", 0}});
   EXPECT_FALSE(home.IsGiftOpen());
   *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShot());
   home.Tap("Play");
@@ -260,6 +261,44 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   EXPECT_FALSE(map->currentStage->next->IsActive());
   EXPECT_TRUE(map->currentStage->confi->IsActive());
   EXPECT_TRUE(home.IsGiftOpen());
+  // Level 19 was won at the first try: its stage wears the medal, and the popup opens once for the save.
+  EXPECT_TRUE(passed->firstTry->IsActive());
+  home.game.Step(60);
+  const std::vector<std::string> screens = home.game.Ui().screens;
+  EXPECT_NE(std::ranges::find(screens, "FirstAttemptWinPopup"), screens.end());
+  EXPECT_TRUE(Record()->isShowedPastWin1stAttemptPopup);
+}
+
+TEST(SagaMap, ARebuildAfterAClearingAppendsNewStagesAsTheOldGoOneAFrame) {
+  const ErrorTrap log;
+  const TempFolder data;
+  SagaGame home(data, R"({"currentlevel": 33})");
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  ASSERT_TRUE(map);
+  const Ref<Node> oldFirst = map->scrollContent->Children().front();
+  map->ClearSagaMap();
+  map->InitSagaMap();
+  // The first old stage goes at once, one more with each frame.
+  EXPECT_EQ(map->scrollContent->Children().size(), 85U);
+  home.game.Step(41);
+  EXPECT_EQ(map->scrollContent->Children().size(), 44U);
+  home.game.Step(5);
+  const std::vector<Ref<Node>> children = map->scrollContent->Children();
+  ASSERT_EQ(children.size(), 43U);
+  EXPECT_FALSE(oldFirst);
+  EXPECT_EQ(children.front()->Get<SagaStage>(), map->Stages.front());
+  EXPECT_EQ(map->Stages.front()->StageNumber, 30);
+
+  // An icon whose level lies beyond the map stays where it was; one on the map goes to its stage.
+  const Ref<Node> holder = NewPanel(HomeNavBarScreen::Instance->node, Anchors::Center(), Vec2(10));
+  const Ref<Node> icon = NewPanel(holder, Anchors::Center(), Vec2(10));
+  map->ShowMetaOnSagaMap(icon, 80);
+  EXPECT_EQ(icon->Parent(), holder);
+  map->ShowMetaOnSagaMap(icon, 39);
+  const Ref<SagaStage> stage = StageOf(icon);
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->StageNumber, 40);
+  EXPECT_TRUE(stage->metaIconParent->node->IsActiveSelf());
 }
 
 TEST(SagaMap, TheDevelopersKeyOpensABoxOnlyInDebugModeAndNotWhileTyping) {

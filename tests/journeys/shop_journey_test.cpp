@@ -9,8 +9,13 @@
 
 #include <fmt/format.h>
 
+#include "economy/purchase_manager.h"
+#include "economy/shop_nav_bar_screen.h"
+#include "economy/shop_rules.h"
 #include "economy/transaction_loading_manager.h"
 #include "engine/json/json.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
 #include "levels/level_file.h"
 #include "platform/local_store.h"
 #include "platform/stand_ins.h"
@@ -30,6 +35,11 @@ constexpr float kListBottom = 845;
 constexpr std::string_view kRows = R"({ "shotsCount": 20, "avgMovesUsed": 18, "Grid_Width": 9, "Grid_Height": 3,
     "startingBubbles": [1, 2], "Tiles": [1, 2, 3, 4, 1, 2, 3, 4, 1,  2, 3, 4, 1, 2, 3, 4, 1, 7,
                                          3, 4, 1, 2, 3, 4, 1, 2, 3] })";
+
+Ref<ShopNavBarScreen> ShopScreen() {
+  const Ref<Ombrelix::UIFrame> frame = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::UIFrame>();
+  return frame ? frame->GetScreen<ShopNavBarScreen>() : Ref<ShopNavBarScreen>();
+}
 
 struct Start {
   std::string savedRecord = R"({"currentlevel": 1})";
@@ -78,9 +88,11 @@ class ShopGame {
     return std::find(screens.begin(), screens.end(), screen) != screens.end();
   }
 
-  // Drags the shop's list until the node is pressable well inside it; `isDown` looks further down the list.
+  // Drags the shop's list until the node is pressable well inside it; `isDown` looks further down the list first,
+  // then back up.
   bool ScrollTo(std::string_view name, bool isDown = true) {
-    for (int drag = 0; drag < 12; ++drag) {
+    for (int drag = 0; drag < 16; ++drag) {
+      if (drag == 8) isDown = !isDown;
       if (const std::optional<Vec2> at = PressableAt(name); at && at->y > kListTop + 30 && at->y < kListBottom - 40) {
         return true;
       }
@@ -137,6 +149,7 @@ class ShopGame {
     if (isFirst) {
       stored.push_back({"GameData", _start.savedRecord});
       for (int slot = 1; slot <= 5; ++slot) stored.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+      for (Store::Entry& entry : PiggyBankSettled()) stored.push_back(std::move(entry));
       if (_start.removeAdsCounter) stored.push_back({"SessionRemoveAdsCounter", *_start.removeAdsCounter});
       for (Store::Entry& entry : PiggyBankSettled()) stored.push_back(std::move(entry));
     }
@@ -206,6 +219,29 @@ TEST(ShopJourney, TheMasterPackShowsAfterMoreOffersAndGivesItsContentOnceAFailur
   EXPECT_FALSE(shop.PressableAt("NoAds"));
 }
 
+TEST(ShopJourney, EveryPackCanBeBoughtFromTheTabAndGivesWhatItsRecordSays) {
+  ShopGame shop({});
+  shop.OpenShopTab();
+  ASSERT_TRUE(shop.ScrollTo("More Offers"));
+  shop.Tap("More Offers", kSecond);
+  ASSERT_TRUE(shop.ScrollTo("Buy No Ads Pack", false));
+  int coins = 0;
+  int booster1 = 0;
+  for (const ShopProduct& product : ShopProducts()) {
+    SCOPED_TRACE(std::string(product.id));
+    const std::string button = "Buy " + std::string(product.title);
+    const bool isAbove = product.config == ShopOfferConfigEnum::REMOVE_ADS_PACK;
+    ASSERT_TRUE(shop.ScrollTo(button, !isAbove));
+    shop.Tap(button, kSecond);
+    const OfferContent content = ConfigContent(ShopOffersConfig(), product.config, {});
+    coins += content.goldCount;
+    booster1 += content.booster1Count;
+    EXPECT_EQ(shop.Saved().value("coins", -1), coins);
+    EXPECT_EQ(shop.Saved().value("booster1Count", -1), booster1);
+  }
+  EXPECT_FALSE(shop.StoreValue(kUnfinishedPurchasesKey));
+}
+
 // The stand-in store writes the charge in the frame of the request and answers a frame later. Whichever frame the
 // game ends after, the pack is there exactly once on the next start, and nothing stays pending.
 TEST(ShopJourney, APurchaseIsGrantedExactlyOnceWhateverFrameTheGameEndsAfter) {
@@ -244,19 +280,40 @@ TEST(ShopJourney, ASheetStillOpenWhenTheGameEndsChargesNothing) {
   EXPECT_FALSE(TransactionLoadingManager::Instance);
 }
 
-TEST(ShopJourney, AnotherPurchaseOnItsWayLeavesNoOverlayBehindAndTheVideoGivesCoins) {
+TEST(ShopJourney, AnotherPurchaseOnItsWayRefusesAPackAndLeavesNoOverlayBehind) {
   ShopGame shop({.remote = R"({"Platform": {"purchase": "ask"}})"});
   shop.OpenShopTab();
-  // The store's sheet is up for the remove-ads pack; a second pack cannot be bought meanwhile.
-  shop.Tap("Buy No Ads Pack", kSecond);
+  // Another feature's purchase waits on the store's sheet, with no overlay of the shop's.
+  const Ref<PurchaseManager> purchases = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<PurchaseManager>();
+  std::vector<bool> answers;
+  ASSERT_TRUE(purchases->Purchase(
+      "piggy_bank", [&answers](bool success, const std::string& /*id*/) { answers.push_back(success); }, "PiggyBank"));
+  shop.game->Step(kSecond);
   ASSERT_TRUE(shop.PressableAt("Cancel"));
   shop.Tap("Cancel", kSecond);
-  EXPECT_FALSE(TransactionLoadingManager::Instance);
+  EXPECT_EQ(answers, std::vector<bool>{false});
 
-  shop.Tap("CoinsVideo", 1);
-  EXPECT_TRUE(shop.Shows("Free") || shop.IsOpen("ShopNavBarScreen"));
-  shop.game->Step(5 * kSecond);
+  ASSERT_TRUE(purchases->Purchase(
+      "piggy_bank", [&answers](bool success, const std::string& /*id*/) { answers.push_back(success); }, "PiggyBank"));
+  shop.game->Step(2);
+  // The sheet is up; a pack's button underneath it is reached as the shop would reach it.
+  const Ref<ShopNavBarScreen> screen = ShopScreen();
+  ASSERT_TRUE(screen);
+  screen->OnPurchaseButtonPressed(screen->offers.front());
+  EXPECT_EQ(shop.log.TakeErrors(), std::vector<std::string>{"Transaction already in progress"});
+  shop.game->Step(2);
+  EXPECT_FALSE(TransactionLoadingManager::Instance) << "the refused request takes its overlay away";
+  shop.Tap("Buy", kSecond);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  EXPECT_EQ(shop.Saved().value("coins", -1), 0) << "the shop granted nothing for a purchase that was not its own";
+}
+
+TEST(ShopJourney, AVideoGivesTheShopsCoins) {
+  ShopGame shop({});
+  shop.OpenShopTab();
+  shop.Tap("CoinsVideo", 5 * kSecond);
   EXPECT_EQ(shop.Saved().value("coins", -1), 100);
+  EXPECT_TRUE(shop.Shows("100"));
 }
 
 TEST(ShopJourney, ShortOfCoinsInALevelTheShopSellsBoostersAndPlayGoesOn) {
