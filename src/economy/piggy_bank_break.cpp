@@ -26,20 +26,6 @@ constexpr float kGlowScale = 1.5F;
 constexpr float kClaimedCoinsShare = 0.2F;
 constexpr float kCoinLabelStep = 5;
 
-void ShowIf(Ref<Node> node, bool isShown) {
-  if (node) node->SetActive(isShown);
-}
-
-// A panel springs in as it opens, and goes at once.
-void Reveal(Ref<Node> panel, bool isShown) {
-  if (!panel) return;
-  if (isShown) {
-    Show(panel);
-  } else {
-    panel->SetActive(false);
-  }
-}
-
 // The frame's screen of that class, or none when the frame does not list it.
 template <class T>
 Ref<T> ListedScreen(const Ref<Ombrelix::UIFrame>& frame) {

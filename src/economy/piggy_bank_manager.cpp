@@ -27,20 +27,6 @@ constexpr float kIdleDelayMax = 1;
 
 const PiggyBankConfig& Config() { return ABManager::PiggyBankConfig(); }
 
-void ShowIf(Ref<Node> node, bool isShown) {
-  if (node) node->SetActive(isShown);
-}
-
-// A panel springs in as it opens, and goes at once.
-void Reveal(Ref<Node> panel, bool isShown) {
-  if (!panel) return;
-  if (isShown) {
-    Show(panel);
-  } else {
-    panel->SetActive(false);
-  }
-}
-
 }  // namespace
 
 void PiggyBankManager::InjectFields(Ombrelix::Injector& in) {
@@ -71,6 +57,19 @@ void PiggyBankManager::ReadKeys() {
   PiggyBankExcessCoins = readOrWrite(kPiggyBankExcessCoinsKey, 0);
   PiggyBankRVPopupLevel = readOrWrite(kPiggyBankRVPopupLevelKey, firstReminderLevel);
   PiggyBankFullPopupLevel = readOrWrite(kPiggyBankFullPopupLevelKey, firstReminderLevel);
+}
+
+void PiggyBankManager::ShowIf(Ref<Node> node, bool isShown) {
+  if (node) node->SetActive(isShown);
+}
+
+void PiggyBankManager::Reveal(Ref<Node> panel, bool isShown) {
+  if (!panel) return;
+  if (isShown) {
+    Show(panel);
+  } else {
+    panel->SetActive(false);
+  }
 }
 
 int PiggyBankManager::Capacity() const { return PiggyBankMaximumCapacity; }

@@ -168,6 +168,9 @@ class PiggyBankManager final : public Ombrelix::UIScreen<>, public Ombrelix::Inj
   bool IsBreakable() const;
 
  private:
+  static void ShowIf(Ref<Node> node, bool isShown);
+  // A panel springs in as it opens, and goes at once.
+  static void Reveal(Ref<Node> panel, bool isShown);
   void ReadKeys();
   // A paid break, from its purchase or from a charge the game never took: kept until its coins are claimed.
   void TakePaidBreak();

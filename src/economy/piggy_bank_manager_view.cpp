@@ -4,6 +4,7 @@
 
 #include "economy/effects_panel.h"
 #include "economy/piggy_bank_manager.h"
+#include "economy/transaction_loading_manager.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
@@ -391,6 +392,7 @@ Ombrelix::ScreenTemplate PiggyBankManagerTemplate() {
     root->Add<Ombrelix::AutoInjector>();
     const Ref<PiggyBankManager> manager = root->Add<PiggyBankManager>();
     manager->PiggyBankProductID = kProductId;
+    manager->transactionOverlay = TransactionOverlayTemplate();
     manager->piggyBankSpritesDictionary = Sprites();
 
     const Ref<Image> background = NewBox(root, Kit::Palette::kDim, Anchors::Stretch());

@@ -23,20 +23,6 @@ constexpr char kNoVideoMessage[] = "Ad is still loading. Try again later...";
 
 const PiggyBankConfig& Config() { return ABManager::PiggyBankConfig(); }
 
-void ShowIf(Ref<Node> node, bool isShown) {
-  if (node) node->SetActive(isShown);
-}
-
-// A panel springs in as it opens, and goes at once.
-void Reveal(Ref<Node> panel, bool isShown) {
-  if (!panel) return;
-  if (isShown) {
-    Show(panel);
-  } else {
-    panel->SetActive(false);
-  }
-}
-
 void SetAll(const std::vector<Ref<Label>>& labels, const std::string& text) {
   for (const Ref<Label>& label : labels) Kit::SetButtonText(label, text);
 }

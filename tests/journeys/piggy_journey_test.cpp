@@ -252,7 +252,7 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
 
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
   TempFolder data;
-  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}},
+  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
                  R"({"DioramaConfig": {"DioramaEnabled": false}})");
   home.game.Step(kQueueFrames);
   ASSERT_TRUE(home.Shows("PiggyBank"));

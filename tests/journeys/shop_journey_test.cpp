@@ -151,6 +151,7 @@ class ShopGame {
       for (int slot = 1; slot <= 5; ++slot) stored.push_back({fmt::format("Booster{}Tutorial", slot), 1});
       for (Store::Entry& entry : PiggyBankSettled()) stored.push_back(std::move(entry));
       if (_start.removeAdsCounter) stored.push_back({"SessionRemoveAdsCounter", *_start.removeAdsCounter});
+      for (Store::Entry& entry : PiggyBankSettled()) stored.push_back(std::move(entry));
     }
     LevelList levels;
     for (int i = 0; i < 20; ++i) levels.push_back(ReadLevel(kRows).record);
