@@ -24,6 +24,12 @@ constexpr double kSnapSpotsAfter = 0.1;
 
 }  // namespace
 
+bool GridManager::IsGridMoving() const {
+  const Ref<GameManager> game = GameManager::Instance;
+  return game && game->_LevelInfo &&
+         (game->_LevelInfo->isLevelPhysicsBased || game->_LevelInfo->isLevelPhysicsFloating);
+}
+
 Vec3 GridManager::Snap(Vec2 position) const { return popcomb::Snap(Geometry(), position); }
 
 bool GridManager::FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const {

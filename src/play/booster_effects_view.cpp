@@ -13,6 +13,7 @@ constexpr int kEffectSortingOrder = 40;
 constexpr int kMarkerSortingOrder = 30;
 constexpr float kMarkerSize = 0.62F;
 constexpr Color kFade{1, 1, 1, 0};
+constexpr float kStarLineWidth = 0.16F;
 
 Template Marker(const char* name, const char* art, float size) {
   return [name, art, size](Ref<Node> root) {
@@ -106,6 +107,42 @@ Template ColourSparksTemplate(Color colour) {
     settings.startColor = colour;
     settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
     settings.sprite = Sprite("boosters/spark");
+  };
+}
+
+Template StarLineTemplate(Color colour) {
+  return [colour](Ref<Node> root) {
+    root->SetName("Star Line");
+    const Ref<SpriteRenderer> line = root->Add<SpriteRenderer>();
+    line->sprite = Sprite("boosters/star_line");
+    line->size = {1, kStarLineWidth};
+    line->pivot = {0, 0.5F};
+    line->color = Mix(colour, kWhite, 0.25F);
+    line->sortingOrder = kEffectSortingOrder;
+  };
+}
+
+Template StarGatherTemplate(Color colour) {
+  return [colour](Ref<Node> root) {
+    root->SetName("Star Gather");
+    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
+    emitter->sortingOrder = kEffectSortingOrder;
+    ParticleSettings& settings = emitter->system.settings;
+    settings.isLooping = true;
+    settings.duration = 1;
+    settings.ratePerSecond = 40;
+    settings.radius = 0.55F;
+    settings.speed = {0.2F, 0.7F};
+    settings.lifetime = {0.35F, 0.6F};
+    settings.spreadAngle = 180;
+    settings.drag = 0.5F;
+    settings.spin = {-180, 180};
+    settings.startSize = {0.12F, 0.24F};
+    settings.sizeOverLife = Curve::Line(0.4F, 1);
+    settings.startColor = colour;
+    settings.colorOverLife = Gradient{{0, kFade}, {0.3F, kWhite}, {1, kWhite}};
+    settings.sprite = Sprite("boosters/spark");
+    settings.isWorldSpace = false;
   };
 }
 

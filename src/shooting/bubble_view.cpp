@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
+#include "kit/burst.h"
 #include "play/booster_effects_view.h"
 #include "shooting/aimed_balls.h"
 #include "shooting/bounce_manager.h"
@@ -32,6 +34,10 @@ constexpr float kColliderRadius = 0.25F;
 // Overlays are drawn over the bubble's picture.
 constexpr int kBubbleSortingOrder = 10;
 constexpr int kOverlaySortingOrder = 11;
+// The beam's rockets: across the top of the ball, the middle one highest.
+constexpr std::array<float, 3> kRocketOffsets{-0.13F, 0, 0.13F};
+constexpr float kRocketRise = 0.2F;
+constexpr float kRocketSize = 0.3F;
 
 struct Shade {
   BubbleType colour;
@@ -245,20 +251,70 @@ Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
   return feeler->Add<CircleCollider2D>(kColliderRadius);
 }
 
+// The beam's three rockets peek over the ball, sparks lit, until it is fired; then each leaves a ribbon.
+void AddBeamRockets(Ref<Node> root) {
+  const Ref<FireworkRockets> beam = root->Add<FireworkRockets>();
+  beam->explodeEffect = BoosterSparksTemplate();
+  beam->rocketsParent = NewNode("Rockets", root);
+  for (const float x : kRocketOffsets) {
+    const Ref<Node> rocket = NewNode("Rocket", beam->rocketsParent);
+    rocket->SetLocalPosition({x, kRocketRise - std::abs(x), 0});
+    const Ref<Node> look = NewNode("Look", rocket);
+    look->SetLocalPosition({0, kRocketSize / 2, 0});
+    const Ref<SpriteRenderer> sprite = look->Add<SpriteRenderer>();
+    sprite->sprite = Sprite("boosters/beam_rocket");
+    sprite->size = {kRocketSize / 2, kRocketSize};
+    sprite->sortingOrder = kOverlaySortingOrder + 1;
+    const Ref<Node> ribbon = NewNode("Trail", rocket);
+    const Ref<Trail> trail = ribbon->Add<Trail>();
+    trail->gradient = Gradient{{0, kWhite}, {1, Color::Hex(0x20c0a0)}};
+    trail->width = kRocketSize * 0.4F;
+    trail->lifetime = 0.25F;
+    trail->sortingOrder = kOverlaySortingOrder;
+    const Ref<Node> sparks = NewNode("Sparks", rocket);
+    sparks->SetLocalAngles({0, 0, 180});
+    ParticleSettings& settings = Kit::Burst(sparks, "boosters/spark", 0, kOverlaySortingOrder + 1, Kit::StaysForReplay);
+    settings.isLooping = true;
+    settings.ratePerSecond = 24;
+    settings.lifetime = {0.15F, 0.3F};
+    settings.speed = {0.6F, 1.4F};
+    settings.spreadAngle = 25;
+    settings.startSize = {0.06F, 0.12F};
+    settings.sizeOverLife = Curve::Line(1, 0.2F);
+    settings.startColor = Color::Hex(0xffc040);
+    settings.isWorldSpace = false;
+    beam->rockets.push_back(rocket);
+    beam->rocketTrails.push_back(ribbon);
+    beam->rocketSparks.push_back(sparks);
+  }
+}
+
 void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
   switch (kind) {
     case FIREBALL: root->Add<Fireball>()->myActualCollider = AddWallFeeler(root); break;
     case STEELBALL: root->Add<Steelball>()->myActualCollider = AddWallFeeler(root); break;
     case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
     case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
-    case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
+    case MAGIC_BEAM: AddBeamRockets(root); break;
     case SHOOTING_STAR: {
       const Ref<DiscoBall> star = root->Add<DiscoBall>();
       star->explodeEffect = BoosterSparksTemplate();
-      for (const BubbleType colour : {RED, GREEN, BLUE, YELLOW, BLACK, CYAN}) {
-        star->colourEffects[colour] = ColourSparksTemplate(LookOfKind(colour).explosionColor);
-      }
-      star->whiteEffect = ColourSparksTemplate(kWhite);
+      star->discoBallSprite = root->Find("Visual");
+      const auto colourOf = [](BubbleType colour) { return LookOfKind(colour).explosionColor; };
+      star->lineEffect_red = StarLineTemplate(colourOf(RED));
+      star->lineEffect_green = StarLineTemplate(colourOf(GREEN));
+      star->lineEffect_blue = StarLineTemplate(colourOf(BLUE));
+      star->lineEffect_yellow = StarLineTemplate(colourOf(YELLOW));
+      star->lineEffect_Cyan = StarLineTemplate(colourOf(CYAN));
+      star->lineEffect_Black = StarLineTemplate(colourOf(BLACK));
+      star->lineEffect_White = StarLineTemplate(kWhite);
+      star->part_red = StarGatherTemplate(colourOf(RED));
+      star->part_green = StarGatherTemplate(colourOf(GREEN));
+      star->part_blue = StarGatherTemplate(colourOf(BLUE));
+      star->part_yellow = StarGatherTemplate(colourOf(YELLOW));
+      star->part_cyan = StarGatherTemplate(colourOf(CYAN));
+      star->part_black = StarGatherTemplate(colourOf(BLACK));
+      star->part_white = StarGatherTemplate(kWhite);
       break;
     }
     case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
