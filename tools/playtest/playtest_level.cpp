@@ -128,18 +128,6 @@ std::optional<PlaytestLevel> ReadPlayedLevel() {
     level.cells.push_back({c, r, bubble.myBubbleType, PixelOf(camera, node.Position())});
   });
   level.falling = grid->currentFallingBubbles;
-  {  // DIAG
-    int live = 0;
-    for (const Ref<Node> n : FindNodesWithTag(FieldTag::kCannonBubble)) {
-      const Ref<GridMember> m = n->Get<GridMember>();
-      if (m && m->state != GridBubbleState::IDLE) ++live;
-    }
-    for (const Ref<Node> n : FindNodesWithTag(FieldTag::kBubble)) {
-      const Ref<GridMember> m = n->Get<GridMember>();
-      if (m && m->state != GridBubbleState::IDLE) ++live;
-    }
-    fprintf(stderr, "DIAG falling %d live %d toFall %d\n", grid->currentFallingBubbles, live, grid->totalBallsToFall);
-  }
   return level;
 }
 
