@@ -219,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChaosCase{"Special3", 3, kSpecials, 33, "LongerLevels1"},
         ChaosCase{"Special4", 4, kSpecials, 34, "LongerLevels1"},
         ChaosCase{"Special5", 5, kSpecials, 35, "LongerLevels1"},
+        ChaosCase{"Floating", 6, kSpecials, 36, "LongerLevels1"},
         ChaosCase{"Fever", 8, Remote(R"("FeverSettingsConfig": { "FeverEnabled": true })"), 41},
         ChaosCase{"Multipliers", 9, Remote(R"("RemoteSettingsConfig": { "Multipliers": true })"), 42},
         ChaosCase{"BubbleCollector", 21, Remote(R"("RemoteSettingsConfig": { "BubbleCollector": true })"), 43},
