@@ -11,6 +11,7 @@
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
+#include "home/gift_manager.h"
 #include "levels/difficulty_adapter.h"
 #include "levels/level_manager.h"
 #include "services/backend/backend_manager.h"
@@ -62,6 +63,7 @@ void MainInstaller::Setup() {
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
+  FromNewComponent<GiftManager>();
 }
 
 void GameInstaller::Setup() {

@@ -19,6 +19,7 @@
 namespace popcomb {
 
 class LivesManager;
+class NewSagaMap;
 
 class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public IHomeScreen {
  public:
@@ -48,6 +49,10 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<Label> specialCurrency1Text;
   Ref<Node> LeftHUD;
   Ref<Node> RightHUD;
+  // The saga map in use (the nav bar builds it when it places this tab), and the horizontal one kept for the
+  // gallery.
+  Ref<NewSagaMap> _sagamap;
+  Ref<NewSagaMap> _sagamapHorizontal;
 
   std::string playButtonDefaultText;
   float leftHUDDefaultX = 0;

@@ -1,0 +1,10 @@
+// The team tab's look.
+#pragma once
+
+#include "framework/ui/ui_settings.h"
+
+namespace popcomb {
+
+Ombrelix::ScreenTemplate TeamNavBarScreenTemplate();
+
+}  // namespace popcomb
