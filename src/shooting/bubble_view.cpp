@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics3d/collider3d.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
@@ -345,6 +346,12 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
   trail->lifetime = 0.18F;
   trail->SetEnabled(false);
 
+  // A blast may throw the bubble in 3D: this sphere then takes over from the circle, and stays off until then.
+  const Ref<Node> sphere = NewNode("3D Collider", root);
+  sphere->SetTag(FieldTag::kCannonBubble);
+  const Ref<SphereCollider3D> sphereCollider = sphere->Add<SphereCollider3D>(kColliderRadius);
+  sphere->SetActive(false);
+
   const Ref<AudioSource> rolling = root->Add<AudioSource>(AudioClip::Load("rolling"));
   rolling->isLooping = true;
 
@@ -360,6 +367,7 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
   bubble->mySnowModel = snow->node;
   bubble->myLock = lock->node;
   bubble->myCircleCollider = collider;
+  bubble->my3DSphereCollider = sphereCollider;
   bubble->myRigidbody2D = body;
   bubble->myTrail = trail;
   bubble->rollingAudioSrc = rolling;
