@@ -142,11 +142,8 @@ Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_v
 // A burst of sparks kept hidden on its special until the special fires.
 Ref<Node> SpecialBurst(Ref<Node> parent, std::string name, Color color, int count, float spread) {
   const Ref<Node> effect = NewNode(std::move(name), parent);
-  const Ref<ParticleEmitter> emitter = effect->Add<ParticleEmitter>();
-  emitter->sortingOrder = kOverlaySortingOrder + 1;
-  ParticleSettings& settings = emitter->system.settings;
-  settings.duration = 0.1F;
-  settings.bursts = {{0, count}};
+  ParticleSettings& settings =
+      Kit::Burst(effect, "bubbles/sparkle", count, kOverlaySortingOrder + 1, Kit::StaysForReplay);
   settings.lifetime = {0.4F, 0.8F};
   settings.speed = {2.5F, 5.5F};
   settings.spreadAngle = spread;
@@ -154,8 +151,6 @@ Ref<Node> SpecialBurst(Ref<Node> parent, std::string name, Color color, int coun
   settings.startSize = {0.14F, 0.28F};
   settings.sizeOverLife = Curve::Line(1, 0.1F);
   settings.startColor = color;
-  settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
-  settings.sprite = Sprite("bubbles/sparkle");
   effect->SetActive(false);
   return effect;
 }
@@ -427,15 +422,9 @@ std::vector<BubbleType> BubbleKindsByIndex() {
 Template PopBurstTemplate(Color color) {
   return [color](Ref<Node> root) {
     root->SetName("Pop Burst");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kOverlaySortingOrder + 1;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 16}};
+    ParticleSettings& settings = Kit::Burst(root, "", 16, kOverlaySortingOrder + 1);
     settings.lifetime = {0.3F, 0.55F};
     settings.speed = {1.5F, 3.2F};
-    settings.spreadAngle = 180;
     settings.radius = kColliderRadius * 0.6F;
     settings.drag = 0.05F;
     settings.gravity = {0, -2, 0};

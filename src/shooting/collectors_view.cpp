@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/burst.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
 #include "shooting/ball_collector_manager.h"
@@ -143,19 +144,14 @@ Template CatchEffectTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Catch Effect");
     const Ref<SpriteRenderer> flash = AddSprite(root, "collectors/catch_burst", {0.7F, 0.7F}, kEffectSortingOrder);
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 12}};
+    ParticleSettings& settings = Kit::Burst(root, "bubbles/sparkle", 12, kEffectSortingOrder, Kit::StaysForReplay);
     settings.lifetime = {0.35F, 0.6F};
     settings.speed = {1.5F, 3};
     settings.spreadAngle = 70;
     settings.gravity = {0, -5, 0};
     settings.startSize = {0.08F, 0.16F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
-    settings.sprite = Sprite("bubbles/sparkle");
+    const Ref<ParticleEmitter> emitter = root->Get<ParticleEmitter>();
     const Ref<CupFxColorManager> colour = root->Add<CupFxColorManager>();
     colour->mySprite = flash;
     colour->myPS = emitter;
