@@ -16,6 +16,7 @@
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/cup_detector.h"
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/multiplier_manager.h"
@@ -139,6 +140,36 @@ TEST_F(CupUnderATallerGrid, TheViewDropsToShowTheCupButKeepsTheTopRowClearOfTheH
       Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(BallCollectorManager::Instance->myText->node->Position())));
   EXPECT_GT(count.y, level->barrel.y);
   EXPECT_LT(count.y, static_cast<float>(Screen::WindowPixels().y));
+}
+
+using ThrowCup = LevelScene;
+
+TEST_F(ThrowCup, ABubbleThrownIntoTheCupIsCountedTakenAndNoLongerOwedToTheFallingCount) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  const Ref<Node> place = CannonManager::Instance->node->Find("Throw Cup");
+  ASSERT_TRUE(place);
+  const Ref<CupDetector> cup = place->Get<CupDetector>();
+  ASSERT_TRUE(cup);
+  Ref<GridMember> member;
+  for (int c = 0; c < grid->columns && !member; ++c) {
+    if (const Ref<Node> bubble = grid->GetBubbleAtSpot(c, 0)) member = bubble->Get<GridMember>();
+  }
+  ASSERT_TRUE(member);
+  const int fallingBefore = grid->currentFallingBubbles;
+  grid->grid.At(member->column, member->RowIndex()) = {};
+  grid->totalBallsToFall = 0;
+  member->Explode(0, true);
+  ASSERT_EQ(grid->totalBallsToFall, 1);
+  EXPECT_EQ(grid->currentFallingBubbles, fallingBefore + 1);
+  // Thrown in 3D straight down onto the cup's mouth.
+  member->connectedBubbleManager->Activate3DMode(Vec3(0, -1, 0), false);
+  member->node->SetPosition(place->Position() + Vec3(0, 1.2F, 0));
+  game.Step(60);
+  EXPECT_EQ(cup->currentCount, 1);
+  EXPECT_EQ(cup->countText->text, "1");
+  EXPECT_FALSE(member);
+  EXPECT_EQ(grid->currentFallingBubbles, fallingBefore);
+  EXPECT_EQ(grid->totalBallsToFall, 0);
 }
 
 class CupOff : public LevelScene {};
