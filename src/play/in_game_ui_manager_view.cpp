@@ -24,12 +24,6 @@ constexpr Vec2 kBirdsPillSize{150, 80};
 constexpr Vec2 kCoinsPillPosition{-238, -105};
 constexpr Vec2 kCoinsPillSize{190, 80};
 constexpr Vec2 kSettingsPosition{-100, -105};
-// The picture quality's three buttons stand one above the other on the right edge, over the booster bar and under
-// the cups' height.
-constexpr Vec2 kQualityButtonSize{88, 80};
-constexpr float kQualityButtonsRight = -62;
-constexpr float kQualityLowestY = 300;
-constexpr float kQualityStep = 92;
 constexpr Vec2 kZoneBarSize{520, 56};
 constexpr Vec2 kZoneBarPosition{0, -270};
 constexpr Vec2 kMovesPlateSize{240, 120};
@@ -159,24 +153,6 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   RectOf(settings.node)->SetAnchoredPosition(kSettingsPosition);
   settings->onClick.Add(ui, [ui] { ui->OnClickSettings(); });
   ui->settingsButton = settings.node;
-
-  // The picture quality, lowest at the bottom.
-  const struct {
-    const char* icon;
-    const char* name;
-    void (InGameUIManager::*onClick)();
-  } qualities[] = {{"icons/quality_low", "LowQuality", &InGameUIManager::OnClickLowQuality},
-                   {"icons/quality_mid", "MidQuality", &InGameUIManager::OnClickMidQuality},
-                   {"icons/quality_high", "HighQuality", &InGameUIManager::OnClickHighQuality}};
-  float qualityY = kQualityLowestY;
-  for (const auto& quality : qualities) {
-    const Kit::ButtonParts button =
-        Kit::IconButton(topRight, Kit::Violet, Sprite(quality.icon), quality.name, kQualityButtonSize);
-    RectOf(button.node)->SetAnchors(Anchors::BottomRight());
-    RectOf(button.node)->SetAnchoredPosition({kQualityButtonsRight, qualityY});
-    button->onClick.Add(ui, [ui, onClick = quality.onClick] { (ui.Get()->*onClick)(); });
-    qualityY += kQualityStep;
-  }
 
   // The zone's lock: collected of needed.
   const Ref<Node> zone = NewPanel(root, Anchors::Top(), kZoneBarSize, kZoneBarPosition, "ZonePanel");

@@ -44,14 +44,14 @@ constexpr Vec2 kBlockSize{2, 0.55F};
 constexpr Vec2 kBlockTrigger{1.9F, 0.4F};
 // Falling bubbles are looked for over the whole field around a used block.
 constexpr Vec2 kFieldWatchArea{6, 30};
-// The cup for balls a blast throws in 3D stands under the left ramp, a little nearer the viewer, where balls of
-// the left half come down.
-constexpr Vec3 kThrowCupPlace{-1.9F, -0.85F, -0.2F};
-constexpr float kThrowCupWidth = 0.8F;
-constexpr float kThrowCupHeight = 0.4F;
-// Its count floats over its mouth.
-constexpr float kThrowCupLabelRise = 0.4F;
-constexpr Vec3 kThrowCupMouth{0.72F, 0.35F, 0.72F};
+// The cup for balls a blast throws in 3D stands in the bottom left corner, under the swap balls and a little nearer
+// the viewer, where balls of the left half come down.
+constexpr Vec3 kThrowCupPlace{-1.98F, -1.14F, -0.15F};
+constexpr float kThrowCupWidth = 0.5F;
+constexpr float kThrowCupHeight = 0.22F;
+// Its count floats over its mouth, under the swap ball.
+constexpr Vec3 kThrowCupLabelPlace{0, 0.44F, -0.1F};
+constexpr Vec3 kThrowCupMouth{0.46F, 0.25F, 0.46F};
 constexpr Vec3 kThrowCupLightAngles{50, -30, 0};
 constexpr int kCatcherSortingOrder = 6;
 constexpr int kEffectSortingOrder = 41;
@@ -223,7 +223,7 @@ Ref<CupDetector> BuildThrowCup(Ref<Node> cannonNode) {
   mouth->SetTrigger(true);
   const Ref<CupDetector> cup = root->Add<CupDetector>();
   cup->cupModel = model;
-  cup->countText = WorldLabel(root, "0", Kit::kCounterSize, {0, kThrowCupHeight + kThrowCupLabelRise, -0.1F});
+  cup->countText = WorldLabel(root, "0", Kit::kCounterSize, kThrowCupLabelPlace);
   cup->SourceSound = root->Add<AudioSource>(AudioClip::Load("cup_drop"));
   cup->m_BallCollected = cup->SourceSound->clip;
   EffectHolder(root, cup->effect, {0, kThrowCupHeight, -0.2F});
