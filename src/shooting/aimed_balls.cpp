@@ -336,6 +336,7 @@ void FireworkRockets::BallShot() {
   int order = 0;
   for (const Ref<Node>& rocket : rockets) {
     if (!rocket) continue;
+    CompleteTweens(rocket);
     KillTweens(rocket);
     rocket->SetParent({});
     Tween(rocket)
@@ -481,30 +482,30 @@ void DiscoBall::BallDestroyed() {
   });
 }
 
-// One line a bubble from the star to the bubble's cell, each a little after the one before; the bubble flashes
-// when its line arrives.
+// One line a bubble from the star to the bubble's cell, all made at once and each reaching out a little after the
+// one before; the bubble flashes when its line arrives.
 void DiscoBall::DrawLines() {
   if (!lineEffect) return;
-  const Ref<Node> from = discoBallSprite ? discoBallSprite : node;
+  const Vec3 from = discoBallSprite ? discoBallSprite->Position() : node->Position();
+  const Vec3 origin{from.x, from.y, from.z + kSpriteDepth};
   int order = 0;
   for (const LineEnd& end : _lineEnds) {
-    const double start = kLineStep * order;
-    const double lifetime = LineLifetime(fixTime, order);
+    const Ref<Node> line = Instantiate(lineEffect, origin);
+    const Vec2 way = Vec2(end.cell) - Vec2(origin);
+    line->SetAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+    line->SetLocalScale({0, 1, 1});
+    const Ref<GridMember> member = end.member;
+    Tween(line)
+        .ScaleX(glm::length(way), kLineReach)
+        .Ease(Ease::Linear)
+        .Delay(static_cast<float>(kLineStep * order))
+        .OnComplete([member] {
+          if (member && member->connectedBubbleManager)
+            member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
+          if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayBubbleCollide();
+        });
+    Destroy(line, LineLifetime(fixTime, order));
     ++order;
-    After(start, [this, from, end, lifetime] {
-      const Vec3 origin = from ? from->Position() : node->Position();
-      const Ref<Node> line = Instantiate(lineEffect, {origin.x, origin.y, origin.z + kSpriteDepth});
-      const Vec2 way = Vec2(end.cell) - Vec2(origin);
-      line->SetAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
-      line->SetLocalScale({0, 1, 1});
-      const Ref<GridMember> member = end.member;
-      Tween(line).ScaleX(glm::length(way), kLineReach).Ease(Ease::Linear).OnComplete([member] {
-        if (member && member->connectedBubbleManager)
-          member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
-        if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayBubbleCollide();
-      });
-      Destroy(line, lifetime);
-    });
   }
 }
 

@@ -148,7 +148,7 @@ class DiscoBall final : public AimedBall {
   // The line and particle templates of a colour: any kind without its own takes the white ones.
   const Template& LineOf(BubbleType kind) const;
   const Template& PartOf(BubbleType kind) const;
-  // How long a line stays after it starts, and how long the star waits once it has drawn them all.
+  // How long the k-th line stays once made (all are made at once), and how long the star stays before it shrinks.
   static double LineLifetime(bool isFixTime, int order);
   static double StayAfterLines(bool isFixTime, int lines);
 

@@ -31,9 +31,9 @@ namespace popcomb {
 namespace {
 
 // World units about the cannon; the walls stand at about +-2.52.
-constexpr float kCupY = -1.6F;
-constexpr Vec2 kCupSize{2, 0.9F};
-constexpr Vec2 kCupMouth{1.7F, 0.5F};
+constexpr float kCupY = -1.42F;
+constexpr Vec2 kCupSize{2, 0.64F};
+constexpr Vec2 kCupMouth{1.7F, 0.36F};
 constexpr float kBonusCupY = -1.6F;
 constexpr float kBonusCupSpacing = 1.22F;
 constexpr Vec2 kBonusCupSize{1.1F, 1.2F};
@@ -171,7 +171,7 @@ Ref<BallCollectorManager> BuildSlidingCup(Ref<Node> cannonNode) {
   const Ref<BallCollectorManager> cup = root->Add<BallCollectorManager>();
   cup->myRb = root->Get<Body2D>();
   cup->collectorWidth = kCupSize.x;
-  cup->myText = WorldLabel(root, "0/0", Kit::kCounterSize, {0, -0.15F, -0.05F});
+  cup->myText = WorldLabel(root, "0/0", Kit::kCounterSize, {0, -0.1F, -0.05F});
   EffectHolder(root, cup->effect, {0, 0.3F, -0.1F});
   root->SetLayerOfAll(FieldLayer::kFallCatcher);
   Physics2D::SetLayersCollide(FieldLayer::kFallCatcher, FieldLayer::kCannonBall, false);

@@ -6,10 +6,13 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "levels/level_lists.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/ball_collector_manager.h"
@@ -140,6 +143,16 @@ TEST_F(CupUnderATallerGrid, TheViewDropsToShowTheCupButKeepsTheTopRowClearOfTheH
       Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(BallCollectorManager::Instance->myText->node->Position())));
   EXPECT_GT(count.y, level->barrel.y);
   EXPECT_LT(count.y, static_cast<float>(Screen::WindowPixels().y));
+  // And the whole cup stands above the booster bar's buttons (screen units count up from the bottom).
+  const Ref<Node> cup = BallCollectorManager::Instance->node;
+  const float cupBottom =
+      Camera::Main()->WorldToScreen(cup->Position() - Vec3(0, cup->Get<SpriteRenderer>()->DrawnSize().y / 2, 0)).y;
+  float barTop = -1;
+  for (const Ref<BoosterButtonManager>& button : InGameBoostersUIManager::sharedInstance->boostersManagerArray) {
+    if (button && button->node->IsActive()) barTop = std::max(barTop, RectOf(button->node)->ScreenRect().max.y);
+  }
+  ASSERT_GT(barTop, 0);
+  EXPECT_GT(cupBottom, barTop);
 }
 
 using ThrowCup = LevelScene;
