@@ -5,9 +5,14 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/ui/ui_frame.h"
 #include "grid/grid_manager.h"
 #include "grid/themes_manager.h"
+#include "levels/level_lists.h"
+#include "play/in_game_ui_manager.h"
+#include "services/localization/language_popup.h"
 #include "services/remote/ab_manager.h"
+#include "services/settings/settings_screens.h"
 #include "shooting/bubble_placement.h"
 #include "shooting/cannon_manager.h"
 #include "tests/play/level_scene.h"
@@ -72,6 +77,48 @@ TEST_F(MarkerLevel, AFingerThatSlidesOffAMarkerLightsItAgainAndFiresNothing) {
   game.Step(60);
   EXPECT_GT(spot->mySprite->color.r, 0.9F);
   EXPECT_EQ(CannonManager::Instance->movesCount, moves);
+}
+
+class TapLevel : public LevelScene {
+ protected:
+  TapLevel()
+      : LevelScene([] {
+          ABManager::_RemoteConfigSettings().TapMechanic = true;
+          // A blue beside the reds keeps the grid from clearing when they pop.
+          auto level = PlainLevel();
+          level->Tiles[6].BubbleType = BubbleType::BLUE;
+          *LevelsLibraryManager::Instance->LV5Levels = {level, PlainLevel()};
+        }) {}
+  ~TapLevel() override { ABManager::_RemoteConfigSettings().TapMechanic = false; }
+
+  void TapAt(const Ref<Node>& node) {
+    const Vec2 at = Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(node->Position())));
+    game.Touch(TouchPhase::Down, at);
+    game.Step();
+    game.Touch(TouchPhase::Up, at);
+    game.Step(60);
+  }
+};
+
+TEST_F(TapLevel, ATapOnABubblePopsItsGroupButATapOnAPopupInFrontOfItDoesNothing) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<Node> bubble = grid->GetBubbleAtSpot(4, 0);
+  ASSERT_TRUE(bubble);
+  const int moves = cannon->movesCount;
+  InGameUIManager::sharedInstance->OnClickSettings();
+  game.Step(30);
+  TapAt(bubble);
+  EXPECT_EQ(cannon->movesCount, moves);
+  EXPECT_EQ(grid->GetBubbleAtSpot(4, 0), bubble);
+  // The touch went to the popup's option beneath the finger instead.
+  InGameUIManager::sharedInstance->_uiFrame->Close<LanguagePopup>();
+  InGameUIManager::sharedInstance->_uiFrame->Close<SettingsNavBarScreenInGame>();
+  game.Step(30);
+  TapAt(bubble);
+  EXPECT_EQ(cannon->movesCount, moves - 1);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(4, 0));
+  EXPECT_FALSE(grid->GetBubbleAtSpot(5, 0));
 }
 
 }  // namespace
