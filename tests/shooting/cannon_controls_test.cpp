@@ -144,6 +144,32 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
   EXPECT_FALSE(grid->GetIsGhostMoving());
 }
 
+TEST_F(GhostTest, TheGhostTakesTheNearestReachableCellOfTheHighestOpenRowLeftFirst) {
+  // Row 1 has holes at (4, 1) and (6, 1), equally far from the ghost at (5, 4); in the second grid (4, 1) is
+  // closed in from below.
+  struct Case {
+    const char* name;
+    bool isLeftSealed;
+    int column;
+  };
+  for (const Case& test : {Case{"tie", false, 4}, Case{"sealed", true, 6}}) {
+    std::vector<BubbleType> holes(8, BLUE);
+    holes[4] = EMPTY;
+    holes[6] = EMPTY;
+    std::vector<BubbleType> below(9, EMPTY);
+    if (test.isLeftSealed) below[4] = below[5] = BLUE;
+    LevelInfo level = RecordOfKinds(9, {std::vector<BubbleType>(9, BLUE), holes, below});
+    level.gameMode = GameMode::LEAD_THE_GHOST;
+    game->gameMode = GameMode::LEAD_THE_GHOST;
+    Load(level);
+    StepSeconds(3);
+    ASSERT_TRUE(grid->ghostNode) << test.name;
+    EXPECT_EQ(grid->ghostNode->r, 1) << test.name;
+    EXPECT_EQ(grid->ghostNode->c, test.column) << test.name;
+    EXPECT_EQ(cannon->GetDelayShotCounter(), 0) << test.name;
+  }
+}
+
 TEST_F(GhostTest, AnEscapingGhostTakesTheWebsDownWithTheGrid) {
   // An open column on the right lets the ghost straight up; a webbed bubble and its neighbour hang below the top
   // row.
