@@ -116,6 +116,14 @@ TEST_F(PlacementTest, MarkersShowOnTheFreeCellsBesideAndBelowTheBubbles) {
   EXPECT_EQ(grid->gridPlacementSpots.At(3, 1)->col, 3);
 }
 
+TEST_F(PlacementTest, ATapOnAMarkerWithNoBallToHopCostsNoMove) {
+  Load(RecordOfKinds(9, {{EMPTY, EMPTY, EMPTY, EMPTY, RED}}));
+  ASSERT_FALSE(cannon->currentBubbleToShoot);
+  cannon->isCanShoot = true;
+  cannon->ShootByPlacement(1, 3);
+  EXPECT_EQ(cannon->movesCount, 10);
+}
+
 class GhostTest : public ModeControlsTest {
  protected:
   GhostTest() : ModeControlsTest(ControlMode::Shooting) {}
