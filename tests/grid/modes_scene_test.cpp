@@ -13,6 +13,7 @@
 #include "services/localization/language_popup.h"
 #include "services/remote/ab_manager.h"
 #include "services/settings/settings_screens.h"
+#include "shooting/bubble_manager.h"
 #include "shooting/bubble_placement.h"
 #include "shooting/cannon_manager.h"
 #include "tests/play/level_scene.h"
@@ -77,6 +78,26 @@ TEST_F(MarkerLevel, AFingerThatSlidesOffAMarkerLightsItAgainAndFiresNothing) {
   game.Step(60);
   EXPECT_GT(spot->mySprite->color.r, 0.9F);
   EXPECT_EQ(CannonManager::Instance->movesCount, moves);
+}
+
+TEST_F(MarkerLevel, AfterACancelledBoosterTheMarkersWearTheColourTheLoadedBallWasGiven) {
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  const Ref<BubbleManager> loaded = cannon->currentBubbleToShootManager;
+  ASSERT_TRUE(loaded);
+  // No blue is left on the grid: once the booster is over, the loaded ball is made a colour that is.
+  loaded->SwitchBubbleType(BubbleType::BLUE);
+  cannon->LoadBomb();
+  game.Step(10);
+  cannon->CancelBooster();
+  game.Step(60);
+  ASSERT_NE(cannon->currentBubbleToShootManager->myBubbleType, BubbleType::BLUE);
+  const Color wanted = cannon->GetCurrentBubbleToShootColor();
+  const std::vector<Ref<BubblePlacement>>& spots = GridManager::Instance->gridActiveSpots;
+  ASSERT_FALSE(spots.empty());
+  for (const Ref<BubblePlacement>& spot : spots) {
+    EXPECT_NEAR(spot->myColorSprite->color.r, wanted.r, 0.01F);
+    EXPECT_NEAR(spot->myColorSprite->color.b, wanted.b, 0.01F);
+  }
 }
 
 class TapLevel : public LevelScene {
