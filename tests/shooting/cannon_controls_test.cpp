@@ -152,6 +152,24 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
   EXPECT_FALSE(grid->GetIsGhostMoving());
 }
 
+TEST_F(GhostTest, TheFirstClimbWaitsThenFliesOneStepATenthOfASecond) {
+  // Two full rows: from (5, 4) the ghost takes the highest open row, 2, straight above it, a path of 3 cells.
+  LevelInfo level = RecordOfKinds(9, {std::vector<BubbleType>(9, BLUE), std::vector<BubbleType>(8, BLUE)});
+  level.gameMode = GameMode::LEAD_THE_GHOST;
+  game->gameMode = GameMode::LEAD_THE_GHOST;
+  Load(level);
+  ASSERT_TRUE(grid->ghostNode);
+  EXPECT_EQ(grid->ghostNode->r, 2);
+  EXPECT_EQ(grid->ghostNode->c, 5);
+  // 0.75 s, 0.85 s more, then 3 x 0.1 s of flight: 1.9 s, holding the next shot meanwhile.
+  StepSeconds(1.8);
+  EXPECT_TRUE(grid->GetIsGhostMoving());
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 1);
+  StepSeconds(0.2);
+  EXPECT_FALSE(grid->GetIsGhostMoving());
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
+}
+
 TEST_F(GhostTest, TheGhostTakesTheNearestReachableCellOfTheHighestOpenRowLeftFirst) {
   // Row 1 has holes at (4, 1) and (6, 1), equally far from the ghost at (5, 4); in the second grid (4, 1) is
   // closed in from below.
