@@ -38,6 +38,13 @@ constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
 constexpr float kCupCameraDownShift = 0.8F;
 // Over the booster bar.
 constexpr int kBannerCanvasOrder = 7;
+struct ThrowRange {
+  float min;
+  float max;
+};
+constexpr ThrowRange kBombThrowX{0.2F, 0.7F};
+constexpr ThrowRange kBombThrowY{3, 5};
+constexpr ThrowRange kBombThrowZ{0.4F, 0.8F};
 
 }  // namespace
 
@@ -71,6 +78,14 @@ void BuildGameScene() {
   BuildStarFloor(cannon->node);
   BuildSlidingCup(cannon->node);
   BuildBonusCups(cannon->node);
+  BuildThrowCup(cannon->node);
+  // A blast throws its bubbles up and toward the viewer, gently enough that they come down in view, over the cup.
+  cannon->bombLowerXForce = kBombThrowX.min;
+  cannon->bombUpperXForce = kBombThrowX.max;
+  cannon->bombLowerYForce = kBombThrowY.min;
+  cannon->bombUpperYForce = kBombThrowY.max;
+  cannon->bombLowerZForce = kBombThrowZ.min;
+  cannon->bombUpperZForce = kBombThrowZ.max;
   BuildMultiplierSpawner(level);
   BuildFever(level);
   BuildInPlayCoins(level);

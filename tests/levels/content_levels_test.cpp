@@ -84,7 +84,8 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
         problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
       }
       if (isDummyCell) continue;
-      const bool isPivot = level.isLevelPhysicsBased && kind == BubbleType::ROTATOR_CENTER;
+      const bool isPivot =
+          (level.isLevelPhysicsBased || level.isLevelPhysicsFloating) && kind == BubbleType::ROTATOR_CENTER;
       if (kind != BubbleType::EMPTY && !isPivot && !IsAuthoredGridKind(kind)) {
         problems.push_back(
             fmt::format("row {} column {}: {} is not laid out on this grid", r, c, BubbleTypeName(kind)));
