@@ -7,6 +7,7 @@
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "economy/effects_panel.h"
+#include "economy/energy_view.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/per_run.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
+#include "home/diorama_system_manager_view.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
@@ -94,8 +96,10 @@ void BuildMainMenu() {
   const Ref<MainScene> mainScene = NewNode("MainScene")->Add<MainScene>();
   mainScene->topBarScreen = typeid(InventoryPanel);
   mainScene->effectsScreen = typeid(EffectsPanel);
-  // The first queue stays for the run; this one then goes at once.
+  // The first queue and the first energy manager stay for the run; these then go at once.
   Instantiate(PopupListSystemTemplate);
+  Instantiate(DioramaSystemTemplate);
+  Instantiate(EnergyManagerTemplate);
 }
 
 void RegisterScenes() {

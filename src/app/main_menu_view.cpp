@@ -1,11 +1,23 @@
 #include "app/main_menu_view.h"
 
 #include "economy/effects_panel_view.h"
+#include "economy/energy_manager.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/remove_ads_popup_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/events_nav_bar_screen_view.h"
+#include "home/gift_panal_view.h"
+#include "home/home_nav_bar_screen.h"
 #include "home/home_nav_bar_screen_view.h"
 #include "home/inventory_panel_view.h"
+#include "home/rank_nav_bar_screen_view.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map.h"
+#include "home/saga_map_view.h"
+#include "home/team_nav_bar_screen_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -33,21 +45,54 @@ ScreenTemplate TabBackdropTemplate() {
   });
 }
 
+// The home tab's saga map is built as the nav bar places the tab, and the locked features then take their places on it.
+void BuildSagaMap(Ref<NavBarScreen> page) {
+  const Ref<HomeNavBarScreen> home = page.As<HomeNavBarScreen>();
+  if (!home || !home->_sagamap) return;
+  const Ref<NewSagaMap> map = home->_sagamap;
+  map->InitSagaMap();
+  if (map->IsDoomed()) return;
+  if (const Ref<SagaFeatureIcons> icons = map->node->Get<SagaFeatureIcons>()) icons->PlaceOnMap(map, map->levelNumber);
+}
+
+// The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
+void StartMetaFeatures() {
+  if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+}
+
+ScreenTemplate NavBarWithStartHooks() {
+  ScreenTemplate bar = NavBarTemplate(kTabLayer);
+  bar.build = [build = bar.build](Ref<Node> root) {
+    build(root);
+    const Ref<NavBar> navBar = root->Get<NavBar>();
+    navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
+    navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+  };
+  return bar;
+}
+
 UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
-  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<1>()});
+  tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
+  tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<3>()});
-  tabs.Screens.Add({.Template = TabBackdropTemplate<4>()});
+  tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
+  tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
-  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarTemplate(kTabLayer)});
+  settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // The gift box waits in the home popup queue, which only its own buttons may end.
+  popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
+  popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Opened by the popup queue too: its own close ends the queued turn.
+  popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
+  popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -78,6 +78,8 @@ void DioramaCanvasManager::ViewUpdated() {
       ShowHideGalleryViewPanels(false);
       ShowHideBuildViewPanels(false);
       ShowHideMenuViewPanels(true);
+      // The stars counter that comes back with the menu tells what building has left.
+      if (starsCounter) starsCounter->ReadOnce();
       Show(giftIconObj, !diorama->GetIsFinishedAllCities());
       ResetOrRaiseTopPanel(true);
       break;
@@ -166,9 +168,8 @@ Routine DioramaCanvasManager::HighlightGiftIcon() {
   if (!giftIconObj) co_return;
   const float scale = giftIconObj->LocalScale().x;
   Tween(giftIconObj).Scale(scale * kGiftIconGrowth, kGiftIconGrowSeconds).Ease(Ease::OutBack);
-  co_await Seconds(kGiftIconGrowSeconds + kGiftIconHoldSeconds);
+  co_await Seconds(kGiftIconHoldSeconds);
   Tween(giftIconObj).Scale(scale, kGiftIconShrinkSeconds).Ease(Ease::OutBack);
-  co_await Seconds(kGiftIconShrinkSeconds);
 }
 
 void DioramaCanvasManager::UpdateBuildButtonVisibility() {

@@ -18,6 +18,7 @@
 
 namespace popcomb {
 
+class KeepReadingTicketsData;
 class TextureImage;
 
 class DioramaCanvasManager final : public Component {
@@ -50,6 +51,8 @@ class DioramaCanvasManager final : public Component {
   Ref<Node> holdToBuildButtonActualButton;
   Ref<Label> lockedPanelText;
   Ref<Node> giftIconObj;
+  // The menu's stars counter.
+  Ref<KeepReadingTicketsData> starsCounter;
   // Where the diorama's camera is shown on the overlay.
   Ref<TextureImage> cityView;
 

@@ -10,18 +10,19 @@ namespace popcomb {
 namespace {
 
 // The plate under the top bar, and how high it rises while the top bar is away.
-constexpr Vec2 kTopPanelSize{640, 200};
-constexpr float kTopPanelY = -290;
-constexpr float kTopPanelRaisedY = -110;
+constexpr Vec2 kTopPanelSize{560, 210};
+constexpr Vec2 kTopPanelAt{20, -300};
+constexpr float kTopPanelRaisedY = -120;
 constexpr float kCityNameSize = 60;
 constexpr Vec2 kCitySliderSize{430, 52};
 constexpr Vec2 kGiftSize{120, 120};
-// The stars held, at the right of the plate.
+// The stars held, at the left of the plate.
 constexpr Vec2 kStarsPillSize{210, 80};
-constexpr Vec2 kStarsPillAt{-130, -290};
-// The build view: the stars to spend above the build button, where the play button stands in the menu.
-constexpr Vec2 kBuildStarsSize{300, 100};
-constexpr float kBuildStarsY = 560;
+constexpr Vec2 kStarsPillAt{60, -365};
+// The build view: the stars to spend beside the raised plate, and the build button where the play button stands
+// in the menu.
+constexpr Vec2 kBuildStarsSize{210, 80};
+constexpr Vec2 kBuildStarsAt{60, -185};
 constexpr Vec2 kBuildButtonSize{640, 170};
 constexpr float kBuildButtonY = 330;
 constexpr float kBuildBreathScale = 1.06F;
@@ -33,11 +34,28 @@ constexpr Vec2 kCityTapAt{0, 80};
 constexpr Vec2 kArrowSize{150, 150};
 constexpr float kArrowInset = 100;
 constexpr Vec2 kExitAt{-90, -130};
-// The banners.
+// The banners, under the city, where the play button stands in the menu.
 constexpr Vec2 kBannerSize{820, 220};
-constexpr float kCompleteBannerY = 420;
+constexpr float kCompleteBannerY = -520;
 constexpr float kBannerTextSize = 80;
 constexpr float kTransitionNumberSize = 64;
+
+// Beyond the game's centred part, so a wide window shows no bare edges.
+constexpr float kSkyOverhang = 180;
+struct Cloud {
+  Vec2 at;
+  float scale;
+  float drift;
+  float seconds;
+};
+// High over the city, each drifting to and fro at its own pace.
+constexpr Cloud kClouds[] = {
+    {{-320, 560}, 0.9F, 70, 12},
+    {{280, 420}, 0.7F, -60, 10},
+    {{-260, -520}, 0.8F, 50, 14},
+    {{300, -640}, 1.0F, -70, 11},
+};
+constexpr Vec2 kCloudSize{300, 150};
 
 Ref<Node> Banner(Ref<Node> page, const char* name, float y) {
   const Ref<Image> banner = NewImage(page, Sprite("diorama/banner"), Anchors::Center(), kBannerSize, {0, y});
@@ -65,7 +83,21 @@ void DioramaOverlay(Ref<Node> page) {
   const Ref<Node> root = NewPanel(page, Anchors::Stretch(), Vec2(0), Vec2(0), "Diorama");
   const Ref<DioramaCanvasManager> canvas = root->Add<DioramaCanvasManager>();
 
-  // What the diorama's camera sees, with the page's sky around it.
+  // A day sky with drifting clouds, and what the diorama's camera sees in front of it.
+  const Ref<Image> sky = NewImage(root, Sprite("diorama/sky"), Anchors::Stretch());
+  sky->node->SetName("Sky");
+  sky->raycastTarget = false;
+  RectOf(sky->node)->SetInsets(-kSkyOverhang, 0, -kSkyOverhang, 0);
+  for (const Cloud& cloud : kClouds) {
+    const Ref<Image> image =
+        NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
+    image->node->SetName("Cloud");
+    image->raycastTarget = false;
+    Tween(image->node)
+        .AnchoredMoveX(cloud.at.x + cloud.drift, cloud.seconds)
+        .Ease(Ease::InOutSine)
+        .Loops(kEndless, Loop::Yoyo);
+  }
   const Ref<Node> view = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "CityView");
   canvas->cityView = view->Add<TextureImage>();
   canvas->cityView->raycastTarget = false;
@@ -73,34 +105,36 @@ void DioramaOverlay(Ref<Node> page) {
   cityTap->onClick.Add(canvas, [canvas] { canvas->OnClickCity(); });
 
   // The city's plate: "1. Earth", its progress and the gift at the end of it.
-  const Ref<Image> plate = NewImage(root, Sprite("diorama/city_plate"), Anchors::Top(), kTopPanelSize, {0, kTopPanelY});
+  const Ref<Image> plate = NewImage(root, Sprite("diorama/city_plate"), Anchors::Top(), kTopPanelSize, kTopPanelAt);
   plate->node->SetName("TopPanel");
   plate->type = ImageType::Sliced;
   canvas->topPanel = plate->node;
   canvas->topPanelRaisedYPos = kTopPanelRaisedY;
   canvas->cityNameText = Kit::Text(plate->node, "1. Earth", Kit::OnColour(kCityNameSize, Kit::Palette::kInk),
-                                   {kTopPanelSize.x - 60, 80}, Anchors::Top(), {0, -62});
+                                   {kTopPanelSize.x - 80, 76}, Anchors::Top(), {0, -24});
   canvas->cityNameText->node->SetName("CityName");
   const Ref<Kit::Progress> slider = Kit::ProgressBar(plate->node, kCitySliderSize);
   RectOf(slider->node)->SetAnchors(Anchors::Bottom());
-  RectOf(slider->node)->SetAnchoredPosition({-40, 56});
+  RectOf(slider->node)->SetAnchoredPosition({-50, 34});
   slider->node->SetName("CityProgress");
   slider->label->node->SetActive(false);
   canvas->citySlider = slider;
-  const Ref<Image> gift = NewImage(plate->node, Sprite("diorama/gift"), Anchors::BottomRight(), kGiftSize, {-70, 58});
+  const Ref<Image> gift = NewImage(plate->node, Sprite("diorama/gift"), Anchors::BottomRight(), kGiftSize, {-14, 10});
   gift->node->SetName("Gift");
   gift->raycastTarget = false;
   canvas->giftIconObj = gift->node;
 
   // The stars held, shown in the menu.
-  const Ref<Node> visual = NewPanel(root, Anchors::TopRight(), kStarsPillSize, kStarsPillAt, "StarsCounter");
+  const Ref<Node> visual = NewPanel(root, Anchors::TopLeft(), kStarsPillSize, kStarsPillAt, "StarsCounter");
   canvas->holdToBuildButtonVisual = visual->Add<AlphaGroup>();
   canvas->holdToBuildButtonVisual->blocksRaycasts = false;
   const Kit::PillParts stars = Kit::Pill(visual, Sprite("icons/star"), "0", Kit::WithoutPlus, kStarsPillSize, "Stars");
   RectOf(stars.node)->SetAnchors(Anchors::Stretch());
   RectOf(stars.node)->SetSizeDelta(Vec2(0));
+  stars.label->node->SetName("Stars");
   const Ref<KeepReadingTicketsData> reader = stars.label->node->Add<KeepReadingTicketsData>();
   reader->myTicketsText = stars.label;
+  canvas->starsCounter = reader;
 
   // The build view: the stars to spend, and the button that starts spending them.
   const Ref<Node> buildPanel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "BuildPanel");
@@ -108,9 +142,10 @@ void DioramaOverlay(Ref<Node> page) {
   canvas->buildPanel = buildPanel;
   const Kit::PillParts toSpend =
       Kit::Pill(buildPanel, Sprite("icons/star"), "0", Kit::WithoutPlus, kBuildStarsSize, "StarsToSpend");
-  RectOf(toSpend.node)->SetAnchors(Anchors::Bottom());
-  RectOf(toSpend.node)->SetAnchoredPosition({0, kBuildStarsY});
+  RectOf(toSpend.node)->SetAnchors(Anchors::TopLeft());
+  RectOf(toSpend.node)->SetAnchoredPosition(kBuildStarsAt);
   canvas->currencyAvailableText = toSpend.label;
+  toSpend.label->node->SetName("StarsToSpend");
   canvas->currencyToBuildImage = toSpend.icon;
   const Kit::ButtonParts build =
       Kit::Button(buildPanel, Kit::Gold, "Build", Kit::WithIcon(Sprite("icons/star")), kBuildButtonSize);
@@ -131,7 +166,7 @@ void DioramaOverlay(Ref<Node> page) {
   ArrowButton(root, "Previous", true, canvas, canvas->leftButton);
   ArrowButton(root, "Next", false, canvas, canvas->rightButton);
 
-  // The banners.
+  // The banners, under the city, where the play button stands in the menu.
   const Ref<Node> complete = Banner(root, "CityComplete", kCompleteBannerY);
   Kit::Text(complete, "City Complete!", Kit::OnColour(kBannerTextSize, Kit::LipOf(Kit::Gold)),
             {kBannerSize.x - 220, 120});

@@ -12,9 +12,9 @@ namespace popcomb {
 namespace {
 
 const std::set<std::string_view> kFileKeys{"cities", "comingSoon"};
-const std::set<std::string_view> kCityKeys{"cityName",       "lockedColor",         "highlighterColor",
-                                           "readyToUnlockColor", "costFactor",      "buildingSpeedFactor",
-                                           "ground",         "scenery",             "buildings"};
+const std::set<std::string_view> kCityKeys{
+    "cityName", "lockedColor", "highlighterColor", "readyToUnlockColor", "costFactor", "buildingSpeedFactor",
+    "ground",   "scenery",     "buildings"};
 const std::set<std::string_view> kGroundKeys{"size", "color", "sideColor"};
 const std::set<std::string_view> kPlacementKeys{"model", "at", "turn", "scale"};
 const std::set<std::string_view> kBuildingKeys{"model", "at", "turn", "scale", "totalCost", "highlighterThickness",
@@ -125,7 +125,8 @@ class CitiesReader {
     if (value.contains("idle")) {
       const Json::Value& idle = value["idle"];
       if (!idle.is_array()) Fail(where, "\"idle\" is a list");
-      for (size_t i = 0; i < idle.size(); ++i) building.idle.push_back(Idle(idle[i], fmt::format("{}, idle {}", where, i + 1)));
+      for (size_t i = 0; i < idle.size(); ++i)
+        building.idle.push_back(Idle(idle[i], fmt::format("{}, idle {}", where, i + 1)));
     }
     return building;
   }

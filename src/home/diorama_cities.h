@@ -35,7 +35,7 @@ struct DioramaBuildingRecord {
   // Before the city's cost factor.
   int64_t totalCost = 100;
   // Height of the glowing line at the top of what has risen.
-  float highlighterThickness = 0.12F;
+  float highlighterThickness = 0.2F;
   std::vector<DioramaIdleRecord> idle;
 };
 

@@ -111,8 +111,7 @@ void DioramaCityManager::ViewUpdated() {
       ShowHideShieldCount(diorama->GetCurrentShieldCount());
       break;
     case DioramaView::FinishCity:
-    case DioramaView::Freezed:
-      break;
+    case DioramaView::Freezed: break;
   }
 }
 

@@ -37,11 +37,13 @@ constexpr float kCityGap = 14;
 constexpr float kTurfDepth = 0.5F;
 constexpr float kEarthDepth = 2.4F;
 constexpr float kRockDepth = 2.2F;
+constexpr float kGroundRadius = 3;
+constexpr int kGroundCornerSides = 16;
 
 // The cost label over a building, in canvas units, and how big a canvas unit is in the world.
 constexpr Vec2 kLabelSize{300, 96};
-constexpr float kLabelWorldUnits = 0.011F;
-constexpr float kLabelAbove = 1.4F;
+constexpr float kLabelWorldUnits = 0.017F;
+constexpr float kLabelAbove = 1.2F;
 constexpr float kLabelTextSize = 52;
 
 constexpr int kShieldCount = 3;
@@ -72,32 +74,54 @@ std::shared_ptr<const Model> LoadOrLog(ModelLibrary& models, const std::string& 
   }
 }
 
-// A unit of ground across x and z (the ground's node scales it), with its top at height 0. Its x spans
-// `widthShare` of the unit, so that the cities stand apart.
-std::shared_ptr<const Mesh> GroundMesh(const DioramaCityRecord& city, float widthShare) {
+// The ground's node is as wide as a city's place in the row, gap included, so its x scale spaces the cities.
+Vec3 GroundScale(const DioramaCityRecord& city) { return {city.groundSize.x + kCityGap, 1, city.groundSize.y}; }
+
+// A rounded slab of the ground's layers, in the ground node's unit space: `size` and `radius` in world units.
+void AddRoundedSlab(std::vector<ShapePart>& parts, Vec2 size, float radius, float bottom, float height, Vec3 toUnit,
+                    Color foot, Color top, float taper) {
+  radius = std::min({radius, size.x * 0.5F, size.y * 0.5F});
+  const auto unit = [toUnit](Vec3 world) { return world * toUnit; };
+  parts.push_back({.shape = Shape::Box,
+                   .size = unit({size.x - radius * 2, height, size.y}),
+                   .position = unit({0, bottom, 0}),
+                   .color = foot,
+                   .topColor = top,
+                   .top = taper});
+  parts.push_back({.shape = Shape::Box,
+                   .size = unit({size.x, height, size.y - radius * 2}),
+                   .position = unit({0, bottom, 0}),
+                   .color = foot,
+                   .topColor = top,
+                   .top = taper});
+  for (const float x : {-1.0F, 1.0F}) {
+    for (const float z : {-1.0F, 1.0F}) {
+      parts.push_back({.shape = Shape::Cylinder,
+                       .size = unit({radius * 2, height, radius * 2}),
+                       .position = unit({x * (size.x * 0.5F - radius), bottom, z * (size.y * 0.5F - radius)}),
+                       .color = foot,
+                       .topColor = top,
+                       .top = taper,
+                       .sides = kGroundCornerSides});
+    }
+  }
+}
+
+// The ground as a floating island, in the unit space of a node scaled by `scale`: a grassy top at height 0, an
+// earthen body and a rocky foot that narrow down into the sky.
+std::shared_ptr<const Mesh> GroundMesh(const DioramaCityRecord& city, Vec3 scale) {
+  const Vec3 toUnit = 1.0F / scale;
   const Color turf = city.groundColor;
   const Color earth = city.groundSideColor;
-  const Color rock = earth * Color{0.72F, 0.72F, 0.76F, 1};
-  const float depthShare = 1;
-  std::vector<ShapePart> parts{
-      {.shape = Shape::Box,
-       .size = {widthShare, kTurfDepth, depthShare},
-       .position = {0, -kTurfDepth, 0},
-       .color = turf * Color{0.86F, 0.88F, 0.84F, 1},
-       .topColor = turf},
-      {.shape = Shape::Box,
-       .size = {widthShare * 0.97F, kEarthDepth, depthShare * 0.96F},
-       .position = {0, -kTurfDepth - kEarthDepth, 0},
-       .color = earth * Color{0.8F, 0.8F, 0.8F, 1},
-       .topColor = earth,
-       .top = 1.02F},
-      {.shape = Shape::Box,
-       .size = {widthShare * 0.8F, kRockDepth, depthShare * 0.7F},
-       .position = {0, -kTurfDepth - kEarthDepth - kRockDepth, 0},
-       .color = rock * Color{0.7F, 0.7F, 0.7F, 1},
-       .topColor = rock,
-       .top = 1.2F},
-  };
+  const Color rock = earth * Color{0.7F, 0.7F, 0.74F, 1};
+  const Vec2 size = city.groundSize;
+  std::vector<ShapePart> parts;
+  AddRoundedSlab(parts, size, kGroundRadius, -kTurfDepth, kTurfDepth, toUnit, turf * Color{0.8F, 0.84F, 0.8F, 1}, turf,
+                 1);
+  AddRoundedSlab(parts, size * 0.97F, kGroundRadius, -kTurfDepth - kEarthDepth, kEarthDepth, toUnit,
+                 earth * Color{0.78F, 0.78F, 0.78F, 1}, earth, 1.03F);
+  AddRoundedSlab(parts, size * 0.72F, kGroundRadius, -kTurfDepth - kEarthDepth - kRockDepth, kRockDepth, toUnit,
+                 rock * Color{0.7F, 0.7F, 0.7F, 1}, rock, 1.3F);
   return MeshOf(parts);
 }
 
@@ -157,6 +181,8 @@ void AddCostLabel(Ref<DioramaMiniObjectManager> building, Vec3 at) {
   const Ref<Ombrelix::LookAtMainCamera> facing = holder->Add<Ombrelix::LookAtMainCamera>();
   facing->isManualCamera = true;
   facing->MainCanvas = canvas;
+  if (const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance)
+    facing->MainCamera = diorama->dioramaCamera;
   building->myCountCanvas = holder;
   building->myCountText = pill.label;
 }
@@ -176,7 +202,7 @@ ParticleSettings ConstructionSparks() {
   settings.spin = {-180, 180};
   settings.startColor = Color::Hex(0xffe27a);
   settings.colorOverLife = Gradient(Color::Hex(0xfff6c0), Color::Hex(0xffa21e).WithAlpha(0));
-  settings.sprite = Sprite("diorama/sparkle");
+  settings.sprite = Sprite("cities/sparkle");
   return settings;
 }
 
@@ -192,7 +218,7 @@ ParticleSettings ShieldRing(float radius) {
   settings.sizeOverLife = Curve::Line(1, 0.2F);
   settings.startColor = Color::Hex(0x8fe3ff);
   settings.colorOverLife = Gradient(Color::Hex(0xd8f6ff), Color::Hex(0x4fb6ff).WithAlpha(0));
-  settings.sprite = Sprite("diorama/sparkle");
+  settings.sprite = Sprite("cities/sparkle");
   return settings;
 }
 
@@ -231,7 +257,15 @@ void BuildBuilding(Ref<DioramaCityManager> city, Ref<Node> parent, int index, co
   building->myHighlighterVisualMesh->castsShadows = false;
   const auto label = loaded.model->points.find(kLabelPoint);
   AddCostLabel(building, label != loaded.model->points.end() ? label->second : top + Vec3(0, kLabelAbove, 0));
-  const Ref<Node> target = node->AddChild("AttackTarget", top + Vec3(0, 0.5F, 0));
+  // A red target over the building, facing whichever camera shows it.
+  const Ref<Node> target = node->AddChild("AttackTarget", top + Vec3(0, 0.8F, 0));
+  const Ref<Node> marker = target->AddChild("Marker");
+  marker->SetLocalAngles({-90, 0, 0});
+  marker->Add<MeshRenderer>()->mesh = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Cylinder, .size = {1.4F, 0.06F, 1.4F}, .color = Color::Hex(0xe6233a), .sides = 16},
+      {.shape = Shape::Cylinder, .size = {0.9F, 0.08F, 0.9F}, .color = kWhite, .sides = 16},
+      {.shape = Shape::Cylinder, .size = {0.45F, 0.1F, 0.45F}, .color = Color::Hex(0xe6233a), .sides = 16}});
+  target->Add<Ombrelix::LookAtMainCamera>()->isManualCamera = true;
   target->SetActive(false);
   building->attackTarget = target;
   building->bombAttackPosition = node->AddChild("BombAttackPosition", top);
@@ -250,7 +284,7 @@ void BuildCity(Ref<Node> root, const LoadedCity& loaded) {
   city->isComingSoonVariant = record.isComingSoonVariant;
 
   const Ref<Node> ground = root->AddChild("Ground");
-  ground->SetLocalScale({record.groundSize.x + kCityGap, 1, record.groundSize.y});
+  ground->SetLocalScale(GroundScale(record));
   const Ref<MeshRenderer> groundMesh = ground->Add<MeshRenderer>();
   groundMesh->mesh = loaded.ground;
   city->bgGround = ground;
@@ -258,6 +292,7 @@ void BuildCity(Ref<Node> root, const LoadedCity& loaded) {
   const Ref<Node> guide = root->AddChild("ReferenceSize");
   guide->Add<MeshRenderer>()->mesh = MeshOf(std::vector<ShapePart>{
       {.shape = Shape::Box, .size = {record.groundSize.x, 0.02F, record.groundSize.y}, .color = kWhite}});
+  guide->SetActive(false);
   city->referenceSize = guide;
 
   const Ref<Node> scenery = root->AddChild("Scenery");
@@ -333,17 +368,15 @@ ContentCities& Cities() {
 DioramaCityTemplate MakeDioramaCityTemplate(const DioramaCityRecord& record, ModelLibrary& models) {
   auto loaded = std::make_shared<LoadedCity>();
   loaded->record = record;
-  const float spacing = record.groundSize.x + kCityGap;
-  loaded->ground = GroundMesh(record, record.groundSize.x / spacing);
+  loaded->ground = GroundMesh(record, GroundScale(record));
   for (const DioramaPlacement& placement : record.scenery) {
     loaded->scenery.push_back(
         {placement, LoadOrLog(models, placement.model, fmt::format("Scenery of {}", record.cityName))});
   }
   for (size_t i = 0; i < record.buildings.size(); ++i) {
     const DioramaBuildingRecord& building = record.buildings[i];
-    loaded->buildings.push_back(
-        {building,
-         LoadOrLog(models, building.placement.model, fmt::format("Building {} of {}", i + 1, record.cityName))});
+    loaded->buildings.push_back({building, LoadOrLog(models, building.placement.model,
+                                                     fmt::format("Building {} of {}", i + 1, record.cityName))});
   }
   return TemplateOf(std::move(loaded));
 }

@@ -1,5 +1,7 @@
 #include "home/diorama_mini_object_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/mesh_renderer.h"
@@ -182,7 +184,9 @@ void DioramaMiniObjectManager::SetVisiblePercentage(const std::vector<Ref<MeshRe
     visual->SetLocalScale({scale.x, height, scale.z});
   }
   const float line = bottom + height * percentage;
-  if (myHighlighterPoint) myHighlighterPoint->SetY(line);
+  // The point stays on the building: the reveal values that show all or nothing put the line far beyond it,
+  // and the confetti and the flying stars must still find the building there.
+  if (myHighlighterPoint) myHighlighterPoint->SetY(std::clamp(line, bottom, bottom + height));
   if (myHighlighterVisualMesh) myHighlighterVisualMesh->node->SetY(bottom + height * 0.5F + height * percentage);
   const Ref<DioramaCityManager> city = _DioramaCityManager;
   const Color lineColor = city ? city->highlighterColor : kWhite;

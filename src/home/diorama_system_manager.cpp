@@ -181,11 +181,15 @@ void DioramaSystemManager::DropStarsInFlight() {
     if (star) Destroy(star);
   }
   _starsInFlight.clear();
+  for (const CallHandle landing : _starLandings) landing.Cancel();
+  _starLandings.clear();
   currentBuildCurrencyInAir = 0;
 }
 
 void DioramaSystemManager::UpdateRenderTexture() {
-  myCityRenderTexture = RenderTexture::Create(Screen::WindowPixels());
+  // The game's part of the window, where the home tab shows it; a wider window keeps its sides for the sky.
+  const Vec2 pixels = Screen::Size() * Screen::PixelsPerUnit();
+  myCityRenderTexture = RenderTexture::Create({std::max(1, RoundToInt(pixels.x)), std::max(1, RoundToInt(pixels.y))});
   if (!myCityRenderTexture) return;
   Log::Info("render texture created");
   if (dioramaCamera) {
@@ -263,6 +267,8 @@ void DioramaSystemManager::ShowHomeControls(bool isShow) {
       home->HideMetaButtons();
     }
     home->ShowHidePlayButton(isShow);
+    // The remove-ads button goes with the other controls; once removed for good its holder stays hidden.
+    if (home->noAdsBtn) home->noAdsBtn->SetActive(isShow);
   }
 }
 
@@ -349,8 +355,9 @@ void DioramaSystemManager::CreateCurrencyParticle(int64_t amountToDeduct) {
       currentBuildingCity ? currentBuildingCity->currentBuildingMiniObject : Ref<DioramaMiniObjectManager>();
   if (!canvas || !canvas->currencyEffectsParent || !buildCurrencyParticle || !building ||
       !building->myHighlighterPoint) {
-    // Nothing to fly: the star lands at once.
-    BuildParticleReachedEndPosition(amountToDeduct);
+    // Nothing to show it with: the star still takes its flight's time, so it lands after its tick.
+    _starLandings.push_back(
+        After(kStarFlightSeconds, [this, amountToDeduct] { BuildParticleReachedEndPosition(amountToDeduct); }));
     return;
   }
   const Ref<Node> parent = canvas->currencyEffectsParent;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/sprite.h"
+#include "engine/motion/delayed_call.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
@@ -198,6 +199,7 @@ class DioramaSystemManager final : public Component, public Ombrelix::Injectable
   Ref<GiftManager> _giftManager;
   bool _isBuildHookOn = false;
   std::vector<Ref<Node>> _starsInFlight;
+  std::vector<CallHandle> _starLandings;
   RoutineHandle _cityFinishedRoutine;
 };
 

@@ -21,9 +21,9 @@ struct Shot {
 
 // The menu shows the whole city above the play button; building comes closer; the gallery stands back to show
 // a city and a glimpse of its neighbours.
-constexpr Shot kMenuShot{"DioramaMenuCamera", {0, 34, -50}, 34, 36};
-constexpr Shot kBuildingShot{"DioramaBuildingCamera", {0, 30, -42}, 36, 36};
-constexpr Shot kGalleryShot{"DioramaGalleryCamera", {0, 40, -62}, 33, 36};
+constexpr Shot kMenuShot{"DioramaMenuCamera", {0, 52, -62}, 40, 44};
+constexpr Shot kBuildingShot{"DioramaBuildingCamera", {0, 44, -50}, 42, 44};
+constexpr Shot kGalleryShot{"DioramaGalleryCamera", {0, 58, -74}, 38, 44};
 
 // Bright, a little warm, from the front left and high, so roofs and fronts both catch it.
 constexpr Vec3 kSunAngles{52, 28, 0};
@@ -35,8 +35,13 @@ constexpr float kShadowStrength = 0.55F;
 // The city fills the view, so its shadows need only cover it.
 constexpr float kShadowDistance = 56;
 
-// Building a level's stars should take a moment, not a minute: a few ticks a second.
-constexpr float kSecondsBetweenTicks = 0.3F;
+// A tall phone sees the whole city too.
+constexpr float kNarrowestAspect = 9.0F / 16;
+
+// Building a level's stars should take a moment, not a minute: five ticks a second of two stars each (before the
+// city's factors), so a win's stars stream in over a few seconds.
+constexpr float kSecondsBetweenTicks = 0.2F;
+constexpr float kStarsPerTick = 2;
 
 Ref<Node> AddShot(Ref<Node> root, const Shot& shot, Ref<CameraBrain> brain) {
   const Ref<Node> node = root->AddChild(shot.name, shot.at);
@@ -63,6 +68,7 @@ void DioramaSystemTemplate(Ref<Node> root) {
   // Clear, so the home tab's sky and clouds show around the city.
   camera->clearColor = Color{0, 0, 0, 0};
   camera->isMultisampled = true;
+  camera->minAspect = kNarrowestAspect;
   camera->nearPlane = 1;
   camera->farPlane = 400;
   const Ref<CameraBrain> brain = cameraNode->Add<CameraBrain>();
@@ -86,6 +92,8 @@ void DioramaSystemTemplate(Ref<Node> root) {
   manager->dioramaLight = sun;
   manager->dioramaShadowDistance = kShadowDistance;
   manager->minTimeBetweenSingleBuildHold = kSecondsBetweenTicks;
+  manager->buildingSpeed = kStarsPerTick;
+  manager->defaultBuildingSpeed = kStarsPerTick;
   manager->currencySprite = Sprite("icons/star");
   manager->buildCurrencyParticle = DioramaFlyingStarTemplate();
   manager->buildingFinishedConfetti = DioramaConfettiTemplate();

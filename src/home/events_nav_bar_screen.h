@@ -114,7 +114,6 @@ class EventsNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix:
   RoutineHandle _specialLevelsRoutine;
   RoutineHandle _PvPMetaRoutine;
   RoutineHandle _spinningWheelRoutine;
-  CallHandle _reorderCall;
 };
 
 }  // namespace popcomb

@@ -180,7 +180,10 @@ Routine GiftPanal::OpenGiftCo() {
   co_await Seconds(kAfterShake);
   if (prizeParent) prizeParent->Glow();
   co_await Seconds(kAfterGlow);
-  if (openEffect) openEffect->Play();
+  if (openEffect) {
+    openEffect->SetActive(false);
+    openEffect->SetActive(true);
+  }
   if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
   co_await Seconds(kAfterBurst);
   if (prizeParent) prizeParent->node->SetActive(false);

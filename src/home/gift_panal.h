@@ -50,7 +50,7 @@ class GiftCard final : public Component {
  public:
   static constexpr float kRestScale = 0.85F;
   static constexpr float kScaleDownSeconds = 0.3F;
-  static constexpr float kScaleDownTo = 0.7F;
+  static constexpr float kScaleDownTo = 0.78F;
 
   // Set by the view.
   Ref<Image> prizeIcon;
@@ -86,7 +86,8 @@ class GiftPanal final : public Ombrelix::NavBarScreen, public Ombrelix::Injectab
   int goldIcon3AmountNeeded = 0;
   Ref<RectTransform> titleImage;
   Vec2 titleImageOriginalPos{0};
-  Ref<UIParticles> openEffect;
+  // Its particles play each time it is shown.
+  Ref<Node> openEffect;
   Template giftPrefab;
   Template cardContainerPrefab;
   Ref<Node> prizeLocation;

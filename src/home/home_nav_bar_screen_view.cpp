@@ -1,9 +1,14 @@
 #include "home/home_nav_bar_screen_view.h"
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
+#include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
+#include "home/saga_feature_icons.h"
+#include "home/saga_map_view.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -21,6 +26,11 @@ constexpr Vec2 kCounterAt{0, -200};
 constexpr Vec2 kCounterSize{300, 84};
 // Where bubbles won in a level start their flight to the counter.
 constexpr Vec2 kEarnAt{0, 0};
+// The remove-ads button, under the top bar's right end.
+constexpr Vec2 kNoAdsSize{140, 140};
+constexpr Vec2 kNoAdsAt{-100, -270};
+constexpr float kNoAdsBreath = 1.08F;
+constexpr float kNoAdsBreathSeconds = 0.9F;
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kBackdropOverhang = 180;
 
@@ -58,7 +68,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
-    RectOf(backdrop->node)->SetInsets(-kBackdropOverhang, 0, -kBackdropOverhang, 0);
+    // Only to the right: the events page lies to the left, and a sky over it would cover its edge.
+    RectOf(backdrop->node)->SetInsets(0, 0, -kBackdropOverhang, 0);
     for (const Cloud& cloud : kClouds) {
       const Ref<Image> image =
           NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
@@ -69,6 +80,20 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Ease(Ease::InOutSine)
           .Loops(kEndless, Loop::Yoyo);
     }
+    // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
+    DioramaOverlay(root);
+
+    // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
+    const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
+    const Ref<NewSagaMap> sagaMapHorizontal = SagaMapView(root, false);
+    sagaMapHorizontal->node->SetActive(false);
+    const Ref<SagaFeatureIcons> featureIcons = sagaMap->node->Add<SagaFeatureIcons>();
+    featureIcons->dailyChallengeIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
+    featureIcons->dailyGiftIcon =
+        SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
+    featureIcons->specialLevelsIcon =
+        SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
@@ -97,7 +122,28 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> superHard =
         Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
 
+    // With energy on it stands in for both, and removes itself with energy off.
+    const Ref<SpendEnergyButton> spend =
+        SpendEnergyButtonView(root, SpendEnergyType::NormalLevel, "Play", kPlayButtonSize, "PlayForEnergy");
+    RectOf(spend->node)->SetAnchors(Anchors::Bottom());
+    RectOf(spend->node)->SetAnchoredPosition({0, kPlayButtonY});
+
+    // The remove-ads button stands in a parent of its own, which is what goes once ads are removed.
+    const Ref<Node> noAdsParent = NewPanel(root, Anchors::TopRight(), kNoAdsSize, kNoAdsAt, "NoAdsParent");
+    const Ref<popcomb::Button> noAds = NewButton(noAdsParent, "NoAds", Anchors::Stretch(), Vec2(0));
+    const Ref<Image> noAdsPicture = NewImage(noAds->node, Sprite("shop/no_ads"), Anchors::Stretch());
+    noAdsPicture->raycastTarget = false;
+    Tween(noAdsPicture->node)
+        .Scale(kNoAdsBreath, kNoAdsBreathSeconds)
+        .Ease(Ease::InOutSine)
+        .Loops(kEndless, Loop::Yoyo);
+
     const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
+    screen->_sagamap = sagaMap;
+    screen->_sagamapHorizontal = sagaMapHorizontal;
+    screen->noAdsBtn = noAds->node;
+    noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
+    screen->spendEnergyPlayButton = spend->node;
     screen->LeftHUD = left;
     screen->RightHUD = right;
     screen->specialCurrency1Counter = counter;

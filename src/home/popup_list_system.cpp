@@ -19,6 +19,7 @@ void PopupListSystem::OnWake() {
     return;
   }
   Instance = this;
+  Ports::PopupQueue() = Ref<IPopupQueue>(this);
   node->MakePersistent();
 }
 

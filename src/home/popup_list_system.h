@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "ports/popup_queue.h"
 
 namespace popcomb {
 
@@ -43,7 +44,7 @@ struct PopupAction {
 // The rank of a type in a priority list: its index, or INT_MAX for a type that is not listed.
 int PopupRank(const std::vector<PopupType>& priorities, PopupType type);
 
-class PopupListSystem final : public Component {
+class PopupListSystem final : public Component, public IPopupQueue {
  public:
   static constexpr int kFramesToStartExecuting = 10;
 
@@ -61,7 +62,7 @@ class PopupListSystem final : public Component {
   // Drops the waiting callbacks unrun and clears the busy flag.
   void ClearList();
   // Clears the busy flag, whoever calls it.
-  void ActionFinished() { isMakingAction = false; }
+  void ActionFinished() override { isMakingAction = false; }
   const std::vector<PopupAction>& Actions() const { return _PopupActionList; }
 
   void OnWake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/alpha_group.h"
+#include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "grid/themes_manager.h"
@@ -98,6 +99,8 @@ void SagaStage::AnimateRaceEndMark(float delay) {
 
 void SagaStage::UpdateThemeIcon(int level) {
   if (level <= 0 || !themeParent || !themeIcon) return;
+  // The themes are kept for the run by the first level; a map shown before any level loads them itself.
+  if (!ThemesManager::Instance) NewNode("ThemesManager")->Add<ThemesManager>();
   const Ref<ThemesManager> themes = ThemesManager::Instance;
   const ThemeSOS* theme = themes ? themes->GetThemeAtLevel(level) : nullptr;
   themeParent->SetActive(true);
@@ -107,9 +110,14 @@ void SagaStage::UpdateThemeIcon(int level) {
   rect->SetSizeDelta({themeIconWidth, themeIconHeight});
   rect->SetAnchoredPosition(Vec2(0));
   if (myClouds) myClouds->node->SetActive(true);
+  const Ref<RectTransform> iconRect = RectOf(themeIcon->node);
   for (int k = 1; k <= themeIconRepetion; ++k) {
-    const Ref<Node> copy = Duplicate(themeIcon->node, themeParent);
-    RectOf(copy)->SetAnchoredPosition({0, static_cast<float>(k) * themeIconHeight});
+    const Ref<Image> copy = NewImage(themeParent, themeIcon->sprite,
+                                     Anchors{iconRect->AnchorMin(), iconRect->AnchorMax(), iconRect->Pivot()},
+                                     {themeIconWidth, themeIconHeight}, {0, static_cast<float>(k) * themeIconHeight});
+    copy->color = themeIcon->color;
+    copy->preserveAspect = themeIcon->preserveAspect;
+    copy->raycastTarget = false;
   }
 }
 

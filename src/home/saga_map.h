@@ -70,7 +70,10 @@ class SagaStage final : public Component {
 };
 
 // The popup that celebrates a level won at the first try. Its content and close button come from its view.
-class FirstAttemptWinPopup final : public Ombrelix::NavBarScreen {};
+class FirstAttemptWinPopup final : public Ombrelix::NavBarScreen {
+ public:
+  void OnClickClose() { UI_Close(); }
+};
 
 class NewSagaMap final : public Ombrelix::SingletonMB<NewSagaMap>, public Ombrelix::Injectable {
  public:

@@ -95,5 +95,17 @@ TEST_F(PopupQueue, TheFirstQueueOfTheRunStaysAndALaterCopyGoes) {
   EXPECT_EQ(PopupListSystem::Instance, queue);
 }
 
+TEST_F(EngineTest, TheMainMenusQueueRanksEveryTypeOnceInItsOwnOrder) {
+  const Ref<Node> root = NewNode("Queue");
+  PopupListSystemTemplate(root);
+  const std::vector<PopupType>& order = root->Get<PopupListSystem>()->actionsPriorities;
+  using enum PopupType;
+  // The avatar's introduction, which the gift box also queues under, first; the piggy bank's start before its
+  // other two; the remove-ads offer, whose purchase may still be open when the queue moves on, last.
+  EXPECT_EQ(order, (std::vector{AvatarTutorial, SagaGift, BRRaceProgressEffect, DioramaBuilding, EpisodeRaceEnd,
+                                EpisodeRace, PiggyBankStart, PiggyBankBreak, PiggyBankProgress, DailyGift,
+                                DailyChallenge, SpecialLevels, BRRace, NoAdsOffer}));
+}
+
 }  // namespace
 }  // namespace popcomb

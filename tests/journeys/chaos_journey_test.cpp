@@ -73,6 +73,8 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
                                     "booster4Count": 3, "booster5Count": 3}})",
                      level, level - 1, folder)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    entries.push_back({"SessionRemoveAdsCounter", 0});
     return entries;
   }
 

@@ -37,7 +37,8 @@ struct HomeGame {
   explicit HomeGame(const std::string& savedRecord, const std::string& remote = "{}")
       : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = kNoon,
-              .store = {{"GameData", savedRecord}},
+              // The remove-ads offer has just been seen, so it does not open over the home tab.
+              .store = {{"GameData", savedRecord}, {"SessionRemoveAdsCounter", 0}},
               .canDraw = false}) {
     game.HoldClock(true);
     game.Step(kStartFrames);

@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/purchase_manager.h"
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
 #include "engine/json/json.h"
@@ -175,6 +176,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
     if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
     if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
+    if (is(static_cast<PurchaseManager*>(nullptr))) return "PurchaseManager";
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
@@ -186,11 +188,12 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                          "GameData", "DifficultyAdapter", "Localization", "BoostersManager",
-                                          "BackendManager", "LevelManager", "LivesManager", "AudioManager", "SignalHub",
-                                          "BlackoutFader", "GameLocService", "MobileNotificationManager",
-                                          "ScreenQueueManager", "InventoryManager", "UpgradeManager", "UIFrame"));
+  EXPECT_THAT(bound,
+              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                   "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
+                                   "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
+                                   "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
+                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -85,7 +85,7 @@ class Component : public Entity {
   virtual void OnTriggerStay3D(Ref<Collider3D> /*other*/) {}
   virtual void OnTriggerExit3D(Ref<Collider3D> /*other*/) {}
 
-  // The touch began on this node's collider; that touch ended.
+  // The touch began on this node's collider, or on the interface control on this node; that touch ended.
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
 

@@ -116,6 +116,18 @@ Ref<PointerHandler> PressHandlerAt(Ref<Node> hit) {
 namespace UI {
 namespace {
 
+// The components of the node whose control took the touch hear of it too, as those of a touched collider do:
+// press feedback sits beside the control it dresses.
+void TellPressedNode(const Ref<PointerHandler>& handler, void (Component::*hook)()) {
+  const Ref<Component> control = handler.As<Component>();
+  if (!control || !control->node || control->node->IsDoomed()) return;
+  std::vector<Ref<Component>> components;
+  for (const auto& component : control->node->ComponentView()) components.emplace_back(component.get());
+  for (const Ref<Component> component : components) {
+    if (component && !component->IsDoomed()) Guarded([&] { (component.Get()->*hook)(); });
+  }
+}
+
 Ref<DragHandler> DragHandlerAt(Ref<Node> pressed, Vec2 movement) {
   return detail::HandlerAbove<DragHandler>(pressed, [movement](const DragHandler& handler) {
     // A control that takes no touches now takes no drags either.
@@ -187,6 +199,7 @@ void BeginFrame() {
     state.selected = control && control->HoldsSelection() ? control->node : Ref<Node>();
     const PointerEvent event{position, position, Vec2(0)};
     if (state.pressed) Guarded([&] { state.pressed->OnPress(event); });
+    if (state.pressed) TellPressedNode(state.pressed, &Component::OnPointerDown);
   } else if (state.isPressing && (held || ended)) {
     const PointerEvent event{position, state.pressPosition, Input::TouchDelta()};
     if (!state.isDragging && state.pressedNode && glm::distance(position, state.pressPosition) >= kDragThreshold) {
@@ -197,6 +210,7 @@ void BeginFrame() {
         if (state.pressed && !(state.pressed == state.dragged)) {
           const Ref<PointerHandler> released = std::exchange(state.pressed, {});
           Guarded([&] { released->OnRelease(event); });
+          TellPressedNode(released, &Component::OnPointerUp);
         }
         if (state.dragged) Guarded([&] { state.dragged->OnDragBegin(event); });
       }
@@ -208,6 +222,7 @@ void BeginFrame() {
       const Ref<PointerHandler> pressed = state.pressed;
       const bool isClick = pressed && !state.isDragging && detail::PressHandlerAt(hit) == pressed;
       if (pressed) Guarded([&] { pressed->OnRelease(event); });
+      if (pressed) TellPressedNode(pressed, &Component::OnPointerUp);
       if (isClick && pressed) Guarded([&] { pressed->OnClick(event); });
       EndTouch(state);
     }

@@ -2,7 +2,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace popcomb {
@@ -228,6 +230,43 @@ TEST_F(TouchTest, ComponentsAddedOrRemovedLaterCountAtOnce) {
   EXPECT_EQ(UI::Raycast({540, 960}), Ref<Node>());
   node->Add<Button>();
   EXPECT_EQ(UI::Raycast({540, 960}), node);
+}
+
+// Hears of touches on its node as press feedback does.
+class TouchListener final : public Component {
+ public:
+  int downs = 0;
+  int ups = 0;
+  void OnPointerDown() override { ++downs; }
+  void OnPointerUp() override { ++ups; }
+};
+
+TEST_F(TouchTest, TheComponentsOfThePressedControlsNodeHearThePressAndItsEnd) {
+  int clicks = 0;
+  const Ref<Button> button = CountingButton(root, {100, 100}, {200, 200}, clicks);
+  const Ref<TouchListener> listener = button->node->Add<TouchListener>();
+  // A picture inside the button passes its touches up to it; the picture's own components hear nothing.
+  const Ref<Image> picture = NewBox(button->node, kWhite, Anchors::Stretch());
+  const Ref<TouchListener> inside = picture->node->Add<TouchListener>();
+  Touch(TouchPhase::Down, {150, 150});
+  EXPECT_EQ(listener->downs, 1);
+  EXPECT_EQ(listener->ups, 0);
+  Touch(TouchPhase::Up, {150, 150});
+  EXPECT_EQ(listener->ups, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(inside->downs + inside->ups, 0);
+
+  // A press that becomes a list's drag ends for the row too.
+  const Ref<ScrollView> list = NewScrollView(root, Anchors::BottomLeft(), {500, 600}, true);
+  RectOf(list->node)->SetPivot({0, 0});
+  list->content->node->Add<Column>()->fitsContent = true;
+  for (int i = 0; i < 20; ++i) NewButton(list->content->node, "Row", Anchors::Center(), {500, 100});
+  const Ref<TouchListener> row = list->content->node->Child(0)->Add<TouchListener>();
+  Step();
+  Swipe({250, 550}, {250, 300}, 3);
+  EXPECT_EQ(row->downs, 1);
+  EXPECT_EQ(row->ups, 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "home/events_tab_rules.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace popcomb {
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+void MoveToTop(std::array<EventTile, kEventTileCount>& order, EventTile tile) {
+  const auto found = std::find(order.begin(), order.end(), tile);
+  if (found == order.end()) return;
+  std::rotate(order.begin(), found, found + 1);
+}
+
+}  // namespace
+
+std::string AdjustQuestsTimerField(int value) {
+  return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
+}
+
+DateTime QuestsWeekEnd(DateTime start, DateTime now) {
+  // Whole days, truncated towards zero, as the week count is.
+  const int days = (now - start).Days();
+  return start.AddDays(days / kDaysPerWeek * kDaysPerWeek + kDaysPerWeek);
+}
+
+std::string QuestsCountdownText(DateTime start, DateTime now) {
+  const TimeSpan left = QuestsWeekEnd(start, now) - now;
+  if (left.Days() > 0) return fmt::format("{}d {}h", left.Days(), AdjustQuestsTimerField(left.Hours()));
+  if (left.Hours() > 0) {
+    return fmt::format("{}h {}m", AdjustQuestsTimerField(left.Hours()), AdjustQuestsTimerField(left.Minutes()));
+  }
+  return fmt::format("{}m {}s", AdjustQuestsTimerField(left.Minutes()), AdjustQuestsTimerField(left.Seconds()));
+}
+
+std::string CalendarCountdownText(TimeSpan remaining) {
+  return fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+}
+
+DateTime NextFreeSpin(DateTime lastSpinDate) { return lastSpinDate.Date().AddDays(1); }
+
+std::array<EventTile, kEventTileCount> ReorderEventTiles(const std::array<EventTile, kEventTileCount>& order,
+                                                         const std::array<bool, kEventTileCount>& ready) {
+  std::array<EventTile, kEventTileCount> result = order;
+  MoveToTop(result, EventTile::Quests);
+  for (const EventTile tile :
+       {EventTile::SpinningWheel, EventTile::PvPMeta, EventTile::SpecialLevels, EventTile::DailyChallenge}) {
+    if (ready[static_cast<size_t>(tile)]) MoveToTop(result, tile);
+  }
+  return result;
+}
+
+}  // namespace popcomb
