@@ -36,8 +36,6 @@ namespace {
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
 constexpr float kCupCameraDownShift = 0.8F;
-// Over the booster bar.
-constexpr int kBannerCanvasOrder = 7;
 struct ThrowRange {
   float min;
   float max;
@@ -45,6 +43,8 @@ struct ThrowRange {
 constexpr ThrowRange kBombThrowX{0.2F, 0.7F};
 constexpr ThrowRange kBombThrowY{3, 5};
 constexpr ThrowRange kBombThrowZ{0.4F, 0.8F};
+// Over the booster bar.
+constexpr int kBannerCanvasOrder = 7;
 
 }  // namespace
 

@@ -141,6 +141,7 @@ void GridManager::InitGridManager(bool isAdditive) {
   if (floatingWallsParent) {
     if ((isFloating || level.isPuzzleLevel) && cannon) {
       floatingWallsParent->SetParent(cannon->node);
+      floatingWallsParent->SetLocalPosition(Vec3(0));
       if (level.isPuzzleLevel) floatingWallsParent->SetParent({});
     } else if (!isFloating && !level.isPuzzleLevel) {
       floatingWallsParent->SetActive(false);
