@@ -54,13 +54,14 @@ class Board {
         _rows(std::max(grid.rows, 0)),
         _cells(static_cast<size_t>(_columns) * static_cast<size_t>(_rows)) {
     for (const GridCell& cell : grid.cells) {
-      if (IsInRange(grid, cell.c, cell.r)) At(cell.c, cell.r) = {cell.kind, cell.isIced};
+      if (IsInRange(grid, cell.c, cell.r)) At(cell.c, cell.r) = {cell.kind, cell.isIced, cell.hasBird};
     }
   }
 
   struct Slot {
     BubbleType kind = BubbleType::EMPTY;
     bool isIced = false;
+    bool hasBird = false;
   };
 
   Slot& At(int c, int r) { return _cells[static_cast<size_t>(r) * static_cast<size_t>(_columns) + c]; }
@@ -319,10 +320,45 @@ Landing PredictLanding(const GridSnapshot& grid, const AimPath& path) {
   return landing;
 }
 
+namespace {
+
+// The highest row the ghost reaches from its cell through free cells of the board, or -1 without a ghost. It starts
+// below the bubbles, where a cell may lie past the arrays: from there it climbs into the free cells of the last row.
+int GhostReach(const GridSnapshot& grid, Board& board) {
+  if (!grid.ghost || grid.rows <= 0 || grid.columns <= 0) return -1;
+  const GridSpot start = *grid.ghost;
+  const size_t cellCount = static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows);
+  std::vector<bool> seen(cellCount, false);
+  auto index = [&](int c, int r) { return static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + c; };
+  std::deque<GridSpot> queue;
+  auto enter = [&](int c, int r) {
+    if (!IsInRange(grid, c, r) || seen[index(c, r)] || board.IsFilled(c, r)) return;
+    seen[index(c, r)] = true;
+    queue.push_back({.row = r, .col = c});
+  };
+  int best = start.row;
+  if (IsInRange(grid, start.col, start.row)) {
+    enter(start.col, start.row);
+  } else {
+    const int last = std::min(start.row, grid.rows) - 1;
+    for (int c = 0; c < grid.columns; ++c) enter(c, last);
+  }
+  while (!queue.empty()) {
+    const GridSpot at = queue.front();
+    queue.pop_front();
+    best = std::min(best, at.row);
+    ForEachNeighbour(grid, at.col, at.row, [&](int c, int r) { enter(c, r); });
+  }
+  return best;
+}
+
+}  // namespace
+
 ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball) {
   ShotOutcome outcome;
   if (!IsInRange(grid, cell.col, cell.row)) return outcome;
   Board board(grid);
+  outcome.ghostRowBefore = GhostReach(grid, board);
   board.At(cell.col, cell.row) = {ball, false};
   // Only a ball of one plain colour gathers a group; anything else the bot may be handed stands alone.
   const bool isColour = IsPlainColor(ball);
@@ -358,6 +394,7 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
         ++outcome.unlocked;
         continue;
       }
+      if (board.At(at.col, at.row).hasBird) ++outcome.birdsFreed;
       board.At(at.col, at.row) = {};
       ++outcome.popped;
     }
@@ -395,6 +432,7 @@ ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball
   }
   outcome.left = board.Count();
   outcome.clears = outcome.left == 0;
+  outcome.ghostRowAfter = GhostReach(grid, board);
   return outcome;
 }
 
@@ -406,10 +444,17 @@ float ScoreOutcome(const ShotOutcome& outcome) {
   constexpr float kPerUnlocked = 0.5F;
   constexpr float kPerJoined = 1;
   constexpr float kPerBuried = 0.6F;
+  constexpr float kPerBirdFreed = 15;
+  constexpr float kPerGhostRow = 8;
+  float goal = kPerBirdFreed * static_cast<float>(outcome.birdsFreed);
+  if (outcome.ghostRowBefore >= 0 && outcome.ghostRowAfter >= 0) {
+    goal += kPerGhostRow * static_cast<float>(outcome.ghostRowBefore - outcome.ghostRowAfter);
+    if (outcome.ghostRowAfter == 0 && outcome.ghostRowBefore > 0) goal += kClear;
+  }
   if (outcome.popped > 0 || outcome.unlocked > 0) {
     const float score = kPop + kPerPopped * static_cast<float>(outcome.popped) +
                         kPerDropped * static_cast<float>(outcome.dropped) +
-                        kPerUnlocked * static_cast<float>(outcome.unlocked);
+                        kPerUnlocked * static_cast<float>(outcome.unlocked) + goal;
     return outcome.clears ? score + kClear : score;
   }
   // A ball that falls straight off the grid spends a move for nothing.

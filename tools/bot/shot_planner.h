@@ -27,6 +27,8 @@ struct GridCell {
   bool isIced = false;
   // Its collider, when it differs from the grid's: a landed ball keeps the size it had in the cannon.
   float radius = 0;
+  // A bird sits on it: popping the bubble frees the bird, dropping it only sends the bird to another bubble.
+  bool hasBird = false;
 };
 
 // A side wall the aim line mirrors off, as an upright box: its face toward the field and how far it reaches.
@@ -58,6 +60,8 @@ struct GridSnapshot {
   // The circle the aim line casts.
   float castRadius = 0.135F;
   std::vector<GridCell> cells;
+  // On a ghost level, the ghost's cell: it climbs through free cells, and the level is won once it reaches row 0.
+  std::optional<GridSpot> ghost;
 };
 
 // The cannon as the bot sees it when a shot would fire.
@@ -125,12 +129,19 @@ struct ShotOutcome {
   int buried = 0;
   int left = 0;
   bool clears = false;
+  // Birds on bubbles that pop.
+  int birdsFreed = 0;
+  // On a ghost level, the highest row (the smallest number) the ghost could climb to through free cells, before the
+  // shot and after it; -1 without a ghost.
+  int ghostRowBefore = -1;
+  int ghostRowAfter = -1;
 };
 
 ShotOutcome ResolveShot(const GridSnapshot& grid, GridSpot cell, BubbleType ball);
 
 // How much a decent player likes the outcome: pops beat everything, what falls beats what pops, a clear beats all,
-// and a ball that pops nothing should join its colour rather than cover others.
+// and a ball that pops nothing should join its colour rather than cover others. On the level's own goal, a freed
+// bird counts for many bubbles, and so does each row the ghost can climb; opening the ghost's way out beats a clear.
 float ScoreOutcome(const ShotOutcome& outcome);
 
 struct ShotChoice {

@@ -156,8 +156,9 @@ std::optional<BotView> ReadBotView() {
     const Ref<GridMember> member = bubble.myGridMember;
     if (member && member->state != GridBubbleState::IDLE) return;
     const float radius = bubble.myCircleCollider ? bubble.myCircleCollider->WorldRadius() : 0;
-    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced, radius});
+    field.cells.push_back({c, r, bubble.myBubbleType, bubble.isIced, radius, bubble.GetIsBirds()});
   });
+  if (grid->ghost && grid->ghostNode) field.ghost = GridSpot{.row = grid->ghostNode->r, .col = grid->ghostNode->c};
   view.cannon.barrel = Vec2(cannon->actualCannon->Position());
   view.cannon.angleLimit = cannon->shootAngleLimit;
   if (cannon->projectileLogic) view.cannon.maxCasts = cannon->projectileLogic->maxReflectionCount;

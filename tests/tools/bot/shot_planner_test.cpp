@@ -266,3 +266,47 @@ TEST(ShotPlannerTest, NoShotWhenEveryAngleLosesTheBall) {
 
 }  // namespace
 }  // namespace popcomb::bot
+
+namespace popcomb::bot {
+namespace {
+
+// Two pops: three reds on the left, four on the right. The level's goal decides which is worth more.
+TEST(ShotPlannerTest, ABirdOnASmallerGroupIsWorthFreeing) {
+  using enum BubbleType;
+  auto cells = [](bool hasBird) {
+    std::vector<GridCell> row = Row0({{1, RED}, {2, BLUE}, {3, BLUE}, {4, BLUE}, {5, RED}, {6, RED}, {7, RED}});
+    row.insert(row.begin(), GridCell{.c = 0, .r = 0, .kind = RED, .hasBird = hasBird});
+    return row;
+  };
+  const std::optional<ShotChoice> plain = ChooseShot(Field(cells(false)), Cannon(RED));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->outcome.popped, 4);
+  const std::optional<ShotChoice> bird = ChooseShot(Field(cells(true)), Cannon(RED));
+  ASSERT_TRUE(bird);
+  EXPECT_EQ(bird->outcome.popped, 3);
+  EXPECT_EQ(bird->outcome.birdsFreed, 1);
+}
+
+// Two full rows of blue with a red way up the left column and four reds under the right: the smaller pop opens the
+// ghost's way out through row 0, the larger one only lets it climb a row.
+TEST(ShotPlannerTest, TheGhostsWayOutBeatsABiggerPop) {
+  using enum BubbleType;
+  std::vector<GridCell> cells;
+  for (int c = 0; c < 9; ++c) cells.push_back({c, 0, c == 0 ? RED : BLUE});
+  for (int c = 0; c < 8; ++c) cells.push_back({c, 1, c == 0 || c >= 4 ? RED : BLUE});
+  GridSnapshot grid = Field(cells);
+  const std::optional<ShotChoice> plain = ChooseShot(grid, Cannon(RED));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->outcome.popped, 5);
+  EXPECT_EQ(plain->outcome.ghostRowAfter, -1);
+
+  grid.ghost = GridSpot{.row = 4, .col = 5};
+  const std::optional<ShotChoice> ghost = ChooseShot(grid, Cannon(RED));
+  ASSERT_TRUE(ghost);
+  EXPECT_EQ(ghost->outcome.ghostRowBefore, 2);
+  EXPECT_EQ(ghost->outcome.ghostRowAfter, 0);
+  EXPECT_EQ(ghost->outcome.popped, 3);
+}
+
+}  // namespace
+}  // namespace popcomb::bot
