@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "economy/purchase_manager.h"
+#include "economy/remove_banner_manager.h"
 #include "economy/shop_nav_bar_screen.h"
 #include "economy/shop_rules.h"
 #include "economy/transaction_loading_manager.h"
@@ -377,6 +378,27 @@ TEST(RemoveBannerJourney, TheBannerButtonSellsTheRemoveAdsPackOnceAndGoes) {
   EXPECT_TRUE(shop.Saved().value("isNoAdsPurchased", false));
   EXPECT_EQ(shop.Saved().value("booster2Count", -1), 3);
   EXPECT_FALSE(shop.PressableAt("RemoveBannerButton"));
+}
+
+// The level can end under the store's sheet (the last shot lands, the level is left): the button goes, and what
+// the player then pays for still arrives.
+TEST(RemoveBannerJourney, AButtonRemovedWhileItsPurchaseWaitsStillGrantsIt) {
+  ShopGame shop(
+      {.savedRecord = R"({"currentlevel": 15, "currentlevelIndexInFolder": 14})",
+       .remote = R"({"AdsSettingsConfig": {"isShowBehindBannerIAP": true}, "Platform": {"purchase": "ask"}})"});
+  shop.Tap("PlayLevel", 8 * kSecond);
+  shop.Tap("RemoveBannerButton", kSecond);
+  ASSERT_TRUE(shop.PressableAt("Buy"));
+  ASSERT_TRUE(RemoveBannerManager::Instance);
+  RemoveBannerManager::Instance->ShowHideBannerBuyButton(false);
+  shop.game->Step(kSecond);
+  EXPECT_FALSE(RemoveBannerManager::Instance);
+  EXPECT_FALSE(shop.PressableAt("RemoveBannerButton"));
+  shop.Tap("Buy", 3 * kSecond);
+  EXPECT_TRUE(shop.Saved().value("isNoAdsPurchased", false));
+  EXPECT_EQ(shop.Saved().value("booster2Count", -1), 3);
+  EXPECT_FALSE(shop.StoreValue(kUnfinishedPurchasesKey));
+  EXPECT_FALSE(TransactionLoadingManager::Instance);
 }
 
 TEST(RemoveBannerJourney, WithoutTheSettingTheBannerButtonIsGoneAtTheStart) {
