@@ -20,6 +20,7 @@
 #include "levels/level_file.h"
 #include "platform/local_store.h"
 #include "platform/stand_ins.h"
+#include "ports/top_bar.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 #include "tools/playtest/playtest_level.h"
@@ -313,7 +314,10 @@ TEST(ShopJourney, AVideoGivesTheShopsCoins) {
   shop.OpenShopTab();
   shop.Tap("CoinsVideo", 5 * kSecond);
   EXPECT_EQ(shop.Saved().value("coins", -1), 100);
-  EXPECT_TRUE(shop.Shows("100"));
+  // The video's own card reads 100 too: the top bar's counter is the one that counts the coins in.
+  const Ref<ITopBar> topBar = Ports::TopBar();
+  ASSERT_TRUE(topBar && topBar->CoinsCountText());
+  EXPECT_EQ(topBar->CoinsCountText()->text, "100");
 }
 
 TEST(ShopJourney, ShortOfCoinsInALevelTheShopSellsBoostersAndPlayGoesOn) {
