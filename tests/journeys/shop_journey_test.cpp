@@ -269,6 +269,33 @@ TEST(ShopJourney, APurchaseIsGrantedExactlyOnceWhateverFrameTheGameEndsAfter) {
   }
 }
 
+// With energy on a pack gives its energy points past the full bar and no infinite lives, on the tab and when the
+// charge is only taken on the next start, before the energy counter runs.
+TEST(ShopJourney, WithEnergyOnAPackGivesItsEnergyOnceAndNoInfiniteLives) {
+  for (const int framesAfterTap : {1, 10}) {
+    SCOPED_TRACE(framesAfterTap);
+    ShopGame shop({.remote = R"({"EnergyConfig": {"EnergySystemEnabled": true}})"});
+    const auto energy = [&shop] {
+      return shop.Saved().value("_EnergyData", Json::Value::object()).value("currentEnergyCount", -1);
+    };
+    ASSERT_EQ(energy(), 40);
+    shop.OpenShopTab();
+    EXPECT_TRUE(shop.Shows("x200")) << "the remove-ads pack shows its energy";
+    const Vec2 at = shop.Pressable("Buy No Ads Pack");
+    shop.game->Touch(TouchPhase::Down, at);
+    shop.game->Step();
+    shop.game->Touch(TouchPhase::Up, at);
+    shop.game->Step(framesAfterTap);
+    shop.Restart();
+    shop.game->Step(kSecond);
+    EXPECT_EQ(energy(), 240);
+    EXPECT_EQ(shop.Saved().value("coins", -1), 1000);
+    EXPECT_EQ(shop.Saved().value("dateToTurnOffInfiniteLives", ""), "0001-01-01T00:00:00") << "no infinite lives";
+    shop.Restart();
+    EXPECT_EQ(energy(), 240) << "and not again";
+  }
+}
+
 TEST(ShopJourney, ASheetStillOpenWhenTheGameEndsChargesNothing) {
   ShopGame shop({.remote = R"({"Platform": {"purchase": "ask"}})"});
   shop.OpenShopTab();
