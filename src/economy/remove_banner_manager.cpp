@@ -2,6 +2,7 @@
 
 #include "economy/purchase_manager.h"
 #include "economy/transaction_loading_manager.h"
+#include "engine/core/event.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scenes.h"
 #include "ports/level_shop.h"
@@ -41,24 +42,32 @@ void RemoveBannerManager::ShowHideBannerBuyButton(bool val) {
   node->SetActive(val);
   if (val) return;
   if (Instance.Get() == this) Instance = {};
+  // A purchase of its own still waiting for the store keeps the hidden button until the answer, which grants it.
+  if (_isBuying) return;
   Destroy(node);
 }
 
 void RemoveBannerManager::OnClickRemoveBanner() {
   if (TransactionLoadingManager::Instance || !myShopOffer) return;
   const Ref<TransactionLoadingManager> overlay = TransactionLoadingManager::Show(transactionOverlay);
-  const bool isAccepted = _purchaseManager && _purchaseManager->Purchase(
-                                                  myShopOffer->offerID,
-                                                  [this](bool success, const std::string& productId) {
-                                                    OnPurchaseComplete(success, productId);
-                                                  },
-                                                  "RemoveAdsBanner");
-  if (!isAccepted && overlay) overlay->Hide();
+  _isBuying = _purchaseManager &&
+              _purchaseManager->Purchase(
+                  myShopOffer->offerID,
+                  WhileAlive(this, [this](bool success,
+                                          const std::string& productId) { OnPurchaseComplete(success, productId); }),
+                  "RemoveAdsBanner");
+  if (!_isBuying && overlay) overlay->Hide();
 }
 
 void RemoveBannerManager::OnPurchaseComplete(bool success, const std::string& productId) {
+  _isBuying = false;
   TransactionLoadingManager::HideAny();
-  if (!success || !myShopOffer) return;
+  const bool isRemoved = Instance.Get() != this;
+  if (!success || !myShopOffer) {
+    // Removed while the store was asked: it goes now.
+    if (isRemoved) ShowHideBannerBuyButton(false);
+    return;
+  }
   myShopOffer->GiveOfferContent(productId, rewardCenter);
   if (const Ref<ILevelBoosterBar> bar = Ports::BoosterBar()) bar->UpdateBoostersUI();
   ShowHideBannerBuyButton(false);

@@ -43,6 +43,8 @@ class RemoveBannerManager final : public Component, public Ombrelix::Injectable,
 
  private:
   Ref<PurchaseManager> _purchaseManager;
+  // Its own purchase is waiting for the store.
+  bool _isBuying = false;
 };
 
 // Keeps the level's canvas fitted to the screen: a change of size is applied one frame after it is seen, and the

@@ -238,6 +238,7 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<GetPriceTextShop> noAdsPriceSource = noAdsPrice->node->Add<GetPriceTextShop>();
     noAdsPriceSource->productId = std::string(kRemoveAdsItemId);
     noAdsPriceSource->label = noAdsPrice;
+    noAdsPriceSource->parentImage = anyPurchase;
 
     // A few coins for a video.
     const Ref<Image> video = Card(list, "FreeCoins", kVideoHeight, false);

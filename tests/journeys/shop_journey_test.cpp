@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "economy/purchase_manager.h"
+#include "economy/remove_banner_manager.h"
 #include "economy/shop_nav_bar_screen.h"
 #include "economy/shop_rules.h"
 #include "economy/transaction_loading_manager.h"
@@ -19,6 +20,7 @@
 #include "levels/level_file.h"
 #include "platform/local_store.h"
 #include "platform/stand_ins.h"
+#include "ports/top_bar.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 #include "tools/playtest/playtest_level.h"
@@ -268,6 +270,33 @@ TEST(ShopJourney, APurchaseIsGrantedExactlyOnceWhateverFrameTheGameEndsAfter) {
   }
 }
 
+// With energy on a pack gives its energy points past the full bar and no infinite lives, on the tab and when the
+// charge is only taken on the next start, before the energy counter runs.
+TEST(ShopJourney, WithEnergyOnAPackGivesItsEnergyOnceAndNoInfiniteLives) {
+  for (const int framesAfterTap : {1, 10}) {
+    SCOPED_TRACE(framesAfterTap);
+    ShopGame shop({.remote = R"({"EnergyConfig": {"EnergySystemEnabled": true}})"});
+    const auto energy = [&shop] {
+      return shop.Saved().value("_EnergyData", Json::Value::object()).value("currentEnergyCount", -1);
+    };
+    ASSERT_EQ(energy(), 40);
+    shop.OpenShopTab();
+    EXPECT_TRUE(shop.Shows("x200")) << "the remove-ads pack shows its energy";
+    const Vec2 at = shop.Pressable("Buy No Ads Pack");
+    shop.game->Touch(TouchPhase::Down, at);
+    shop.game->Step();
+    shop.game->Touch(TouchPhase::Up, at);
+    shop.game->Step(framesAfterTap);
+    shop.Restart();
+    shop.game->Step(kSecond);
+    EXPECT_EQ(energy(), 240);
+    EXPECT_EQ(shop.Saved().value("coins", -1), 1000);
+    EXPECT_EQ(shop.Saved().value("dateToTurnOffInfiniteLives", ""), "0001-01-01T00:00:00") << "no infinite lives";
+    shop.Restart();
+    EXPECT_EQ(energy(), 240) << "and not again";
+  }
+}
+
 TEST(ShopJourney, ASheetStillOpenWhenTheGameEndsChargesNothing) {
   ShopGame shop({.remote = R"({"Platform": {"purchase": "ask"}})"});
   shop.OpenShopTab();
@@ -313,7 +342,10 @@ TEST(ShopJourney, AVideoGivesTheShopsCoins) {
   shop.OpenShopTab();
   shop.Tap("CoinsVideo", 5 * kSecond);
   EXPECT_EQ(shop.Saved().value("coins", -1), 100);
-  EXPECT_TRUE(shop.Shows("100"));
+  // The video's own card reads 100 too: the top bar's counter is the one that counts the coins in.
+  const Ref<ITopBar> topBar = Ports::TopBar();
+  ASSERT_TRUE(topBar && topBar->CoinsCountText());
+  EXPECT_EQ(topBar->CoinsCountText()->text, "100");
 }
 
 TEST(ShopJourney, ShortOfCoinsInALevelTheShopSellsBoostersAndPlayGoesOn) {
@@ -378,6 +410,27 @@ TEST(RemoveBannerJourney, TheBannerButtonSellsTheRemoveAdsPackOnceAndGoes) {
   EXPECT_TRUE(shop.Saved().value("isNoAdsPurchased", false));
   EXPECT_EQ(shop.Saved().value("booster2Count", -1), 3);
   EXPECT_FALSE(shop.PressableAt("RemoveBannerButton"));
+}
+
+// The level can end under the store's sheet (the last shot lands, the level is left): the button goes, and what
+// the player then pays for still arrives.
+TEST(RemoveBannerJourney, AButtonRemovedWhileItsPurchaseWaitsStillGrantsIt) {
+  ShopGame shop(
+      {.savedRecord = R"({"currentlevel": 15, "currentlevelIndexInFolder": 14})",
+       .remote = R"({"AdsSettingsConfig": {"isShowBehindBannerIAP": true}, "Platform": {"purchase": "ask"}})"});
+  shop.Tap("PlayLevel", 8 * kSecond);
+  shop.Tap("RemoveBannerButton", kSecond);
+  ASSERT_TRUE(shop.PressableAt("Buy"));
+  ASSERT_TRUE(RemoveBannerManager::Instance);
+  RemoveBannerManager::Instance->ShowHideBannerBuyButton(false);
+  shop.game->Step(kSecond);
+  EXPECT_FALSE(RemoveBannerManager::Instance);
+  EXPECT_FALSE(shop.PressableAt("RemoveBannerButton"));
+  shop.Tap("Buy", 3 * kSecond);
+  EXPECT_TRUE(shop.Saved().value("isNoAdsPurchased", false));
+  EXPECT_EQ(shop.Saved().value("booster2Count", -1), 3);
+  EXPECT_FALSE(shop.StoreValue(kUnfinishedPurchasesKey));
+  EXPECT_FALSE(TransactionLoadingManager::Instance);
 }
 
 TEST(RemoveBannerJourney, WithoutTheSettingTheBannerButtonIsGoneAtTheStart) {
