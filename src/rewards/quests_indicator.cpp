@@ -1,0 +1,1 @@
+#include "rewards/quests_indicator.h"
