@@ -15,7 +15,10 @@
 #include "framework/core/resources.h"
 #include "framework/injection/project_context.h"
 #include "home/inventory_panel.h"
+#include "framework/injection/installer.h"
 #include "home/popup_list_system.h"
+#include "rewards/quests_utils.h"
+#include "rewards/quests_view.h"
 #include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
@@ -96,6 +99,9 @@ void BuildMainMenu() {
   mainScene->effectsScreen = typeid(EffectsPanel);
   // The first queue stays for the run; this one then goes at once.
   Instantiate(PopupListSystemTemplate);
+  // The quests' keys are ready before the scene's notices manager starts counting.
+  NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
+  BuildQuestsNotifications({}, true);
 }
 
 void RegisterScenes() {

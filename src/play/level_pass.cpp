@@ -8,6 +8,7 @@
 #include "play/level_fail_popup.h"
 #include "play/level_pass_rules.h"
 #include "play/revive_offer.h"
+#include "ports/weekly_quests.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/notifications/notifications_manager.h"
@@ -59,6 +60,8 @@ void LevelPass::UpdateLevelPassUI() {
   if (IsGameRunning()) starsNumber = GameStars();
   if (starsNumber == 0) starsNumber = 1;
   if (starsText) starsText->text = std::to_string(starsNumber);
+  const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+  if (quests && ABManager::QuestsConfig().WeeklyQuests) quests->AddQuestValue(kQuestStars, starsNumber);
 
   const int coinsForOneStar = ABManager::PiggyBankConfig().CoinsForOneStar;
   if (starsNumber > coinPiggyUICap) {

@@ -49,7 +49,9 @@ class QuestsManager final : public Component, public Ombrelix::Injectable {
   // Makes one row under the container.
   std::function<Ref<QuestController>(Ref<Node> container)> Quest;
   Ref<Kit::Progress> ProgressSlider;
-  Ref<Node> ProgressSliderMarker;
+  // A tick on the week's bar, made five times under its parent.
+  Template ProgressSliderMarker;
+  Ref<Node> ProgressSliderMarkerParent;
   Ref<Label> ProgressText;
   std::vector<Ref<Label>> TimerTexts;
   Ref<Node> RewardBubbles;

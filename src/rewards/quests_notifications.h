@@ -16,6 +16,11 @@ namespace popcomb {
 // One notice; it slides in, waits and slides out, then ends itself.
 class QuestNotificationController final : public Component {
  public:
+  static constexpr float kSlide = 420;
+  static constexpr float kInSeconds = 0.45F;
+  static constexpr float kStaySeconds = 2.2F;
+  static constexpr float kOutSeconds = 0.35F;
+
   // Set by the view.
   Ref<Label> NotificationText;
   Ref<Label> QuestProgressText;
@@ -33,7 +38,10 @@ class QuestsNotificationsManager final : public Component, public Ombrelix::Inje
 
   // Set by the view.
   QuestLists lists = ShippedQuestLists();
-  Ref<Node> QuestNotification;
+  // The notice, made under its parent at its place for each completed quest.
+  Template QuestNotification;
+  Ref<Node> QuestNotificationParent;
+  Vec2 QuestNotificationAt;
   bool HasQuestReminder = false;
   Ref<Node> QuestReminder;
   Ref<Label> QuestReminderText;
@@ -58,6 +66,7 @@ class QuestsNotificationsManager final : public Component, public Ombrelix::Inje
   void ShowReminder();
 
   Ref<GameData> _gameData;
+  Ref<BoostersManager> _boostersManager;
 };
 
 }  // namespace popcomb
