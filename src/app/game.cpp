@@ -13,16 +13,15 @@
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
+#include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
 #include "home/inventory_panel.h"
-#include "framework/injection/installer.h"
 #include "home/popup_list_system.h"
-#include "rewards/quests_utils.h"
-#include "rewards/quests_view.h"
 #include "levels/level_lists.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
+#include "rewards/quests_utils.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_dictionary.h"
 #include "services/audio/event_audio_manager.h"
@@ -101,7 +100,6 @@ void BuildMainMenu() {
   Instantiate(PopupListSystemTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
-  BuildQuestsNotifications({}, true);
 }
 
 void RegisterScenes() {

@@ -100,7 +100,7 @@ void BuildGameScene() {
   flow->sparklingBlastBubbleHighlighter = BlastCentreMarkerTemplate();
   flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
   BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
-  BuildQuestsNotifications({}, false);
+  BuildQuestsNotifications();
 }
 
 }  // namespace popcomb

@@ -136,7 +136,8 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->questsRewardTextObj = quests.readyText;
     screen->questsNotificationObj = quests.notification;
     screen->questsArrowImg = quests.arrow;
-    const Ref<popcomb::Button> questsButton = NewButton(quests.panel->node, "QuestsButton", Anchors::Stretch(), Vec2(0));
+    const Ref<popcomb::Button> questsButton =
+        NewButton(quests.panel->node, "QuestsButton", Anchors::Stretch(), Vec2(0));
     questsButton->node->MakeFirstSibling();
     questsButton->onClick.Add(screen, [screen] { screen->OnClickQuests(); });
 

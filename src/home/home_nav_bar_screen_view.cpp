@@ -92,6 +92,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
+    BuildQuestsNotifications(root);
 
     const Kit::PillParts counterPill =
         Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize, "Bubbles");

@@ -60,8 +60,8 @@ void QuestsIndicatorController::UpdateNotificationBud() {
 
 int QuestsIndicatorController::GetCompletedQuests() const {
   // The targets of the list in use, so that the mark agrees with the popup while zoning is on.
-  const std::vector<Quest>& list = ABManager::RemoteSettingsConfig().Zoning ? ShippedQuestLists().WeeklyQuestsZoning
-                                                                            : WeeklyQuests;
+  const std::vector<Quest>& list =
+      ABManager::RemoteSettingsConfig().Zoning ? ShippedQuestLists().WeeklyQuestsZoning : WeeklyQuests;
   const auto targetOf = [&list](int quest) {
     return quest >= 0 && quest < static_cast<int>(list.size()) ? list[quest].MaxProgress : 0;
   };

@@ -151,9 +151,8 @@ void QuestsManager::UpdateQuests() {
 }
 
 int QuestsManager::GetCompletedQuests() const {
-  return static_cast<int>(std::ranges::count_if(Quests, [](const Ref<QuestController>& row) {
-    return row && row->IsCompleted;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(Quests, [](const Ref<QuestController>& row) { return row && row->IsCompleted; }));
 }
 
 std::string QuestsManager::AdjustTimerField(int value) { return AdjustQuestsTimerField(value); }

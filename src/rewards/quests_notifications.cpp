@@ -89,7 +89,8 @@ void QuestsNotificationsManager::CheckAndDisplayNotifications(int questIndex) {
   }
   notice->SetActive(true);
   UpdateNotificationCount(1);
-  if (const Ref<QuestNotificationController> controller = notice->Get<QuestNotificationController>()) controller->Play();
+  if (const Ref<QuestNotificationController> controller = notice->Get<QuestNotificationController>())
+    controller->Play();
   Store::SetInt(QuestsUtils::NotificationKey(questIndex), 1);
   if (NotificationCount == 1) {
     if (EventAudioManager::Instance) EventAudioManager::Instance->PlayQuestNotificationEvent();
@@ -103,7 +104,9 @@ void QuestsNotificationsManager::ShowHideReminder(bool isShow) {
 
 void QuestsNotificationsManager::UpdateNotificationCount(int delta) { NotificationCount += delta; }
 
-void QuestsNotificationsManager::AddQuestValue(int questIndex, int value) { QuestsUtils::AddQuestValue(questIndex, value); }
+void QuestsNotificationsManager::AddQuestValue(int questIndex, int value) {
+  QuestsUtils::AddQuestValue(questIndex, value);
+}
 
 int QuestsNotificationsManager::GetQuestValue(int questIndex) const { return QuestsUtils::GetQuestValue(questIndex); }
 

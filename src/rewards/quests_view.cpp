@@ -45,11 +45,11 @@ constexpr Vec2 kPrizeTextSize{120, 56};
 constexpr float kPrizeTextY = -50;
 constexpr Vec2 kNoAdsTextSize{380, 44};
 // The home tab's tile.
-constexpr Vec2 kTileSize{200, 200};
-constexpr Vec2 kTileAt{0, -150};
-constexpr Vec2 kTileIconSize{170, 170};
+constexpr Vec2 kTileSize{170, 170};
+constexpr Vec2 kTileAt{12, -150};
+constexpr Vec2 kTileIconSize{150, 150};
 constexpr Vec2 kTileLabelSize{220, 64};
-constexpr float kTileLabelY = -88;
+constexpr float kTileLabelY = -80;
 constexpr Vec2 kBudSize{72, 72};
 constexpr Vec2 kBudAt{-20, -18};
 constexpr float kBudBreath = 1.15F;
@@ -60,7 +60,8 @@ constexpr float kIdleLift = 10;
 constexpr float kIdleSeconds = 1.2F;
 constexpr Vec2 kLockSize{96, 96};
 // The notices and the reminder.
-constexpr int kNoticesSortingOrder = 60;
+// Above the interface frame's canvas.
+constexpr int kNoticesSortingOrder = 10100;
 constexpr Vec2 kNoticeSize{880, 150};
 constexpr Vec2 kNoticeAt{0, -330};
 constexpr Vec2 kNoticeIconSize{110, 110};
@@ -69,8 +70,11 @@ constexpr Vec2 kNoticeTextSize{560, 110};
 constexpr float kNoticeTextX = 160;
 constexpr Vec2 kNoticeCountSize{150, 80};
 constexpr float kNoticeCountX = -24;
-constexpr Vec2 kReminderSize{760, 96};
-constexpr Vec2 kReminderAt{0, 420};
+constexpr Vec2 kReminderSize{820, 100};
+constexpr Vec2 kReminderAt{0, 272};
+constexpr Vec2 kReminderIconSize{76, 76};
+constexpr float kReminderIconX = 56;
+constexpr Vec2 kReminderTextBox{680, 84};
 constexpr float kReminderTextSize = 40;
 
 Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
@@ -147,14 +151,13 @@ void BuildWeekBar(Ref<Node> body, QuestsManager& quests) {
     tick->raycastTarget = false;
     root->GetOrAdd<RectTransform>()->SetSizeDelta(kMarkerSize);
   };
-  quests.ProgressText =
-      Kit::Text(week, "0/6 Completed", Kit::Body(), kWeekTextSize, Anchors::Center(), kWeekTextAt);
+  quests.ProgressText = Kit::Text(week, "0/6 Completed", Kit::Body(), kWeekTextSize, Anchors::Center(), kWeekTextAt);
 
   // The two rewards sit over the bar where they are earned: three quests and six.
   quests.RewardBubbles = NewPanel(week, Anchors::Center(), kWeekBarSize, kWeekBarAt, "RewardBubbles");
   const float half = kWeekBarSize.x / 2;
-  const Ref<Image> normal = Picture(quests.RewardBubbles, "NormalReward", Sprite("quests/chest"), kChestSize,
-                                    {0, kChestY});
+  const Ref<Image> normal =
+      Picture(quests.RewardBubbles, "NormalReward", Sprite("quests/chest"), kChestSize, {0, kChestY});
   const Ref<Image> gold = Picture(quests.RewardBubbles, "GoldReward", Sprite("quests/chest_gold"), kChestSize,
                                   {half + kChestSize.x * 0.3F, kChestY});
   quests.RewardBubbleParts = {normal};
@@ -200,14 +203,14 @@ Ombrelix::ScreenTemplate QuestsPopupTemplate() {
     quests->QuestsContainer = list;
     quests->Quest = BuildQuestRow;
 
-    quests->RewardsPanel = BuildClaimPanel(popup.body, "RewardsPanel", Sprite("quests/claim_plate"), Kit::Green,
-                                           quests->coinsNormalRewardsText, quests->booster1Images,
-                                           quests->booster1NormalRewardsText, quests->booster2Images,
-                                           quests->booster2NormalRewardsText);
-    quests->RewardsGoldPanel = BuildClaimPanel(popup.body, "RewardsGoldPanel", Sprite("quests/claim_plate_gold"),
-                                               Kit::Gold, quests->coinsGoldRewardsText, quests->booster1Images,
-                                               quests->booster1GoldRewardsText, quests->booster2Images,
-                                               quests->booster2GoldRewardsText);
+    quests->RewardsPanel =
+        BuildClaimPanel(popup.body, "RewardsPanel", Sprite("quests/claim_plate"), Kit::Green,
+                        quests->coinsNormalRewardsText, quests->booster1Images, quests->booster1NormalRewardsText,
+                        quests->booster2Images, quests->booster2NormalRewardsText);
+    quests->RewardsGoldPanel =
+        BuildClaimPanel(popup.body, "RewardsGoldPanel", Sprite("quests/claim_plate_gold"), Kit::Gold,
+                        quests->coinsGoldRewardsText, quests->booster1Images, quests->booster1GoldRewardsText,
+                        quests->booster2Images, quests->booster2GoldRewardsText);
     Kit::Text(quests->RewardsGoldPanel, "+ 2 hours without ads", Kit::Small(), kNoAdsTextSize, Anchors::Bottom(),
               {-120, 30});
 
@@ -259,20 +262,22 @@ Ref<Node> BuildQuestsIndicator(Ref<Node> parent) {
 
   const Ref<Node> locked = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "LockedState");
   Picture(locked, "Lock", Sprite("icons/lock"), kLockSize);
-  tile->lockedStateText =
-      Kit::Text(locked, "Level", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kTileLabelSize,
-                Anchors::Center(), {0, kTileLabelY});
+  tile->lockedStateText = Kit::Text(locked, "Level", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)),
+                                    kTileLabelSize, Anchors::Center(), {0, kTileLabelY});
   tile->lockedStatePanel = locked;
   locked->SetActive(false);
   return root;
 }
 
-Ref<Node> BuildQuestsNotifications(Ref<Node> layer, bool hasReminder) {
-  const Ref<Canvas> canvas = NewCanvas("QuestNotices", kNoticesSortingOrder, layer);
-  const Ref<Node> root = canvas->node;
+Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
+  // The notices drop in over everything, popups included; the reminder stays with the page that holds it.
+  const Ref<Canvas> canvas = NewCanvas("QuestNotices", kNoticesSortingOrder);
+  const Ref<Node> root = reminderParent
+                             ? NewPanel(reminderParent, Anchors::Stretch(), Vec2(0), Vec2(0), "QuestsNotifications")
+                             : canvas->node;
   root->Add<Ombrelix::AutoInjector>();
   const Ref<QuestsNotificationsManager> manager = root->Add<QuestsNotificationsManager>();
-  manager->QuestNotificationParent = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "Notices");
+  manager->QuestNotificationParent = NewPanel(canvas->node, Anchors::Stretch(), Vec2(0), Vec2(0), "Notices");
   manager->QuestNotificationAt = kNoticeAt;
   manager->QuestNotification = [](Ref<Node> notice) {
     notice->SetName("QuestNotification");
@@ -288,18 +293,22 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> layer, bool hasReminder) {
     textStyle.size = kRowTextSize;
     controller->NotificationText =
         Kit::Text(notice, "", textStyle, kNoticeTextSize, Anchors::Left(), {kNoticeTextX + kNoticeTextSize.x / 2, 0});
-    controller->QuestProgressText = Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)),
-                                              kNoticeCountSize, Anchors::Right(), {kNoticeCountX - kNoticeCountSize.x / 2, 0});
+    controller->QuestProgressText =
+        Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)), kNoticeCountSize, Anchors::Right(),
+                  {kNoticeCountX - kNoticeCountSize.x / 2, 0});
   };
-  manager->HasQuestReminder = hasReminder;
-  if (hasReminder) {
+  manager->HasQuestReminder = static_cast<bool>(reminderParent);
+  if (reminderParent) {
     const Ref<Image> reminder = NewImage(root, Sprite("quests/notice"), Anchors::Bottom(), kReminderSize, kReminderAt);
     reminder->node->SetName("QuestReminder");
     reminder->type = ImageType::Sliced;
     reminder->raycastTarget = false;
+    Picture(reminder->node, "Icon", Sprite("quests/quest_icon"), kReminderIconSize, {kReminderIconX, 0},
+            Anchors::Left());
     TextStyle style = Kit::Body();
     style.size = kReminderTextSize;
-    manager->QuestReminderText = Kit::Text(reminder->node, "", style, kReminderSize - Vec2(60, 10));
+    manager->QuestReminderText =
+        Kit::Text(reminder->node, "", style, kReminderTextBox, Anchors::Center(), {kReminderIconX / 2 + 20, 0});
     manager->QuestReminder = reminder->node;
     reminder->node->SetActive(false);
   }

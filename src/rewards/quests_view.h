@@ -8,7 +8,8 @@ namespace popcomb {
 Ombrelix::ScreenTemplate QuestsPopupTemplate();
 // The home tab's quests tile, under `parent`.
 Ref<Node> BuildQuestsIndicator(Ref<Node> parent);
-// A notices manager for the scene, over `layer`, with its notice template and, when `hasReminder`, the reminder.
-Ref<Node> BuildQuestsNotifications(Ref<Node> layer, bool hasReminder);
+// The scene's quest notices manager, with the notices over everything. With a parent it lives there and shows the
+// reminder line at that page's foot.
+Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent = {});
 
 }  // namespace popcomb
