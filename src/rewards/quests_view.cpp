@@ -31,19 +31,19 @@ constexpr float kRowHeight = 132;
 constexpr float kRowSpacing = 12;
 constexpr Vec2 kRowBarSize{220, 40};
 constexpr Vec2 kRowBarAt{-12, -26};
-constexpr Vec2 kRowCountSize{220, 46};
-constexpr Vec2 kRowCountAt{-12, 24};
-constexpr Vec2 kRowCheckSize{84, 84};
+constexpr Vec2 kRowCountSize{160, 46};
+constexpr Vec2 kRowCountAt{-40, 24};
+constexpr Vec2 kRowCheckSize{60, 60};
+constexpr Vec2 kRowCheckAt{80, 24};
 constexpr float kRowTextSize = 44;
 constexpr float kClaimRowHeight = 190;
 constexpr Vec2 kClaimButtonSize{300, 130};
-constexpr float kClaimButtonX = -170;
+constexpr float kClaimButtonX = -24;
 constexpr Vec2 kPrizeIconSize{84, 84};
-constexpr float kPrizeFirstX = 70;
-constexpr float kPrizeStep = 150;
+constexpr float kPrizeFirstX = 40;
+constexpr float kPrizeStep = 130;
 constexpr Vec2 kPrizeTextSize{120, 56};
 constexpr float kPrizeTextY = -50;
-constexpr Vec2 kNoAdsTextSize{380, 44};
 // The home tab's tile.
 constexpr Vec2 kTileSize{170, 170};
 constexpr Vec2 kTileAt{12, -150};
@@ -103,7 +103,7 @@ Ref<QuestController> BuildQuestRow(Ref<Node> container) {
   RectOf(quest->QuestProgressSlider->node)->SetAnchoredPosition(kRowBarAt);
   if (quest->QuestProgressSlider->label) quest->QuestProgressSlider->label->node->SetActive(false);
   quest->QuestProgressText = Kit::Text(row.end, "0/1", Kit::Small(), kRowCountSize, Anchors::Center(), kRowCountAt);
-  quest->Checkmark = Picture(row.end, "Checkmark", Sprite("quests/check"), kRowCheckSize)->node;
+  quest->Checkmark = Picture(row.end, "Checkmark", Sprite("quests/check"), kRowCheckSize, kRowCheckAt)->node;
   quest->Checkmark->SetActive(false);
   return quest;
 }
@@ -119,7 +119,8 @@ void BuildPrizes(Ref<Node> panel, std::vector<Ref<Label>>& coins, std::vector<Re
     const Ref<Image> icon = Picture(panel, "Prize", icons[i], kPrizeIconSize, at, Anchors::Left());
     if (i == 1) booster1Images.push_back(icon);
     if (i == 2) booster2Images.push_back(icon);
-    texts[i]->push_back(Kit::Text(panel, "0", Kit::Body(), kPrizeTextSize, Anchors::Left(), at + Vec2(0, kPrizeTextY)));
+    const Vec2 textAt = at + Vec2((kPrizeIconSize.x - kPrizeTextSize.x) / 2, kPrizeTextY);
+    texts[i]->push_back(Kit::Text(panel, "0", Kit::Body(), kPrizeTextSize, Anchors::Left(), textAt));
   }
 }
 
@@ -211,8 +212,6 @@ Ombrelix::ScreenTemplate QuestsPopupTemplate() {
         BuildClaimPanel(popup.body, "RewardsGoldPanel", Sprite("quests/claim_plate_gold"), Kit::Gold,
                         quests->coinsGoldRewardsText, quests->booster1Images, quests->booster1GoldRewardsText,
                         quests->booster2Images, quests->booster2GoldRewardsText);
-    Kit::Text(quests->RewardsGoldPanel, "+ 2 hours without ads", Kit::Small(), kNoAdsTextSize, Anchors::Bottom(),
-              {-120, 30});
 
     const Ref<QuestsPopup> screen = root->Add<QuestsPopup>();
     screen->questsManager = quests;
@@ -292,10 +291,10 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
     TextStyle textStyle = Aligned(Kit::Body(), TextAlign::Left);
     textStyle.size = kRowTextSize;
     controller->NotificationText =
-        Kit::Text(notice, "", textStyle, kNoticeTextSize, Anchors::Left(), {kNoticeTextX + kNoticeTextSize.x / 2, 0});
+        Kit::Text(notice, "", textStyle, kNoticeTextSize, Anchors::Left(), {kNoticeTextX, 0});
     controller->QuestProgressText =
         Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)), kNoticeCountSize, Anchors::Right(),
-                  {kNoticeCountX - kNoticeCountSize.x / 2, 0});
+                  {kNoticeCountX, 0});
   };
   manager->HasQuestReminder = static_cast<bool>(reminderParent);
   if (reminderParent) {
