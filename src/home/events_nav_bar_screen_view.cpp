@@ -137,7 +137,7 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->questsNotificationObj = quests.notification;
     screen->questsArrowImg = quests.arrow;
     const Ref<popcomb::Button> questsButton =
-        NewButton(quests.panel->node, "QuestsButton", Anchors::Stretch(), Vec2(0));
+        NewButton(quests.panel->node, "QuestsEventButton", Anchors::Stretch(), Vec2(0));
     questsButton->node->MakeFirstSibling();
     questsButton->onClick.Add(screen, [screen] { screen->OnClickQuests(); });
 
