@@ -76,6 +76,8 @@ void QuestsNotificationsManager::CheckAndDisplayNotifications(int questIndex) {
   const Quest& quest = list[questIndex];
   if (QuestsUtils::GetQuestValue(questIndex) < quest.MaxProgress) return;
   if (Store::GetInt(QuestsUtils::NotificationKey(questIndex)) != 0) return;
+  // The layer is made in the scene that shows the notice, the first time one is due.
+  if (!QuestNotificationParent && noticesLayer) QuestNotificationParent = Instantiate(noticesLayer);
   if (!QuestNotification || !QuestNotificationParent) return;
   const Ref<Node> notice = Instantiate(QuestNotification, QuestNotificationParent);
   if (const Ref<QuestNotificationController> controller = notice->Get<QuestNotificationController>()) {

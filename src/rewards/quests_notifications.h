@@ -38,9 +38,11 @@ class QuestsNotificationsManager final : public Component, public Ombrelix::Inje
 
   // Set by the view.
   QuestLists lists = ShippedQuestLists();
-  // The notice, made under its parent at its place for each completed quest.
+  // The notice, made under its parent at its place for each completed quest. Without a parent the manager makes
+  // one from `noticesLayer` for the first notice.
   Template QuestNotification;
   Ref<Node> QuestNotificationParent;
+  Template noticesLayer;
   Vec2 QuestNotificationAt;
   bool HasQuestReminder = false;
   Ref<Node> QuestReminder;

@@ -270,13 +270,22 @@ Ref<Node> BuildQuestsIndicator(Ref<Node> parent) {
 
 Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
   // The notices drop in over everything, popups included; the reminder stays with the page that holds it.
-  const Ref<Canvas> canvas = NewCanvas("QuestNotices", kNoticesSortingOrder);
-  const Ref<Node> root = reminderParent
-                             ? NewPanel(reminderParent, Anchors::Stretch(), Vec2(0), Vec2(0), "QuestsNotifications")
-                             : canvas->node;
+  const auto layer = [](Ref<Node> root) {
+    root->SetName("QuestNotices");
+    root->SetLayer(kInterfaceLayer);
+    root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
+    RectOf(root)->SetSizeDelta(Vec2(0));
+    root->Add<Canvas>()->sortingOrder = kNoticesSortingOrder;
+  };
+  Ref<Node> root;
+  if (reminderParent) {
+    root = NewPanel(reminderParent, Anchors::Stretch(), Vec2(0), Vec2(0), "QuestsNotifications");
+  } else {
+    root = NewNode("QuestsNotifications");
+  }
   root->Add<Ombrelix::AutoInjector>();
   const Ref<QuestsNotificationsManager> manager = root->Add<QuestsNotificationsManager>();
-  manager->QuestNotificationParent = NewPanel(canvas->node, Anchors::Stretch(), Vec2(0), Vec2(0), "Notices");
+  manager->noticesLayer = layer;
   manager->QuestNotificationAt = kNoticeAt;
   manager->QuestNotification = [](Ref<Node> notice) {
     notice->SetName("QuestNotification");

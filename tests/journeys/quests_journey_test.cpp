@@ -9,6 +9,7 @@
 
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/injection/project_context.h"
 #include "levels/level_lists.h"
 #include "play/in_game_ui_manager.h"
@@ -184,6 +185,61 @@ TEST_F(QuestsJourney, TheClaimsPayOnceEachAndTheGoldOneTurnsAdsOffForTwoHours) {
   // Nothing more is offered this week, and the home tile's mark goes once the popup closes.
   ASSERT_TRUE(QuestsIndicatorController::Instance);
   EXPECT_TRUE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
+  Tap("Close");
+  game.Step(60);
+  EXPECT_FALSE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
+}
+
+TEST_F(QuestsJourney, QuestsCompletedTogetherStackTheirNoticesAndOnlyTheFirstSounds) {
+  const Ref<QuestsNotificationsManager> notices = QuestsNotificationsManager::Instance;
+  ASSERT_TRUE(notices);
+  game.TakeEvents();
+  QuestsUtils::AddQuestValue(kQuestPiggyBankFull, 1);
+  QuestsUtils::AddQuestValue(kQuestHardWonInRow, 2);
+  game.Step();
+  ASSERT_TRUE(notices->QuestNotificationParent);
+  const std::vector<Ref<Node>> shown = notices->QuestNotificationParent->Children();
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(notices->NotificationCount, 2);
+  EXPECT_EQ(Sounds("quest_notice"), 1);
+  // Each lands at its place once it has slid in: the second one a notice's height below the first.
+  game.Step(30);
+  const float first = RectOf(shown[0])->AnchoredPosition().y;
+  const float second = RectOf(shown[1])->AnchoredPosition().y;
+  EXPECT_FLOAT_EQ(first - second, QuestsNotificationsManager::kNoticeSpacing);
+  // They slide away and end themselves.
+  game.Step(60 * 4);
+  EXPECT_TRUE(notices->QuestNotificationParent->Children().empty());
+  EXPECT_EQ(notices->NotificationCount, 0);
+}
+
+class QuestsLockedJourney : public QuestsJourney {
+ protected:
+  QuestsLockedJourney() : QuestsJourney({{"GameData", std::string(R"({"currentlevel": 2})")}}) {}
+};
+
+TEST_F(QuestsLockedJourney, BeforeTheirLevelTheQuestsCountNothingAndTheTileIsAway) {
+  EXPECT_FALSE(QuestsNotificationsManager::Instance);
+  QuestsUtils::AddQuestValue(kQuestLevelsWon, 1);
+  EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_0"), 0);
+  EXPECT_FALSE(IsShown("QuestsButton"));
+}
+
+class QuestsFirstUnlockJourney : public QuestsJourney {
+ protected:
+  QuestsFirstUnlockJourney() : QuestsJourney({{"GameData", std::string(R"({"currentlevel": 3})")}}) {}
+};
+
+TEST_F(QuestsFirstUnlockJourney, TheFirstStartAfterUnlockingMarksTheTileWithNothingToClaim) {
+  ASSERT_TRUE(QuestsIndicatorController::Instance);
+  EXPECT_TRUE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
+  EXPECT_EQ(Store::GetInt("NotificationFirstTime"), 1);
+  // The keys of week 0 are ready, so the first opening keeps what was counted before it.
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 0);
+  QuestsUtils::AddQuestValue(kQuestLevelsWon, 1);
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_0"), 1);
   Tap("Close");
   game.Step(60);
   EXPECT_FALSE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
