@@ -301,9 +301,8 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
     textStyle.size = kRowTextSize;
     controller->NotificationText =
         Kit::Text(notice, "", textStyle, kNoticeTextSize, Anchors::Left(), {kNoticeTextX, 0});
-    controller->QuestProgressText =
-        Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)), kNoticeCountSize, Anchors::Right(),
-                  {kNoticeCountX, 0});
+    controller->QuestProgressText = Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)),
+                                              kNoticeCountSize, Anchors::Right(), {kNoticeCountX, 0});
   };
   manager->HasQuestReminder = static_cast<bool>(reminderParent);
   if (reminderParent) {
