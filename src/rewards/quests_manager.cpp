@@ -268,6 +268,10 @@ void QuestsPopup::OnOpening() {
   if (questsManager) questsManager->OnPopupOpened();
 }
 
+void QuestsPopup::OnClosed() {
+  if (const Ref<QuestsIndicatorController> tile = QuestsIndicatorController::Instance) tile->UpdateNotificationBud();
+}
+
 void QuestsPopup::OnClickClose() {
   if (const Ref<QuestsIndicatorController> tile = QuestsIndicatorController::Instance) tile->UpdateNotificationBud();
   UI_Close();

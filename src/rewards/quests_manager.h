@@ -114,6 +114,8 @@ class QuestsPopup final : public Ombrelix::NavBarScreen {
   Ref<QuestsManager> questsManager;
 
   void OnOpening() override;
+  // A close by the back key or a touch beside the popup refreshes the home tile's mark too.
+  void OnClosed() override;
   // Refreshes the home tile's mark, then closes.
   void OnClickClose();
 };

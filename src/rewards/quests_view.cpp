@@ -71,7 +71,7 @@ constexpr float kNoticeTextX = 160;
 constexpr Vec2 kNoticeCountSize{150, 80};
 constexpr float kNoticeCountX = -24;
 constexpr Vec2 kReminderSize{820, 100};
-constexpr Vec2 kReminderAt{0, 272};
+constexpr Vec2 kReminderAt{0, 590};
 constexpr Vec2 kReminderIconSize{76, 76};
 constexpr float kReminderIconX = 56;
 constexpr Vec2 kReminderTextBox{680, 84};
@@ -244,7 +244,6 @@ Ref<Node> BuildQuestsIndicator(Ref<Node> parent) {
   tile->idleAnimation =
       Tween(idle).AnchoredMoveY(kIdleLift, kIdleSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   const TextStyle labelStyle = Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet));
-  Kit::Text(root, "Quests", labelStyle, kTileLabelSize, Anchors::Center(), {0, kTileLabelY});
 
   const Ref<popcomb::Button> button = NewButton(root, "QuestsButton", Anchors::Stretch(), Vec2(0));
   tile->myButtonImage = button->node->Get<Image>();
@@ -256,8 +255,8 @@ Ref<Node> BuildQuestsIndicator(Ref<Node> parent) {
   tile->NotificationBud = bud->node;
   bud->node->SetActive(false);
 
+  // The tile's name, which it also wears on the saga map.
   tile->sagamapTitle = Kit::Text(root, "Quests", labelStyle, kTileLabelSize, Anchors::Center(), {0, kTileLabelY})->node;
-  tile->sagamapTitle->SetActive(false);
 
   const Ref<Node> locked = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "LockedState");
   Picture(locked, "Lock", Sprite("icons/lock"), kLockSize);
