@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock/clock.h"
 #include "engine/json/json.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/injection/project_context.h"
 #include "levels/level_lists.h"
+#include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/level_pass.h"
 #include "rewards/quests_indicator.h"
@@ -180,7 +182,10 @@ TEST_F(QuestsJourney, TheClaimsPayOnceEachAndTheGoldOneTurnsAdsOffForTwoHours) {
   EXPECT_EQ(record->booster1Count, 3);
   EXPECT_EQ(record->booster2Count, 3);
   EXPECT_EQ(Store::GetInt("RewardsGoldClaimed"), 1);
-  EXPECT_TRUE(record->GetTemporaryNoAdsActive());
+  // No interstitials for the next two hours, from the claim on.
+  const TimeSpan adFree = record->dateToTurnOffTemporaryNoAdReward - Clock::Now();
+  EXPECT_GT(adFree.TotalMinutes(), 119);
+  EXPECT_LE(adFree.TotalMinutes(), 120);
   EXPECT_FALSE(IsShown("Claim"));
   // Nothing more is offered this week, and the home tile's mark goes once the popup closes.
   ASSERT_TRUE(QuestsIndicatorController::Instance);
@@ -211,6 +216,32 @@ TEST_F(QuestsJourney, QuestsCompletedTogetherStackTheirNoticesAndOnlyTheFirstSou
   game.Step(60 * 4);
   EXPECT_TRUE(notices->QuestNotificationParent->Children().empty());
   EXPECT_EQ(notices->NotificationCount, 0);
+}
+
+TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
+  struct Case {
+    int before;
+    int after;
+  };
+  for (const Case c : {Case{9, 0}, Case{10, 10}, Case{3, 0}}) {
+    ErrorTrap log;
+    TempFolder data;
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                         .now = kWeekStart,
+                         .store = WeekInProgress({{"QUEST_PROGRESS_6", c.before}}),
+                         .canDraw = false});
+    game.Step(kSettleFrames);
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
+    game.Touch(TouchPhase::Down, play);
+    game.Step();
+    game.Touch(TouchPhase::Up, play);
+    for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game.Step();
+    ASSERT_TRUE(GameManager::Instance);
+    GameManager::Instance->Lose();
+    EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_6"), c.after) << c.before;
+    EXPECT_EQ(Store::GetInt("IsLastGameWon"), 0);
+  }
 }
 
 class QuestsLockedJourney : public QuestsJourney {
