@@ -7,6 +7,7 @@
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "economy/effects_panel.h"
+#include "economy/energy_view.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/per_run.h"
@@ -15,6 +16,7 @@
 #include "framework/core/resources.h"
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
+#include "home/diorama_system_manager_view.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
@@ -96,8 +98,10 @@ void BuildMainMenu() {
   const Ref<MainScene> mainScene = NewNode("MainScene")->Add<MainScene>();
   mainScene->topBarScreen = typeid(InventoryPanel);
   mainScene->effectsScreen = typeid(EffectsPanel);
-  // The first queue stays for the run; this one then goes at once.
+  // The first queue and the first energy manager stay for the run; these then go at once.
   Instantiate(PopupListSystemTemplate);
+  Instantiate(DioramaSystemTemplate);
+  Instantiate(EnergyManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
 }

@@ -3,8 +3,12 @@
 #include "app/game_scene_view.h"
 #include "app/installers.h"
 #include "economy/effects_panel_view.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/remove_banner_manager_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
+#include "engine/ui/build.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
@@ -33,6 +37,15 @@ namespace {
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
 constexpr float kCupCameraDownShift = 0.8F;
+struct ThrowRange {
+  float min;
+  float max;
+};
+constexpr ThrowRange kBombThrowX{0.2F, 0.7F};
+constexpr ThrowRange kBombThrowY{3, 5};
+constexpr ThrowRange kBombThrowZ{0.4F, 0.8F};
+// Over the booster bar.
+constexpr int kBannerCanvasOrder = 7;
 
 }  // namespace
 
@@ -43,7 +56,11 @@ Ombrelix::UISettings LevelUISettings() {
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
+  // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
+  // bar's panels and reads the offers' coins again.
+  popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -62,6 +79,14 @@ void BuildGameScene() {
   BuildStarFloor(cannon->node);
   BuildSlidingCup(cannon->node);
   BuildBonusCups(cannon->node);
+  BuildThrowCup(cannon->node);
+  // A blast throws its bubbles up and toward the viewer, gently enough that they come down in view, over the cup.
+  cannon->bombLowerXForce = kBombThrowX.min;
+  cannon->bombUpperXForce = kBombThrowX.max;
+  cannon->bombLowerYForce = kBombThrowY.min;
+  cannon->bombUpperYForce = kBombThrowY.max;
+  cannon->bombLowerZForce = kBombThrowZ.min;
+  cannon->bombUpperZForce = kBombThrowZ.max;
   BuildMultiplierSpawner(level);
   BuildFever(level);
   BuildInPlayCoins(level);
@@ -69,6 +94,7 @@ void BuildGameScene() {
   const Ref<InGameUIManager> display = BuildInGameUI(
       NewNode("InGameUI"), level, cannon->node->AddChild("Moves Place", kMovesUnderCannon), cannon->secondBallPosition);
   BuildBoosterBar(NewNode("BoosterBar"));
+  BuildRemoveBannerButton(NewCanvas("Banner", kBannerCanvasOrder)->node);
 
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows

@@ -4,6 +4,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/purchase_manager.h"
 #include "engine/core/log.h"
 #include "framework/audio/audio_component.h"
 #include "framework/data/data_manager.h"
@@ -58,6 +59,7 @@ void MainInstaller::Setup() {
   FromNew<Ombrelix::ScreenQueueManager>();
   FromNew<InventoryManager>();
   FromNew<UpgradeManager>();
+  FromNew<PurchaseManager>();
   const Ombrelix::UISettings& settings =
       ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
@@ -69,6 +71,7 @@ void MainInstaller::Setup() {
 void GameInstaller::Setup() {
   FromNew<InventoryManager>();
   FromNew<Ombrelix::ScreenQueueManager>();
+  FromNew<PurchaseManager>();
   const Ombrelix::UISettings& settings =
       ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();

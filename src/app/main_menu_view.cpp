@@ -1,7 +1,12 @@
 #include "app/main_menu_view.h"
 
 #include "economy/effects_panel_view.h"
+#include "economy/energy_manager.h"
+#include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
+#include "economy/piggy_bank_manager_view.h"
+#include "economy/remove_ads_popup_view.h"
+#include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -36,8 +41,8 @@ ScreenTemplate TabBackdropTemplate() {
   return ScreenTemplate::Of<TabBackdrop<kPage>>([](Ref<Node> root) {
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    // Beyond the game's centred part, so a wide window shows no bare edges.
-    RectOf(NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch())->node)->SetInsets(-180, 0, -180, 0);
+    // Within its own page: pages stand side by side, and an overhang would cover the shop's edge beside it.
+    NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     root->Add<TabBackdrop<kPage>>();
   });
 }
@@ -52,12 +57,18 @@ void BuildSagaMap(Ref<NavBarScreen> page) {
   if (const Ref<SagaFeatureIcons> icons = map->node->Get<SagaFeatureIcons>()) icons->PlaceOnMap(map, map->levelNumber);
 }
 
+// The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
+void StartMetaFeatures() {
+  if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+}
+
 ScreenTemplate NavBarWithStartHooks() {
   ScreenTemplate bar = NavBarTemplate(kTabLayer);
   bar.build = [build = bar.build](Ref<Node> root) {
     build(root);
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
+    navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
   };
   return bar;
 }
@@ -66,17 +77,23 @@ UISettings BuildSettings() {
   UISettings settings;
   LayerInfo& tabs = settings.layers.Add({kTabLayer, LayerType::Panel});
   // Shop, events, home, ranks, team.
-  tabs.Screens.Add({.Template = TabBackdropTemplate<0>()});
+  tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
+  // The piggy bank's panels dim the bars too; the popups still come over them.
+  settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = SettingsNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = LanguagePopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Opened by the popup queue too: its own close ends the queued turn.
+  popups.Screens.Add({.Template = RemoveAdsPopupTemplate()});
+  popups.Screens.Add({.Template = NoCoinsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // The gift box waits in the home popup queue, which only its own buttons may end.
   popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
   popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "economy/inventory_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "ports/top_bar.h"
@@ -19,6 +20,9 @@ namespace {
 
 // The fly-in's beats, in seconds.
 constexpr float kStagger = 0.05F;
+// Each energy icon crackles as it lands; softer than a coin, since up to 25 land in a row.
+constexpr const char* kEnergyArrivalSound = "energy";
+constexpr float kEnergyArrivalVolume = 0.6F;
 constexpr float kScatterSeconds = 0.2F;
 constexpr int kScatterReach = 100;
 constexpr float kGrowSeconds = 0.5F;
@@ -100,6 +104,7 @@ void EffectsPanel::DoMovingElementsAnimation(int max, float x, float y, Ref<Node
   const Vec2 destination = endPoint ? PositionOf(endPoint) : Vec2(0);
   const bool isStar = source == starElement || source == gemElement;
   const bool isCoin = source == coinElement;
+  const bool isEnergy = source == energyElement;
   const bool isGem = source == gemElement;
   const Ref<Node> parent = source->Parent() ? source->Parent() : node;
   for (int i = 0; i < max; ++i) {
@@ -118,37 +123,39 @@ void EffectsPanel::DoMovingElementsAnimation(int max, float x, float y, Ref<Node
         .AnchoredMove(destination, kFlySeconds)
         .Delay(delay + kGrowSeconds)
         .Ease(Ease::InBack)
-        .OnComplete([this, copy, counter, targetTextStep, isTargetStepAsInt, isMakeHaptic, isStar, isCoin, isGem] {
-          if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
-          if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) {
-            if (isStar) audio->PlayStarSound();
-            if (isCoin) audio->PlayGainCoins();
-          }
-          Tween(copy)
-              .Scale(kLandBump, kLandBumpSeconds)
-              .OnComplete([this, copy, counter, targetTextStep, isTargetStepAsInt, isGem] {
-                ++counter->arrived;
-                if (const Ref<Label> label = counter->label) {
-                  const std::string& text = label->text;
-                  const bool hasSlash = text.find('/') != std::string::npos;
-                  if (isTargetStepAsInt) {
-                    const std::string sum = Whole(NumberIn(text) + targetTextStep);
-                    label->text = isGem && hasSlash ? sum + counter->suffix : sum;
-                  } else {
-                    counter->running += targetTextStep;
-                    label->text = Whole(counter->running) + (isGem && hasSlash ? counter->suffix : "");
-                  }
-                  // Two fly-ins at once, a spend meanwhile or a step that does not divide the reward would leave the
-                  // coin counter off; the last coin sets it to the balance.
-                  const Ref<ITopBar> topBar = Ports::TopBar();
-                  const bool isCoinCounter = topBar && topBar->CoinsCountText() == label;
-                  if (counter->arrived == counter->total && isCoinCounter && _inventoryManager) {
-                    label->text = std::to_string(_inventoryManager->GetCoins());
-                  }
-                }
-                Tween(copy).Scale(1, kLandSettleSeconds).Ease(Ease::OutBack).OnComplete([copy] { Destroy(copy); });
-              });
-        });
+        .OnComplete(
+            [this, copy, counter, targetTextStep, isTargetStepAsInt, isMakeHaptic, isStar, isCoin, isGem, isEnergy] {
+              if (isMakeHaptic && HapticManager::sharedInstance) HapticManager::sharedInstance->PlayLightHaptic();
+              if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) {
+                if (isStar) audio->PlayStarSound();
+                if (isCoin) audio->PlayGainCoins();
+              }
+              if (isEnergy) Audio::PlayOneShot(kEnergyArrivalSound, kEnergyArrivalVolume);
+              Tween(copy)
+                  .Scale(kLandBump, kLandBumpSeconds)
+                  .OnComplete([this, copy, counter, targetTextStep, isTargetStepAsInt, isGem] {
+                    ++counter->arrived;
+                    if (const Ref<Label> label = counter->label) {
+                      const std::string& text = label->text;
+                      const bool hasSlash = text.find('/') != std::string::npos;
+                      if (isTargetStepAsInt) {
+                        const std::string sum = Whole(NumberIn(text) + targetTextStep);
+                        label->text = isGem && hasSlash ? sum + counter->suffix : sum;
+                      } else {
+                        counter->running += targetTextStep;
+                        label->text = Whole(counter->running) + (isGem && hasSlash ? counter->suffix : "");
+                      }
+                      // Two fly-ins at once, a spend meanwhile or a step that does not divide the reward would leave
+                      // the coin counter off; the last coin sets it to the balance.
+                      const Ref<ITopBar> topBar = Ports::TopBar();
+                      const bool isCoinCounter = topBar && topBar->CoinsCountText() == label;
+                      if (counter->arrived == counter->total && isCoinCounter && _inventoryManager) {
+                        label->text = std::to_string(_inventoryManager->GetCoins());
+                      }
+                    }
+                    Tween(copy).Scale(1, kLandSettleSeconds).Ease(Ease::OutBack).OnComplete([copy] { Destroy(copy); });
+                  });
+            });
     Tween(copy).Scale(kShrinkScale, kShrinkSeconds).Delay(delay + kShrinkAt).Ease(Ease::InBack);
   }
 }

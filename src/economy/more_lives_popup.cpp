@@ -6,6 +6,7 @@
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
 #include "economy/lives_rules.h"
+#include "economy/shop_nav_bar_screen.h"
 #include "ports/top_bar.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -98,6 +99,7 @@ void MoreLivesNavBarScreen::OnClickRefillLivesByHardCurrency() {
       navBar->NavigateToScreen(kShopTab);
     } else {
       SendDesignEvent("Shop From Lives Open:Level " + level + ":InGame");
+      OpenShop(_uiFrame, onCloseAction);
     }
     UI_Close();
     return;

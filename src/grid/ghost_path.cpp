@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "grid/grid_geometry.h"
 
 namespace popcomb {
@@ -15,6 +16,8 @@ bool Contains(const std::vector<PathNode*>& set, const PathNode* node) {
 }
 
 }  // namespace
+
+void PathNode::PrintNode() const { Log::Info("Node row= {} column= {} is walkable= {}", r, c, isWalkable); }
 
 int GhostDistanceCost(const GhostCosts& costs, const PathNode& a, const PathNode& b) {
   const int dr = std::abs(a.r - b.r);

@@ -150,7 +150,7 @@ void GridManager::ExplodeBomb(Vec3 position) {
     const float x = member->node->Position().x > 0 ? Random::Range(lowX, highX) : Random::Range(-highX, -lowX);
     const float up = Random::Range(cannon ? cannon->bombLowerYForce : 20, cannon ? cannon->bombUpperYForce : 30);
     const float z = Random::Range(-(cannon ? cannon->bombUpperZForce : 3), -(cannon ? cannon->bombLowerZForce : 2));
-    bubble->ShootIn3D({x, up, z});
+    bubble->Activate3DMode({x, up, z}, false);
   }
   FinishBoosterRemoval(forced, n, highest, lowest);
 }

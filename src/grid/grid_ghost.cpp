@@ -142,8 +142,10 @@ Routine GridManager::MoveGhost(std::vector<PathNode*> path, float waitTime, floa
     ghostCurrentValidPathPositions = positions;
     TurnPlane(ghost, ghost->node->Position(), positions.front());
     Tween(ghost->node).Path(positions, animationTime, PathShape::CatmullRom).Ease(Ease::Linear);
-    // The path's points are evenly spaced in time: the plane turns as it reaches each.
+    // The path's points are evenly spaced in time: the plane turns as it reaches each, the first (its own cell)
+    // as it sets off.
     const float step = positions.size() > 1 ? animationTime / static_cast<float>(positions.size() - 1) : 0;
+    GhostMovedToAPointOnCurrentPath(0);
     for (size_t i = 1; i + 1 < positions.size(); ++i) {
       After(step * static_cast<float>(i), [this, i] { GhostMovedToAPointOnCurrentPath(static_cast<int>(i)); });
     }

@@ -141,6 +141,7 @@ void GridManager::InitGridManager(bool isAdditive) {
   if (floatingWallsParent) {
     if ((isFloating || level.isPuzzleLevel) && cannon) {
       floatingWallsParent->SetParent(cannon->node);
+      floatingWallsParent->SetLocalPosition(Vec3(0));
       if (level.isPuzzleLevel) floatingWallsParent->SetParent({});
     } else if (!isFloating && !level.isPuzzleLevel) {
       floatingWallsParent->SetActive(false);
@@ -223,12 +224,12 @@ void GridManager::InitGridManager(bool isAdditive) {
     topfloatingWall->SetY(GetPositionAtSpot(0, 0).y - ballRadius / 2);
   }
 
-  // 18. The control modes' markers, the snap spots of turning levels, and the ghost.
+  // 18. The control modes' markers, the snap spots of turning and floating levels, and the ghost.
   if (control == ControlMode::Placement) {
     CreatePlacementSpots();
     AfterReal(0.001, [this] { UpdatePlacementSpots(); });
   }
-  if (isPhysics) CreateGenericSpots();
+  if (isPhysics || isFloating) CreateGenericSpots();
   const bool isGhost = level.gameMode == GameMode::LEAD_THE_GHOST;
   if (ghost) ghost->node->SetActive(isGhost);
   if (isGhost) {

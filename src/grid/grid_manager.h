@@ -361,8 +361,10 @@ class GridManager final : public Component {
   void FlyToCell(Ref<GridMember> member, GridSpot cell, float duration, bool isBat);
   // The cell a landed ball takes, or false when none can.
   bool FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const;
-  // A turning grid: the free cell of the snap spot nearest to the point, with its position as the target.
+  // A turning or floating grid: the free cell of the snap spot nearest to the point, with its position as the target.
   bool FindSnapSpotCell(Vec2 point, Vec3& target, int& c, int& r) const;
+  // A grid that turns on its pivot or floats: its bubbles are not where their cells were laid out.
+  bool IsGridMoving() const;
 };
 
 }  // namespace popcomb

@@ -140,6 +140,18 @@ void GridMember::Release() {
   }
 }
 
+void GridMember::TakenOutOfField() {
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!grid || state == GridBubbleState::IDLE || isTakenOutOfField) return;
+  isTakenOutOfField = true;
+  if (!isCountedAsDestroyed) {
+    isCountedAsDestroyed = true;
+    grid->BallGotDestroyed();
+  }
+  --grid->currentFallingBubbles;
+  SetEnabled(false);
+}
+
 void GridMember::MakeExplosionForce() {
   if (isMadeExplosionForce) return;
   isMadeExplosionForce = true;

@@ -27,6 +27,7 @@ class GridMember final : public Component {
   float jumpDistance = 0.4F;
   static constexpr float EXPLODE_SPEED = 0.1F;
   bool isCountedAsDestroyed = false;
+  bool isTakenOutOfField = false;
   bool isChangedToFallingBubbleTag = false;
   bool isMarkedAsAutoBridge = false;
   Vec3 startToFallPosition{0};
@@ -54,6 +55,9 @@ class GridMember final : public Component {
 
   // The row index of its cell.
   int RowIndex() const { return -row; }
+  // A catcher takes the falling bubble out of the field before it reaches the kill line: it counts as gone as the
+  // kill line would count it, once.
+  void TakenOutOfField();
 
  private:
   // The delayed half of Explode: the bubble becomes a falling body.

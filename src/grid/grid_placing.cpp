@@ -24,6 +24,12 @@ constexpr double kSnapSpotsAfter = 0.1;
 
 }  // namespace
 
+bool GridManager::IsGridMoving() const {
+  const Ref<GameManager> game = GameManager::Instance;
+  return game && game->_LevelInfo &&
+         (game->_LevelInfo->isLevelPhysicsBased || game->_LevelInfo->isLevelPhysicsFloating);
+}
+
 Vec3 GridManager::Snap(Vec2 position) const { return popcomb::Snap(Geometry(), position); }
 
 bool GridManager::FindLandingCell(Vec2 hitPoint, Vec3& target, int& c, int& r) const {
@@ -107,9 +113,11 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
   int r = 0;
   Vec3 target{0};
   const bool isPhysics = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased;
+  // A turning or floating grid is not where its cells were laid out.
+  const bool isMoving = IsGridMoving();
   if (isCreateInRuntime) {
-    // A turning grid lands a ball on the free snap spot nearest to it, wherever the grid has turned to.
-    const bool isOnSpot = isPhysics && hitterBubble && FindSnapSpotCell(Vec2(hitterBubble->Position()), target, c, r);
+    // A moving grid lands a ball on the free snap spot nearest to it, wherever the grid has turned or drifted to.
+    const bool isOnSpot = isMoving && hitterBubble && FindSnapSpotCell(Vec2(hitterBubble->Position()), target, c, r);
     if (!isOnSpot && !FindLandingCell(position, target, c, r)) {
       // No cell can take the ball: it goes, and the cannon loads the next one.
       if (hitterBubble) Destroy(hitterBubble);
@@ -159,7 +167,7 @@ Ref<Node> GridManager::Create(Vec2 position, TileData& tileData, bool isCreateIn
     const Vec3 localTarget = bubblesParent ? bubblesParent->ToLocal(target) : target;
     const Vec3 localHit = bubblesParent ? bubblesParent->ToLocal(hit) : hit;
     bubble->SetLocalPosition(localHit);
-    if (isPhysics) {
+    if (isMoving) {
       bubble->SetRotation(Quat(1, 0, 0, 0));
       After(kTurningSlideDelay, [this, bubble, localTarget] {
         const Ref<GridMember> landed = bubble ? bubble->Get<GridMember>() : Ref<GridMember>();

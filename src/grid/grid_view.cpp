@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "grid/grid_randomization_system.h"
 #include "shooting/field_layers.h"
@@ -17,6 +18,11 @@ constexpr float kMiniWallHeight = 3;
 constexpr float kDefaultWallDistance = 2.52F;
 constexpr int kWallSortingOrder = 2;
 constexpr int kMaskSortingOrder = 1;
+// The floating walls' centres about the cannon, and their size: their faces stand just under the head and a little
+// above the barrel.
+constexpr float kFloatingTopWallY = 6.45F;
+constexpr float kFloatingBottomWallY = 1.0F;
+constexpr Vec2 kFloatingWallSize{8, 1};
 
 Ref<Node> AddWall(Ref<Node> parent, std::string name, Vec3 position, float height, bool isDrawn) {
   const Ref<Node> wall = parent->AddChild(std::move(name), position);
@@ -94,10 +100,18 @@ Ref<GridManager> BuildGridRig(Ref<Node> parent, const GridRigValues& values) {
   flag->size = {2.2F, 0.9F};
   grid->finishWord->SetActive(false);
 
+  // Walls above and below a floating grid, about the cannon that they go with: the grid drifts between the head and
+  // the aim's start and never out of view. Shots and falling bubbles pass them.
   grid->floatingWallsParent = rig->AddChild("Floating Walls");
-  grid->topfloatingWall = grid->floatingWallsParent->AddChild("Top Floating Wall");
-  grid->bottomfloatingWall = grid->floatingWallsParent->AddChild("Bottom Floating Wall");
-  grid->floatingWallsParent->SetActive(false);
+  grid->topfloatingWall = grid->floatingWallsParent->AddChild("Top Floating Wall", {0, kFloatingTopWallY, 0});
+  grid->bottomfloatingWall = grid->floatingWallsParent->AddChild("Bottom Floating Wall", {0, kFloatingBottomWallY, 0});
+  for (const Ref<Node>& wall : {grid->topfloatingWall, grid->bottomfloatingWall}) {
+    wall->SetLayer(FieldLayer::kGridBoundary);
+    wall->Add<BoxCollider2D>(kFloatingWallSize);
+  }
+  for (int layer = 0; layer < FieldLayer::kLayerCount; ++layer) {
+    Physics2D::SetLayersCollide(FieldLayer::kGridBoundary, layer, layer == FieldLayer::kGridBubble);
+  }
   grid->cloudsParent = rig->AddChild("Clouds");
   grid->cloudsParent->SetActive(false);
   grid->flySpot = rig->AddChild("Fly Spot");

@@ -170,9 +170,9 @@ void BuildModesRig(Ref<Node> level, Ref<GridManager> grid, Ref<GameManager> flow
   // Tap control, which removes itself on other levels.
   level->AddChild("Tap Manager")->Add<TapManager>()->layersToCheckHit = MaskOf(FieldLayer::kGridBubble);
 
-  // The themes: one manager for the whole run.
-  const Ref<ThemesManager> themes = NewNode("ThemesManager")->Add<ThemesManager>();
-  if (themes) {
+  // The themes: one manager for the whole run, perhaps made already by the saga map; it learns the sky effects.
+  if (!ThemesManager::Instance) NewNode("ThemesManager")->Add<ThemesManager>();
+  if (const Ref<ThemesManager> themes = ThemesManager::Instance) {
     themes->skyEffectTemplates["snowfall"] = SkyEffect("modes/placement_dot", {0, -0.2F, 0}, kWhite);
     themes->skyEffectTemplates["bubbles_rising"] = SkyEffect("modes/placement_dot", {0, 0.2F, 0}, Color::Hex(0xb8ecff));
   }

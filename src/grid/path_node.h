@@ -18,6 +18,8 @@ struct PathNode {
   int distanceToGhost = 0;
 
   void CalculateFCost() { fCost = gCost + hCost; }
+  // Writes the node's cell and walkability to the log.
+  void PrintNode() const;
 };
 
 }  // namespace popcomb

@@ -63,18 +63,17 @@ void ZoningImagesManager::ReadImages() {
     return;
   }
   if (bgSprite) bgSprite->SetActive(true);
-  // The base record is the first zone, its phases the zones above it.
-  std::vector<const LevelInfo*> zones{level.get()};
-  for (const LevelInfo& phase : level->levelPhases) zones.push_back(&phase);
-  const size_t shown = std::min(zones.size(), mySpriteRenderers.size());
+  // One picture a phase: slot i shows phase i's picture, placed and scaled by the base record's lists.
+  const std::vector<LevelInfo>& phases = level->levelPhases;
+  const size_t shown = std::min(phases.size(), mySpriteRenderers.size());
   for (size_t i = 0; i < mySpriteRenderers.size(); ++i) {
     const Ref<SpriteRenderer> picture = mySpriteRenderers[i];
     if (!picture) continue;
     const bool isShown = i < shown && i < level->levelPhasesYPosition.size() && i < level->levelPhasesScales.size() &&
-                         Sprite::Exists(zones[i]->myLevelImage);
+                         Sprite::Exists(phases[i].myLevelImage);
     picture->node->SetActive(isShown);
     if (!isShown) continue;
-    picture->sprite = Sprite(zones[i]->myLevelImage);
+    picture->sprite = Sprite(phases[i].myLevelImage);
     picture->node->SetLocalPosition({0, level->levelPhasesYPosition[i], spritesZpos});
     picture->node->SetLocalScale(Vec3(level->levelPhasesScales[i]));
   }
@@ -102,7 +101,7 @@ void ZoningImagesManager::HideAllImages() {
 void ZoningImagesManager::EditorReadImagesIntoSOS(LevelInfo& level) const {
   level.levelPhasesScales.clear();
   level.levelPhasesYPosition.clear();
-  const size_t phases = std::min(myEditorSprites.size(), level.levelPhases.size() + 1);
+  const size_t phases = std::min(myEditorSprites.size(), level.levelPhases.size());
   for (size_t i = 0; i < phases; ++i) {
     if (!myEditorSprites[i]) continue;
     level.levelPhasesScales.push_back(myEditorSprites[i]->LocalScale().x);

@@ -6,7 +6,11 @@
 #include "economy/effects_panel.h"
 #include "economy/lives_manager.h"
 #include "economy/more_lives_popup.h"
+#include "economy/piggy_bank_manager.h"
+#include "economy/remove_ads_popup.h"
+#include "home/diorama_system_manager.h"
 #include "home/popup_list_system.h"
+#include "home/saga_map.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -67,19 +71,33 @@ void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrel
   _button = button;
   if (Orvane::IsNoAdsActive()) HideRemoveAdsButton();
   Orvane::HideBanner();
+  const Ref<PopupListSystem> queue = PopupListSystem::Instance;
+  if (queue && IsRemoveAdsOfferDue(_LevelManager->Level(), firstLevelToShowAutomaticPopUp, Orvane::IsNoAdsActive())) {
+    queue->AddPopupAction(PopupType::NoAdsOffer, [self = Ref<HomeNavBarScreen>(this)] {
+      if (self) self->OnClickNoAds();
+      ResetRemoveAdsCounter();
+    });
+  }
+}
+
+void HomeNavBarScreen::OnClickNoAds() {
+  if (_uiFrame) _uiFrame->Open<RemoveAdsPopup>();
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
+  // The piggy bank puts its indicator in the left column and queues its panels.
+  _uiFrame->Open<PiggyBankManager>();
   if (specialCurrency1Counter) specialCurrency1Counter->SetActive(false);
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());
   if (playButtonWithLevel) playButtonWithLevel->SetActive(!IsEnergyOn() && IsDioramaOn());
-  for (const Ref<Node> button : {playButton, playButtonWithLevel}) {
+  for (const Ref<Node> button : {playButton, playButtonWithLevel, spendEnergyPlayButton}) {
     if (!button) continue;
     KillTweens(button);
     button->SetLocalScale(1);
     Tween(button).Scale(kBreathScale, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   }
+  if (const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance) diorama->InitDioramaSystemManager(true);
 }
 
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {
@@ -152,7 +170,22 @@ void HomeNavBarScreen::HideRemoveAdsButton() {
   if (noAdsBtn && noAdsBtn->Parent()) noAdsBtn->Parent()->SetActive(false);
 }
 
+bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  if (!map) return false;
+  map->ShowMetaOnSagaMap(metaIcon, levelIndex);
+  return true;
+}
+
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {
+  // With energy on a play button would start a level that costs neither energy nor a life: the spend button
+  // stands in for both, and they stay hidden.
+  if (IsEnergyOn()) {
+    if (spendEnergyPlayButton) spendEnergyPlayButton->SetActive(val);
+    if (playButton) playButton->SetActive(false);
+    if (playButtonWithLevel) playButtonWithLevel->SetActive(false);
+    return;
+  }
   const Ref<Node> button = IsDioramaOn() ? playButtonWithLevel : playButton;
   if (button) button->SetActive(val);
 }

@@ -39,6 +39,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<Node> noAdsBtn;
   Ref<Node> playButton;
   Ref<Node> playButtonWithLevel;
+  // With energy on, the spend button of a normal level stands in for both play buttons.
+  Ref<Node> spendEnergyPlayButton;
   Ref<Node> playButtonWithLevelHardLabel;
   Ref<Node> playButtonWithLevelSuperHardLabel;
   Ref<Label> playButtonText;
@@ -69,11 +71,13 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void CheckIfTowerMinigameNext();
   void TogglePlayBtnText(bool isMinigame);
 
-  void OnClickMainPlayButton();
+  void OnClickMainPlayButton() override;
   // The play sequence; with true it leads to the tower minigame.
   void OnClickLoadGameScene(bool isTowerMinigame);
 
-  void HideRemoveAdsButton();
+  void HideRemoveAdsButton() override;
+  Ref<Node> LeftColumn() const override { return LeftHUD; }
+  bool ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) override;
   void ShowHidePlayButton(bool val);
   void HideMetaButtons();
   void ShowMetaButtons();
@@ -82,6 +86,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void MakeSpecialCurrencyAnimation();
   void MakeSpecialCurrencyAnimation(int from, int amountToAdd);
   void OnClickSpecialCurrency1();
+  // Opens the remove-ads popup.
+  void OnClickNoAds();
 
  private:
   static bool IsEnergyOn();

@@ -1,8 +1,11 @@
 #include "home/home_nav_bar_screen_view.h"
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
+#include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
@@ -24,6 +27,11 @@ constexpr Vec2 kCounterAt{0, -200};
 constexpr Vec2 kCounterSize{300, 84};
 // Where bubbles won in a level start their flight to the counter.
 constexpr Vec2 kEarnAt{0, 0};
+// The remove-ads button, under the top bar's right end.
+constexpr Vec2 kNoAdsSize{140, 140};
+constexpr Vec2 kNoAdsAt{-100, -270};
+constexpr float kNoAdsBreath = 1.08F;
+constexpr float kNoAdsBreathSeconds = 0.9F;
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kBackdropOverhang = 180;
 
@@ -73,6 +81,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
           .Ease(Ease::InOutSine)
           .Loops(kEndless, Loop::Yoyo);
     }
+    // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
+    DioramaOverlay(root);
 
     // The saga map (the diorama takes its place when it is on); the horizontal one is the gallery's.
     const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
@@ -115,7 +125,25 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> superHard =
         Badge(playLevel.node, "SuperHard", Sprite("home/badge_super_hard"), "Super Hard", Kit::Violet);
 
+    // With energy on it stands in for both, and removes itself with energy off.
+    const Ref<SpendEnergyButton> spend =
+        SpendEnergyButtonView(root, SpendEnergyType::NormalLevel, "Play", kPlayButtonSize, "PlayForEnergy");
+    RectOf(spend->node)->SetAnchors(Anchors::Bottom());
+    RectOf(spend->node)->SetAnchoredPosition({0, kPlayButtonY});
+
+    // The remove-ads button stands in a parent of its own, which is what goes once ads are removed.
+    const Ref<Node> noAdsParent = NewPanel(root, Anchors::TopRight(), kNoAdsSize, kNoAdsAt, "NoAdsParent");
+    const Ref<popcomb::Button> noAds = NewButton(noAdsParent, "NoAds", Anchors::Stretch(), Vec2(0));
+    const Ref<Image> noAdsPicture = NewImage(noAds->node, Sprite("shop/no_ads"), Anchors::Stretch());
+    Tween(noAdsPicture->node)
+        .Scale(kNoAdsBreath, kNoAdsBreathSeconds)
+        .Ease(Ease::InOutSine)
+        .Loops(kEndless, Loop::Yoyo);
+
     const Ref<HomeNavBarScreen> screen = root->Add<HomeNavBarScreen>();
+    screen->noAdsBtn = noAds->node;
+    noAds->onClick.Add(screen, [screen] { screen->OnClickNoAds(); });
+    screen->spendEnergyPlayButton = spend->node;
     screen->_sagamap = sagaMap;
     screen->_sagamapHorizontal = sagaMapHorizontal;
     screen->LeftHUD = left;

@@ -1,5 +1,7 @@
 #include "home/inventory_panel_view.h"
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/ui/build.h"
 #include "engine/ui/safe_area.h"
 #include "framework/injection/installer.h"
@@ -51,6 +53,12 @@ Ombrelix::ScreenTemplate InventoryPanelTemplate() {
     infinite->preserveAspect = true;
     infinite->raycastTarget = false;
     infinite->node->SetActive(false);
+
+    // Where the lives stand while energy replaces them; it removes itself with energy off.
+    const Ref<EnergyInventoryButton> energy =
+        EnergyCounter(bar, EnergyButtonPlacementType::Inventory, kPillSize, "Energy");
+    RectOf(energy->node)->SetAnchors(Anchors::Top());
+    RectOf(energy->node)->SetAnchoredPosition(kLivesPillAt + Vec2(0, -kBarHeight * 0.5F));
 
     const Kit::PillParts coins = Kit::Pill(bar, Sprite("icons/coin"), "0", Kit::WithPlus, kPillSize, "Coins");
     RectOf(coins.node)->SetAnchors(Anchors::Top());

@@ -19,7 +19,12 @@ void PopupListSystem::OnWake() {
     return;
   }
   Instance = this;
+  Ports::PopupQueue() = Ref<IPopupQueue>(this);
   node->MakePersistent();
+}
+
+void PopupListSystem::OnDestroy() {
+  if (Instance.Get() == this) Ports::PopupQueue() = {};
 }
 
 void PopupListSystem::AddPopupAction(PopupType type, std::function<void()> action) {

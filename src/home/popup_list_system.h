@@ -15,25 +15,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "ports/popup_queue.h"
 
 namespace popcomb {
-
-enum class PopupType {
-  AvatarTutorial = 0,
-  EpisodeRace = 1,
-  DailyChallenge = 2,
-  DailyGift = 3,
-  SpecialLevels = 4,
-  BRRace = 5,
-  SagaGift = 6,
-  NoAdsOffer = 7,
-  DioramaBuilding = 8,
-  PiggyBankStart = 9,
-  PiggyBankProgress = 10,
-  BRRaceProgressEffect = 11,
-  PiggyBankBreak = 12,
-  EpisodeRaceEnd = 13,
-};
 
 struct PopupAction {
   PopupType _PopupType = PopupType::AvatarTutorial;
@@ -43,7 +27,7 @@ struct PopupAction {
 // The rank of a type in a priority list: its index, or INT_MAX for a type that is not listed.
 int PopupRank(const std::vector<PopupType>& priorities, PopupType type);
 
-class PopupListSystem final : public Component {
+class PopupListSystem final : public Component, public IPopupQueue {
  public:
   static constexpr int kFramesToStartExecuting = 10;
 
@@ -56,16 +40,17 @@ class PopupListSystem final : public Component {
   int currentFrameCount = 0;
   bool isMakingAction = false;
 
-  void AddPopupAction(PopupType type, std::function<void()> action);
+  void AddPopupAction(PopupType type, std::function<void()> action) override;
   void SortPopupList();
   // Drops the waiting callbacks unrun and clears the busy flag.
   void ClearList();
   // Clears the busy flag, whoever calls it.
-  void ActionFinished() { isMakingAction = false; }
+  void ActionFinished() override { isMakingAction = false; }
   const std::vector<PopupAction>& Actions() const { return _PopupActionList; }
 
   void OnWake() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   std::vector<PopupAction> _PopupActionList;

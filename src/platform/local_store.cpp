@@ -1,9 +1,11 @@
 #include "platform/local_store.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/store/store.h"
 #include "platform/platform_settings.h"
 
 namespace popcomb {
@@ -59,6 +61,7 @@ void LocalStore::Purchase(std::string productId, std::function<void(PurchaseResu
   }
   const PurchaseOutcome outcome = PurchaseOutcomeOf(Platform::Settings());
   if (outcome != PurchaseOutcome::Ask) {
+    if (outcome == PurchaseOutcome::Succeed) Charge(productId);
     Answer(productId, ResultOf(outcome), std::move(done));
     return;
   }
@@ -93,9 +96,55 @@ void LocalStore::CloseSheet(PurchaseResult result) {
   Kit::ClosePopup(_sheet.popup);
   _sheet = {};
   const std::string productId = std::exchange(_sheetProduct, {});
-  const std::function<void(PurchaseResult)> done = std::exchange(_sheetDone, {});
-  RecordPurchase(productId, result);
-  if (done) done(result);
+  std::function<void(PurchaseResult)> done = std::exchange(_sheetDone, {});
+  if (result == PurchaseResult::Succeeded) Charge(productId);
+  Answer(productId, result, std::move(done));
+}
+
+std::vector<std::string> LocalStore::UnfinishedPurchases() const { return ReadUnfinished(); }
+
+bool LocalStore::FinishPurchase(std::string_view productId) {
+  std::vector<std::string> productIds = ReadUnfinished();
+  const auto found = std::find(productIds.begin(), productIds.end(), productId);
+  if (found == productIds.end()) return false;
+  productIds.erase(found);
+  WriteUnfinished(productIds);
+  return true;
+}
+
+void LocalStore::Charge(const std::string& productId) {
+  std::vector<std::string> productIds = ReadUnfinished();
+  productIds.push_back(productId);
+  WriteUnfinished(productIds);
+}
+
+std::vector<std::string> LocalStore::ReadUnfinished() {
+  std::vector<std::string> productIds;
+  const std::string text = Store::GetString(kUnfinishedPurchasesKey);
+  if (text.empty()) return productIds;
+  try {
+    const Json::Value list = Json::Parse(text, kUnfinishedPurchasesKey);
+    if (!list.is_array()) throw std::runtime_error("not a list");
+    for (const Json::Value& id : list) {
+      if (id.is_string()) productIds.push_back(id.get<std::string>());
+    }
+  } catch (const std::exception& error) {
+    // Set aside, so that the next charge does not write over what could not be read.
+    Log::Error("The store's unfinished purchases cannot be read ({}): {}", error.what(), text);
+    Store::SetString(std::string(kUnfinishedPurchasesKey) + ".unreadable", text);
+    Store::DeleteKey(kUnfinishedPurchasesKey);
+  }
+  return productIds;
+}
+
+void LocalStore::WriteUnfinished(const std::vector<std::string>& productIds) {
+  if (productIds.empty()) {
+    Store::DeleteKey(kUnfinishedPurchasesKey);
+    return;
+  }
+  Json::Value list = Json::Value::array();
+  for (const std::string& id : productIds) list.push_back(id);
+  Store::SetString(kUnfinishedPurchasesKey, Json::Dump(list));
 }
 
 void LocalStore::RecordPurchase(const std::string& productId, PurchaseResult result) {

@@ -43,6 +43,11 @@ class IStore {
   virtual std::string PriceText(std::string_view productId) const = 0;
   // `done` comes on a later frame, once per request.
   virtual void Purchase(std::string productId, std::function<void(PurchaseResult)> done) = 0;
+  // Products charged whose content the game has not yet taken, oldest first, one entry per charge. A phone's store
+  // keeps them across runs and hands them over again until the game closes them.
+  virtual std::vector<std::string> UnfinishedPurchases() const = 0;
+  // Closes the oldest unfinished charge of the product; false when there is none.
+  virtual bool FinishPurchase(std::string_view productId) = 0;
 
  protected:
   ~IStore() = default;

@@ -4,6 +4,7 @@
 
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/burst.h"
 
 namespace popcomb {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kEffectSortingOrder = 40;
 constexpr int kMarkerSortingOrder = 30;
 constexpr float kMarkerSize = 0.62F;
 constexpr Color kFade{1, 1, 1, 0};
+constexpr float kStarLineWidth = 0.16F;
 
 Template Marker(const char* name, const char* art, float size) {
   return [name, art, size](Ref<Node> root) {
@@ -29,83 +31,86 @@ Template Marker(const char* name, const char* art, float size) {
 Template BombBlastTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Bomb Blast");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 14}};
+    ParticleSettings& settings = Kit::Burst(root, "boosters/blast", 14, kEffectSortingOrder);
     settings.lifetime = {0.45F, 0.8F};
     settings.speed = {0.8F, 2.6F};
-    settings.spreadAngle = 180;
     settings.drag = 0.2F;
     settings.startSize = {0.6F, 1.3F};
     settings.sizeOverLife = Curve::Line(0.6F, 1.6F);
-    settings.startColor = kWhite;
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
-    settings.sprite = Sprite("boosters/blast");
   };
 }
 
 Template FireballBurstTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Fireball Burst");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 16}};
+    ParticleSettings& settings = Kit::Burst(root, "boosters/flame", 16, kEffectSortingOrder);
     settings.lifetime = {0.35F, 0.7F};
     settings.speed = {1, 3};
-    settings.spreadAngle = 180;
     settings.gravity = {0, 2, 0};
     settings.startSize = {0.3F, 0.6F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
-    settings.startColor = kWhite;
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
-    settings.sprite = Sprite("boosters/flame");
   };
 }
 
 Template BoosterSparksTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Booster Sparks");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 18}};
+    ParticleSettings& settings = Kit::Burst(root, "boosters/spark", 18, kEffectSortingOrder);
     settings.lifetime = {0.4F, 0.8F};
     settings.speed = {1.5F, 3.5F};
-    settings.spreadAngle = 180;
     settings.drag = 0.3F;
     settings.startSize = {0.18F, 0.36F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
     settings.startColor = Color::Hex(0xfff3a0);
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
-    settings.sprite = Sprite("boosters/spark");
   };
 }
 
 Template ColourSparksTemplate(Color colour) {
   return [colour](Ref<Node> root) {
     root->SetName("Colour Sparks");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
+    ParticleSettings& settings = Kit::Burst(root, "boosters/spark", 8, kEffectSortingOrder);
     settings.duration = 0.05F;
-    settings.bursts = {{0, 8}};
     settings.lifetime = {0.3F, 0.55F};
     settings.speed = {0.6F, 1.8F};
-    settings.spreadAngle = 180;
     settings.startSize = {0.14F, 0.28F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
     settings.startColor = colour;
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, kFade}};
+  };
+}
+
+Template StarLineTemplate(Color colour) {
+  return [colour](Ref<Node> root) {
+    root->SetName("Star Line");
+    const Ref<SpriteRenderer> line = root->Add<SpriteRenderer>();
+    line->sprite = Sprite("boosters/star_line");
+    line->size = {1, kStarLineWidth};
+    line->pivot = {0, 0.5F};
+    line->color = Mix(colour, kWhite, 0.25F);
+    line->sortingOrder = kEffectSortingOrder;
+  };
+}
+
+Template StarGatherTemplate(Color colour) {
+  return [colour](Ref<Node> root) {
+    root->SetName("Star Gather");
+    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
+    emitter->sortingOrder = kEffectSortingOrder;
+    ParticleSettings& settings = emitter->system.settings;
+    settings.isLooping = true;
+    settings.duration = 1;
+    settings.ratePerSecond = 40;
+    settings.radius = 0.55F;
+    settings.speed = {0.2F, 0.7F};
+    settings.lifetime = {0.35F, 0.6F};
+    settings.spreadAngle = 180;
+    settings.drag = 0.5F;
+    settings.spin = {-180, 180};
+    settings.startSize = {0.12F, 0.24F};
+    settings.sizeOverLife = Curve::Line(0.4F, 1);
+    settings.startColor = colour;
+    settings.colorOverLife = Gradient{{0, kFade}, {0.3F, kWhite}, {1, kWhite}};
     settings.sprite = Sprite("boosters/spark");
+    settings.isWorldSpace = false;
   };
 }
 

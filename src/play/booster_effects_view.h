@@ -13,6 +13,10 @@ Template FireballBurstTemplate();
 Template BoosterSparksTemplate();
 // The shooting star's sparks in the colour it takes.
 Template ColourSparksTemplate(Color colour);
+// The shooting star's line to one bubble of its chain: one unit long from the node to the right, scaled to reach.
+Template StarLineTemplate(Color colour);
+// Sparks drawn in around the shooting star while its lines reach out; they go when it shrinks.
+Template StarGatherTemplate(Color colour);
 // Markers live until the aiming ball clears them.
 Template TargetMarkerTemplate();
 Template EmptyCellMarkerTemplate();

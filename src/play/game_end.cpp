@@ -5,6 +5,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/remove_banner_manager.h"
 #include "engine/core/time.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
@@ -73,6 +74,7 @@ void GameManager::Win(int collectedBubbles) {
   if (gameState != GameState::InGame && gameState != GameState::Bonus) return;
   const double now = Time::Now();
   Orvane::HideBanner();
+  if (const Ref<RemoveBannerManager> banner = RemoveBannerManager::Instance) banner->ShowHideBannerBuyButton(false);
   // Between the win and the level-complete screen a restart would play the next level, and quitting would lose
   // the stars: the level's settings close here and cannot open again.
   if (InGameUIManager::sharedInstance) {

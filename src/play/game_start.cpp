@@ -6,6 +6,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/remove_banner_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -194,6 +195,8 @@ void GameManager::InitiateGameManager(bool isAdditive) {
   if (!Orvane::IsNoAdsActive() && !ABManager::RemoteSettingsConfig().BubbleCollector && !isZoningLevel) {
     Orvane::ShowBanner();
   }
+  if (const Ref<RemoveBannerManager> banner = RemoveBannerManager::Instance)
+    banner->InitRemoveBannerManager(isZoningLevel);
   if (ABManager::DioramaConfig().DioramaEnabled) _gameData->ModifyDioramaCurrencyAvailableCount(0, true);
 }
 

@@ -6,6 +6,7 @@
 #include "economy/boosters_manager.h"
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
+#include "economy/shop_nav_bar_screen.h"
 #include "engine/core/screen.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
@@ -118,6 +119,7 @@ void InGameBoostersUIManager::OnWake() {
     return;
   }
   sharedInstance = this;
+  Ports::BoosterBar() = Ref<ILevelBoosterBar>(this);
 }
 
 void InGameBoostersUIManager::OnDestroy() {
@@ -362,8 +364,11 @@ void InGameBoostersUIManager::OnClickBuyBooster() {
   if (!_boosterManager || !_inventoryManager || !_gameData) return;
   const InGameBooster booster = currentChosenBooster;
   const int price = _boosterManager->GetBoosterCost(booster);
-  // Short of coins the shop is to open over the level; until the level can open it, nothing is bought.
-  if (_gameData->coins < price) return;
+  // Short of coins the shop opens over the level, and nothing is bought.
+  if (_gameData->coins < price) {
+    OpenShop(_uiFrame, {});
+    return;
+  }
   const std::string name = _boosterManager->GetBoosterName(booster);
   _boosterManager->EditBoosterCount(booster, 1, static_cast<float>(price), CurrencyUsed::Coin, {},
                                     PlacementType::Booster, {}, false, name);

@@ -23,6 +23,7 @@
 #include "framework/injection/interfaces.h"
 #include "framework/ui/ui_frame.h"
 #include "levels/grid_vocabulary.h"
+#include "ports/level_shop.h"
 
 namespace popcomb {
 
@@ -71,7 +72,7 @@ class BoosterTutorial final : public Component, public Ombrelix::Injectable {
   void InjectFields(Ombrelix::Injector& in) override;
 };
 
-class InGameBoostersUIManager final : public Component, public Ombrelix::Injectable {
+class InGameBoostersUIManager final : public Component, public Ombrelix::Injectable, public ILevelBoosterBar {
  public:
   // Awake before the level's flow, which prepares it.
   static constexpr int kOrder = 50;
@@ -131,17 +132,17 @@ class InGameBoostersUIManager final : public Component, public Ombrelix::Injecta
   bool isUsingInfiniteBooster = false;
   bool isKeepAdaptingBoosterUI = false;
 
-  void InitInGameBoostersUIManager();
+  void InitInGameBoostersUIManager() override;
   // 1 to 5.
   void OnClickBooster(int clickedBoosterInt);
   void OnClickActivateBooster(InGameBooster booster);
   void OnClickUsePowerUp(InGameBooster booster) { OnClickActivateBooster(booster); }
   void OnClickHintTutorialEnd();
   void OnClickBuyBooster();
-  void OnClickExitBooster();
+  void OnClickExitBooster() override;
   void OnClickCancelBooster();
   void BoosterShotDone();
-  void UpdateBoostersUI();
+  void UpdateBoostersUI() override;
   // Sets the slot's free shots; the revive and the win streak add to what the slot has (AddFreeBooster).
   void ShowHideFreeBooster(InGameBooster boosterType, int currentCount);
   void AddFreeBooster(InGameBooster boosterType, int count);

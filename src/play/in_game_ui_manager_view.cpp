@@ -19,7 +19,7 @@ constexpr float kTopBandHeight = 210;
 constexpr Vec2 kTopPillPosition{170, -105};
 // The birds to free stand in the head between the stars and the coins: below it they would cover the grid's top row.
 constexpr Vec2 kBirdsPillPosition{480, -105};
-constexpr Vec2 kBirdsPillSize{170, 80};
+constexpr Vec2 kBirdsPillSize{150, 80};
 // The coins stand in the head too, left of the settings: below it the grid's top rows would cover them.
 constexpr Vec2 kCoinsPillPosition{-238, -105};
 constexpr Vec2 kCoinsPillSize{190, 80};
@@ -42,8 +42,11 @@ constexpr Vec2 kOfferBadgeSize{110, 110};
 constexpr Vec2 kOfferBadgePosition{12, -8};
 constexpr Vec2 kObjectivePlateSize{860, 200};
 constexpr Vec2 kHandSize{150, 175};
-constexpr Vec2 kRibbonSize{300, 84};
-constexpr Vec2 kRibbonPosition{0, -100};
+// The head has no room left beside the birds to free and the coins: a hard level's ribbon stands right of the
+// moves, under the cannon, and goes with them.
+constexpr Vec2 kRibbonSize{250, 70};
+constexpr Vec2 kRibbonPosition{265, 0};
+constexpr Vec2 kRibbonTextSize{200, 58};
 constexpr float kSparkleSize = 54;
 constexpr float kObjectiveStaySeconds = 1.8F;
 constexpr float kObjectiveFadeSeconds = 0.35F;
@@ -205,11 +208,11 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
     sparkle->node->SetSiblingIndex(topLeft->SiblingIndex());
     decoration->normal.push_back(sparkle->node);
   }
-  const auto ribbon = [&root](const char* sprite, const char* text) {
-    const Ref<Image> image = NewImage(root, Sprite(sprite), Anchors::Top(), kRibbonSize, kRibbonPosition);
+  const auto ribbon = [&moves](const char* sprite, const char* text) {
+    const Ref<Image> image = NewImage(moves, Sprite(sprite), Anchors::Center(), kRibbonSize, kRibbonPosition);
     image->raycastTarget = false;
-    Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), {240, 70}, Anchors::Center(),
-              {0, 6});
+    Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kRibbonTextSize, Anchors::Center(),
+              {0, 5});
     image->node->SetActive(false);
     return image->node;
   };

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/burst.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
 #include "play/fever_manager.h"
@@ -51,21 +52,14 @@ Template ColourFire(Color colour) {
 // Flames that burst from the wall where a fever ball bounced.
 void WallFlames(Ref<Node> root) {
   root->SetName("Fever Wall Flames");
-  const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-  emitter->destroysWhenDone = true;
-  emitter->sortingOrder = kFireSortingOrder;
-  ParticleSettings& settings = emitter->system.settings;
-  settings.duration = 0.1F;
-  settings.bursts = {{0, 16}};
+  ParticleSettings& settings = Kit::Burst(root, "collectors/flame", 16, kFireSortingOrder);
   settings.lifetime = {0.3F, 0.6F};
   settings.speed = {1, 2.5F};
-  settings.spreadAngle = 180;
   settings.gravity = {0, 2, 0};
   settings.startSize = {0.2F, 0.4F};
   settings.sizeOverLife = Curve::Line(1, 0.2F);
   settings.startColor = kFlameCore;
   settings.colorOverLife = Gradient{{0, kWhite}, {0.6F, kFlameEdge}, {1, Color{1, 0.3F, 0.1F, 0}}};
-  settings.sprite = Sprite("collectors/flame");
 }
 
 // A trail of flames behind a fever ball; its rate is the fever's intensity.

@@ -75,6 +75,7 @@ void LevelFailPopUpEnergy::InjectFields(Ombrelix::Injector& in) {
 
 void LevelFailPopUpEnergy::OnWake() {
   if (!instance) instance = this;
+  Ports::LevelFailPopUpEnergy() = Ref<ILevelFailPopUpEnergy>(this);
 }
 
 void LevelFailPopUpEnergy::OnOpening() { Orvane::HideBanner(); }

@@ -9,6 +9,7 @@
 #include "framework/injection/di_container.h"
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
+#include "ports/level_fail_popup.h"
 #include "ports/race_level.h"
 #include "services/startup/blackout_fader.h"
 
@@ -41,7 +42,9 @@ class LevelFailPopUp final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
   Ref<Ombrelix::UIFrame> _uiFrame;
 };
 
-class LevelFailPopUpEnergy final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+class LevelFailPopUpEnergy final : public Ombrelix::NavBarScreen,
+                                   public Ombrelix::Injectable,
+                                   public ILevelFailPopUpEnergy {
  public:
   // The first popup made; later copies leave it.
   static inline Ref<LevelFailPopUpEnergy> instance;
@@ -51,7 +54,7 @@ class LevelFailPopUpEnergy final : public Ombrelix::NavBarScreen, public Ombreli
   Ref<IRaceLevel> raceLevel;
 
   // Reloads the level behind the fade, once the energy button has spent the energy.
-  void ResetLevel();
+  void ResetLevel() override;
   void OnClickClose();
 
   void OnWake() override;

@@ -1,3 +1,5 @@
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
@@ -16,6 +18,9 @@ constexpr Vec2 kHeartSize{240, 220};
 constexpr float kButtonRowHeight = 172;
 constexpr Vec2 kRowButtonSize{620, 136};
 constexpr float kNoteHeight = 90;
+constexpr float kEnergyRowHeight = 130;
+constexpr Vec2 kDrainedSize{230, 230};
+constexpr Vec2 kEnergyCounterSize{330, 90};
 constexpr Vec2 kNoteHeart{70, 70};
 constexpr Vec2 kLockSize{220, 220};
 constexpr Vec2 kCoinsPillAt{190, -110};
@@ -122,8 +127,13 @@ Ombrelix::ScreenTemplate LevelFailPopUpEnergyTemplate() {
     const Ref<LevelFailPopUpEnergy> screen = root->Add<LevelFailPopUpEnergy>();
     const Kit::PopupParts popup = Frame(root, "Level Failed");
     const Ref<Node> picture = BodyRow(popup.body, "Picture", kPictureHeight);
-    Breathe(Picture(picture, "screens/broken_heart", kHeartSize)->node);
+    Breathe(Picture(picture, "economy/energy_empty", kDrainedSize)->node);
     Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body());
+    // The energy held, which leads to the energy popup, and a retry at the price the level cost.
+    const Ref<Node> counterRow = BodyRow(popup.body, "EnergyRow", kEnergyRowHeight);
+    EnergyCounter(counterRow, EnergyButtonPlacementType::LevelFailed, kEnergyCounterSize, "FailEnergy");
+    const Ref<Node> retryRow = BodyRow(popup.body, "RetryRow", kButtonRowHeight);
+    SpendEnergyButtonView(retryRow, SpendEnergyType::RetryLevel, "Try Again", kRowButtonSize, "RetryForEnergy");
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     Transitions(root, *screen);
   });

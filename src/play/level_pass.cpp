@@ -1,5 +1,6 @@
 #include "play/level_pass.h"
 
+#include "economy/piggy_bank_indicator_manager.h"
 #include "engine/motion/ease.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,7 @@
 #include "play/level_pass_rules.h"
 #include "play/revive_offer.h"
 #include "ports/weekly_quests.h"
+#include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/notifications/notifications_manager.h"
@@ -69,10 +71,15 @@ void LevelPass::UpdateLevelPassUI() {
   }
   ScheduleStars(starsNumber, kFirstStarDelay);
   TrackStarsEarnedEvent(starsNumber, "end_level");
+  // Sent before the credit: it reports the balance the stars will make.
+  if (const Ref<PiggyBankIndicatorManager> piggy = PiggyBankIndicatorManager::Instance) {
+    piggy->TrackPiggyBankCreditedEvent(starsNumber);
+  }
   Store::SetInt(kGameWonKey, 1);
 
   const bool isSpecificLevel = IsGameRunning() && GameManager::Instance->isUseSpecificLevel;
   After(InterstitialDelay(IsGameRunning(), isSpecificLevel), [this] { ShowInterstitial(); });
+  StartRoutine(PiggyReward());
 
   const bool isCollectorOn = ABManager::RemoteSettingsConfig().ExtraMovesCollector;
   if (collectedBubblesText && _gameData) collectedBubblesText->text = std::to_string(_gameData->lastCollectedBubbles);
@@ -98,10 +105,67 @@ void LevelPass::ScheduleStars(int stars, double firstDelay) {
   }
 }
 
-void LevelPass::AnimatedStar(bool /*isCorrecting*/) {
+bool LevelPass::IsPiggyLevel() const { return LevelNumber() > ABManager::PiggyBankConfig().PiggyBankFeatureStartLevel; }
+
+Routine LevelPass::PiggyReward() {
+  co_await NextFrame();
+  if (!IsGameRunning() || !IsPiggyLevel()) co_return;
+  CreditPiggy(GameStars());
+}
+
+void LevelPass::CreditPiggy(int stars) {
+  const Ref<PiggyBankIndicatorManager> piggy = PiggyBankIndicatorManager::Instance;
+  if (!piggy) return;
+  const int coins = stars * ABManager::PiggyBankConfig().CoinsForOneStar;
+  piggy->UpdatePiggyBankCoins(coins);
+  // Sent after the credit: the balance as it now stands.
+  piggy->TrackPiggyBankCreditedEvent(coins, true);
+}
+
+void LevelPass::AnimatedStar(bool isCorrecting) {
   if (starsText) starsText->text = std::to_string(starsNumber);
   if (!ABManager::GeneralSettingsConfig().useHapticOptimmizationV1) LightHaptic();
-  FlyStar(starPart, targetPos);
+  if (!IsPiggyLevel()) {
+    FlyStar(starPart, targetPos);
+    return;
+  }
+  FlyCoinToPiggy(isCorrecting);
+  After(kCoinWaitSeconds, [this] { FlyStar(starPart, targetPos); });
+}
+
+void LevelPass::FlyCoinToPiggy(bool isCorrecting) {
+  if (!coinTemplate || !coinPart || !coinTargetPos) return;
+  const Ref<Node> layer = flightLayer ? flightLayer : coinPart->Parent();
+  const Ref<Node> coin = Instantiate(coinTemplate, layer);
+  coin->SetActive(true);
+  coin->MakeLastSibling();
+  coin->SetLocalScale(0);
+  const Ref<RectTransform> rect = RectOf(coin);
+  const Vec3 start3 = layer->ToLocal(coinPart->Position());
+  const Vec3 end3 = layer->ToLocal(coinTargetPos->Position());
+  const Vec2 start{start3.x, start3.y};
+  const Vec2 end{end3.x, end3.y};
+  const Vec2 startHandle = start + Vec2(kCoinSwingRight, 0);
+  const Vec2 endHandle = end + Vec2(0, kCoinSwingAbove);
+  if (rect) rect->SetAnchoredPosition(start);
+  Tween(coin)
+      .Value(0, 1, kCoinFlightSeconds,
+             [rect, start, startHandle, endHandle, end](float t) {
+               if (rect) rect->SetAnchoredPosition(CubicBezier(start, startHandle, endHandle, end, t));
+             })
+      .Ease(Ease::InBack)
+      .OnComplete([this, coin, isCorrecting] {
+        if (IsPiggyLevel()) {
+          if (const Ref<PiggyBankIndicatorManager> piggy = PiggyBankIndicatorManager::Instance) {
+            piggy->AnimatePiggy(ABManager::PiggyBankConfig().CoinsForOneStar + extraPiggyCoinVisualDelta, isCorrecting);
+          }
+        }
+        Destroy(coin);
+      });
+  Tween(coin).Scale(1, kCoinScaleSeconds);
+  AfterReal(kCoinFlightSeconds, [] {
+    if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayGainCoins();
+  });
 }
 
 void LevelPass::FlyStar(Ref<Node> from, Ref<Node> to) {
@@ -185,6 +249,7 @@ void LevelPass::DoubleStarsRVEnd() {
     if (starsText) starsText->text = std::to_string(starsNumber);
   });
   TrackStarsEarnedEvent(n, "multiplier");
+  if (IsPiggyLevel()) CreditPiggy(n);
   // One doubling a screen: both buttons go.
   if (rvLeader) rvLeader->SetActive(false);
   if (rvLeaderAndPaint) rvLeaderAndPaint->SetActive(false);

@@ -29,6 +29,11 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   static constexpr double kStarFlightSeconds = 1;
   // A star waits this long for its coin to reach the piggy bank.
   static constexpr double kCoinWaitSeconds = 2;
+  static constexpr float kCoinFlightSeconds = 1;
+  static constexpr float kCoinScaleSeconds = 0.5F;
+  // The coin's path bends out this far to its right and comes down onto the bank from this far above.
+  static constexpr float kCoinSwingRight = 400;
+  static constexpr float kCoinSwingAbove = 200;
   static constexpr double kDoubledTextDelay = 1.4;
   // Read and reset by the saga map.
   static constexpr char kGameWonKey[] = "GameWon";
@@ -45,6 +50,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   // The piggy bank's coins: the template and start, and the bank they fly into.
   Ref<Node> coinTargetPos;
   Ref<Node> coinPart;
+  Template coinTemplate;
   Ref<Label> starsText;
   Ref<Label> collectedBubblesText;
   Ref<Node> rvLeader;
@@ -81,6 +87,11 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   void AnimatedStar(bool isCorrecting);
   void FlyStar(Ref<Node> from, Ref<Node> to);
   void Land(Ref<Node> star, Ref<Node> to);
+  void FlyCoinToPiggy(bool isCorrecting);
+  // One frame after opening, the stars' coins go into the piggy bank.
+  Routine PiggyReward();
+  void CreditPiggy(int stars);
+  bool IsPiggyLevel() const;
   int GameStars() const;
   bool IsGameRunning() const;
   int LevelNumber() const;

@@ -32,4 +32,9 @@ double InterstitialDelay(bool isGameRunning, bool isSpecificLevel) {
   return isGameRunning && !isSpecificLevel ? kSagaInterstitialDelay : kDailyInterstitialDelay;
 }
 
+Vec2 CubicBezier(Vec2 from, Vec2 fromHandle, Vec2 toHandle, Vec2 to, float t) {
+  const float u = 1 - t;
+  return u * u * u * from + 3 * u * u * t * fromHandle + 3 * u * t * t * toHandle + t * t * t * to;
+}
+
 }  // namespace popcomb

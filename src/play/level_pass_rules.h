@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace popcomb {
 
 inline constexpr int kCoinPiggyUICap = 40;
@@ -21,6 +23,9 @@ std::vector<StarAnimation> StarAnimations(int stars, int cap, double firstDelay)
 
 // The extra coins each coin animation stands for when there are more stars than the cap; 0 otherwise.
 int ExtraPiggyCoinVisualDelta(int stars, int cap, int coinsForOneStar);
+
+// The point at `t` (0 to 1) of the cubic curve from `from` to `to` with the two handles between.
+Vec2 CubicBezier(Vec2 from, Vec2 fromHandle, Vec2 toHandle, Vec2 to, float t);
 
 // The screen's interstitial comes later on a saga or tower level than on a daily or special one.
 double InterstitialDelay(bool isGameRunning, bool isSpecificLevel);

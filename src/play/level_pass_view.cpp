@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "economy/piggy_bank_indicator_view.h"
 #include "engine/ui/build.h"
 #include "engine/ui/clip_rect.h"
 #include "engine/ui/layout_group.h"
@@ -18,6 +19,8 @@ constexpr float kStarsHeight = 180;
 constexpr Vec2 kBigStar{170, 170};
 constexpr float kStarsTextSize = 110;
 constexpr Vec2 kRaysSize{280, 280};
+constexpr float kStarGroupWidth = 500;
+constexpr float kStarGroupX = -150;
 constexpr float kButtonRowHeight = 160;
 constexpr Vec2 kRowButtonSize{620, 136};
 
@@ -205,9 +208,13 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     screen->leader2 = Leaderboard(popup.body, [&screen](Ref<Node> board) {
       const Ref<Node> stars = BodyRow(board, "Stars", kStarsHeight);
       screen->collectedStarsPanel = stars;
-      const Ref<Image> rays = Picture(stars, Sprite("kit/rays"), kRaysSize, {-110, 0});
+      // The star and its count stand left of the piggy bank's counter, or in the middle without it.
+      const Ref<Node> group =
+          NewPanel(stars, Anchors::Center(), {kStarGroupWidth, kStarsHeight}, {kStarGroupX, 0}, "StarGroup");
+      const Ref<Image> rays = Picture(group, Sprite("kit/rays"), kRaysSize, {-110, 0});
       Tween(rays).Spin({0, 0, -360}, 12).Relative().Loops(kEndless).Ease(Ease::Linear);
-      const Ref<Image> bigStar = Picture(stars, Sprite("icons/star"), kBigStar, {-110, 0});
+      rays->node->SetActive(false);
+      const Ref<Image> bigStar = Picture(group, Sprite("icons/star"), kBigStar, {-110, 0});
       Tween(bigStar).Scale(1.08F, 0.8F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
       screen->starPart = bigStar->node;
       screen->starTemplate = [](Ref<Node> star) {
@@ -215,9 +222,17 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
         star->GetOrAdd<RectTransform>()->SetSizeDelta({120, 120});
         NewImage(star, Sprite("icons/star"), Anchors::Stretch())->raycastTarget = false;
       };
-      screen->starsText = Kit::Text(stars, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
+      screen->starsText = Kit::Text(group, "1", Kit::OnColour(kStarsTextSize, Kit::LipOf(Kit::Gold)), {260, 150},
                                     Anchors::Center(), {120, 0});
       screen->starsText->node->SetName("Stars");
+      const PiggyBankCounterParts piggy = PiggyBankCounter(stars, rays->node, group);
+      screen->coinTargetPos = piggy.target;
+      screen->coinPart = bigStar->node;
+      screen->coinTemplate = [](Ref<Node> coin) {
+        coin->SetName("Flying Coin");
+        coin->GetOrAdd<RectTransform>()->SetSizeDelta({90, 90});
+        NewImage(coin, Sprite("icons/coin"), Anchors::Stretch())->raycastTarget = false;
+      };
     });
     screen->targetPos = screen->leader2->starPos;
 

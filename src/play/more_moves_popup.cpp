@@ -2,6 +2,7 @@
 
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
+#include "economy/shop_nav_bar_screen.h"
 #include "engine/core/random.h"
 #include "engine/ui/rect_transform.h"
 #include "kit/button.h"
@@ -196,6 +197,10 @@ void MoreMovesPopup::UpdateCoinsText() {
 
 void MoreMovesPopup::OnShopScreenClosed() { UpdateCoinsText(); }
 
+void MoreMovesPopup::OnCreated() { Ports::MoreMovesOffer() = Ref<ILevelCoinOffer>(this); }
+
+bool MoreMovesPopup::IsOfferVisible() const { return GetState() != Ombrelix::ScreenState::Closed && node->IsActive(); }
+
 void MoreMovesPopup::OnClickFreeRevive() {
   if (_gameData) _gameData->IncrementUsedFreeRevives();
   Revive(_offer.moves, 0);
@@ -208,6 +213,7 @@ void MoreMovesPopup::OnClickGetMovesByHardCurrency() {
   if (coins < price) {
     Orvane::TrackDesignEvent("Revive Shop Opened:Level " + LevelText(), 0);
     if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNotEnoughCoinsMessage();
+    OpenShop(_uiFrame, {});
     return;
   }
   if (!HasGame()) {

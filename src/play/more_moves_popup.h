@@ -17,6 +17,7 @@
 #include "levels/grid_vocabulary.h"
 #include "levels/level_manager.h"
 #include "play/revive_offer.h"
+#include "ports/level_shop.h"
 #include "ports/race_level.h"
 #include "services/save/game_data.h"
 
@@ -24,7 +25,7 @@ namespace popcomb {
 
 class InventoryManager;
 
-class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public ILevelCoinOffer {
  public:
   static constexpr float kStagedLift = 100;
   static constexpr float kStagedLiftSeconds = 0.1F;
@@ -96,12 +97,14 @@ class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
   void OnClickClose();
   // Refreshes the coins label; the shop calls it when it closes over the level.
   void OnShopScreenClosed();
-  void UpdateCoinsText();
+  void UpdateCoinsText() override;
+  bool IsOfferVisible() const override;
 
   // What this opening offers; for the view's tests and the driver's screenshots.
   const ReviveOffer& Offer() const { return _offer; }
 
  protected:
+  void OnCreated() override;
   void OnOpening() override;
 
  private:

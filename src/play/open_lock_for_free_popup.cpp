@@ -35,6 +35,12 @@ void OpenLockForFreePopup::UpdateCoinsText() {
 
 void OpenLockForFreePopup::OnShopScreenClosed() { UpdateCoinsText(); }
 
+void OpenLockForFreePopup::OnCreated() { Ports::ZoneLockOffer() = Ref<ILevelCoinOffer>(this); }
+
+bool OpenLockForFreePopup::IsOfferVisible() const {
+  return GetState() != Ombrelix::ScreenState::Closed && node->IsActive();
+}
+
 void OpenLockForFreePopup::OpenLock() {
   if (const Ref<GameManager> game = GameManager::Instance) game->ForceOpenLockByRV();
 }

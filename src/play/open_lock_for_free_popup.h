@@ -6,13 +6,14 @@
 #include "framework/injection/di_container.h"
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
+#include "ports/level_shop.h"
 #include "services/save/game_data.h"
 
 namespace popcomb {
 
 class InventoryManager;
 
-class OpenLockForFreePopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+class OpenLockForFreePopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public ILevelCoinOffer {
  public:
   void InjectFields(Ombrelix::Injector& in) override;
 
@@ -26,9 +27,11 @@ class OpenLockForFreePopup final : public Ombrelix::NavBarScreen, public Ombreli
   void OnClickWatchRV();
   void OnClickClose();
   void OnShopScreenClosed();
-  void UpdateCoinsText();
+  void UpdateCoinsText() override;
+  bool IsOfferVisible() const override;
 
  protected:
+  void OnCreated() override;
   void OnOpening() override;
 
  private:

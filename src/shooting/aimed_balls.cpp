@@ -1,6 +1,7 @@
 #include "shooting/aimed_balls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/physics2d.h"
@@ -30,8 +31,16 @@ constexpr float kBeamBridgeDelay = 0.01F;
 constexpr double kBallGoneSeconds = 1.6;
 constexpr float kStarGrowSeconds = 0.25F;
 constexpr float kStarGrowScale = 1.1F;
-constexpr double kStarStaySeconds = 0.75;
-constexpr double kStarLineStep = 0.05;
+constexpr float kStarShakeSeconds = 0.4F;
+constexpr float kStarShakeStrength = 30;
+constexpr float kBeamHideModelAfter = 0.05F;
+// How long the star's lines and the star itself stay.
+constexpr double kFixedLineSeconds = 1.55;
+constexpr double kLineStaySeconds = 0.4;
+constexpr double kFixedStaySeconds = 1.25;
+constexpr double kFixedStayThreshold = 0.5;
+constexpr double kFixedStayLimit = 1.5;
+constexpr double kStayAfterDrawing = 0.25;
 // Marker depth: just in front of the grid's bubbles.
 constexpr float kMarkerDepth = -0.1F;
 
@@ -285,17 +294,68 @@ void FireworkRockets::BuildTargets(Ref<GridMember> aimed) {
   }
 }
 
-// The beam flies straight: the aim line shows no reflections while it is loaded.
+// The beam flies straight: the aim line shows no reflections while it is loaded. Its rockets wait with their
+// sparks lit.
 void FireworkRockets::OnWake() {
   AimedBall::OnWake();
   if (const Ref<ProjectileReflectionEmitter> aim = ProjectileReflectionEmitter::Instance)
     aim->SetNoReflectionMode(true);
+  for (const Ref<Node>& trail : rocketTrails) {
+    if (trail) trail->SetActive(false);
+  }
+  for (const Ref<Node>& sparks : rocketSparks) {
+    if (sparks) sparks->SetActive(true);
+  }
+}
+
+void FireworkRockets::PointRockets(Vec2 direction) const {
+  if (glm::length(direction) <= 0) return;
+  const float degrees = glm::degrees(std::atan2(-direction.x, direction.y));
+  if (rocketsParent) rocketsParent->SetAngles({0, 0, degrees});
+  for (const Ref<Node>& rocket : rockets) {
+    if (rocket) rocket->SetAngles({0, 0, degrees});
+  }
+}
+
+// Before the shot the rockets point where the barrel does; in flight, along the ball's way.
+void FireworkRockets::OnFrame() {
+  if (!rocketsParent) return;
+  if (_isFlying) {
+    const Ref<Body2D> body = connectedBubbleManager ? connectedBubbleManager->myRigidbody2D : Ref<Body2D>();
+    if (body) PointRockets(body->Velocity());
+    return;
+  }
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  if (cannon && cannon->actualCannon) PointRockets(Vec2(cannon->actualCannon->Up()));
 }
 
 void FireworkRockets::BallShot() {
   _isFlying = true;
+  // The rockets go on ahead, one after another, along the aim.
+  const Vec3 ahead = rocketsParent ? rocketsParent->Up() * kRocketFlight : Vec3(0, kRocketFlight, 0);
+  int order = 0;
+  for (const Ref<Node>& rocket : rockets) {
+    if (!rocket) continue;
+    CompleteTweens(rocket);
+    KillTweens(rocket);
+    rocket->SetParent({});
+    Tween(rocket)
+        .Move(rocket->Position() + ahead, explosionFlyTime)
+        .Ease(Ease::InQuad)
+        .Delay(static_cast<float>(kRocketStagger * order++));
+  }
+  for (const Ref<Node>& trail : rocketTrails) {
+    if (trail) trail->SetActive(true);
+  }
+  for (const Ref<Node>& sparks : rocketSparks) {
+    if (sparks) sparks->SetActive(false);
+  }
   if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->ModifyCannonSpeed(cannonSpeed);
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayRocket();
+  for (const Ref<GridMember>& member : listOfBubblesToDestroy) {
+    if (member && member->connectedBubbleManager)
+      member->connectedBubbleManager->MarkExplodeEffect(true, true, kBeamHideModelAfter);
+  }
   if (const Ref<GridManager> grid = GridManager::Instance) grid->SetmanualDelayBetweenBridges(kBeamBridgeDelay);
 }
 
@@ -317,6 +377,11 @@ void FireworkRockets::BallDestroyed() {
   FlashTargets();
   if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->ResetCannonSpeed();
   SettleAtHit(0);
+  // The rockets have flown off by now; they and their parent go a little after the ball.
+  if (rocketsParent) Destroy(rocketsParent, kRocketsGoneSeconds);
+  for (const Ref<Node>& rocket : rockets) {
+    if (rocket) Destroy(rocket, kRocketsGoneSeconds);
+  }
   Destroy(node, kBallGoneSeconds);
 }
 
@@ -345,6 +410,40 @@ void DiscoBall::BallShot() {
   if (const Ref<GridManager> grid = GridManager::Instance) grid->SetmanualDelayBetweenBridges(kStarBridgeDelay);
 }
 
+const Template& DiscoBall::LineOf(BubbleType kind) const {
+  switch (kind) {
+    case BubbleType::RED: return lineEffect_red;
+    case BubbleType::BLUE: return lineEffect_blue;
+    case BubbleType::GREEN: return lineEffect_green;
+    case BubbleType::YELLOW: return lineEffect_yellow;
+    case BubbleType::BLACK: return lineEffect_Black;
+    case BubbleType::CYAN: return lineEffect_Cyan;
+    default: return lineEffect_White;
+  }
+}
+
+const Template& DiscoBall::PartOf(BubbleType kind) const {
+  switch (kind) {
+    case BubbleType::RED: return part_red;
+    case BubbleType::BLUE: return part_blue;
+    case BubbleType::GREEN: return part_green;
+    case BubbleType::YELLOW: return part_yellow;
+    case BubbleType::BLACK: return part_black;
+    case BubbleType::CYAN: return part_cyan;
+    default: return part_white;
+  }
+}
+
+double DiscoBall::LineLifetime(bool isFixTime, int order) {
+  return isFixTime ? kFixedLineSeconds : kLineStep * order + kLineStaySeconds;
+}
+
+double DiscoBall::StayAfterLines(bool isFixTime, int lines) {
+  const double drawing = kLineStep * lines;
+  if (isFixTime && drawing + kFixedStayThreshold < kFixedStayLimit) return kFixedStaySeconds;
+  return drawing + kStayAfterDrawing;
+}
+
 void DiscoBall::BallDestroyed() {
   ClearMarkers();
   for (const Ref<GridMember>& member : listOfBubblesToDestroyActual) {
@@ -354,23 +453,60 @@ void DiscoBall::BallDestroyed() {
   ColorType = !aimed.empty() && aimed.front()->connectedBubbleManager
                   ? aimed.front()->connectedBubbleManager->myBubbleType
                   : BubbleType::EMPTY;
-  if (const Ref<GridManager> grid = GridManager::Instance) grid->DiscoBallExploded(aimed);
-  const auto found = colourEffects.find(ColorType);
-  const Template& sparks = found == colourEffects.end() ? whiteEffect : found->second;
-  int order = 0;
+  // Where each line goes, read before the chain pops and its bubbles leave their cells.
+  _lineEnds.clear();
+  const Ref<GridManager> grid = GridManager::Instance;
   for (const Ref<GridMember>& member : listOfBubblesToDestroyActual) {
-    if (!member || !member->connectedBubbleManager) continue;
-    member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
-    // The star reaches out to its bubbles one after another.
-    const Vec3 place = member->node->Position();
-    if (sparks) After(kStarLineStep * order++, [sparks, place] { Instantiate(sparks, place); });
+    if (!member || !grid) continue;
+    _lineEnds.push_back({member, grid->GetPositionAtSpot(member->column, member->RowIndex())});
   }
-  if (sparks) Instantiate(sparks, node->Position());
+  if (grid) grid->DiscoBallExploded(aimed);
+  lineEffect = LineOf(ColorType);
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDiscoBallExplode();
   BurstAt(node->Position());
   SettleAtHit(0);
+  node->SetParent({});
   Tween(node).Scale(kStarGrowScale, kStarGrowSeconds);
-  After(kStarStaySeconds, [this] { Tween(node).Scale(0, kStarGrowSeconds).OnComplete([this] { Destroy(node); }); });
+  DrawLines();
+  const Template& gather = PartOf(ColorType);
+  if (gather) chainGather = Instantiate(gather, node->Position());
+  const Ref<Node> spin = discoBallSprite ? discoBallSprite : node;
+  Tween(spin).ShakeRotation({0, 0, kStarShakeStrength}, kStarShakeSeconds).Loops(kEndless);
+  const int lines = static_cast<int>(_lineEnds.size());
+  After(StayAfterLines(fixTime, lines), [this] {
+    if (chainGather) {
+      const Ref<Node> gathered = chainGather;
+      Tween(gathered).Scale(0, kStarGrowSeconds).OnComplete([gathered] { Destroy(gathered); });
+    }
+    Tween(node).Scale(0, kStarGrowSeconds).OnComplete([this] { Destroy(node); });
+  });
+}
+
+// One line a bubble from the star to the bubble's cell, all made at once and each reaching out a little after the
+// one before; the bubble flashes when its line arrives.
+void DiscoBall::DrawLines() {
+  if (!lineEffect) return;
+  const Vec3 from = discoBallSprite ? discoBallSprite->Position() : node->Position();
+  const Vec3 origin{from.x, from.y, from.z + kSpriteDepth};
+  int order = 0;
+  for (const LineEnd& end : _lineEnds) {
+    const Ref<Node> line = Instantiate(lineEffect, origin);
+    const Vec2 way = Vec2(end.cell) - Vec2(origin);
+    line->SetAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
+    line->SetLocalScale({0, 1, 1});
+    const Ref<GridMember> member = end.member;
+    Tween(line)
+        .ScaleX(glm::length(way), kLineReach)
+        .Ease(Ease::Linear)
+        .Delay(static_cast<float>(kLineStep * order))
+        .OnComplete([member] {
+          if (member && member->connectedBubbleManager)
+            member->connectedBubbleManager->Flash(kFlashHold, true, kFlashStrength);
+          if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayBubbleCollide();
+        });
+    Destroy(line, LineLifetime(fixTime, order));
+    ++order;
+  }
 }
 
 }  // namespace popcomb

@@ -80,13 +80,24 @@ class RedBomb final : public AimedBall {
   void BuildTargets(Ref<GridMember> aimed) override;
 };
 
-// Magic beam: a narrow strip along the aim, no reflections.
+// Magic beam: a narrow strip along the aim, no reflections. Its rockets ride on the ball while it waits and
+// scatter ahead of it when it is fired.
 class FireworkRockets final : public AimedBall {
  public:
+  static constexpr float kRocketFlight = 50;
+  static constexpr double kRocketStagger = 0.05;
+  static constexpr double kRocketsGoneSeconds = 3;
+
+  Ref<Node> rocketsParent;
+  std::vector<Ref<Node>> rockets;
+  // Shown once the rockets fly; the sparks only while they wait.
+  std::vector<Ref<Node>> rocketTrails;
+  std::vector<Ref<Node>> rocketSparks;
   float explosionFlyTime = 1;
   float cannonSpeed = 10;
 
   void OnWake() override;
+  void OnFrame() override;
   void BallShot() override;
   void BallDestroyed() override;
   void ReOrderListBasedOnDistance();
@@ -94,22 +105,63 @@ class FireworkRockets final : public AimedBall {
  protected:
   void BuildTargets(Ref<GridMember> aimed) override;
   bool IsRebuiltEveryFrame() const override { return true; }
+
+ private:
+  // Turns the rockets so that they point along `direction` (zero: left as they are).
+  void PointRockets(Vec2 direction) const;
 };
 
-// Shooting star: the aimed bubble's colour chain.
+// Shooting star: the aimed bubble's colour chain. On landing it reaches out to every bubble of the chain with a
+// line of its colour, gathers sparks of that colour and shrinks away.
 class DiscoBall final : public AimedBall {
  public:
+  static constexpr double kLineStep = 0.05;
+  static constexpr float kLineReach = 0.03F;
+  static constexpr float kSpriteDepth = -0.2F;
+
   std::vector<Ref<GridMember>> listOfBubblesToDestroyActual;
+  Ref<Node> discoBallSprite;
   BubbleType ColorType = BubbleType::EMPTY;
-  // Sparks by the colour the star takes; any colour without its own takes `whiteEffect`.
-  std::map<BubbleType, Template> colourEffects;
-  Template whiteEffect;
+  // The line template chosen by the colour taken, and the gathering sparks made from its twin.
+  Template lineEffect;
+  Ref<Node> chainGather;
+  Template lineEffect_red;
+  Template lineEffect_green;
+  Template lineEffect_blue;
+  Template lineEffect_yellow;
+  Template lineEffect_Cyan;
+  Template lineEffect_Black;
+  Template lineEffect_White;
+  Template part_red;
+  Template part_green;
+  Template part_blue;
+  Template part_yellow;
+  Template part_cyan;
+  Template part_black;
+  Template part_white;
+  // Every line stays the same time, and the star the same time, however long the chain.
+  bool fixTime = false;
 
   void BallShot() override;
   void BallDestroyed() override;
 
+  // The line and particle templates of a colour: any kind without its own takes the white ones.
+  const Template& LineOf(BubbleType kind) const;
+  const Template& PartOf(BubbleType kind) const;
+  // How long the k-th line stays once made (all are made at once), and how long the star stays before it shrinks.
+  static double LineLifetime(bool isFixTime, int order);
+  static double StayAfterLines(bool isFixTime, int lines);
+
  protected:
   void BuildTargets(Ref<GridMember> aimed) override;
+
+ private:
+  struct LineEnd {
+    Ref<GridMember> member;
+    Vec3 cell;
+  };
+  std::vector<LineEnd> _lineEnds;
+  void DrawLines();
 };
 
 // The party ball: two rings around the aimed bubble.

@@ -186,8 +186,11 @@ Routine BubbleManager::Activate3DModeCR(Vec3 dir, bool isKinamatic) {
 
 void BubbleManager::ShootIn3D(Vec3 dir) {
   if (!myRigidbody3D) return;
-  // A flat picture must not tumble edge-on.
-  if (isUsingSpriteMode) myRigidbody3D->SetAngularVelocity(Vec3(0));
+  // A flat picture must not tumble edge-on, not even when thrown balls knock together.
+  if (isUsingSpriteMode) {
+    myRigidbody3D->SetAngularVelocity(Vec3(0));
+    myRigidbody3D->SetAngularDrag(1);
+  }
   myRigidbody3D->SetVelocity(dir);
 }
 

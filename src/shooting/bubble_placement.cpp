@@ -27,30 +27,40 @@ void BubblePlacement::UpdateColor(Color color) {
 
 void BubblePlacement::OnPointerDown() {
   _pressed = true;
+  _isLeft = false;
   if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->UpdateIsIgnoreClick();
   if (!mySprite) return;
   KillTweens(mySprite);
   Tween(mySprite).Tint(kBlack, kTintSeconds);
 }
 
-void BubblePlacement::OnPointerUp() {
-  bool isOver = false;
+void BubblePlacement::OnPointerUp() { Release(IsTouchOver()); }
+
+void BubblePlacement::OnFrame() {
+  if (!_pressed || _isLeft || !Input::TouchHeld() || IsTouchOver()) return;
+  _isLeft = true;
+  if (!mySprite) return;
+  KillTweens(mySprite);
+  Tween(mySprite).Tint(kWhite, kTintSeconds);
+}
+
+bool BubblePlacement::IsTouchOver() const {
   // The touch's point on the field's plane, as the world's pointer sees it.
-  if (const Ref<Camera> camera = Camera::Main()) {
-    const Ray ray = camera->ScreenRay(Input::TouchPosition());
-    if (std::abs(ray.direction.z) > kParallel) {
-      const Vec3 point = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
-      for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(Vec2(point))) {
-        if (hit->node == node) isOver = true;
-      }
-    }
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const Ray ray = camera->ScreenRay(Input::TouchPosition());
+  if (std::abs(ray.direction.z) <= kParallel) return false;
+  const Vec3 point = ray.origin + ray.direction * (-ray.origin.z / ray.direction.z);
+  for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(Vec2(point))) {
+    if (hit->node == node) return true;
   }
-  Release(isOver);
+  return false;
 }
 
 void BubblePlacement::Release(bool isOverThisSpot) {
   const bool wasPressed = _pressed;
   _pressed = false;
+  _isLeft = false;
   if (mySprite) {
     KillTweens(mySprite);
     Tween(mySprite).Tint(kWhite, kTintSeconds);

@@ -26,12 +26,18 @@ class BubblePlacement final : public Component {
   // A touch that began on the marker; its end, over the marker or elsewhere.
   void OnPointerDown() override;
   void OnPointerUp() override;
+  // While pressed, a finger that leaves the marker lights it again.
+  void OnFrame() override;
   // The touch's end, told whether it ended over this marker.
   void Release(bool isOverThisSpot);
   bool IsPressed() const { return _pressed; }
 
  private:
+  // Whether the touch is over this marker now.
+  bool IsTouchOver() const;
+
   bool _pressed = false;
+  bool _isLeft = false;
 };
 
 }  // namespace popcomb

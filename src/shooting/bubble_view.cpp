@@ -2,16 +2,19 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics3d/collider3d.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail.h"
 #include "grid/grid_member.h"
+#include "kit/burst.h"
 #include "play/booster_effects_view.h"
 #include "shooting/aimed_balls.h"
 #include "shooting/bounce_manager.h"
@@ -32,6 +35,10 @@ constexpr float kColliderRadius = 0.25F;
 // Overlays are drawn over the bubble's picture.
 constexpr int kBubbleSortingOrder = 10;
 constexpr int kOverlaySortingOrder = 11;
+// The beam's rockets: across the top of the ball, the middle one highest.
+constexpr std::array<float, 3> kRocketOffsets{-0.13F, 0, 0.13F};
+constexpr float kRocketRise = 0.2F;
+constexpr float kRocketSize = 0.3F;
 
 struct Shade {
   BubbleType colour;
@@ -135,11 +142,8 @@ Ref<SpriteRenderer> AddPicture(Ref<Node> parent, std::string name, std::string_v
 // A burst of sparks kept hidden on its special until the special fires.
 Ref<Node> SpecialBurst(Ref<Node> parent, std::string name, Color color, int count, float spread) {
   const Ref<Node> effect = NewNode(std::move(name), parent);
-  const Ref<ParticleEmitter> emitter = effect->Add<ParticleEmitter>();
-  emitter->sortingOrder = kOverlaySortingOrder + 1;
-  ParticleSettings& settings = emitter->system.settings;
-  settings.duration = 0.1F;
-  settings.bursts = {{0, count}};
+  ParticleSettings& settings =
+      Kit::Burst(effect, "bubbles/sparkle", count, kOverlaySortingOrder + 1, Kit::StaysForReplay);
   settings.lifetime = {0.4F, 0.8F};
   settings.speed = {2.5F, 5.5F};
   settings.spreadAngle = spread;
@@ -147,8 +151,6 @@ Ref<Node> SpecialBurst(Ref<Node> parent, std::string name, Color color, int coun
   settings.startSize = {0.14F, 0.28F};
   settings.sizeOverLife = Curve::Line(1, 0.1F);
   settings.startColor = color;
-  settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
-  settings.sprite = Sprite("bubbles/sparkle");
   effect->SetActive(false);
   return effect;
 }
@@ -245,20 +247,70 @@ Ref<CircleCollider2D> AddWallFeeler(Ref<Node> root) {
   return feeler->Add<CircleCollider2D>(kColliderRadius);
 }
 
+// The beam's three rockets peek over the ball, sparks lit, until it is fired; then each leaves a ribbon.
+void AddBeamRockets(Ref<Node> root) {
+  const Ref<FireworkRockets> beam = root->Add<FireworkRockets>();
+  beam->explodeEffect = BoosterSparksTemplate();
+  beam->rocketsParent = NewNode("Rockets", root);
+  for (const float x : kRocketOffsets) {
+    const Ref<Node> rocket = NewNode("Rocket", beam->rocketsParent);
+    rocket->SetLocalPosition({x, kRocketRise - std::abs(x), 0});
+    const Ref<Node> look = NewNode("Look", rocket);
+    look->SetLocalPosition({0, kRocketSize / 2, 0});
+    const Ref<SpriteRenderer> sprite = look->Add<SpriteRenderer>();
+    sprite->sprite = Sprite("boosters/beam_rocket");
+    sprite->size = {kRocketSize / 2, kRocketSize};
+    sprite->sortingOrder = kOverlaySortingOrder + 1;
+    const Ref<Node> ribbon = NewNode("Trail", rocket);
+    const Ref<Trail> trail = ribbon->Add<Trail>();
+    trail->gradient = Gradient{{0, kWhite}, {1, Color::Hex(0x20c0a0)}};
+    trail->width = kRocketSize * 0.4F;
+    trail->lifetime = 0.25F;
+    trail->sortingOrder = kOverlaySortingOrder;
+    const Ref<Node> sparks = NewNode("Sparks", rocket);
+    sparks->SetLocalAngles({0, 0, 180});
+    ParticleSettings& settings = Kit::Burst(sparks, "boosters/spark", 0, kOverlaySortingOrder + 1, Kit::StaysForReplay);
+    settings.isLooping = true;
+    settings.ratePerSecond = 24;
+    settings.lifetime = {0.15F, 0.3F};
+    settings.speed = {0.6F, 1.4F};
+    settings.spreadAngle = 25;
+    settings.startSize = {0.06F, 0.12F};
+    settings.sizeOverLife = Curve::Line(1, 0.2F);
+    settings.startColor = Color::Hex(0xffc040);
+    settings.isWorldSpace = false;
+    beam->rockets.push_back(rocket);
+    beam->rocketTrails.push_back(ribbon);
+    beam->rocketSparks.push_back(sparks);
+  }
+}
+
 void AddBoosterBallParts(Ref<Node> root, BubbleType kind) {
   switch (kind) {
     case FIREBALL: root->Add<Fireball>()->myActualCollider = AddWallFeeler(root); break;
     case STEELBALL: root->Add<Steelball>()->myActualCollider = AddWallFeeler(root); break;
     case STEREO_BOLT: root->Add<LightningBall>()->explodeEffect = BoosterSparksTemplate(); break;
     case SPARKLING_BLAST: root->Add<RedBomb>()->explodeEffect = BombBlastTemplate(); break;
-    case MAGIC_BEAM: root->Add<FireworkRockets>()->explodeEffect = BoosterSparksTemplate(); break;
+    case MAGIC_BEAM: AddBeamRockets(root); break;
     case SHOOTING_STAR: {
       const Ref<DiscoBall> star = root->Add<DiscoBall>();
       star->explodeEffect = BoosterSparksTemplate();
-      for (const BubbleType colour : {RED, GREEN, BLUE, YELLOW, BLACK, CYAN}) {
-        star->colourEffects[colour] = ColourSparksTemplate(LookOfKind(colour).explosionColor);
-      }
-      star->whiteEffect = ColourSparksTemplate(kWhite);
+      star->discoBallSprite = root->Find("Visual");
+      const auto colourOf = [](BubbleType colour) { return LookOfKind(colour).explosionColor; };
+      star->lineEffect_red = StarLineTemplate(colourOf(RED));
+      star->lineEffect_green = StarLineTemplate(colourOf(GREEN));
+      star->lineEffect_blue = StarLineTemplate(colourOf(BLUE));
+      star->lineEffect_yellow = StarLineTemplate(colourOf(YELLOW));
+      star->lineEffect_Cyan = StarLineTemplate(colourOf(CYAN));
+      star->lineEffect_Black = StarLineTemplate(colourOf(BLACK));
+      star->lineEffect_White = StarLineTemplate(kWhite);
+      star->part_red = StarGatherTemplate(colourOf(RED));
+      star->part_green = StarGatherTemplate(colourOf(GREEN));
+      star->part_blue = StarGatherTemplate(colourOf(BLUE));
+      star->part_yellow = StarGatherTemplate(colourOf(YELLOW));
+      star->part_cyan = StarGatherTemplate(colourOf(CYAN));
+      star->part_black = StarGatherTemplate(colourOf(BLACK));
+      star->part_white = StarGatherTemplate(kWhite);
       break;
     }
     case NERO_ORB: root->Add<PartyBall>()->explodeEffect = BombBlastTemplate(); break;
@@ -289,6 +341,12 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
   trail->lifetime = 0.18F;
   trail->SetEnabled(false);
 
+  // A blast may throw the bubble in 3D: this sphere then takes over from the circle, and stays off until then.
+  const Ref<Node> sphere = NewNode("3D Collider", root);
+  sphere->SetTag(FieldTag::kCannonBubble);
+  const Ref<SphereCollider3D> sphereCollider = sphere->Add<SphereCollider3D>(kColliderRadius);
+  sphere->SetActive(false);
+
   const Ref<AudioSource> rolling = root->Add<AudioSource>(AudioClip::Load("rolling"));
   rolling->isLooping = true;
 
@@ -304,6 +362,7 @@ void BuildBubble(Ref<Node> root, BubbleType kind) {
   bubble->mySnowModel = snow->node;
   bubble->myLock = lock->node;
   bubble->myCircleCollider = collider;
+  bubble->my3DSphereCollider = sphereCollider;
   bubble->myRigidbody2D = body;
   bubble->myTrail = trail;
   bubble->rollingAudioSrc = rolling;
@@ -363,15 +422,9 @@ std::vector<BubbleType> BubbleKindsByIndex() {
 Template PopBurstTemplate(Color color) {
   return [color](Ref<Node> root) {
     root->SetName("Pop Burst");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kOverlaySortingOrder + 1;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 16}};
+    ParticleSettings& settings = Kit::Burst(root, "", 16, kOverlaySortingOrder + 1);
     settings.lifetime = {0.3F, 0.55F};
     settings.speed = {1.5F, 3.2F};
-    settings.spreadAngle = 180;
     settings.radius = kColliderRadius * 0.6F;
     settings.drag = 0.05F;
     settings.gravity = {0, -2, 0};

@@ -163,10 +163,10 @@ Routine CannonManager::WaitForSpecialBallExplosion() {
   isSpecialBubbleInUse = false;
   isAutoShootModeOn = false;
   CheckUselessBubbles();
-  // A ball recoloured just now must not leave the aim line in its old colour.
-  if (const Ref<BubbleManager> now = BubbleOf(currentBubbleToShoot); now && projectileLogic) {
-    projectileLogic->SetDotsColor(now->myLineRendererColor);
-  }
+  // A ball recoloured just now must not leave the aim line or the placement markers in its old colour.
+  const Ref<BubbleManager> now = BubbleOf(currentBubbleToShoot);
+  if (now && projectileLogic) projectileLogic->SetDotsColor(now->myLineRendererColor);
+  TintSpots(now);
 }
 
 void CannonManager::CancelBooster() {

@@ -15,7 +15,7 @@ inline constexpr const char* kSwitchBallButtonName = "Switch Ball Button";
 // Where the rig goes. The cannon climbs toward the grid and its cameras climb with it, so it starts below the grid's
 // minimum line by the height at which the lowest bubbles should rest on screen.
 struct CannonRigPlace {
-  Vec3 cannonPosition{0, -4.4F, 0};
+  Vec3 cannonPosition{0, -3.8F, 0};
   // The grid's ceiling line: the top wall and the boundary zone above it move with it. Without one they stand at
   // `topWallY`.
   Ref<Node> topFrame;

@@ -1,20 +1,28 @@
 #include "shooting/collectors_view.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/collider3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/burst.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
 #include "shooting/ball_collector_manager.h"
 #include "shooting/catch_effect.h"
+#include "shooting/cup_detector.h"
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/multiplier_manager.h"
@@ -23,9 +31,9 @@ namespace popcomb {
 namespace {
 
 // World units about the cannon; the walls stand at about +-2.52.
-constexpr float kCupY = -1.6F;
-constexpr Vec2 kCupSize{2, 0.9F};
-constexpr Vec2 kCupMouth{1.7F, 0.5F};
+constexpr float kCupY = -1.42F;
+constexpr Vec2 kCupSize{2, 0.64F};
+constexpr Vec2 kCupMouth{1.7F, 0.36F};
 constexpr float kBonusCupY = -1.6F;
 constexpr float kBonusCupSpacing = 1.22F;
 constexpr Vec2 kBonusCupSize{1.1F, 1.2F};
@@ -36,6 +44,15 @@ constexpr Vec2 kBlockSize{2, 0.55F};
 constexpr Vec2 kBlockTrigger{1.9F, 0.4F};
 // Falling bubbles are looked for over the whole field around a used block.
 constexpr Vec2 kFieldWatchArea{6, 30};
+// The cup for balls a blast throws in 3D stands in the bottom left corner, under the swap balls and a little nearer
+// the viewer, where balls of the left half come down.
+constexpr Vec3 kThrowCupPlace{-1.98F, -1.14F, -0.15F};
+constexpr float kThrowCupWidth = 0.5F;
+constexpr float kThrowCupHeight = 0.22F;
+// Its count floats over its mouth, under the swap ball.
+constexpr Vec3 kThrowCupLabelPlace{0, 0.44F, -0.1F};
+constexpr Vec3 kThrowCupMouth{0.46F, 0.25F, 0.46F};
+constexpr Vec3 kThrowCupLightAngles{50, -30, 0};
 constexpr int kCatcherSortingOrder = 6;
 constexpr int kEffectSortingOrder = 41;
 constexpr float kWorldLabelScale = 5.04F / 1080;
@@ -89,25 +106,52 @@ void BlockTemplate(Ref<Node> root) {
   root->SetLayerOfAll(FieldLayer::kFallCatcher);
 }
 
+// A low-poly cup: a foot, a body that widens to its mouth, a dark inside and a golden rim.
+std::shared_ptr<Mesh> ThrowCupMesh() {
+  const Color body = Color::Hex(0x2fb8a8);
+  const Color rim = Color::Hex(0xffc940);
+  const std::array<ShapePart, 4> parts{{
+      {.shape = Shape::Cylinder,
+       .size = {kThrowCupWidth * 0.5F, 0.14F, kThrowCupWidth * 0.5F},
+       .color = rim,
+       .sides = 16},
+      {.shape = Shape::Cylinder,
+       .size = {kThrowCupWidth * 0.72F, kThrowCupHeight, kThrowCupWidth * 0.72F},
+       .position = {0, 0.12F, 0},
+       .color = body,
+       .topColor = Mix(body, kWhite, 0.3F),
+       .top = 1.35F,
+       .sides = 20},
+      {.shape = Shape::Cylinder,
+       .size = {kThrowCupWidth, 0.12F, kThrowCupWidth},
+       .position = {0, 0.06F + kThrowCupHeight, 0},
+       .color = rim,
+       .top = 0.97F,
+       .sides = 20},
+      // The dark inside shows through the rim's ring.
+      {.shape = Shape::Cylinder,
+       .size = {kThrowCupWidth * 0.8F, 0.01F, kThrowCupWidth * 0.8F},
+       .position = {0, 0.185F + kThrowCupHeight, 0},
+       .color = Color::Hex(0x0e3d4a),
+       .sides = 20},
+  }};
+  return MeshOf(parts);
+}
+
 }  // namespace
 
 Template CatchEffectTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Catch Effect");
     const Ref<SpriteRenderer> flash = AddSprite(root, "collectors/catch_burst", {0.7F, 0.7F}, kEffectSortingOrder);
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->sortingOrder = kEffectSortingOrder;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 12}};
+    ParticleSettings& settings = Kit::Burst(root, "bubbles/sparkle", 12, kEffectSortingOrder, Kit::StaysForReplay);
     settings.lifetime = {0.35F, 0.6F};
     settings.speed = {1.5F, 3};
     settings.spreadAngle = 70;
     settings.gravity = {0, -5, 0};
     settings.startSize = {0.08F, 0.16F};
     settings.sizeOverLife = Curve::Line(1, 0.2F);
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
-    settings.sprite = Sprite("bubbles/sparkle");
+    const Ref<ParticleEmitter> emitter = root->Get<ParticleEmitter>();
     const Ref<CupFxColorManager> colour = root->Add<CupFxColorManager>();
     colour->mySprite = flash;
     colour->myPS = emitter;
@@ -127,7 +171,7 @@ Ref<BallCollectorManager> BuildSlidingCup(Ref<Node> cannonNode) {
   const Ref<BallCollectorManager> cup = root->Add<BallCollectorManager>();
   cup->myRb = root->Get<Body2D>();
   cup->collectorWidth = kCupSize.x;
-  cup->myText = WorldLabel(root, "0/0", Kit::kCounterSize, {0, -0.15F, -0.05F});
+  cup->myText = WorldLabel(root, "0/0", Kit::kCounterSize, {0, -0.1F, -0.05F});
   EffectHolder(root, cup->effect, {0, 0.3F, -0.1F});
   root->SetLayerOfAll(FieldLayer::kFallCatcher);
   Physics2D::SetLayersCollide(FieldLayer::kFallCatcher, FieldLayer::kCannonBall, false);
@@ -164,6 +208,26 @@ Ref<MultiplierSpawnerManager> BuildMultiplierSpawner(Ref<Node> parent) {
   spawner->blockTemplate = BlockTemplate;
   spawner->spawnersProbabilitiesArray.assign(kMultiplierValues.begin(), kMultiplierValues.end());
   return spawner;
+}
+
+Ref<CupDetector> BuildThrowCup(Ref<Node> cannonNode) {
+  const Ref<Node> root = cannonNode->AddChild("Throw Cup", kThrowCupPlace);
+  const Ref<Node> model = root->AddChild("Cup Model");
+  model->Add<MeshRenderer>()->mesh = ThrowCupMesh();
+  const Ref<Node> sun = root->AddChild("Cup Light");
+  sun->SetLocalAngles(kThrowCupLightAngles);
+  sun->Add<Light>()->castsShadows = false;
+  // Balls that come down into the mouth are taken; the cup hears its own trigger.
+  const Ref<BoxCollider3D> mouth = root->Add<BoxCollider3D>(kThrowCupMouth);
+  mouth->SetOffset({0, kThrowCupHeight, 0});
+  mouth->SetTrigger(true);
+  const Ref<CupDetector> cup = root->Add<CupDetector>();
+  cup->cupModel = model;
+  cup->countText = WorldLabel(root, "0", Kit::kCounterSize, kThrowCupLabelPlace);
+  cup->SourceSound = root->Add<AudioSource>(AudioClip::Load("cup_drop"));
+  cup->m_BallCollected = cup->SourceSound->clip;
+  EffectHolder(root, cup->effect, {0, kThrowCupHeight, -0.2F});
+  return cup;
 }
 
 }  // namespace popcomb

@@ -7,6 +7,7 @@
 namespace popcomb {
 
 class BallCollectorManager;
+class CupDetector;
 class ExtraMovesCollectorManager;
 class MultiplierSpawnerManager;
 
@@ -16,5 +17,7 @@ Template CatchEffectTemplate();
 Ref<BallCollectorManager> BuildSlidingCup(Ref<Node> cannonNode);
 Ref<ExtraMovesCollectorManager> BuildBonusCups(Ref<Node> cannonNode);
 Ref<MultiplierSpawnerManager> BuildMultiplierSpawner(Ref<Node> parent);
+// The lit cup in the field's depth where the balls a bomb throws come down.
+Ref<CupDetector> BuildThrowCup(Ref<Node> cannonNode);
 
 }  // namespace popcomb

@@ -7,6 +7,7 @@
 #include "engine/motion/tween.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/ui/label.h"
+#include "grid/grid_member.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/field_layers.h"
 
@@ -34,6 +35,8 @@ void CupDetector::OnTriggerEnter3D(Ref<Collider3D> other) {
   }
   const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
   effect.Make(bubble ? bubble->myLineRendererColor.At(0) : kWhite, false);
+  // A bubble thrown out of the grid is still owed to the grid's falling count.
+  if (const Ref<GridMember> member = ball->Get<GridMember>()) member->TakenOutOfField();
   Destroy(ball);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/remove_banner_manager.h"
 #include "engine/motion/tween.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/label.h"
@@ -67,6 +68,7 @@ void ExtraMovesCollectorManager::HideMyCollectors() {
 
 void ExtraMovesCollectorManager::StartShowingCollectors() {
   Orvane::HideBanner();
+  if (const Ref<RemoveBannerManager> banner = RemoveBannerManager::Instance) banner->ShowHideBannerBuyButton(false);
   if (FakeColliderDetector::Instance) FakeColliderDetector::Instance->node->SetActive(false);
   if (totalObject) totalObject->SetActive(true);
   if (extraMovesCollectorsParent) extraMovesCollectorsParent->SetActive(true);

@@ -26,6 +26,8 @@ inline constexpr int kStarFloor = 17;
 // The balls of the bonus stage: thrown, not shot, they fall past the grid's falling bubbles onto the floor and
 // into the cups.
 inline constexpr int kBonusBall = 18;
+// The floating walls that keep a floating grid in view: they meet the grid's bubbles only.
+inline constexpr int kGridBoundary = 19;
 inline constexpr int kLayerCount = 32;
 }  // namespace FieldLayer
 

@@ -10,6 +10,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/burst.h"
 #include "shooting/special_bubble_handlers.h"
 
 namespace popcomb {
@@ -37,19 +38,13 @@ Ref<SpriteRenderer> Picture(Ref<Node> parent, std::string name, std::string_view
 // A short burst of sparks, hidden until its overlay plays it.
 Ref<Node> Burst(Ref<Node> parent, std::string name, Color color, int count, std::string_view art) {
   const Ref<Node> effect = NewNode(std::move(name), parent);
-  const Ref<ParticleEmitter> emitter = effect->Add<ParticleEmitter>();
-  emitter->sortingOrder = kOverlayOrder + 1;
-  ParticleSettings& settings = emitter->system.settings;
-  settings.duration = 0.1F;
-  settings.bursts = {{0, count}};
+  ParticleSettings& settings = Kit::Burst(effect, "", count, kOverlayOrder + 1, Kit::StaysForReplay);
   settings.lifetime = {0.4F, 0.8F};
   settings.speed = {1.2F, 2.8F};
-  settings.spreadAngle = 180;
   settings.drag = 0.08F;
   settings.startSize = {0.12F, 0.24F};
   settings.sizeOverLife = Curve::Line(1, 0.2F);
   settings.startColor = color;
-  settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
   settings.sprite = Sprite(art);
   effect->SetActive(false);
   return effect;
@@ -96,20 +91,12 @@ Template RopePieceTemplate() {
 Template FairyBurstTemplate() {
   return [](Ref<Node> root) {
     root->SetName("Fairy Burst");
-    const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-    emitter->destroysWhenDone = true;
-    emitter->sortingOrder = kOverlayOrder + 1;
-    ParticleSettings& settings = emitter->system.settings;
-    settings.duration = 0.1F;
-    settings.bursts = {{0, 24}};
+    ParticleSettings& settings = Kit::Burst(root, "bubbles/sparkle", 24, kOverlayOrder + 1);
     settings.lifetime = {0.5F, 0.9F};
     settings.speed = {1.5F, 3.5F};
-    settings.spreadAngle = 180;
     settings.drag = 0.06F;
     settings.startSize = {0.1F, 0.22F};
     settings.sizeOverLife = Curve::Line(1, 0);
-    settings.colorOverLife = Gradient{{0, kWhite}, {1, Color{1, 1, 1, 0}}};
-    settings.sprite = Sprite("bubbles/sparkle");
   };
 }
 

@@ -559,6 +559,26 @@ TEST_F(GridSpecialsTest, ABallLandsOnTheSnapSpotOfTheTurnedGridAndGrowsSpotsOfIt
   EXPECT_EQ(spots(), 6);
 }
 
+TEST_F(GridSpecialsTest, ABallLandsOnTheSnapSpotOfADriftedFloatingGrid) {
+  grid->genericSpotTemplate = GenericSpotTemplate();
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  LevelInfo level = Record(9, {Row(9, BLUE), Row(8, BLUE), third});
+  level.isLevelPhysicsFloating = true;
+  Load(level);
+  ASSERT_TRUE(grid->physicsLevelCenterTransform);
+  // The grid drifts two rows down: the free cell left of the pivot, (3, 2), now lies where (3, 4) was laid out,
+  // and a ball arriving there takes it, not the cell it would take on a still grid.
+  grid->physicsLevelCenterTransform->Translate({0, -2 * grid->Geometry().gapY, 0});
+  Step();
+  const Vec3 point = grid->GetPositionAtSpot(3, 4);
+  const Ref<Node> ball = Instantiate(BubbleTemplate(GREEN), point);
+  TileData tile = Tile(GREEN);
+  ASSERT_TRUE(grid->Create(Vec2(point), tile, true, ball));
+  EXPECT_EQ(grid->GetBubbleAtSpot(3, 2), ball);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(3, 4));
+}
+
 TEST_F(GridSpecialsTest, AQualitySwitchIsLoggedAsOneLine) {
   Load(Record(9, {Row(9, BLUE)}));
   ErrorTrap log;

@@ -12,6 +12,7 @@
 
 #include "engine/json/json.h"
 #include "levels/level_file.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 #include "tools/playtest/playtest_level.h"
 
@@ -56,6 +57,9 @@ class PlacedBoosters : public testing::Test {
     std::vector<Store::Entry> entries{
         {"GameData", fmt::format(R"({{"currentlevel":{},"booster1Count":1,"booster3Count":1}})", kLevel)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 

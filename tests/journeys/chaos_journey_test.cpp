@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "shooting/cannon_manager.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -40,6 +41,8 @@ struct ChaosCase {
   int level = 1;
   std::string remote;
   unsigned seed = 1;
+  // The list the remote file names: the save must name it too, or the game starts that list from its first level.
+  std::string folder = "LV5";
 };
 
 void PrintTo(const ChaosCase& params, std::ostream* out) { *out << params.name << " seed " << params.seed; }
@@ -55,20 +58,25 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
       : game({.game = {.engine = {.dataFolder = data.Path()},
                        .remoteFile = data.Write("remote.json", GetParam().remote)},
               .now = kNoon,
-              .store = Stored(GetParam().level),
+              .store = Stored(GetParam().level, GetParam().folder),
               .canDraw = false}),
         random(GetParam().seed) {
     game.HoldClock(true);
     game.Step(2 * kSecond);
   }
 
-  static std::vector<Store::Entry> Stored(int level) {
+  static std::vector<Store::Entry> Stored(int level, const std::string& folder) {
     std::vector<Store::Entry> entries{
-        {"GameData", fmt::format(R"({{"currentlevel": {}, "currentlevelIndexInFolder": {}, "coins": 2000,
+        {"GameData",
+         fmt::format(R"({{"currentlevel": {}, "currentlevelIndexInFolder": {}, "currentLoadedLevelFolder": "{}",
+                                    "coins": 2000,
                                     "currentLives": 5, "booster1Count": 3, "booster2Count": 3, "booster3Count": 3,
                                     "booster4Count": 3, "booster5Count": 3}})",
-                                 level, level - 1)}};
+                     level, level - 1, folder)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 
@@ -210,9 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChaosCase{"Saga", 5, Remote(""), 11}, ChaosCase{"Ghost", 23, Remote(""), 23},
         ChaosCase{"Zoned", 21, Remote(""), 21}, ChaosCase{"Puzzle", 22, Remote(""), 22}, ChaosCase{"Tap", 24, kTap, 24},
-        ChaosCase{"Placement", 25, kPlacement, 25}, ChaosCase{"Special1", 1, kSpecials, 31},
-        ChaosCase{"Special2", 2, kSpecials, 32}, ChaosCase{"Special3", 3, kSpecials, 33},
-        ChaosCase{"Special4", 4, kSpecials, 34},
+        ChaosCase{"Placement", 25, kPlacement, 25}, ChaosCase{"Special1", 1, kSpecials, 31, "LongerLevels1"},
+        ChaosCase{"Special2", 2, kSpecials, 32, "LongerLevels1"},
+        ChaosCase{"Special3", 3, kSpecials, 33, "LongerLevels1"},
+        ChaosCase{"Special4", 4, kSpecials, 34, "LongerLevels1"},
+        ChaosCase{"Special5", 5, kSpecials, 35, "LongerLevels1"},
+        ChaosCase{"Floating", 6, kSpecials, 36, "LongerLevels1"},
         ChaosCase{"Fever", 8, Remote(R"("FeverSettingsConfig": { "FeverEnabled": true })"), 41},
         ChaosCase{"Multipliers", 9, Remote(R"("RemoteSettingsConfig": { "Multipliers": true })"), 42},
         ChaosCase{"BubbleCollector", 21, Remote(R"("RemoteSettingsConfig": { "BubbleCollector": true })"), 43},

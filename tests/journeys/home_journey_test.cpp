@@ -19,6 +19,7 @@
 #include "levels/level_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -32,12 +33,18 @@ Ref<T> Service() {
   return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<T>();
 }
 
+std::vector<Store::Entry> WithSettledPiggyBank(std::vector<Store::Entry> entries) {
+  for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
+  return entries;
+}
+
 // A game started from a save, with the clock held at noon.
 struct HomeGame {
   explicit HomeGame(const std::string& savedRecord, const std::string& remote = "{}")
       : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = kNoon,
-              .store = {{"GameData", savedRecord}},
+              // The remove-ads offer has just been seen, so it does not open over the home tab.
+              .store = WithSettledPiggyBank({{"GameData", savedRecord}, {"SessionRemoveAdsCounter", 0}}),
               .canDraw = false}) {
     game.HoldClock(true);
     game.Step(kStartFrames);

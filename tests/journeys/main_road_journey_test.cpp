@@ -16,6 +16,7 @@
 
 #include "engine/json/json.h"
 #include "levels/level_file.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -179,6 +180,9 @@ class Road {
     if (savedRecord.empty()) return {};
     std::vector<Store::Entry> entries{{"GameData", savedRecord}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    entries.push_back({"SessionRemoveAdsCounter", 0});
+    for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
 
@@ -271,6 +275,9 @@ TEST(MainRoad, TheFirstWinShowsTheWeeklyBoardAndComesHomeAtLevelTwo) {
 
   road.Tap("Next", 3 * kSecond);
   EXPECT_EQ(road.game.Ui().scene, "MainMenu");
+  // Home opens on the city's build view with the stars won; once they are built in, the play button is back.
+  EXPECT_EQ(road.Text("HomeNavBarScreen", "StarsToSpend"), std::to_string(score));
+  road.Tap("Build", 30 * kSecond);
   EXPECT_EQ(road.Text("HomeNavBarScreen", "PlayLevel"), "Level 2");
   EXPECT_EQ(road.Text("InventoryPanel", "LivesCount"), "5");
   EXPECT_EQ(road.SaveRecord().value("currentlevel", -1), 2);
@@ -395,12 +402,16 @@ TEST(MainRoad, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   EXPECT_EQ(saved("coins"), 50);
   EXPECT_EQ(saved("currentWinStreak"), 0);
 
-  // Short of coins the fifth pay only says so; the offer stays, and closing it loses.
+  // Short of coins the fifth pay says so and opens the shop over the offer; closing the shop comes back to the
+  // offer, and closing that loses.
   ASSERT_TRUE(road.ShootUntilOutOfMoves());
   road.Tap("Continue", 10);
   EXPECT_TRUE(road.Shows("Need More Coins"));
   road.game.Step(kSecond);
   EXPECT_EQ(saved("coins"), 50);
+  EXPECT_TRUE(road.IsOpen("ShopNavBarScreen"));
+  road.Tap("CloseShop", kSecond);
+  EXPECT_FALSE(road.IsOpen("ShopNavBarScreen"));
   EXPECT_TRUE(road.IsOpen("MoreMovesPopup"));
   road.Tap("Close");
   EXPECT_THAT(road.Screens(), Contains("LevelFailPopUp"));

@@ -25,6 +25,7 @@
 #include "play/level_pass.h"
 #include "ports/top_bar.h"
 #include "services/save/game_data.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -111,6 +112,9 @@ class SagaGame {
  private:
   static std::vector<Store::Entry> WithRecord(std::vector<Store::Entry> store, const std::string& savedRecord) {
     store.push_back({"GameData", savedRecord});
+    for (Store::Entry& entry : PiggyBankSettled()) store.push_back(std::move(entry));
+    // The remove-ads offer has just been seen, so it does not open over the home tab.
+    store.push_back({"SessionRemoveAdsCounter", 0});
     return store;
   }
 };
@@ -220,9 +224,10 @@ TEST(SagaMap, AVideoThatEndsBeforeTheExitButtonLeavesTheSecondBoxToOpen) {
 TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   const ErrorTrap log;
   const TempFolder data;
-  // The boosters' tutorials were seen on the way here.
-  SagaGame home(data, R"({"currentlevel": 19})",
-                {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}});
+  // The boosters' tutorials were seen on the way here, and the remove-ads offer of level 12 was turned down.
+  SagaGame home(
+      data, R"({"currentlevel": 19})",
+      {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}, {"SessionRemoveAdsCounter", 0}});
   EXPECT_FALSE(home.IsGiftOpen());
   *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShot());
   home.Tap("Play");

@@ -6,6 +6,7 @@
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
+#include "economy/purchase_manager.h"
 #include "engine/assets/png.h"
 #include "engine/core/version.h"
 #include "engine/json/json.h"
@@ -73,7 +74,7 @@ TEST(StartupScenes, GoThroughInitialAndLoadingToTheMainMenuInWellUnderASecond) {
   game.Step(kStartFrames);
   // Loading has gone; the main menu is alone and active, with the nav bar on the home tab.
   EXPECT_FALSE(Scenes::Named("Loading"));
-  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
   EXPECT_EQ(NavBar::Instance->CurrentPage, NavBar::kStartPage);
 }
 
@@ -85,26 +86,28 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   Tap("Settings");
   game.Step(kSettleFrames);
   EXPECT_EQ(Page(), NavBar::kStartPage);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
+                                              "EffectsPanel"));
 
   Tap("Language");
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "LanguagePopup",
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
+                                              "LanguagePopup", "EffectsPanel"));
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
                                               "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
-  Back();
-  game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
   // Nothing is left to close; the Home tab takes a touch again, so the blocker has gone too.
   EXPECT_TRUE(game.Ui().Node("Home").pressable);
   Back();
   game.Step(kSettleFrames);
   EXPECT_EQ(game.Ui().scene, "MainMenu");
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
 
   const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
                                   CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
@@ -133,13 +136,13 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
 }
 
 TEST_F(StartupJourney, AnOpenScreenThatShowsNothingToReadIsStillListed) {
-  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
   for (const Ref<Node> screen : {NavBar::Instance->node, InventoryPanel::Instance->node, EffectsPanel::Instance->node,
                                  HomeNavBarScreen::Instance->node}) {
     for (const Ref<Node> child : screen->Children()) child->SetActive(false);
   }
   ASSERT_TRUE(game.Ui().nodes.empty());
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
 }
 
 TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
@@ -155,7 +158,8 @@ TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRuns
   EXPECT_TRUE(container->Get<BackendManager>());
   Tap("Settings");
   game.Step(kStartFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "SettingsNavBarScreen", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
+                                              "EffectsPanel"));
 }
 
 // Bind order is also the order of injection and of Init: the run's services first, then the main menu's.
@@ -176,6 +180,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
     if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
     if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
+    if (is(static_cast<PurchaseManager*>(nullptr))) return "PurchaseManager";
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
@@ -193,7 +198,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
                                    "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
                                    "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
                                    "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                   "InventoryManager", "UpgradeManager", "UIFrame", "GiftManager"));
+                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -32,6 +32,8 @@ namespace {
 constexpr int kMinAuthoredWidth = 7;
 constexpr int kMaxAuthoredWidth = 11;
 constexpr int kMaxAuthoredHeight = 30;
+// The level scene's zone pictures: one slot for each zone above the first.
+constexpr size_t kZonePictureSlots = 5;
 
 // What an ordinary grid lays out: plain, locked and two-colour bubbles and the specials that hang like them.
 bool IsAuthoredGridKind(BubbleType kind) {
@@ -84,7 +86,8 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
         problems.push_back(fmt::format("row {} column {}: DUMMY belongs at the end of odd rows only", r, c));
       }
       if (isDummyCell) continue;
-      const bool isPivot = level.isLevelPhysicsBased && kind == BubbleType::ROTATOR_CENTER;
+      const bool isPivot =
+          (level.isLevelPhysicsBased || level.isLevelPhysicsFloating) && kind == BubbleType::ROTATOR_CENTER;
       if (kind != BubbleType::EMPTY && !isPivot && !IsAuthoredGridKind(kind)) {
         problems.push_back(
             fmt::format("row {} column {}: {} is not laid out on this grid", r, c, BubbleTypeName(kind)));
@@ -151,6 +154,21 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
     problems.push_back("more starting balls than shots");
   }
   if (level.avgMovesUsed > level.shotsCount) problems.push_back("more expected moves than shots");
+
+  // A zoned level's camera intro shows each zone above the first in its picture, placed by the base record.
+  if (level.isZoningLevel) {
+    const size_t above = level.levelPhases.size();
+    if (above > kZonePictureSlots) problems.push_back("more zones above the first than picture slots");
+    if (level.levelPhasesYPosition.size() != above || level.levelPhasesScales.size() != above) {
+      problems.push_back("the zone pictures need one height and one scale for each zone above the first");
+    }
+    for (const LevelInfo& zone : level.levelPhases) {
+      if (zone.myLevelImage.empty() ||
+          !std::filesystem::exists(Paths::Content() + "/art/" + zone.myLevelImage + ".svg")) {
+        problems.push_back("a zone above the first has no picture");
+      }
+    }
+  }
   return problems;
 }
 
@@ -229,6 +247,18 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
   std::string birds = good;
   birds.insert(birds.find("\"Grid_Width\""), "\"gameMode\": 1, ");
   EXPECT_EQ(Problems(birds), std::vector<std::string>{"a bird level without a bird"});
+  // A zoned level names a picture, a height and a scale for each zone above the first.
+  const std::string zoned = R"({"shotsCount": 4, "Grid_Width": 7, "Grid_Height": 1, "isZoningLevel": true,
+    "levelPhasesYPosition": [20, 40], "levelPhasesScales": [0.7],
+    "levelPhases": [ {"shotsCount": 4, "Grid_Width": 7, "Grid_Height": 1, "Tiles": [ 1, 1, 1, 2, 2, 2, 2 ]} ],
+    "Tiles": [ 1, 1, 1, 2, 2, 2, 2 ]})";
+  EXPECT_EQ(Problems(zoned),
+            (std::vector<std::string>{"the zone pictures need one height and one scale for each zone above the first",
+                                      "a zone above the first has no picture"}));
+  std::string zonedWell = zoned;
+  zonedWell.replace(zonedWell.find("[20, 40]"), 8, "[20]");
+  zonedWell.replace(zonedWell.find("\"Grid_Height\": 1, \"Tiles\""), 0, "\"myLevelImage\": \"modes/zone_2\", ");
+  EXPECT_TRUE(Problems(zonedWell).empty());
   std::string oneLine = good;
   oneLine.erase(oneLine.find("\n                1, 1"), 17);
   EXPECT_EQ(Problems(oneLine), std::vector<std::string>{"the tiles are not one grid row to a line"});

@@ -1,6 +1,7 @@
 // The end screens in the real level scene: what the level-complete screen credits after the first win, and the
 // revive ladder of one level run out of moves five times.
 #include "economy/more_lives_popup.h"
+#include "economy/shop_nav_bar_screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "framework/ui/ui_frame.h"
@@ -199,6 +200,10 @@ TEST_F(EndScreensInLevel, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
   EXPECT_TRUE(isShowing("Need More Coins"));
   game.Step(60);
   EXPECT_EQ(data->coins, 50);
+  EXPECT_TRUE(ui->_uiFrame->IsVisible<ShopNavBarScreen>()) << "short of coins, the shop opens over the offer";
+  tap("CloseShop");
+  game.Step(60);
+  EXPECT_FALSE(ui->_uiFrame->IsVisible<ShopNavBarScreen>());
   EXPECT_TRUE(ui->_uiFrame->IsVisible<MoreMovesPopup>());
   tap("Close");
   EXPECT_FALSE(ui->_uiFrame->IsVisible<MoreMovesPopup>());

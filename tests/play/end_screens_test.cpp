@@ -12,6 +12,7 @@
 #include "framework/data/settings_store_data_handler.h"
 #include "framework/injection/project_context.h"
 #include "framework/signals/signal_hub.h"
+#include "levels/level_manager.h"
 #include "platform/platform_settings.h"
 #include "play/end_screens_view.h"
 #include "play/leaderboard.h"
@@ -64,6 +65,7 @@ class EndScreensTest : public StandInsTest {
     data = Ref<GameData>(record.get());
     wallet = container->CreateFromNew<InventoryManager>();
     lives = container->CreateFromNewComponent<LivesManager>(NewNode("Lives"));
+    container->CreateFromNew<LevelManager>();
     fader = Instantiate(BlackoutFaderTemplate)->Get<BlackoutFader>();
     container->RegisterInstance(fader);
 

@@ -2,8 +2,10 @@
 // credits, reports and resets.
 #include "play/game_manager.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/store.h"
 #include "framework/ui/ui_frame.h"
+#include "grid/zoning_images_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
 #include "play/in_game_ui_manager.h"
@@ -190,6 +192,32 @@ TEST_F(PuzzleLevel, PlaysItsPhasesInOrderNeverItsContainerAndThenTheBonusStage) 
   game.Step(2);
   EXPECT_EQ(flow->_LevelInfo, nullptr);
   EXPECT_EQ(flow->gameState, GameState::Bonus);
+}
+
+TEST_F(LevelFlow, AZonedLevelShowsOnePictureAPhaseAndHidesTheSlotsBeyond) {
+  const Ref<ZoningImagesManager> images = ZoningImagesManager::Instance;
+  ASSERT_TRUE(images);
+  ASSERT_EQ(images->mySpriteRenderers.size(), 5U);
+  auto zoned = std::make_shared<LevelInfo>(*PlainLevel());
+  zoned->isZoningLevel = true;
+  zoned->myLevelImage = "modes/zone_1";
+  zoned->levelPhases = {*PlainLevel(), *PlainLevel(), *PlainLevel()};
+  const char* const pictures[] = {"modes/zone_2", "modes/zone_1", "modes/zone_2"};
+  for (size_t i = 0; i < 3; ++i) zoned->levelPhases[i].myLevelImage = pictures[i];
+  zoned->levelPhasesYPosition = {10, 20, 30};
+  zoned->levelPhasesScales = {0.5F, 0.6F, 0.7F};
+  flow->_OriginalLevelInfo = zoned;
+  images->ReadImages();
+  for (size_t i = 0; i < 5; ++i) {
+    const Ref<SpriteRenderer> picture = images->mySpriteRenderers[i];
+    const bool isPhase = i < 3;
+    EXPECT_EQ(picture->node->IsActiveSelf(), isPhase) << i;
+    EXPECT_EQ(images->myZoningFakeWallAdaptor[i]->node->IsActiveSelf(), isPhase) << i;
+    if (!isPhase) continue;
+    EXPECT_EQ(picture->sprite, Sprite(pictures[i])) << i;
+    EXPECT_FLOAT_EQ(picture->node->LocalPosition().y, zoned->levelPhasesYPosition[i]) << i;
+    EXPECT_FLOAT_EQ(picture->node->LocalScale().x, zoned->levelPhasesScales[i]) << i;
+  }
 }
 
 TEST(GameManagerLayers, ALayerMaskNamesItsHighestLayer) {

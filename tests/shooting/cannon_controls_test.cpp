@@ -116,6 +116,14 @@ TEST_F(PlacementTest, MarkersShowOnTheFreeCellsBesideAndBelowTheBubbles) {
   EXPECT_EQ(grid->gridPlacementSpots.At(3, 1)->col, 3);
 }
 
+TEST_F(PlacementTest, ATapOnAMarkerWithNoBallToHopCostsNoMove) {
+  Load(RecordOfKinds(9, {{EMPTY, EMPTY, EMPTY, EMPTY, RED}}));
+  ASSERT_FALSE(cannon->currentBubbleToShoot);
+  cannon->isCanShoot = true;
+  cannon->ShootByPlacement(1, 3);
+  EXPECT_EQ(cannon->movesCount, 10);
+}
+
 class GhostTest : public ModeControlsTest {
  protected:
   GhostTest() : ModeControlsTest(ControlMode::Shooting) {}
@@ -142,6 +150,50 @@ TEST_F(GhostTest, StoppingASearchMidwayGivesBackItsHoldOnTheNextShot) {
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   EXPECT_FALSE(grid->GetIsGhostCalculatingPath());
   EXPECT_FALSE(grid->GetIsGhostMoving());
+}
+
+TEST_F(GhostTest, TheFirstClimbWaitsThenFliesOneStepATenthOfASecond) {
+  // Two full rows: from (5, 4) the ghost takes the highest open row, 2, straight above it, a path of 3 cells.
+  LevelInfo level = RecordOfKinds(9, {std::vector<BubbleType>(9, BLUE), std::vector<BubbleType>(8, BLUE)});
+  level.gameMode = GameMode::LEAD_THE_GHOST;
+  game->gameMode = GameMode::LEAD_THE_GHOST;
+  Load(level);
+  ASSERT_TRUE(grid->ghostNode);
+  EXPECT_EQ(grid->ghostNode->r, 2);
+  EXPECT_EQ(grid->ghostNode->c, 5);
+  // 0.75 s, 0.85 s more, then 3 x 0.1 s of flight: 1.9 s, holding the next shot meanwhile.
+  StepSeconds(1.8);
+  EXPECT_TRUE(grid->GetIsGhostMoving());
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 1);
+  StepSeconds(0.2);
+  EXPECT_FALSE(grid->GetIsGhostMoving());
+  EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
+}
+
+TEST_F(GhostTest, TheGhostTakesTheNearestReachableCellOfTheHighestOpenRowLeftFirst) {
+  // Row 1 has holes at (4, 1) and (6, 1), equally far from the ghost at (5, 4); in the second grid (4, 1) is
+  // closed in from below.
+  struct Case {
+    const char* name;
+    bool isLeftSealed;
+    int column;
+  };
+  for (const Case& test : {Case{"tie", false, 4}, Case{"sealed", true, 6}}) {
+    std::vector<BubbleType> holes(8, BLUE);
+    holes[4] = EMPTY;
+    holes[6] = EMPTY;
+    std::vector<BubbleType> below(9, EMPTY);
+    if (test.isLeftSealed) below[4] = below[5] = BLUE;
+    LevelInfo level = RecordOfKinds(9, {std::vector<BubbleType>(9, BLUE), holes, below});
+    level.gameMode = GameMode::LEAD_THE_GHOST;
+    game->gameMode = GameMode::LEAD_THE_GHOST;
+    Load(level);
+    StepSeconds(3);
+    ASSERT_TRUE(grid->ghostNode) << test.name;
+    EXPECT_EQ(grid->ghostNode->r, 1) << test.name;
+    EXPECT_EQ(grid->ghostNode->c, test.column) << test.name;
+    EXPECT_EQ(cannon->GetDelayShotCounter(), 0) << test.name;
+  }
 }
 
 TEST_F(GhostTest, AnEscapingGhostTakesTheWebsDownWithTheGrid) {

@@ -6,16 +6,20 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "levels/level_lists.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/ball_collector_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/cup_detector.h"
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/multiplier_manager.h"
@@ -139,6 +143,46 @@ TEST_F(CupUnderATallerGrid, TheViewDropsToShowTheCupButKeepsTheTopRowClearOfTheH
       Screen::ToWindow(Vec2(Camera::Main()->WorldToScreen(BallCollectorManager::Instance->myText->node->Position())));
   EXPECT_GT(count.y, level->barrel.y);
   EXPECT_LT(count.y, static_cast<float>(Screen::WindowPixels().y));
+  // And the whole cup stands above the booster bar's buttons (screen units count up from the bottom).
+  const Ref<Node> cup = BallCollectorManager::Instance->node;
+  const float cupBottom =
+      Camera::Main()->WorldToScreen(cup->Position() - Vec3(0, cup->Get<SpriteRenderer>()->DrawnSize().y / 2, 0)).y;
+  float barTop = -1;
+  for (const Ref<BoosterButtonManager>& button : InGameBoostersUIManager::sharedInstance->boostersManagerArray) {
+    if (button && button->node->IsActive()) barTop = std::max(barTop, RectOf(button->node)->ScreenRect().max.y);
+  }
+  ASSERT_GT(barTop, 0);
+  EXPECT_GT(cupBottom, barTop);
+}
+
+using ThrowCup = LevelScene;
+
+TEST_F(ThrowCup, ABubbleThrownIntoTheCupIsCountedTakenAndNoLongerOwedToTheFallingCount) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  const Ref<Node> place = CannonManager::Instance->node->Find("Throw Cup");
+  ASSERT_TRUE(place);
+  const Ref<CupDetector> cup = place->Get<CupDetector>();
+  ASSERT_TRUE(cup);
+  Ref<GridMember> member;
+  for (int c = 0; c < grid->columns && !member; ++c) {
+    if (const Ref<Node> bubble = grid->GetBubbleAtSpot(c, 0)) member = bubble->Get<GridMember>();
+  }
+  ASSERT_TRUE(member);
+  const int fallingBefore = grid->currentFallingBubbles;
+  grid->grid.At(member->column, member->RowIndex()) = {};
+  grid->totalBallsToFall = 0;
+  member->Explode(0, true);
+  ASSERT_EQ(grid->totalBallsToFall, 1);
+  EXPECT_EQ(grid->currentFallingBubbles, fallingBefore + 1);
+  // Thrown in 3D straight down onto the cup's mouth.
+  member->connectedBubbleManager->Activate3DMode(Vec3(0, -1, 0), false);
+  member->node->SetPosition(place->Position() + Vec3(0, 1.2F, 0));
+  game.Step(60);
+  EXPECT_EQ(cup->currentCount, 1);
+  EXPECT_EQ(cup->countText->text, "1");
+  EXPECT_FALSE(member);
+  EXPECT_EQ(grid->currentFallingBubbles, fallingBefore);
+  EXPECT_EQ(grid->totalBallsToFall, 0);
 }
 
 class CupOff : public LevelScene {};

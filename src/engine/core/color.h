@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace popcomb {
@@ -25,6 +27,9 @@ struct Color {
   constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
   bool operator==(const Color&) const = default;
 };
+
+// "#rrggbb" or "#rrggbbaa", as content writes colours; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

@@ -46,6 +46,9 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uViewForward;
 uniform float uClipAbove;
+uniform vec4 uAboveClipColor;
+uniform vec4 uClipLineColor;
+uniform float uClipLineThickness;
 uniform float uShadowStrength;
 uniform bool uHasShadows;
 uniform sampler2DShadow uShadowMap;
@@ -68,7 +71,8 @@ float Lit() {
   return sum / 9.0;
 }
 void main() {
-  if (vWorld.y > uClipAbove) discard;
+  bool isAbove = vWorld.y > uClipAbove;
+  if (isAbove && uAboveClipColor.a <= 0.0) discard;
   vec3 normal = normalize(vNormal);
   if (dot(normal, normal) < 0.5) normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
   if (dot(normal, uViewForward) > 0.0) normal = -normal;
@@ -76,7 +80,16 @@ void main() {
   vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
   float lit = mix(1.0, Lit(), uShadowStrength);
   vec4 color = vColor * uTint;
-  outColor = vec4(color.rgb * (ambient + uLightColor * sun * lit) * color.a, color.a);
+  if (isAbove) {
+    // What is still to come: a silhouette, lit but without shadows, so that it reads as not yet there.
+    color.rgb = mix(color.rgb, uAboveClipColor.rgb, uAboveClipColor.a);
+    lit = 1.0;
+  }
+  vec3 shaded = color.rgb * (ambient + uLightColor * sun * lit);
+  if (!isAbove && uClipLineThickness > 0.0 && vWorld.y > uClipAbove - uClipLineThickness) {
+    shaded = mix(shaded, uClipLineColor.rgb, uClipLineColor.a);
+  }
+  outColor = vec4(shaded * color.a, color.a);
 }
 )";
 
@@ -195,6 +208,9 @@ void MeshRenderer::CopyFrom(const Component& original) {
   castsShadows = renderer.castsShadows;
   receivesShadows = renderer.receivesShadows;
   clipAbove = renderer.clipAbove;
+  aboveClipColor = renderer.aboveClipColor;
+  clipLineColor = renderer.clipLineColor;
+  clipLineThickness = renderer.clipLineThickness;
 }
 
 void Light::OnEnable() { detail::Registry().lights.emplace_back(this); }
@@ -248,6 +264,11 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
     const Color tint = renderer->color;
     glUniform4f(At(program, "uTint"), tint.r, tint.g, tint.b, tint.a);
     glUniform1f(At(program, "uClipAbove"), std::min(renderer->clipAbove, 1e30F));
+    const Color above = renderer->aboveClipColor;
+    glUniform4f(At(program, "uAboveClipColor"), above.r, above.g, above.b, above.a);
+    const Color line = renderer->clipLineColor;
+    glUniform4f(At(program, "uClipLineColor"), line.r, line.g, line.b, line.a);
+    glUniform1f(At(program, "uClipLineThickness"), std::max(renderer->clipLineThickness, 0.0F));
     glUniform1i(At(program, "uHasShadows"), hasShadows && renderer->receivesShadows);
     glDrawElements(GL_TRIANGLES, Count(renderer->mesh->indices), GL_UNSIGNED_INT, nullptr);
     ++Gl().drawCalls;

@@ -19,6 +19,12 @@ class MeshRenderer : public Tinted {
   bool receivesShadows = true;
   // Everything of it above this world height is cut away, as a city rising out of the ground.
   float clipAbove = std::numeric_limits<float>::infinity();
+  // With some alpha, what lies above the cut is not cut away but drawn as a lit silhouette of this colour, laid
+  // over its own colours by that alpha: the shape of what is still to be built. It casts no shadow.
+  Color aboveClipColor = kClear;
+  // A glowing band of this colour, this high, just under the cut.
+  Color clipLineColor = kClear;
+  float clipLineThickness = 0;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -60,7 +60,9 @@ struct DrawWalk {
     const Mat4 matrix = toCanvas * node.WorldMatrix();
     const Rect local = rect->LocalRect();
     const Rect bounds = detail::Bounds(matrix, local);
-    if (element && IsNear(bounds, clip)) element->DrawElement({list, matrix, local, alpha, effects, unitsPerPixel});
+    if (element && IsNear(bounds, clip)) {
+      element->DrawElement({list, matrix, local, alpha, element->EffectsOf(effects), unitsPerPixel});
+    }
     if (node.ChildCount() == 0) return;
     if (isClipped) list.PushClip(bounds);
     const Rect childClip = isClipped ? clip.Intersection(bounds) : clip;

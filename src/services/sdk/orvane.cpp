@@ -109,6 +109,16 @@ void Orvane::Purchase(const std::string& productId, std::function<void(PurchaseR
   if (onDone) onDone(PurchaseResult::Failed);
 }
 
+std::vector<std::string> Orvane::UnfinishedPurchases() {
+  const Ref<IStore> store = Services().store;
+  return store ? store->UnfinishedPurchases() : std::vector<std::string>();
+}
+
+bool Orvane::FinishPurchase(const std::string& productId) {
+  const Ref<IStore> store = Services().store;
+  return store && store->FinishPurchase(productId);
+}
+
 void Orvane::ShowGDPRSettings(Action onClose) {
   const Ref<IPrivacyConsent> privacy = Services().privacy;
   if (privacy) {

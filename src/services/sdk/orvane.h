@@ -68,6 +68,10 @@ class Orvane {
   static std::string GetProductPriceText(const std::string& productId);
   // `onDone` comes on a later frame when a store is bound, and at once otherwise.
   static void Purchase(const std::string& productId, std::function<void(PurchaseResult)> onDone);
+  // Charges the store holds for the game, oldest first; none without a store.
+  static std::vector<std::string> UnfinishedPurchases();
+  // Tells the store that the content of one charge of the product has been granted; false when it held none.
+  static bool FinishPurchase(const std::string& productId);
 
   static void ShowGDPRSettings(Action onClose = {});
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "platform/haptics.h"
+#include "ports/remove_banner.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/localization/language_popup.h"
@@ -154,6 +155,7 @@ void SettingsNavBarScreenInGame::OnClickQuit() {
     return;
   }
   Orvane::HideBanner();
+  if (const Ref<IRemoveBanner> banner = Ports::RemoveBanner()) banner->ShowHideBannerBuyButton(false);
   const std::string target = IsRaceLevel() ? raceLevel->QuestSceneName() : std::string(SceneName(SceneType::MainMenu));
   if (_BlackoutFader) _BlackoutFader->GoToScene(target);
 }

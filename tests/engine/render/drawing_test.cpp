@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/particles.h"
 #include "engine/render/render.h"
 #include "engine/render/render_texture.h"
@@ -16,6 +17,8 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail.h"
 #include "engine/scene/node.h"
+#include "engine/ui/build.h"
+#include "engine/ui/texture_image.h"
 #include "engine/window/window.h"
 #include "tests/support/engine_test.h"
 
@@ -261,6 +264,26 @@ TEST_F(DrawingTest, ARenderTextureDrawsOnTheScreenAndAScreenshotIsWritten) {
   }
 }
 
+// A camera's texture in an interface rectangle stands upright: what the camera sees at its top shows at the top.
+TEST_F(DrawingTest, ATextureImageShowsItsCameraUpright) {
+  AddSprite("white", {0, 3}, Color{1, 0, 0, 1});
+  AddSprite("white", {0, -3}, Color{0, 0, 1, 1});
+  const Ref<Canvas> canvas = NewCanvas("Canvas");
+  const Ref<Node> view = NewPanel(canvas->node, Anchors::BottomLeft(), {1080, 1080}, {0, 420}, "View");
+  view->Add<TextureImage>()->texture = target;
+  engine->Draw();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const auto pixel = [&screen](Vec2 unit) {
+    const Vec2 p = Screen::ToWindow(unit);
+    const uint8_t* c = &screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4];
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  // The view spans screen heights 420 to 1500 for world heights -4 to 4.
+  EXPECT_RGBA(pixel({540, 960 + 3 * 135}), 255, 0, 0, 255);
+  EXPECT_RGBA(pixel({540, 960 - 3 * 135}), 0, 0, 255, 255);
+}
+
 // A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
 TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
   const std::shared_ptr<RenderTexture> early = RenderTexture::Create({8, 8});
@@ -392,6 +415,30 @@ TEST_F(DrawingTest, LitMeshesAreCutAboveTheirHeight) {
   EXPECT_GT(At(cut, {0, -0.5F}).r, 60);
   // The cube is open above the cut: the inside of its back wall, or nothing, shows where the front was.
   EXPECT_NE(At(cut, {0, 0.5F}).r, front.r);
+}
+
+TEST_F(DrawingTest, AboveTheCutAMeshIsASilhouetteUnderAGlowingLine) {
+  const std::shared_ptr<Mesh> box = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Box, .size = {2, 2, 2}, .position = {0, -1, 0}, .color = Color{1, 0.5F, 0.1F, 1}}});
+  camera->projection = Projection::Perspective;
+  camera->isMultisampled = true;
+  NewNode("Sun")->Add<Light>()->node->SetAngles({50, 30, 0});
+  const Ref<MeshRenderer> renderer = NewNode("Box")->Add<MeshRenderer>();
+  renderer->mesh = box;
+  renderer->clipAbove = 0;
+  renderer->aboveClipColor = Color{0, 0.2F, 1, 1};
+  renderer->clipLineColor = Color{0, 1, 0, 1};
+  renderer->clipLineThickness = 0.6F;
+  const RgbaImage image = Drawn();
+  const Rgba below = At(image, {0, -0.8F});
+  const Rgba line = At(image, {0, -0.2F});
+  const Rgba above = At(image, {0, 0.5F});
+  EXPECT_GT(below.r, below.b + 40);
+  EXPECT_GT(line.g, line.r + 40);
+  EXPECT_GT(above.b, above.r + 40);
+  // A clear colour cuts it away instead: the black behind shows.
+  renderer->aboveClipColor = kClear;
+  EXPECT_RGBA(At(Drawn(), {0, 0.5F}), 0, 0, 0, 255);
 }
 
 TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {

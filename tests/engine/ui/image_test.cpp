@@ -145,5 +145,19 @@ TEST_F(ImageTest, PreservedAspectCentresTheSpriteAndAPlainBoxDrawsWhite) {
   EXPECT_EQ(list.Vertices()[0].position, Vec3(535, 955, 0));
 }
 
+TEST_F(ImageTest, AGreyLookGreysTheImageAloneAndKeepsItsTouches) {
+  const Ref<Image> badge = NewImage(root, frame, Anchors::Center(), {100, 100});
+  badge->look = ElementLook::BrightGrey;
+  NewImage(badge->node, frame, Anchors::Center(), {50, 50});
+  DrawList list;
+  canvas->DrawTree(list);
+  // The badge and the picture on it are drawn apart: grey with white added, then in colour.
+  ASSERT_EQ(list.Batches().size(), 2U);
+  EXPECT_EQ(list.Batches()[0].effects.greyscale, 1);
+  EXPECT_EQ(list.Batches()[0].effects.flash, kBrightGreyFlash);
+  EXPECT_EQ(list.Batches()[1].effects, DrawEffects{});
+  EXPECT_TRUE(badge->IsHitAt({0, 0}, {{-50, -50}, {50, 50}}));
+}
+
 }  // namespace
 }  // namespace popcomb

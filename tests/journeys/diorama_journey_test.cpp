@@ -1,0 +1,223 @@
+// The diorama on the home tab, played by touch: a new player's first city with the play button, the stars of a
+// win flying into the build view and raising a building, and a finished city opening its gift box before the
+// next city glides in.
+#include <memory>
+#include <string>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/texture_image.h"
+#include "framework/injection/project_context.h"
+#include "home/diorama_canvas_manager.h"
+#include "home/diorama_city_manager.h"
+#include "home/diorama_city_view.h"
+#include "home/diorama_mini_object_manager.h"
+#include "home/diorama_system_manager.h"
+#include "home/gift_panal.h"
+#include "levels/level_manager.h"
+#include "play/game_manager.h"
+#include "play/in_game_ui_manager.h"
+#include "play/level_pass.h"
+#include "services/save/game_data.h"
+#include "tests/journeys/journey.h"
+
+namespace popcomb {
+namespace {
+
+constexpr int kStartFrames = 120;
+constexpr int kFramesPerSecond = 60;
+
+Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
+
+bool IsShown(const PlaytestUi& ui, std::string_view name) {
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.name == name) return true;
+  }
+  return false;
+}
+
+bool IsTextShown(const PlaytestUi& ui, std::string_view text) {
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.text == text) return true;
+  }
+  return false;
+}
+
+bool IsPressable(const PlaytestUi& ui, std::string_view name) {
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.name == name && node.pressable) return true;
+  }
+  return false;
+}
+
+// Two reds in the middle of one row of nine, and a red ball: one straight shot clears it.
+std::shared_ptr<LevelInfo> OneShot() {
+  auto level = std::make_shared<LevelInfo>();
+  level->Grid_Width = 9;
+  level->Grid_Height = 1;
+  level->shotsCount = 20;
+  level->avgMovesUsed = 15;
+  level->startingBubbles = {BubbleType::RED};
+  level->Tiles.assign(9, TileData{});
+  level->Tiles[4].BubbleType = BubbleType::RED;
+  level->Tiles[5].BubbleType = BubbleType::RED;
+  return level;
+}
+
+// A game whose save record holds this diorama.
+struct DioramaGame {
+  explicit DioramaGame(const std::string& diorama)
+      : game({.game = {.engine = {.dataFolder = data.Path()}},
+              .store = {{"GameData", R"({"_DioramaData": )" + diorama + "}"}},
+              .canDraw = false}) {
+    game.Step(kStartFrames);
+  }
+
+  void Tap(std::string_view name) {
+    const Vec2 at = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, at);
+    game.Step(2);
+    game.Touch(TouchPhase::Up, at);
+    game.Step(2);
+  }
+  // Runs frames until the condition holds or the seconds are up.
+  template <class Condition>
+  bool StepUntil(double seconds, Condition condition) {
+    for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
+      if (condition()) return true;
+      game.Step();
+    }
+    return condition();
+  }
+
+  ErrorTrap log;
+  TempFolder data;
+  PlaytestDriver game;
+};
+
+class DioramaJourney : public Journey {};
+
+TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
+  const PlaytestUi ui = game.Ui();
+  ASSERT_EQ(ui.scene, "MainMenu");
+  const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+  ASSERT_TRUE(diorama);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  ASSERT_GE(diorama->NumberOfCities(), 5);
+  EXPECT_EQ(ui.Node("CityName").text, "1. " + diorama->dioramaCities[0].cityName);
+  EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
+  EXPECT_FALSE(IsShown(ui, "Build"));
+  EXPECT_FALSE(IsShown(ui, "Play"));
+  // The city under construction stands in front of the camera, and its first building waits for stars.
+  ASSERT_TRUE(diorama->currentBuildingCity);
+  const Ref<DioramaMiniObjectManager> building = diorama->currentBuildingCity->currentBuildingMiniObject;
+  ASSERT_TRUE(building);
+  EXPECT_EQ(building->_BuildingState, BuildingState::Building);
+  EXPECT_TRUE(DioramaCanvasManager::Instance->cityView->texture);
+
+  // The city opens the gallery; its arrows walk the row up to the coming-soon city, and the exit comes back.
+  Tap("City");
+  game.Step(30);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::GalleryView);
+  EXPECT_FALSE(IsShown(game.Ui(), "PlayLevel"));
+  EXPECT_FALSE(IsShown(game.Ui(), "Previous"));
+  for (int i = 0; i < diorama->NumberOfCities(); ++i) {
+    Tap("Next");
+    game.Step(70);
+  }
+  EXPECT_FALSE(IsShown(game.Ui(), "Next"));
+  EXPECT_EQ(game.Ui().Node("CityName").text,
+            std::to_string(diorama->NumberOfCities() + 1) + ". " + diorama->comingSoonCity.cityName);
+  Tap("Close");
+  game.Step(60);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_TRUE(diorama->galleryCitiesList.empty());
+  EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+}
+
+TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBack) {
+  *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot()};
+  Tap("PlayLevel");
+  for (int frames = 0; frames < 600 && !IsReady(); ++frames) game.Step();
+  ASSERT_TRUE(IsReady());
+  FireUp();
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  for (int i = 0; i < kFramesPerSecond * 30 && !frame->IsVisible<LevelPass>(); ++i) game.Step();
+  ASSERT_TRUE(frame->IsVisible<LevelPass>());
+  game.Step(kFramesPerSecond * 10);
+  const Ref<GameData> record = Record();
+  const int64_t won = record->_DioramaData.currencyAvailableCount;
+  ASSERT_GT(won, 0);
+  Tap("Next");
+  game.Step(kFramesPerSecond * 3);
+  ASSERT_EQ(game.Ui().scene, "MainMenu");
+
+  // The build view has opened by itself, with every home control out of the way.
+  const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+  ASSERT_TRUE(diorama);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
+  PlaytestUi ui = game.Ui();
+  EXPECT_FALSE(IsShown(ui, "PlayLevel"));
+  EXPECT_FALSE(IsShown(ui, "Close"));
+  EXPECT_TRUE(IsPressable(ui, "Build"));
+  EXPECT_EQ(ui.Node("StarsToSpend").text, std::to_string(won));
+
+  Tap("Build");
+  EXPECT_FALSE(IsShown(game.Ui(), "Build"));
+  game.Step(10);
+  EXPECT_GT(DioramaCanvasManager::Instance->currencyEffectsParent->ChildCount(), 0);
+  EXPECT_LT(record->_DioramaData.currencyAvailableCount, won);
+  for (int i = 0; i < kFramesPerSecond * 60 && diorama->CurrentView() != DioramaView::MenuView; ++i) game.Step();
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_EQ(record->_DioramaData.currencyAvailableCount, 0);
+  EXPECT_EQ(record->_DioramaData.currencyUsedSoFar, won);
+  EXPECT_GT(record->_DioramaData.currentBuildingIndex + record->_DioramaData.currentBuildingPercentage, 0);
+  game.Step(kFramesPerSecond);
+  EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+  EXPECT_EQ(game.Ui().Node("Stars").text, "0");
+}
+
+TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
+  // One star from the end of the first city's last building.
+  const std::vector<DioramaCityTemplate>& cities = DioramaCityTemplates();
+  ASSERT_GE(cities.size(), 2U);
+  DioramaGame home(R"({"currencyAvailableCount": 30, "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999})");
+  const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+  ASSERT_TRUE(diorama);
+  const int lastBuilding = static_cast<int>(diorama->currentBuildingCity->_DioramaMiniObjectManagerArray.size()) - 1;
+  ASSERT_EQ(lastBuilding, 4);
+  ASSERT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
+  home.Tap("Build");
+  ASSERT_TRUE(home.StepUntil(3, [&] { return diorama->CurrentView() == DioramaView::FinishCity; }));
+  EXPECT_TRUE(IsTextShown(home.game.Ui(), "City Complete!"));
+  EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+  ASSERT_TRUE(home.StepUntil(8, [] { return static_cast<bool>(GiftPanal::Instance); }));
+  home.game.Step(kFramesPerSecond);
+  home.Tap("Open");
+  ASSERT_TRUE(home.StepUntil(8, [&] { return IsPressable(home.game.Ui(), "Collect"); }));
+  home.Tap("Collect");
+  ASSERT_TRUE(home.StepUntil(8, [] { return !GiftPanal::Instance; }));
+  // The next city glides in with its name, and building goes on with the stars left.
+  ASSERT_TRUE(home.StepUntil(8, [&] { return diorama->CurrentView() == DioramaView::BuidlingView; }));
+  EXPECT_EQ(diorama->currentBuildingCity->myCityIndex, 1);
+  EXPECT_EQ(home.game.Ui().Node("CityName").text, "2. " + cities[1].cityName);
+  EXPECT_EQ(diorama->galleryCitiesList.size(), 0U);
+  EXPECT_TRUE(IsPressable(home.game.Ui(), "Build"));
+}
+
+TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
+  // Closed between the last city's end and the finished flag being written, with stars won since.
+  const int cities = static_cast<int>(DioramaCityTemplates().size());
+  DioramaGame home(R"({"currencyAvailableCount": 10, "currentCityIndex": )" + std::to_string(cities) +
+                   R"(, "isFinishedAllCitiies": false})");
+  const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+  ASSERT_TRUE(diorama);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_TRUE(Record()->_DioramaData.isFinishedAllCitiies);
+  const PlaytestUi ui = home.game.Ui();
+  EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
+  EXPECT_FALSE(IsShown(ui, "Build"));
+  EXPECT_EQ(ui.Node("CityName").text, std::to_string(cities) + ". " + DioramaCityTemplates().back().cityName);
+}
+
+}  // namespace
+}  // namespace popcomb
