@@ -71,7 +71,7 @@ constexpr float kNoticeTextX = 160;
 constexpr Vec2 kNoticeCountSize{150, 80};
 constexpr float kNoticeCountX = -24;
 constexpr Vec2 kReminderSize{820, 100};
-constexpr Vec2 kReminderAt{0, 590};
+constexpr Vec2 kReminderAt{0, 545};
 constexpr Vec2 kReminderIconSize{76, 76};
 constexpr float kReminderIconX = 56;
 constexpr Vec2 kReminderTextBox{680, 84};
