@@ -291,7 +291,10 @@ TEST_F(QuestsNextWeekJourney, TheWeekRollsOverOnlyWhenThePopupOpens) {
   game.Step(90);
   EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
   EXPECT_EQ(Store::GetString("CurrentQuests"), "6-7-8-9-10-11");
-  for (int quest = 0; quest < 12; ++quest) EXPECT_EQ(Store::GetInt(QuestsUtils::ProgressKey(quest)), 0) << quest;
+  for (int quest = 0; quest < 12; ++quest) {
+    EXPECT_EQ(Store::GetInt(QuestsUtils::ProgressKey(quest)), 0) << quest;
+    EXPECT_EQ(Store::GetInt(QuestsUtils::NotificationKey(quest)), 0) << quest;
+  }
   EXPECT_EQ(Store::GetInt("RewardsClaimed"), 0);
   EXPECT_EQ(Store::GetInt("RewardsGoldClaimed"), 0);
   ASSERT_TRUE(QuestsManager::Instance && !QuestsManager::Instance->TimerTexts.empty());
