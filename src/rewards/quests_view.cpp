@@ -65,7 +65,7 @@ constexpr int kNoticesSortingOrder = 10100;
 constexpr Vec2 kNoticeSize{880, 150};
 constexpr Vec2 kNoticeAt{0, -330};
 constexpr Vec2 kNoticeIconSize{110, 110};
-constexpr float kNoticeIconX = 80;
+constexpr float kNoticeIconX = 40;
 constexpr Vec2 kNoticeTextSize{540, 110};
 constexpr float kNoticeTextX = 176;
 constexpr Vec2 kNoticeCountSize{150, 80};
