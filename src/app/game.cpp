@@ -14,6 +14,7 @@
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/resources.h"
+#include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
 #include "home/diorama_system_manager_view.h"
 #include "home/inventory_panel.h"
@@ -22,6 +23,7 @@
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
+#include "rewards/quests_utils.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_dictionary.h"
 #include "services/audio/event_audio_manager.h"
@@ -100,6 +102,8 @@ void BuildMainMenu() {
   Instantiate(PopupListSystemTemplate);
   Instantiate(DioramaSystemTemplate);
   Instantiate(EnergyManagerTemplate);
+  // The quests' keys are ready before the scene's notices manager starts counting.
+  NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
 }
 
 void RegisterScenes() {

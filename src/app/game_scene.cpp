@@ -21,6 +21,7 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "rewards/quests_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
@@ -125,6 +126,7 @@ void BuildGameScene() {
   flow->sparklingBlastBubbleHighlighter = BlastCentreMarkerTemplate();
   flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
   BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
+  BuildQuestsNotifications();
 }
 
 }  // namespace popcomb

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/transitions.h"
 #include "kit/button.h"
+#include "ports/weekly_quests.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
@@ -113,7 +114,8 @@ void PiggyBankManager::UpdateProgressPanel() {
   if (ProgressDescriptionText) {
     ProgressDescriptionText->text = "The Piggy Bank is full! It's time to collect your earnings!";
   }
-  // The weekly quest for a full bank comes with the weekly quests.
+  const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+  if (quests && ABManager::QuestsConfig().WeeklyQuests) quests->AddQuestValue(kQuestPiggyBankFull, 1);
 }
 
 void PiggyBankManager::ApplyBreakButtonsLook() {

@@ -6,6 +6,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "grid/grid_manager.h"
 #include "play/game_manager.h"
+#include "ports/weekly_quests.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
@@ -132,6 +133,11 @@ void GridMember::Release() {
   state = GridBubbleState::FALL;
   SetEnabled(true);
   if (bubble) bubble->StartMakingRollSound();
+  const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+  if (bubble && quests && ABManager::QuestsConfig().WeeklyQuests) {
+    if (bubble->myBubbleType == BubbleType::RED) quests->AddQuestValue(kQuestRedBubbles, 1);
+    if (bubble->myBubbleType == BubbleType::BLUE) quests->AddQuestValue(kQuestBlueBubbles, 1);
+  }
 }
 
 void GridMember::TakenOutOfField() {

@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/store/store.h"
+#include "rewards/quests_manager.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -83,6 +84,10 @@ bool EventsNavBarScreen::IsEventsTabShown() const {
 void EventsNavBarScreen::SetTileLook(const TileParts& parts, bool isReady) {
   if (parts.panel) parts.panel->sprite = isReady ? readyButtonImg : normalButtonImg;
   if (parts.arrow) parts.arrow->sprite = isReady ? readyArrowImg : normalArrowImg;
+}
+
+void EventsNavBarScreen::OnClickQuests() {
+  if (_UIFrame) _UIFrame->Open<QuestsPopup>();
 }
 
 void EventsNavBarScreen::ShowHideQuests(bool isShow, bool isShowNotification, bool isRewardReady) {

@@ -80,6 +80,8 @@ class EventsNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix:
   void UpdateComingSoonLabelAndEventsButtonNotificiation();
   // Ready tiles to the top (daily challenge, special levels, pool duel, wheel), then quests, then the rest.
   void ReorderTiles();
+  // The quests tile's tap: the quests popup.
+  void OnClickQuests();
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;

@@ -136,6 +136,10 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->questsRewardTextObj = quests.readyText;
     screen->questsNotificationObj = quests.notification;
     screen->questsArrowImg = quests.arrow;
+    const Ref<popcomb::Button> questsButton =
+        NewButton(quests.panel->node, "QuestsEventButton", Anchors::Stretch(), Vec2(0));
+    questsButton->node->MakeFirstSibling();
+    questsButton->onClick.Add(screen, [screen] { screen->OnClickQuests(); });
 
     const TileNodes& daily = tiles[static_cast<int>(EventTile::DailyChallenge)];
     screen->dailyChallengePanel = daily.panel;

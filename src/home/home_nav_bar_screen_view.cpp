@@ -10,6 +10,7 @@
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
 #include "kit/kit.h"
+#include "rewards/quests_view.h"
 
 namespace popcomb {
 namespace {
@@ -100,6 +101,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
+    BuildQuestsIndicator(left);
+    BuildQuestsNotifications(root);
 
     const Kit::PillParts counterPill =
         Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize, "Bubbles");

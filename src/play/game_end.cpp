@@ -16,6 +16,7 @@
 #include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
+#include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -119,6 +120,17 @@ void GameManager::Win(int collectedBubbles) {
   if (!ABManager::EnergyConfig().EnergySystemEnabled) _LivesManager->AddLives(1);
   StartRoutine(WaitForBallsToFallAndWin());
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
+    if (const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests()) {
+      const int fewMoves = ABManager::RemoteSettingsConfig().Zoning ? kMovesForQuickWinZoning : kMovesForQuickWin;
+      const LevelDifficultyTypes difficulty = _LevelManager->currentlevelDifficultyType;
+      quests->AddQuestValue(kQuestLevelsWon, 1);
+      if (MovesUsed <= fewMoves) quests->AddQuestValue(kQuestFewMovesWin, 1);
+      quests->AddQuestValue(kQuestWinStreak, 1);
+      if (difficulty == LevelDifficultyTypes::Hard && IsLastGameWon) quests->AddQuestValue(kQuestHardWonInRow, 1);
+      if (difficulty == LevelDifficultyTypes::SuperHard && IsLastGameWon) {
+        quests->AddQuestValue(kQuestSuperHardWonInRow, 1);
+      }
+    }
     IsLastGameWon = true;
     Store::SetInt(kIsLastGameWonKey, 1);
   }
@@ -154,6 +166,10 @@ void GameManager::Lose() {
   if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowLosePanel();
   const bool isSaga = !isUseSpecificLevel && _LevelManager;
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
+    const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+    if (quests && quests->GetQuestValue(kQuestWinStreak) < kWinsInARowKeptFrom) {
+      quests->ResetQuest(kQuestWinStreak);
+    }
     IsLastGameWon = false;
     Store::SetInt(kIsLastGameWonKey, 0);
   }

@@ -14,6 +14,7 @@
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
+#include "ports/weekly_quests.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/cannon_manager.h"
@@ -404,6 +405,11 @@ void InGameBoostersUIManager::BoosterShotDone() {
     UpdateBoostersUI();
   } else {
     ShowHideFreeBooster(booster, freeShots - 1);
+  }
+  const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+  if (quests && ABManager::QuestsConfig().WeeklyQuests) {
+    if (booster == InGameBooster::booster1) quests->AddQuestValue(kQuestBooster1Shots, 1);
+    if (booster == InGameBooster::booster2) quests->AddQuestValue(kQuestBooster2Shots, 1);
   }
   ShowHideBoostersCancel(false, true);
 }

@@ -9,6 +9,7 @@
 #include "play/level_fail_popup.h"
 #include "play/level_pass_rules.h"
 #include "play/revive_offer.h"
+#include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -61,6 +62,8 @@ void LevelPass::UpdateLevelPassUI() {
   if (IsGameRunning()) starsNumber = GameStars();
   if (starsNumber == 0) starsNumber = 1;
   if (starsText) starsText->text = std::to_string(starsNumber);
+  const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
+  if (quests && ABManager::QuestsConfig().WeeklyQuests) quests->AddQuestValue(kQuestStars, starsNumber);
 
   const int coinsForOneStar = ABManager::PiggyBankConfig().CoinsForOneStar;
   if (starsNumber > coinPiggyUICap) {
