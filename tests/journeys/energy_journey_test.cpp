@@ -164,6 +164,16 @@ TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
   EXPECT_EQ(run.Due(), "2030-01-07T12:10:30");
 }
 
+TEST(EnergyJourney, ARefillOfNothingStillMovesTheDueDateOn) {
+  // Timed refills switched off by giving them no points: the clock keeps its rhythm and the game runs on.
+  EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T11:52:30"}})",
+                R"({"Platform": {"startDelay": 0}, "EnergyConfig": {"EnergySystemEnabled": true,
+                    "energyAmountPerTimeRefill": 0}})");
+  EXPECT_EQ(run.Count(), 10);
+  EXPECT_EQ(run.Due(), "2030-01-07T12:00:30");
+  EXPECT_EQ(run.Text("InventoryPanel", "EnergyCountdown"), "00:30");
+}
+
 TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
   EnergyRun run(R"({"coins": 1100, "_EnergyData": {"currentEnergyCount": 38,
       "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
