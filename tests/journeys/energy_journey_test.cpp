@@ -309,6 +309,18 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   EXPECT_EQ(run.Count(), 35);
 }
 
+TEST(EnergyJourney, AShopPackGivesItsEnergyPastTheMaximumInPlaceOfInfiniteLives) {
+  EnergyRun run;
+  run.Tap("Shop");
+  // The pack tells of energy, not of days of lives.
+  EXPECT_TRUE(run.Shows("x200"));
+  EXPECT_FALSE(run.Shows("6 Days"));
+  run.Tap("Buy No Ads Pack", 4 * kSecond);
+  EXPECT_EQ(run.Count(), 240);
+  EXPECT_EQ(run.SaveRecord().value("dateToTurnOffInfiniteLives", std::string()), "0001-01-01T00:00:00");
+  EXPECT_EQ(run.Text("InventoryPanel", "EnergyCount"), "240/40");
+}
+
 TEST(EnergyJourney, WithEnergyOffEveryEnergyButtonRemovesItself) {
   EnergyRun run("", R"({"Platform": {"startDelay": 0}})");
   EXPECT_FALSE(run.Shows("PlayForEnergy"));
