@@ -151,6 +151,15 @@ TEST(EnergyJourney, ANewPlayerStartsFullAndPlaysOnlyByTheSpendButton) {
   ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
 }
 
+TEST(EnergyJourney, WithNoLifeLeftTheEnergyStillPlays) {
+  EnergyRun run(R"({"currentLives": 0})");
+  run.Tap("PlayForEnergy", 1);
+  EXPECT_FALSE(run.IsOpen("MoreLivesNavBarScreen"));
+  ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
+  EXPECT_EQ(run.Count(), 35);
+  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 0);
+}
+
 TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
   EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T11:52:30"}})");
   EXPECT_EQ(run.Count(), 14);
