@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "engine/json/json.h"
+#include "economy/energy_manager.h"
 #include "home/home_nav_bar_screen.h"
 #include "levels/level_file.h"
 #include "tests/journeys/journey.h"
@@ -171,6 +173,31 @@ TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
   run.game.Step(2 * kSecond);
   EXPECT_EQ(run.Count(), 19);
   EXPECT_EQ(run.Due(), "2030-01-07T12:10:30");
+}
+
+TEST(EnergyJourney, TheCheatsBringTheNextRefillCloseOrAllOfThemAtOnce) {
+  {
+    EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T12:01:30"}})");
+    const Ref<EnergyManager> energy = EnergyManager::Instance;
+    ASSERT_TRUE(energy);
+    energy->SkipDateOfNextEnergyRefill(-1);
+    run.game.Step();
+    EXPECT_EQ(run.Due(), "2030-01-07T12:00:05");
+    energy->SkipDateOfNextEnergyRefill(60);
+    run.game.Step();
+    EXPECT_EQ(run.Due(), "2030-01-07T11:59:05");
+    // Decades back: the clock owes far more than a full tank, and fills it.
+    energy->SkipDateOfNextEnergyRefill(std::numeric_limits<int>::max());
+    run.game.Step(2 * kSecond);
+    EXPECT_EQ(run.Count(), 40);
+    EXPECT_EQ(run.Text("InventoryPanel", "EnergyCount"), "40/40");
+  }
+  // Skipped past the start of the calendar, the date stops there.
+  EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 40, "dateOfNextEnergyRefill": "0001-01-01T00:10:00"}})");
+  EnergyManager::Instance->SkipDateOfNextEnergyRefill(3600);
+  run.game.Step();
+  EXPECT_EQ(run.Due(), "0001-01-01T00:00:00");
+  EXPECT_EQ(run.Count(), 40);
 }
 
 TEST(EnergyJourney, ARefillOfNothingStillMovesTheDueDateOn) {
