@@ -14,8 +14,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/json/json.h"
 #include "economy/energy_manager.h"
+#include "engine/json/json.h"
 #include "home/home_nav_bar_screen.h"
 #include "levels/level_file.h"
 #include "tests/journeys/journey.h"
