@@ -258,6 +258,22 @@ TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
   EXPECT_TRUE(run.CanTouch("RefillByCoins"));
 }
 
+TEST(EnergyJourney, ShortOfCoinsTheTopUpSaysSoAndLeadsToTheShop) {
+  EnergyRun run(R"({"coins": 100, "_EnergyData": {"currentEnergyCount": 20,
+      "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
+  run.Tap("EnergyButton");
+  run.DesignEvents();
+  run.Tap("RefillByCoins", 10);
+  EXPECT_TRUE(run.Shows("Need More Coins"));
+  EXPECT_THAT(run.DesignEvents(), Contains("Shop From Energy Open:Level 1:Sagamap"));
+  run.game.Step(kSecond);
+  EXPECT_FALSE(run.IsOpen("MoreEnergyNavBarScreen"));
+  EXPECT_TRUE(run.CanTouch("CoinsVideo")) << "the shop tab is in front";
+  EXPECT_EQ(run.Count(), 20);
+  EXPECT_EQ(run.SaveRecord().value("coins", -1), 100);
+  EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByCoins", -1), 0);
+}
+
 TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
   EnergyRun run(R"({"coins": 500, "_EnergyData": {"currentEnergyCount": 20,
       "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})",
