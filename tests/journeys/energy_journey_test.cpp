@@ -274,6 +274,23 @@ TEST(EnergyJourney, ShortOfCoinsTheTopUpSaysSoAndLeadsToTheShop) {
   EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByCoins", -1), 0);
 }
 
+TEST(EnergyJourney, AVideoTopUpGivesNothingUnlessTheVideoIsWatched) {
+  for (const std::string outcome : {"unavailable", "abandon"}) {
+    SCOPED_TRACE(outcome);
+    EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 20, "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})",
+                  fmt::format(R"({{"Platform": {{"startDelay": 0, "rewardedVideo": "{}"}},
+                      "EnergyConfig": {{"EnergySystemEnabled": true}}}})",
+                              outcome));
+    run.Tap("EnergyButton");
+    run.Tap("RefillByVideo", 10);
+    EXPECT_EQ(run.Shows("Try again Ads is loading"), outcome == "unavailable");
+    run.game.Step(3 * kSecond);
+    EXPECT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
+    EXPECT_EQ(run.Count(), 20);
+    EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByRV", -1), 0);
+  }
+}
+
 TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
   EnergyRun run(R"({"coins": 500, "_EnergyData": {"currentEnergyCount": 20,
       "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})",
