@@ -110,10 +110,9 @@ void EnergyManager::CheckEnergyTimer() {
     const EnergyRules::CatchUp caughtUp =
         EnergyRules::CatchUpEnergy(data.currentEnergyCount, max, data.dateOfNextEnergyRefill, Clock::Now(),
                                    Config().timeToRefillEnergy, Config().energyAmountPerTimeRefill);
-    if (caughtUp.count != data.currentEnergyCount) {
-      AddEnergy(caughtUp.count - data.currentEnergyCount, false, false);
-      if (caughtUp.due != data.dateOfNextEnergyRefill) SetDateOfNextEnergyRefill(caughtUp.due);
-    }
+    if (caughtUp.count != data.currentEnergyCount) AddEnergy(caughtUp.count - data.currentEnergyCount, false, false);
+    // The date moves on even when a refill brings nothing, or the countdown would find it due again at once.
+    if (caughtUp.due != data.dateOfNextEnergyRefill) SetDateOfNextEnergyRefill(caughtUp.due);
     if (GetCurrentEnergy() < max) {
       energytimerCR = StartRoutine(EnergyTimerCR());
     } else {

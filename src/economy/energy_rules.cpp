@@ -35,7 +35,9 @@ CatchUp CatchUpEnergy(int count, int maxEnergy, DateTime due, DateTime now, int 
   const float period = static_cast<float>(refillMinutes);
   const int refills = static_cast<int>(std::floor((elapsed + period) / period));
   if (refills <= 0) return result;
-  result.count = Add(count, refills * amountPerRefill, maxEnergy, false);
+  // Owed since long ago, the refills times their points can pass any count: the clock fills only to the maximum.
+  const long long owed = static_cast<long long>(refills) * amountPerRefill;
+  result.count = owed >= maxEnergy - count ? maxEnergy : count + static_cast<int>(owed);
   if (result.count < maxEnergy) {
     result.due = now + TimeSpan::FromMinutes(static_cast<double>(static_cast<float>(refills) * period - elapsed));
   }

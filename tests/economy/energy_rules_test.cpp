@@ -28,6 +28,8 @@ TEST(EnergyRules, TheClockGrantsEveryRefillItOwesAndKeepsTheOldRhythm) {
       {"not yet due", 10, DateTime(2030, 1, 7, 12, 0, 1), 1, 10, DateTime(2030, 1, 7, 12, 0, 1)},
       // Bought energy past the maximum is no business of the clock's.
       {"overfull", 48, DateTime(2030, 1, 7, 11, 0, 0), 1, 48, DateTime(2030, 1, 7, 11, 0, 0)},
+      // Due since the earliest date (a refill skipped as far as it goes): the refills owed outnumber any count.
+      {"since the earliest date", 10, DateTime::Min(), 5, kMax, DateTime::Min()},
   };
   for (const Case& c : cases) {
     const EnergyRules::CatchUp result =

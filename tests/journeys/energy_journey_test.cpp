@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/energy_manager.h"
 #include "engine/json/json.h"
 #include "home/home_nav_bar_screen.h"
 #include "levels/level_file.h"
@@ -151,6 +153,15 @@ TEST(EnergyJourney, ANewPlayerStartsFullAndPlaysOnlyByTheSpendButton) {
   ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
 }
 
+TEST(EnergyJourney, WithNoLifeLeftTheEnergyStillPlays) {
+  EnergyRun run(R"({"currentLives": 0})");
+  run.Tap("PlayForEnergy", 1);
+  EXPECT_FALSE(run.IsOpen("MoreLivesNavBarScreen"));
+  ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
+  EXPECT_EQ(run.Count(), 35);
+  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 0);
+}
+
 TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
   EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T11:52:30"}})");
   EXPECT_EQ(run.Count(), 14);
@@ -162,6 +173,41 @@ TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
   run.game.Step(2 * kSecond);
   EXPECT_EQ(run.Count(), 19);
   EXPECT_EQ(run.Due(), "2030-01-07T12:10:30");
+}
+
+TEST(EnergyJourney, TheCheatsBringTheNextRefillCloseOrAllOfThemAtOnce) {
+  {
+    EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T12:01:30"}})");
+    const Ref<EnergyManager> energy = EnergyManager::Instance;
+    ASSERT_TRUE(energy);
+    energy->SkipDateOfNextEnergyRefill(-1);
+    run.game.Step();
+    EXPECT_EQ(run.Due(), "2030-01-07T12:00:05");
+    energy->SkipDateOfNextEnergyRefill(60);
+    run.game.Step();
+    EXPECT_EQ(run.Due(), "2030-01-07T11:59:05");
+    // Decades back: the clock owes far more than a full tank, and fills it.
+    energy->SkipDateOfNextEnergyRefill(std::numeric_limits<int>::max());
+    run.game.Step(2 * kSecond);
+    EXPECT_EQ(run.Count(), 40);
+    EXPECT_EQ(run.Text("InventoryPanel", "EnergyCount"), "40/40");
+  }
+  // Skipped past the start of the calendar, the date stops there.
+  EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 40, "dateOfNextEnergyRefill": "0001-01-01T00:10:00"}})");
+  EnergyManager::Instance->SkipDateOfNextEnergyRefill(3600);
+  run.game.Step();
+  EXPECT_EQ(run.Due(), "0001-01-01T00:00:00");
+  EXPECT_EQ(run.Count(), 40);
+}
+
+TEST(EnergyJourney, ARefillOfNothingStillMovesTheDueDateOn) {
+  // Timed refills switched off by giving them no points: the clock keeps its rhythm and the game runs on.
+  EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 10, "dateOfNextEnergyRefill": "2030-01-07T11:52:30"}})",
+                R"({"Platform": {"startDelay": 0}, "EnergyConfig": {"EnergySystemEnabled": true,
+                    "energyAmountPerTimeRefill": 0}})");
+  EXPECT_EQ(run.Count(), 10);
+  EXPECT_EQ(run.Due(), "2030-01-07T12:00:30");
+  EXPECT_EQ(run.Text("InventoryPanel", "EnergyCountdown"), "00:30");
 }
 
 TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
@@ -210,6 +256,39 @@ TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
   EXPECT_EQ(run.Text("More Energy", "Value"), "x150");
   EXPECT_EQ(run.Text("More Energy", "CoinAttempts"), "Remaining attempts: 3");
   EXPECT_TRUE(run.CanTouch("RefillByCoins"));
+}
+
+TEST(EnergyJourney, ShortOfCoinsTheTopUpSaysSoAndLeadsToTheShop) {
+  EnergyRun run(R"({"coins": 100, "_EnergyData": {"currentEnergyCount": 20,
+      "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})");
+  run.Tap("EnergyButton");
+  run.DesignEvents();
+  run.Tap("RefillByCoins", 10);
+  EXPECT_TRUE(run.Shows("Need More Coins"));
+  EXPECT_THAT(run.DesignEvents(), Contains("Shop From Energy Open:Level 1:Sagamap"));
+  run.game.Step(kSecond);
+  EXPECT_FALSE(run.IsOpen("MoreEnergyNavBarScreen"));
+  EXPECT_TRUE(run.CanTouch("CoinsVideo")) << "the shop tab is in front";
+  EXPECT_EQ(run.Count(), 20);
+  EXPECT_EQ(run.SaveRecord().value("coins", -1), 100);
+  EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByCoins", -1), 0);
+}
+
+TEST(EnergyJourney, AVideoTopUpGivesNothingUnlessTheVideoIsWatched) {
+  for (const std::string outcome : {"unavailable", "abandon"}) {
+    SCOPED_TRACE(outcome);
+    EnergyRun run(R"({"_EnergyData": {"currentEnergyCount": 20, "dateOfNextEnergyRefill": "2030-01-07T12:01:00"}})",
+                  fmt::format(R"({{"Platform": {{"startDelay": 0, "rewardedVideo": "{}"}},
+                      "EnergyConfig": {{"EnergySystemEnabled": true}}}})",
+                              outcome));
+    run.Tap("EnergyButton");
+    run.Tap("RefillByVideo", 10);
+    EXPECT_EQ(run.Shows("Try again Ads is loading"), outcome == "unavailable");
+    run.game.Step(3 * kSecond);
+    EXPECT_TRUE(run.IsOpen("MoreEnergyNavBarScreen"));
+    EXPECT_EQ(run.Count(), 20);
+    EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByRV", -1), 0);
+  }
 }
 
 TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
@@ -297,6 +376,18 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "40/40");
   run.Tap("RetryForEnergy", 1);
   EXPECT_EQ(run.Count(), 35);
+}
+
+TEST(EnergyJourney, AShopPackGivesItsEnergyPastTheMaximumInPlaceOfInfiniteLives) {
+  EnergyRun run;
+  run.Tap("Shop");
+  // The pack tells of energy, not of days of lives.
+  EXPECT_TRUE(run.Shows("x200"));
+  EXPECT_FALSE(run.Shows("6 Days"));
+  run.Tap("Buy No Ads Pack", 4 * kSecond);
+  EXPECT_EQ(run.Count(), 240);
+  EXPECT_EQ(run.SaveRecord().value("dateToTurnOffInfiniteLives", std::string()), "0001-01-01T00:00:00");
+  EXPECT_EQ(run.Text("InventoryPanel", "EnergyCount"), "240/40");
 }
 
 TEST(EnergyJourney, WithEnergyOffEveryEnergyButtonRemovesItself) {
