@@ -1,0 +1,1 @@
+#include "home/avatar_customization_manager.h"

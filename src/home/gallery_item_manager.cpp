@@ -1,0 +1,1 @@
+#include "home/gallery_item_manager.h"

@@ -1,0 +1,1 @@
+#include "home/gallery_scroll_manager.h"
