@@ -9,7 +9,9 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
+#include "home/gallery_scroll_manager.h"
 #include "home/gift_panal_view.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/home_nav_bar_screen_view.h"
@@ -59,6 +61,11 @@ void BuildSagaMap(Ref<NavBarScreen> page) {
 
 // The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
 void StartMetaFeatures() {
+  if (const Ref<GalleryScrollManager> gallery = GalleryScrollManager::Instance) gallery->InitGalleryScrollManager();
+  if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
+    avatar->Init();
+  }
+  if (const Ref<AvatarCustomizationManager> avatars = AvatarCustomizationManager::Instance) avatars->Init();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
 }
 

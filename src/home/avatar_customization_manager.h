@@ -89,6 +89,7 @@ class AvatarCustomizationManager final : public Component, public Ombrelix::Inje
   Ref<Slider> ProgressSlider;
   Ref<Label> ProgressText;
   Ref<Label> XPLevelText;
+  Ref<Node> LeaguesInfoPanel;
   Ref<Label> normalLevelXP;
   Ref<Label> hardLevelXP;
   Ref<Label> superHardLevelXP;
@@ -106,6 +107,7 @@ class AvatarCustomizationManager final : public Component, public Ombrelix::Inje
   void ResetSelections();
   void ToggleUnlockHud(bool IsActive);
   void ToggleIntroductionPanel(bool IsActive);
+  void ToggleXPInfoPanel(bool IsActive);
 
   void UpdateUnlockableAvatars();
   void UpdateUnlockableFrames();

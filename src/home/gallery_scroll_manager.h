@@ -37,7 +37,8 @@ class GalleryScrollManager final : public Component, public Ombrelix::Injectable
   void OnWake() override;
   void OnDestroy() override;
 
-  // Set by the view.
+  // Set by the view. The gallery opens over the home tab from its button.
+  Ref<Node> galleryPanel;
   Ref<ScrollView> scrollView;
   Ref<RectTransform> scrollContent;
   Ref<Grid> myGridLayoutGroup;
@@ -63,6 +64,10 @@ class GalleryScrollManager final : public Component, public Ombrelix::Injectable
   bool CheckIfRVPaintCompleteShouleAppear();
   void OnClickCompletePaintRV();
   void SagaMapCompletePaintRVEnd(bool value);
+  // The gallery over the home tab; paint is poured only while it is open, so the drops are seen landing.
+  void OpenGallery();
+  void CloseGallery();
+  bool IsGalleryOpen() const;
   // Debug: one drop completes the current painting.
   void ForcePaint();
 

@@ -5,7 +5,9 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
+#include "home/avatar_view.h"
 #include "home/diorama_canvas_manager_view.h"
+#include "home/gallery_view.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
@@ -103,6 +105,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
     BuildQuestsNotifications(root);
+    BuildGallery(right, root);
 
     const Kit::PillParts counterPill =
         Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize, "Bubbles");
@@ -161,6 +164,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     play->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
     playLevel->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
     counterButton->onClick.Add(screen, [screen] { screen->OnClickSpecialCurrency1(); });
+    // Last, so the profile's screens open over everything else on the tab.
+    BuildAvatarCustomization(root, root);
   });
 }
 

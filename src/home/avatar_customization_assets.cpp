@@ -1,0 +1,32 @@
+#include "home/avatar_customization_assets.h"
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace popcomb {
+
+namespace {
+
+constexpr int kAvatarCount = 20;
+constexpr int kFrameCount = 10;
+constexpr int kBackgroundCount = 6;
+
+std::vector<Sprite> Numbered(const char* stem, int count) {
+  std::vector<Sprite> sprites;
+  for (int i = 0; i < count; ++i) {
+    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    sprites.emplace_back(std::string("avatars/") + stem + "_" + number);
+  }
+  return sprites;
+}
+
+}  // namespace
+
+const AvatarCustomizationAssets& AvatarCustomizationAssets::Shared() {
+  static const AvatarCustomizationAssets assets{Numbered("avatar", kAvatarCount), Numbered("frame", kFrameCount),
+                                                Numbered("background", kBackgroundCount)};
+  return assets;
+}
+
+}  // namespace popcomb
