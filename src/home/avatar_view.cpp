@@ -15,9 +15,9 @@
 namespace popcomb {
 namespace {
 
-constexpr Vec2 kTileSize{150, 150};
-// Under the top bar's left end, across from the remove-ads button.
-constexpr Vec2 kTileAt{20, -200};
+constexpr Vec2 kTileSize{140, 140};
+// Beside the top bar, left of the lives.
+constexpr Vec2 kTileAt{16, -44};
 constexpr Vec2 kBudSize{54, 54};
 constexpr Vec2 kBudAt{-8, -8};
 constexpr float kBudBreath = 1.15F;
@@ -136,7 +136,30 @@ Ref<SeededAvatarController> BuildSeededAvatar(Ref<Node> parent, Vec2 size, Vec2 
 void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   const AvatarCustomizationAssets& assets = AvatarCustomizationAssets::Shared();
 
-  // The screen comes first: the manager must exist before the avatar views look for it.
+  // The home button, at the top of the column, showing the player's own avatar.
+  const Ref<Node> tile = NewPanel(column, Anchors::TopLeft(), kTileSize, kTileAt, "AvatarIndicator");
+  tile->Add<Ombrelix::AutoInjector>();
+  const Ref<popcomb::Button> button = NewButton(tile, "AvatarButton", Anchors::Stretch(), Vec2(0));
+  button->node->Add<Clicking>();
+  const AvatarParts small = RoundAvatar(button->node, kTileSize, Vec2(0));
+  const Ref<PlayerAvatarController> smallView = small.avatar->node->Parent()->Add<PlayerAvatarController>();
+  small.avatar->node->Parent()->Add<Ombrelix::AutoInjector>();
+  smallView->isAutomaticActivate = false;
+  smallView->Avatar = small.avatar;
+  smallView->Frame = small.frame;
+  smallView->XPLabel = small.badge;
+  smallView->XPLevelText = small.badgeText;
+  const Ref<AvatarCustomizationIndicatorController> indicator =
+      button->node->Add<AvatarCustomizationIndicatorController>();
+  indicator->playerAvatarController = smallView;
+  button->onClick.Add(indicator, [indicator] { indicator->OnClickMyAvatar(); });
+  const Ref<Image> bud = NewImage(tile, Sprite("avatars/dot"), Anchors::TopRight(), kBudSize, kBudAt);
+  bud->node->SetName("NotificationBud");
+  Tween(bud->node).Scale(kBudBreath, kBudBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
+  bud->node->SetActive(false);
+  const Ref<Node> notificationBud = bud->node;
+
+  // The screen and its panels over the tab, the button included.
   const Ref<Node> panel = NewPanel(screen, Anchors::Stretch(), Vec2(0), Vec2(0), "AvatarScreen");
   panel->Add<Ombrelix::AutoInjector>();
   const Ref<Node> holder = NewPanel(panel, Anchors::Stretch(), Vec2(0), Vec2(0), "AvatarPanel");
@@ -145,6 +168,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   popup.node->SetName("Avatar");
   const Ref<AvatarCustomizationManager> manager = panel->Add<AvatarCustomizationManager>();
   manager->PanelParent = holder;
+  manager->NotificationBud = notificationBud;
   popup.close->onClick.Add(manager, [manager] { manager->TogglePanelParent(false); });
 
   // Two headers: a name alone, or a name with the league level and the experience each kind of level gives.
@@ -257,29 +281,6 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   manager->IntroductionNameInputField = introField;
   intro->SetActive(false);
   holder->SetActive(false);
-
-  // The home button, at the top of the column, showing the player's own avatar.
-  const Ref<Node> tile = NewPanel(column, Anchors::TopLeft(), kTileSize, kTileAt, "AvatarIndicator");
-  tile->Add<Ombrelix::AutoInjector>();
-  const Ref<popcomb::Button> button = NewButton(tile, "AvatarButton", Anchors::Stretch(), Vec2(0));
-  button->node->Add<Clicking>();
-  const AvatarParts small = RoundAvatar(button->node, kTileSize, Vec2(0));
-  const Ref<PlayerAvatarController> smallView = small.avatar->node->Parent()->Add<PlayerAvatarController>();
-  small.avatar->node->Parent()->Add<Ombrelix::AutoInjector>();
-  smallView->isAutomaticActivate = false;
-  smallView->Avatar = small.avatar;
-  smallView->Frame = small.frame;
-  smallView->XPLabel = small.badge;
-  smallView->XPLevelText = small.badgeText;
-  const Ref<AvatarCustomizationIndicatorController> indicator =
-      button->node->Add<AvatarCustomizationIndicatorController>();
-  indicator->playerAvatarController = smallView;
-  button->onClick.Add(indicator, [indicator] { indicator->OnClickMyAvatar(); });
-  const Ref<Image> bud = NewImage(tile, Sprite("avatars/dot"), Anchors::TopRight(), kBudSize, kBudAt);
-  bud->node->SetName("NotificationBud");
-  Tween(bud->node).Scale(kBudBreath, kBudBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
-  bud->node->SetActive(false);
-  manager->NotificationBud = bud->node;
 }
 
 }  // namespace popcomb

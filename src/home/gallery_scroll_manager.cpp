@@ -128,7 +128,7 @@ void GalleryScrollManager::SnapTo(Ref<RectTransform> target, Ref<RectTransform> 
   if (!target || !content || !scrollView) return;
   const Ref<Node> view = scrollView->node;
   const Vec2 contentAt = PointIn(view, content, Vec2(0));
-  const Vec2 targetAt = PointIn(view, target, Vec2(0));
+  const Vec2 targetAt = PointIn(view, target, target->LocalRect().Center());
   Vec2 to = content->AnchoredPosition();
   if (scrollView->isVertical) {
     const Vec2 spacing = myGridLayoutGroup ? myGridLayoutGroup->spacing : Vec2(0);
@@ -136,8 +136,11 @@ void GalleryScrollManager::SnapTo(Ref<RectTransform> target, Ref<RectTransform> 
     const float newY = contentAt.y - targetAt.y + spacing.y / 2 + cell.y / 2;
     to.y += newY - contentAt.y;
   } else {
-    const float newX = contentAt.x - targetAt.x;
-    to.x += newX - contentAt.x;
+    // The target's centre comes to the middle of the view; measured within the content, which the layout keeps
+    // up to date even before the strip has been drawn.
+    const float viewCentre = RectOf(view)->LocalRect().Center().x - RectOf(view)->LocalRect().min.x;
+    const float targetCentre = target->RectInParent().Center().x - content->LocalRect().min.x;
+    to.x = viewCentre - targetCentre;
   }
   KillTweens(content->node);
   if (isAnimate) {
@@ -255,7 +258,7 @@ void GalleryScrollManager::ImageFillAnimationEnd(int imageIndexThatEnded) {
   Orvane::TrackDesignEvent(kCompletedEvent + std::to_string(imageIndexThatEnded + 1),
                            static_cast<float>(_LevelManager->GetCurrentLevelNumber(false)));
   if (confetti) {
-    const Ref<Node> burst = Duplicate(confetti, confetti->Parent());
+    const Ref<Node> burst = Instantiate(confetti, scrollView ? scrollView->node : item->node->Parent());
     burst->SetPosition(item->node->Position());
     burst->SetActive(true);
     burst->SetLocalScale(kConfettiFrom);

@@ -46,7 +46,8 @@ class GalleryScrollManager final : public Component, public Ombrelix::Injectable
   Template paintDrop;
   Ref<Node> completePaintRV;
   Ref<Label> completePaintRVText;
-  Ref<Node> confetti;
+  // Made over a finished painting, beside it under its parent.
+  Template confetti;
   Template splashEffect;
 
   std::vector<Ref<GalleryItemManager>> galleryImagesManager;

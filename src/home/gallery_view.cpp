@@ -110,6 +110,10 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
   grid->spacing = kCellSpacing;
   grid->columns = static_cast<int>(kPaintings.size());
   grid->padding = {(kViewSize.x - kCellSize.x) / 2, 0, (kViewSize.x - kCellSize.x) / 2, 0};
+  // The strip is as long as its paintings, so the view scrolls over all of them.
+  const float count = static_cast<float>(kPaintings.size());
+  RectOf(view->content->node)
+      ->SetSizeDelta({kViewSize.x - kCellSize.x + count * kCellSize.x + (count - 1) * kCellSpacing.x, 0});
   for (size_t i = 0; i < kPaintings.size(); ++i)
     BuildPainting(view->content->node, kPaintings[i], i + 1 == kPaintings.size());
 
@@ -124,11 +128,6 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
   RectOf(finish.node)->SetAnchoredPosition({0, kOfferButtonSize.y / 2});
 
   const Ref<Node> spawn = NewPanel(popup.body, Anchors::Top(), Vec2(0), Vec2(0), "DropSpawn");
-
-  // Beside the strip rather than in it, so its copies take no place in the row of paintings.
-  const Ref<Image> confetti = NewImage(view->node, Sprite("gallery/confetti"), Anchors::Center(), kConfettiSize);
-  confetti->node->SetName("Confetti");
-  confetti->node->SetActive(false);
 
   gallery->galleryPanel = panel;
   gallery->scrollView = view;
@@ -152,7 +151,12 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
   };
   gallery->completePaintRV = offer;
   gallery->completePaintRVText = missing.label;
-  gallery->confetti = confetti->node;
+  // Over the strip rather than in it, so it takes no place in the row of paintings.
+  gallery->confetti = [](Ref<Node> root) {
+    root->SetName("Confetti");
+    root->GetOrAdd<RectTransform>()->SetSizeDelta(kConfettiSize);
+    NewImage(root, Sprite("gallery/confetti"), Anchors::Stretch());
+  };
   open->onClick.Add(gallery, [gallery] { gallery->OpenGallery(); });
   panel->SetActive(false);
   offer->SetActive(false);

@@ -105,7 +105,6 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
     BuildQuestsNotifications(root);
-    BuildGallery(right, root);
 
     const Kit::PillParts counterPill =
         Kit::Pill(root, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kCounterSize, "Bubbles");
@@ -164,7 +163,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     play->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
     playLevel->onClick.Add(screen, [screen] { screen->OnClickMainPlayButton(); });
     counterButton->onClick.Add(screen, [screen] { screen->OnClickSpecialCurrency1(); });
-    // Last, so the profile's screens open over everything else on the tab.
+    // Last, so the gallery and the profile's screens open over everything else on the tab.
+    BuildGallery(right, root);
     BuildAvatarCustomization(root, root);
   });
 }
