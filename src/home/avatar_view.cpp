@@ -100,6 +100,10 @@ Ref<Node> BuildList(Ref<Node> parent, AvatarItemKind kind, int count, Sprite cel
   grid->spacing = kItemSpacing;
   grid->columns = 4;
   grid->padding = {kItemSpacing.x, kItemSpacing.y, kItemSpacing.x, kItemSpacing.y};
+  // As tall as its rows, so the list scrolls over all of them from the first.
+  const int rows = (count + grid->columns - 1) / grid->columns;
+  RectOf(list->content->node)
+      ->SetSizeDelta({0, static_cast<float>(rows) * (kItemSize.y + kItemSpacing.y) + kItemSpacing.y});
   for (int id = 0; id < count; ++id) {
     const Ref<popcomb::Button> cell =
         NewButton(list->content->node, std::string(kTabNames[static_cast<int>(kind)]) + " " + std::to_string(id),
@@ -182,7 +186,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   bigView->XPLevelText = big.badgeText;
   for (int i = 0; i < 2; ++i) {
     const Ref<Node> plain = NewPanel(header, Anchors::Right(), {kNameFieldSize.x + 40, kHeaderSize.y},
-                                     {-(kNameFieldSize.x + 40) / 2, 0}, i == 0 ? "PlainHeader" : "LeagueHeader");
+                                     {-20, 0}, i == 0 ? "PlainHeader" : "LeagueHeader");
     const Ref<TextInput> field = NameField(plain, i == 0 ? "NameField" : "LeagueNameField");
     RectOf(field->node)->SetAnchoredPosition({0, i == 0 ? 0.0F : 50.0F});
     field->onSubmit.Add(manager, [manager](const std::string&) { manager->UpdatePlayerName(); });
