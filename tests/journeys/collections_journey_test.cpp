@@ -1,0 +1,201 @@
+// The gallery and the profile on the home tab, played by touch: bubbles won earlier pour into the open gallery,
+// complete a painting and run on into the next; the avatar screen buys a frame only with the coins for it, keeps
+// a name exactly as typed, and everything is there again after a restart.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/store/store.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui.h"
+#include "framework/injection/project_context.h"
+#include "home/avatar_customization_manager.h"
+#include "home/gallery_scroll_manager.h"
+#include "services/save/game_data.h"
+#include "tests/economy/piggy_bank_settled.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/playtest_driver.h"
+
+namespace popcomb {
+namespace {
+
+constexpr int kStartFrames = 120;
+constexpr const char* kRemote = R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false},
+                                    "GallerySettingsConfig": {"GalleryEnabled": true,
+                                                              "ShowCompletePaintRVPercentage": 0}})";
+// Time enough for every drop to land, the completion to settle and the overflow's own pour.
+constexpr int kPourFrames = 60 * 9;
+
+Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
+
+class HomeGame {
+ public:
+  HomeGame(const TempFolder& data, const std::string& savedRecord, const std::string& remote = kRemote)
+      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
+              .store = Store(savedRecord),
+              .canDraw = false}) {
+    game.Step(kStartFrames);
+  }
+
+  bool Shows(std::string_view name) const {
+    const PlaytestUi ui = game.Ui();
+    return std::ranges::any_of(ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name; });
+  }
+  void Tap(std::string_view name) {
+    const Vec2 at = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, at);
+    game.Step(2);
+    game.Touch(TouchPhase::Up, at);
+    game.Step(2);
+  }
+  // The names of the design or custom events since the last call.
+  std::vector<std::string> Events(const std::string& type) {
+    std::vector<std::string> names;
+    for (const Json::Value& event : game.TakeEvents()) {
+      if (event.value("type", "") == type) names.push_back(event.value("name", ""));
+    }
+    return names;
+  }
+
+  PlaytestDriver game;
+
+ private:
+  static std::vector<Store::Entry> Store(const std::string& savedRecord) {
+    // An empty record is a restart: the saved one stays as it is.
+    std::vector<Store::Entry> store{{"SessionRemoveAdsCounter", 0}};
+    if (!savedRecord.empty()) store.push_back({"GameData", savedRecord});
+    for (Store::Entry& entry : PiggyBankSettled()) store.push_back(std::move(entry));
+    return store;
+  }
+};
+
+// Each record's profile has been named already, so no introduction waits in the queue.
+
+TEST(Collections, WaitingBubblesFillTheOpenGalleryAndTheOverflowRunsIntoTheNextPainting) {
+  const ErrorTrap log;
+  const TempFolder data;
+  const std::string record = R"({"currentlevel": 5, "lastCollectedBubbles": 100,
+      "galleryBubblesRemainingList": [10, 800, 800, 800, 800, 800, 800], "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})";
+  {
+    HomeGame home(data, record);
+    home.Events("design");
+    // Nothing is poured while the gallery is closed.
+    home.game.Step(kPourFrames);
+    EXPECT_EQ(Record()->lastCollectedBubbles, 100);
+    home.Tap("GalleryButton");
+    home.game.Step(kPourFrames);
+    const Ref<GameData> saved = Record();
+    EXPECT_EQ(saved->galleryBubblesRemainingList, (std::vector<int>{0, 710, 800, 800, 800, 800, 800}));
+    EXPECT_EQ(saved->currentImageToFillIndex, 1);
+    EXPECT_EQ(saved->lastCollectedBubbles, 0);
+    const std::vector<std::string> events = home.Events("design");
+    EXPECT_EQ(std::ranges::count(events, "Gallery Completed at level:Number 1"), 1);
+    const Ref<GalleryScrollManager> gallery = GalleryScrollManager::Instance;
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->galleryImagesManager[0]->galleryNameFrame->IsActiveSelf(), true);
+    EXPECT_EQ(gallery->galleryImagesManager[1]->myBubblesText->text, "90/800");
+  }
+  // A restart shows the same progress and pours nothing again.
+  HomeGame again(data, "");
+  again.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->galleryBubblesRemainingList[1], 710);
+  EXPECT_EQ(GalleryScrollManager::Instance->galleryImagesManager[1]->myBubblesText->text, "90/800");
+}
+
+TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "lastCollectedBubbles": 5,
+      "galleryBubblesRemainingList": [3, 800, 800, 800, 800, 800, 800], "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})");
+  home.Events("design");
+  home.Tap("GalleryButton");
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->galleryBubblesRemainingList, (std::vector<int>{0, 798, 800, 800, 800, 800, 800}));
+  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
+  EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
+}
+
+TEST(Collections, WithTheGallerySwitchedOffItsButtonIsGoneAndTheBubblesStayStored) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(
+      data,
+      R"({"currentlevel": 5, "lastCollectedBubbles": 40, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})",
+      R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
+  EXPECT_FALSE(home.Shows("GalleryButton"));
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->lastCollectedBubbles, 40);
+}
+
+TEST(Collections, AFrameIsBoughtOnlyWithItsPriceAndTheProfileSurvivesARestart) {
+  const ErrorTrap log;
+  const TempFolder data;
+  {
+    HomeGame home(
+        data,
+        R"({"currentlevel": 5, "coins": 249, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})");
+    home.Tap("AvatarButton");
+    home.game.Step(30);
+    ASSERT_TRUE(home.Shows("Frames"));
+    home.Tap("Frames");
+    home.Tap("Frames 3");
+    home.Tap("Buy");
+    EXPECT_EQ(Record()->coins, 249);
+    EXPECT_EQ(Record()->playerData.UnlockedFrames, std::vector<int>{0});
+    EXPECT_EQ(Record()->playerData.CurrentFrameId, 0);
+    Record()->coins = 300;
+    home.Events("custom");
+    // Once the warning has risen away from the button.
+    home.game.Step(90);
+    home.Tap("Buy");
+    EXPECT_EQ(Record()->coins, 50);
+    EXPECT_EQ(Record()->playerData.UnlockedFrames, (std::vector<int>{0, 3}));
+    EXPECT_EQ(Record()->playerData.CurrentFrameId, 3);
+    const std::vector<std::string> bought = home.Events("custom");
+    EXPECT_EQ(std::ranges::count(bought, "frame_bought"), 1);
+    EXPECT_EQ(std::ranges::count(bought, "frame_changed"), 0);
+    // Another avatar is free and owned: picking it is a change.
+    home.Tap("Avatars");
+    home.Tap("Avatars 2");
+    EXPECT_EQ(Record()->playerData.CurrentAvatarId, 2);
+    EXPECT_EQ(std::ranges::count(home.Events("custom"), "avatar_changed"), 1);
+    home.Tap("Avatars 2");
+    EXPECT_TRUE(home.Events("custom").empty());
+  }
+  HomeGame again(data, "");
+  const PlayerData& profile = Record()->playerData;
+  EXPECT_EQ(profile.CurrentFrameId, 3);
+  EXPECT_EQ(profile.CurrentAvatarId, 2);
+  EXPECT_EQ(profile.UnlockedAvatars.size(), 20U);
+}
+
+TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
+  const ErrorTrap log;
+  const TempFolder data;
+  const std::string typed = "<b>Zo{0}</b>";
+  {
+    HomeGame home(data, R"({"currentlevel": 5})");
+    const Ref<AvatarCustomizationManager> manager = AvatarCustomizationManager::Instance;
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->IntroductionPanel->IsActive());
+    UI::Select(manager->IntroductionNameInputField->node);
+    home.game.Type(typed);
+    home.game.Step(2);
+    home.Tap("OK");
+    EXPECT_EQ(Record()->playerData.PlayerName, typed);
+    EXPECT_TRUE(Record()->playerData.NameIntroductionPanelShown);
+    EXPECT_FALSE(manager->IntroductionPanel->IsActive());
+    home.Tap("AvatarButton");
+    home.game.Step(30);
+    const Ref<TextInput> field = manager->NameInputFields[1];
+    EXPECT_EQ(field->Text(), typed);
+    EXPECT_FALSE(field->textLabel->style.isRich);
+  }
+  HomeGame again(data, "");
+  EXPECT_EQ(Record()->playerData.PlayerName, typed);
+  EXPECT_FALSE(AvatarCustomizationManager::Instance->IntroductionPanel->IsActive());
+}
+
+}  // namespace
+}  // namespace popcomb
