@@ -185,8 +185,8 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   bigView->XPLabel = big.badge;
   bigView->XPLevelText = big.badgeText;
   for (int i = 0; i < 2; ++i) {
-    const Ref<Node> plain = NewPanel(header, Anchors::Right(), {kNameFieldSize.x + 40, kHeaderSize.y},
-                                     {-20, 0}, i == 0 ? "PlainHeader" : "LeagueHeader");
+    const Ref<Node> plain = NewPanel(header, Anchors::Right(), {kNameFieldSize.x + 40, kHeaderSize.y}, {-20, 0},
+                                     i == 0 ? "PlainHeader" : "LeagueHeader");
     const Ref<TextInput> field = NameField(plain, i == 0 ? "NameField" : "LeagueNameField");
     RectOf(field->node)->SetAnchoredPosition({0, i == 0 ? 0.0F : 50.0F});
     field->onSubmit.Add(manager, [manager](const std::string&) { manager->UpdatePlayerName(); });
