@@ -12,9 +12,11 @@
 #include "framework/screens/screen_queue_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
+#include "home/avatar_view.h"
 #include "home/gift_manager.h"
 #include "levels/difficulty_adapter.h"
 #include "levels/level_manager.h"
+#include "ports/seeded_avatar.h"
 #include "services/backend/backend_manager.h"
 #include "services/localization/game_loc_service.h"
 #include "services/localization/localization.h"
@@ -51,6 +53,7 @@ void ProjectInstaller::Setup() {
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);
+  Ports::SeededAvatar() = DrawSeededAvatar;
 }
 
 void MainInstaller::Setup() {

@@ -137,6 +137,13 @@ Ref<SeededAvatarController> BuildSeededAvatar(Ref<Node> parent, Vec2 size, Vec2 
   return view;
 }
 
+void DrawSeededAvatar(Ref<Node> holder, bool isPlayer, const std::string& seed, const GameData& gameData) {
+  if (!holder) return;
+  Ref<SeededAvatarController> view = holder->GetInChildren<SeededAvatarController>();
+  if (!view) view = BuildSeededAvatar(holder, RectOf(holder)->SizeDelta(), Vec2(0));
+  view->UpdateAvatar(isPlayer, seed, gameData);
+}
+
 void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   const AvatarCustomizationAssets& assets = AvatarCustomizationAssets::Shared();
 

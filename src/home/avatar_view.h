@@ -2,6 +2,8 @@
 // with its three lists, the buy panel and the first-time name introduction. Also the avatar of a leaderboard row.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "home/avatar_views.h"
 
@@ -12,5 +14,8 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen);
 
 // A round avatar with its frame and level badge, `size` across, for a row of a leaderboard.
 Ref<SeededAvatarController> BuildSeededAvatar(Ref<Node> parent, Vec2 size, Vec2 position);
+
+// Draws an entry's avatar into `holder`, building it there the first time: the leaderboard's drawer.
+void DrawSeededAvatar(Ref<Node> holder, bool isPlayer, const std::string& seed, const GameData& gameData);
 
 }  // namespace popcomb

@@ -5,6 +5,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_manager.h"
+#include "ports/seeded_avatar.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/names/randomize_pseudo.h"
@@ -218,6 +219,7 @@ void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::
       made->SetName("Player Row");
       m_PlayerSlot = slot;
       slot->Init(PlayerRowName(), row.rank, score, true, Sprite());
+      DrawAvatar(slot, true, PlayerRowName());
       if (starPos && slot->myStar) {
         starPos->SetParent(slot->myStar);
         starPos->SetLocalPosition(Vec3(0));
@@ -225,9 +227,17 @@ void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::
       continue;
     }
     slot->Init(row.name, row.rank, -1, false, RandomFlag());
+    DrawAvatar(slot, false, row.name);
     m_BotSlotList.push_back(slot);
   }
   if (m_PlayerSlot) m_PlayerSlot->UpdateMe(score, rank);
+}
+
+void LB_Main::DrawAvatar(Ref<LB_Slote> slot, bool isPlayer, const std::string& seed) const {
+  const bool isAvatarOn = ABManager::_AvatarSystemConfig().avatarSystemEnabled;
+  if (slot->avatarHolder) slot->avatarHolder->SetActive(isAvatarOn);
+  if (!isAvatarOn || !_gameData || !Ports::SeededAvatar()) return;
+  Ports::SeededAvatar()(slot->avatarHolder, isPlayer, seed, *_gameData);
 }
 
 void LB_Main::FillTopRanks() {

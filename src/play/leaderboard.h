@@ -32,6 +32,8 @@ class LB_Slote final : public Component {
   Ref<Image> m_FlagFrame;
   Ref<Image> m_FlagImage;
   Ref<Node> myStar;
+  // Where the entry's avatar goes while the avatar system is on, in the flag's place.
+  Ref<Node> avatarHolder;
   int shownScore = 0;
 
   void Init(const std::string& name, int rank, int score, bool isPlayer, Sprite flag);
@@ -115,6 +117,8 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   void RankStep();
   void BuildBoard(int rank, int score, int above, const std::vector<std::string>& names);
   void FillTopRanks();
+  // The row's avatar: the player's profile, or the look a bot's name gives it.
+  void DrawAvatar(Ref<LB_Slote> slot, bool isPlayer, const std::string& seed) const;
   void CountStep();
   void UpdateBotRank();
   void TopRankMove();

@@ -31,6 +31,8 @@ constexpr Vec2 kWellSize{740, 520};
 constexpr Vec2 kRowSize{540, 108};
 constexpr Vec2 kBadgeSize{116, 70};
 constexpr Vec2 kFlagSize{60, 42};
+// In the flag's place while the avatar system is on.
+constexpr Vec2 kRowAvatarSize{66, 66};
 constexpr Vec2 kRowStar{52, 52};
 constexpr float kRowTextSize = 44;
 constexpr float kHeaderHeight = 80;
@@ -77,6 +79,7 @@ void SlotTemplate(Ref<Node> root) {
   slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(6), {131, 2});
   slot->m_FlagFrame->raycastTarget = false;
   slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {134, 2}, Anchors::Left());
+  slot->avatarHolder = NewPanel(root, Anchors::Left(), kRowAvatarSize, {128, 2}, "Avatar");
   slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {165, 64}, Anchors::Left(), {204, 2});
   slot->m_TextName->node->SetName("Name");
   slot->m_TextName->style.align = TextAlign::Left;
