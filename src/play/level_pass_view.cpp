@@ -71,6 +71,8 @@ void SlotTemplate(Ref<Node> root) {
   slot->changeForPlayer = {card};
   slot->changeForPlayer_To = {Sprite("screens/lb_row_bot")};
 
+  // Made before the rank badge, so the row still reads rank, name and score in order.
+  slot->avatarHolder = NewPanel(root, Anchors::Left(), kRowAvatarSize, {128, 2}, "Avatar");
   const Ref<Image> badge = NewImage(root, Sprite("screens/rank_badge"), Anchors::Left(), kBadgeSize, {10, 2});
   badge->raycastTarget = false;
   slot->m_TextRank =
@@ -79,7 +81,6 @@ void SlotTemplate(Ref<Node> root) {
   slot->m_FlagFrame = NewBox(root, Kit::Palette::kInk, Anchors::Left(), kFlagSize + Vec2(6), {131, 2});
   slot->m_FlagFrame->raycastTarget = false;
   slot->m_FlagImage = Picture(root, Sprite(), kFlagSize, {134, 2}, Anchors::Left());
-  slot->avatarHolder = NewPanel(root, Anchors::Left(), kRowAvatarSize, {128, 2}, "Avatar");
   slot->m_TextName = Kit::Text(root, "", RowText(Kit::Palette::kBrown), {165, 64}, Anchors::Left(), {204, 2});
   slot->m_TextName->node->SetName("Name");
   slot->m_TextName->style.align = TextAlign::Left;

@@ -68,7 +68,7 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
   static std::vector<Store::Entry> Stored(int level, const std::string& folder) {
     std::vector<Store::Entry> entries{
         {"GameData",
-         fmt::format(R"({{"currentlevel": {}, "currentlevelIndexInFolder": {}, "currentLoadedLevelFolder": "{}",
+         fmt::format(R"({{"playerData": {{"NameIntroductionPanelShown": true}}, "currentlevel": {}, "currentlevelIndexInFolder": {}, "currentLoadedLevelFolder": "{}",
                                     "coins": 2000,
                                     "currentLives": 5, "booster1Count": 3, "booster2Count": 3, "booster3Count": 3,
                                     "booster4Count": 3, "booster5Count": 3}})",

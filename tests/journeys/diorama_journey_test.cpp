@@ -150,6 +150,9 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   Tap("Next");
   game.Step(kFramesPerSecond * 3);
   ASSERT_EQ(game.Ui().scene, "MainMenu");
+  // At level 2 the name introduction comes first; once it is closed the queue goes on.
+  Tap("OK");
+  game.Step(kFramesPerSecond * 3);
 
   // The build view has opened by itself, with every home control out of the way.
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;

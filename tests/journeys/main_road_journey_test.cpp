@@ -275,6 +275,8 @@ TEST(MainRoad, TheFirstWinShowsTheWeeklyBoardAndComesHomeAtLevelTwo) {
 
   road.Tap("Next", 3 * kSecond);
   EXPECT_EQ(road.game.Ui().scene, "MainMenu");
+  // At level 2 the name introduction comes first.
+  road.Tap("OK", 3 * kSecond);
   // Home opens on the city's build view with the stars won; once they are built in, the play button is back.
   EXPECT_EQ(road.Text("HomeNavBarScreen", "StarsToSpend"), std::to_string(score));
   road.Tap("Build", 30 * kSecond);
@@ -362,7 +364,7 @@ TEST(MainRoad, ALossRevivesRetriesSpendsEveryLifeAndTheClockBringsThemBack) {
 
 // Level 12 with 400 coins, a streak of 7 and no free revive used, run out of moves five times.
 TEST(MainRoad, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
-  Road road(Levels(kTwoMoves, 12), R"({"currentlevel": 12, "currentlevelIndexInFolder": 11, "coins": 400,
+  Road road(Levels(kTwoMoves, 12), R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "currentlevelIndexInFolder": 11, "coins": 400,
                                        "currentWinStreak": 7, "currentLives": 5})");
   EXPECT_EQ(road.Text("HomeNavBarScreen", "PlayLevel"), "Level 12");
   road.PlayFromHome();

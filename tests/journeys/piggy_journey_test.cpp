@@ -47,7 +47,7 @@ std::shared_ptr<LevelInfo> OneShot() {
 // The keys a player with a running bank has, and the reminders out of the way.
 std::vector<Store::Entry> RunningBank(int level, int coins) {
   std::vector<Store::Entry> keys = {
-      {"GameData", "{\"currentlevel\": " + std::to_string(level) + ", \"PiggyBankCoins\": " + std::to_string(coins) +
+      {"GameData", "{\"playerData\": {\"NameIntroductionPanelShown\": true}, \"currentlevel\": " + std::to_string(level) + ", \"PiggyBankCoins\": " + std::to_string(coins) +
                        ", \"coins\": 0}"},
       {"IsPiggyBankActive", 1},
       {"PiggyBankRVPopupLevel", 99},
@@ -252,7 +252,7 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
 
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
   TempFolder data;
-  PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
+  PiggyGame home(data, {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
                  R"({"DioramaConfig": {"DioramaEnabled": false}})");
   home.game.Step(kQueueFrames);
   ASSERT_TRUE(home.Shows("PiggyBank"));

@@ -46,7 +46,7 @@ std::shared_ptr<LevelInfo> OneShot() {
 // Level 4 (a normal one), in the week that started on 3 March at 10:00: quest 0 at 2 of 3, quests 1 and 5 done.
 std::vector<Store::Entry> WeekInProgress(std::vector<Store::Entry> more = {}) {
   std::vector<Store::Entry> entries = {
-      {"GameData", std::string(R"({"currentlevel": 4})")},
+      {"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 4})")},
       {"QuestsStartTime", kWeekStart.PackedText()},
       {"CurrentWeekIndex", 0},
       {"CurrentQuests", std::string("0-1-2-3-4-5")},
@@ -246,7 +246,7 @@ TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
 
 class QuestsLockedJourney : public QuestsJourney {
  protected:
-  QuestsLockedJourney() : QuestsJourney({{"GameData", std::string(R"({"currentlevel": 2})")}}) {}
+  QuestsLockedJourney() : QuestsJourney({{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 2})")}}) {}
 };
 
 TEST_F(QuestsLockedJourney, BeforeTheirLevelTheQuestsCountNothingAndTheTileIsAway) {
@@ -258,7 +258,7 @@ TEST_F(QuestsLockedJourney, BeforeTheirLevelTheQuestsCountNothingAndTheTileIsAwa
 
 class QuestsFirstUnlockJourney : public QuestsJourney {
  protected:
-  QuestsFirstUnlockJourney() : QuestsJourney({{"GameData", std::string(R"({"currentlevel": 3})")}}) {}
+  QuestsFirstUnlockJourney() : QuestsJourney({{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 3})")}}) {}
 };
 
 TEST_F(QuestsFirstUnlockJourney, TheFirstStartAfterUnlockingMarksTheTileWithNothingToClaim) {

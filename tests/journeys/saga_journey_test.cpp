@@ -123,7 +123,7 @@ TEST(SagaMap, AtLevelTenTheMapShowsItsStagesAndTheBoxPaysTwiceAndFliesHome) {
   const ErrorTrap log;
   const TempFolder data;
   {
-    SagaGame home(data, R"({"currentlevel": 10})");
+    SagaGame home(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 10})");
     const Ref<NewSagaMap> map = NewSagaMap::Instance();
     ASSERT_TRUE(map);
     ASSERT_EQ(map->Stages.size(), 43U);
@@ -191,7 +191,7 @@ TEST(SagaMap, AtLevelTenTheMapShowsItsStagesAndTheBoxPaysTwiceAndFliesHome) {
     EXPECT_EQ(Ports::TopBar()->CoinsCountText()->text, "120");
   }
   // A restart at the same level opens no box, nor does the developer key outside debug mode.
-  SagaGame again(data, R"({"currentlevel": 10, "coins": 120})");
+  SagaGame again(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 10, "coins": 120})");
   EXPECT_FALSE(again.IsGiftOpen());
   again.game.Press(Key{'m'});
   again.game.Step(30);
@@ -201,7 +201,7 @@ TEST(SagaMap, AtLevelTenTheMapShowsItsStagesAndTheBoxPaysTwiceAndFliesHome) {
 TEST(SagaMap, AVideoThatEndsBeforeTheExitButtonLeavesTheSecondBoxToOpen) {
   const ErrorTrap log;
   const TempFolder data;
-  SagaGame home(data, R"({"currentlevel": 20})");
+  SagaGame home(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})");
   ASSERT_TRUE(home.IsGiftOpen());
   home.Tap("Open");
   const Ref<GiftPanal> box = GiftPanal::Instance;
@@ -226,7 +226,7 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   const TempFolder data;
   // The boosters' tutorials were seen on the way here, and the remove-ads offer of level 12 was turned down.
   SagaGame home(
-      data, R"({"currentlevel": 19})",
+      data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 19})",
       {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}, {"SessionRemoveAdsCounter", 0}});
   EXPECT_FALSE(home.IsGiftOpen());
   *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShot());
@@ -272,7 +272,7 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
 TEST(SagaMap, ARebuildAfterAClearingAppendsNewStagesAsTheOldGoOneAFrame) {
   const ErrorTrap log;
   const TempFolder data;
-  SagaGame home(data, R"({"currentlevel": 33})");
+  SagaGame home(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 33})");
   const Ref<NewSagaMap> map = NewSagaMap::Instance();
   ASSERT_TRUE(map);
   const Ref<Node> oldFirst = map->scrollContent->Children().front();
@@ -304,7 +304,7 @@ TEST(SagaMap, ARebuildAfterAClearingAppendsNewStagesAsTheOldGoOneAFrame) {
 TEST(SagaMap, TheDevelopersKeyOpensABoxOnlyInDebugModeAndNotWhileTyping) {
   const ErrorTrap log;
   const TempFolder data;
-  SagaGame home(data, R"({"currentlevel": 5})", {{"DebugMode", 1}});
+  SagaGame home(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 5})", {{"DebugMode", 1}});
   ASSERT_FALSE(home.IsGiftOpen());
   const Ref<Node> field = NewPanel(HomeNavBarScreen::Instance->node, Anchors::Center(), {400, 120});
   field->Add<TextInput>();
@@ -325,7 +325,7 @@ TEST(SagaMap, TheDevelopersKeyOpensABoxOnlyInDebugModeAndNotWhileTyping) {
 TEST(SagaMap, WithTheDioramaOnTheMapRemovesItselfAndHandsOutNoGift) {
   const ErrorTrap log;
   const TempFolder data;
-  SagaGame home(data, R"({"currentlevel": 20})", {}, "{}");
+  SagaGame home(data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})", {}, "{}");
   EXPECT_FALSE(NewSagaMap::Instance());
   EXPECT_FALSE(home.IsGiftOpen());
   EXPECT_EQ(Store::GetInt("GotGift"), 0);

@@ -282,7 +282,7 @@ TEST(StartupRecords, ASavedLevelWithoutItsPlaceInTheListGetsThePlaceOfThatLevel)
   const ErrorTrap log;
   const TempFolder data;
   PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
-                       .store = {{"GameData", std::string(R"({"currentlevel":7,"coins":420})")}},
+                       .store = {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel":7,"coins":420})")}},
                        .canDraw = false});
   game.Step(kStartFrames);
   ASSERT_EQ(game.Ui().scene, "MainMenu");
