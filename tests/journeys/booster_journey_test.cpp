@@ -55,7 +55,10 @@ class PlacedBoosters : public testing::Test {
   }
   static std::vector<Store::Entry> Stored() {
     std::vector<Store::Entry> entries{
-        {"GameData", fmt::format(R"({{"playerData": {{"NameIntroductionPanelShown": true}}, "currentlevel":{},"booster1Count":1,"booster3Count":1}})", kLevel)}};
+        {"GameData",
+         fmt::format(
+             R"({{"playerData": {{"NameIntroductionPanelShown": true}}, "currentlevel":{},"booster1Count":1,"booster3Count":1}})",
+             kLevel)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     // The remove-ads offer has just been seen, so it does not open over the home tab.
     entries.push_back({"SessionRemoveAdsCounter", 0});

@@ -68,11 +68,12 @@ class ChaosJourney : public testing::TestWithParam<ChaosCase> {
   static std::vector<Store::Entry> Stored(int level, const std::string& folder) {
     std::vector<Store::Entry> entries{
         {"GameData",
-         fmt::format(R"({{"playerData": {{"NameIntroductionPanelShown": true}}, "currentlevel": {}, "currentlevelIndexInFolder": {}, "currentLoadedLevelFolder": "{}",
+         fmt::format(
+             R"({{"playerData": {{"NameIntroductionPanelShown": true}}, "currentlevel": {}, "currentlevelIndexInFolder": {}, "currentLoadedLevelFolder": "{}",
                                     "coins": 2000,
                                     "currentLives": 5, "booster1Count": 3, "booster2Count": 3, "booster3Count": 3,
                                     "booster4Count": 3, "booster5Count": 3}})",
-                     level, level - 1, folder)}};
+             level, level - 1, folder)}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     // The remove-ads offer has just been seen, so it does not open over the home tab.
     entries.push_back({"SessionRemoveAdsCounter", 0});

@@ -366,7 +366,8 @@ TEST(HomePlay, ThePlayButtonNamesTheLevelAndItsDifficulty) {
       {113, "Level 113\nSuper Hard", LevelDifficultyTypes::SuperHard, false, true},
   };
   for (const CaptionCase& c : cases) {
-    HomeGame home(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": )" + std::to_string(c.level) + "}");
+    HomeGame home(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": )" + std::to_string(c.level) +
+                  "}");
     const Ref<HomeNavBarScreen> screen = HomeNavBarScreen::Instance;
     EXPECT_EQ(screen->playButtonDioramaText->text, c.caption) << c.level;
     EXPECT_EQ(Service<LevelManager>()->currentlevelDifficultyType, c.type) << c.level;
@@ -438,15 +439,22 @@ struct TowerCase {
 
 TEST(HomePlay, ThePlayButtonOffersTheTowerOnItsLevelsUntilItIsPlayedOrSkipped) {
   const TowerCase cases[] = {
-      {"first level", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1})", "", "Zodiz Erovavaz"},
-      {"first level, not at the start", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1})", R"(, "isShowTowerMinigameAtStart": false)",
-       "Level 1"},
-      {"every tenth", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})", "", "Zodiz Erovavaz"},
+      {"first level", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1})", "",
+       "Zodiz Erovavaz"},
+      {"first level, not at the start", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1})",
+       R"(, "isShowTowerMinigameAtStart": false)", "Level 1"},
+      {"every tenth", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})", "",
+       "Zodiz Erovavaz"},
       {"between", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 17})", "", "Level 17"},
-      {"skipped", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20, "isSkippedTowerMinigame": true})", "", "Level 20"},
-      {"finished", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30, "isFinishedTowerMinigame": true})", "", "Level 30"},
+      {"skipped",
+       R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20, "isSkippedTowerMinigame": true})",
+       "", "Level 20"},
+      {"finished",
+       R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30, "isFinishedTowerMinigame": true})",
+       "", "Level 30"},
       // A frequency of 0 never matches.
-      {"no frequency", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})", R"(, "frequency": 0)", "Level 20"},
+      {"no frequency", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})",
+       R"(, "frequency": 0)", "Level 20"},
   };
   for (const TowerCase& c : cases) {
     HomeGame home(c.save, std::string(R"({"TowerMinigameConfig": {"isUseTowerMinigame": true)") + c.tower + "}}");
@@ -469,7 +477,9 @@ TEST(HomePlay, APlayCountsTheCalendarCooldownsFromTheirLevelsButNotWithoutALife)
       {"before both", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15})", 4, 0, 0},
       {"daily challenge open", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 16})", 4, 1, 0},
       {"both open", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 22})", 4, 1, 1},
-      {"no life", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 22, "currentLives": 0, "dateWhenNeededAlife": "2030-01-07T12:20:00"})", 0, 0, 0},
+      {"no life",
+       R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 22, "currentLives": 0, "dateWhenNeededAlife": "2030-01-07T12:20:00"})",
+       0, 0, 0},
   };
   for (const CooldownCase& c : cases) {
     HomeGame home(c.save);

@@ -364,7 +364,9 @@ TEST(MainRoad, ALossRevivesRetriesSpendsEveryLifeAndTheClockBringsThemBack) {
 
 // Level 12 with 400 coins, a streak of 7 and no free revive used, run out of moves five times.
 TEST(MainRoad, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
-  Road road(Levels(kTwoMoves, 12), R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "currentlevelIndexInFolder": 11, "coins": 400,
+  Road road(
+      Levels(kTwoMoves, 12),
+      R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "currentlevelIndexInFolder": 11, "coins": 400,
                                        "currentWinStreak": 7, "currentLives": 5})");
   EXPECT_EQ(road.Text("HomeNavBarScreen", "PlayLevel"), "Level 12");
   road.PlayFromHome();

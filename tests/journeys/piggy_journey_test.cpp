@@ -47,8 +47,8 @@ std::shared_ptr<LevelInfo> OneShot() {
 // The keys a player with a running bank has, and the reminders out of the way.
 std::vector<Store::Entry> RunningBank(int level, int coins) {
   std::vector<Store::Entry> keys = {
-      {"GameData", "{\"playerData\": {\"NameIntroductionPanelShown\": true}, \"currentlevel\": " + std::to_string(level) + ", \"PiggyBankCoins\": " + std::to_string(coins) +
-                       ", \"coins\": 0}"},
+      {"GameData", "{\"playerData\": {\"NameIntroductionPanelShown\": true}, \"currentlevel\": " +
+                       std::to_string(level) + ", \"PiggyBankCoins\": " + std::to_string(coins) + ", \"coins\": 0}"},
       {"IsPiggyBankActive", 1},
       {"PiggyBankRVPopupLevel", 99},
       {"PiggyBankFullPopupLevel", 99},
@@ -252,8 +252,11 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
 
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
   TempFolder data;
-  PiggyGame home(data, {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
-                 R"({"DioramaConfig": {"DioramaEnabled": false}})");
+  PiggyGame home(
+      data,
+      {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 7})")},
+       {"SessionRemoveAdsCounter", 0}},
+      R"({"DioramaConfig": {"DioramaEnabled": false}})");
   home.game.Step(kQueueFrames);
   ASSERT_TRUE(home.Shows("PiggyBank"));
   EXPECT_FALSE(home.Shows("PiggyCoins"));

@@ -246,7 +246,10 @@ TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
 
 class QuestsLockedJourney : public QuestsJourney {
  protected:
-  QuestsLockedJourney() : QuestsJourney({{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 2})")}}) {}
+  QuestsLockedJourney()
+      : QuestsJourney(
+            {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 2})")}}) {
+  }
 };
 
 TEST_F(QuestsLockedJourney, BeforeTheirLevelTheQuestsCountNothingAndTheTileIsAway) {
@@ -258,7 +261,10 @@ TEST_F(QuestsLockedJourney, BeforeTheirLevelTheQuestsCountNothingAndTheTileIsAwa
 
 class QuestsFirstUnlockJourney : public QuestsJourney {
  protected:
-  QuestsFirstUnlockJourney() : QuestsJourney({{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 3})")}}) {}
+  QuestsFirstUnlockJourney()
+      : QuestsJourney(
+            {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 3})")}}) {
+  }
 };
 
 TEST_F(QuestsFirstUnlockJourney, TheFirstStartAfterUnlockingMarksTheTileWithNothingToClaim) {

@@ -249,7 +249,8 @@ TEST(ShopJourney, EveryPackCanBeBoughtFromTheTabAndGivesWhatItsRecordSays) {
 TEST(ShopJourney, APurchaseIsGrantedExactlyOnceWhateverFrameTheGameEndsAfter) {
   for (int framesAfterTap = 0; framesAfterTap <= 4; ++framesAfterTap) {
     SCOPED_TRACE(framesAfterTap);
-    ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1, "coins": 10})"});
+    ShopGame shop(
+        {.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1, "coins": 10})"});
     shop.OpenShopTab();
     ASSERT_TRUE(shop.ScrollTo("Buy Pile of Coins"));
     const Vec2 at = shop.Pressable("Buy Pile of Coins");
@@ -349,7 +350,9 @@ TEST(ShopJourney, AVideoGivesTheShopsCoins) {
 }
 
 TEST(ShopJourney, ShortOfCoinsInALevelTheShopSellsBoostersAndPlayGoesOn) {
-  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})"});
+  ShopGame shop(
+      {.savedRecord =
+           R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})"});
   shop.Tap("PlayLevel", 8 * kSecond);
   ASSERT_TRUE(shop.game->Level());
   // The first booster has none left: its buy panel, and a buy without the coins.
@@ -375,7 +378,8 @@ TEST(ShopJourney, ShortOfCoinsInALevelTheShopSellsBoostersAndPlayGoesOn) {
 }
 
 TEST(RemoveAdsJourney, TheOfferOpensByItselfAtItsCounterAndItsPurchaseTakesTheButtonAway) {
-  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12})", .removeAdsCounter = std::nullopt});
+  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12})",
+                 .removeAdsCounter = std::nullopt});
   ASSERT_TRUE(shop.IsOpen("RemoveAdsPopup"));
   EXPECT_EQ(shop.StoreValue("SessionRemoveAdsCounter"), Store::Value(0));
   EXPECT_TRUE(shop.Shows("6 Days"));
@@ -390,10 +394,12 @@ TEST(RemoveAdsJourney, TheOfferOpensByItselfAtItsCounterAndItsPurchaseTakesTheBu
 
 TEST(RemoveAdsJourney, TheHomeButtonOpensTheOfferAndOnlyACounterOfTenOffersItAgain) {
   for (const int counter : {9, 11}) {
-    ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30})", .removeAdsCounter = counter});
+    ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30})",
+                   .removeAdsCounter = counter});
     EXPECT_FALSE(shop.IsOpen("RemoveAdsPopup")) << counter;
   }
-  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30})", .removeAdsCounter = 10});
+  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 30})",
+                 .removeAdsCounter = 10});
   ASSERT_TRUE(shop.IsOpen("RemoveAdsPopup"));
   shop.Tap("Close", kSecond);
   EXPECT_FALSE(shop.IsOpen("RemoveAdsPopup"));
@@ -402,8 +408,10 @@ TEST(RemoveAdsJourney, TheHomeButtonOpensTheOfferAndOnlyACounterOfTenOffersItAga
 }
 
 TEST(RemoveBannerJourney, TheBannerButtonSellsTheRemoveAdsPackOnceAndGoes) {
-  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})",
-                 .remote = R"({"AdsSettingsConfig": {"isShowBehindBannerIAP": true}})"});
+  ShopGame shop(
+      {.savedRecord =
+           R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})",
+       .remote = R"({"AdsSettingsConfig": {"isShowBehindBannerIAP": true}})"});
   shop.Tap("PlayLevel", 8 * kSecond);
   ASSERT_TRUE(shop.PressableAt("RemoveBannerButton"));
   shop.Tap("RemoveBannerButton", 3 * kSecond);
@@ -416,7 +424,8 @@ TEST(RemoveBannerJourney, TheBannerButtonSellsTheRemoveAdsPackOnceAndGoes) {
 // the player then pays for still arrives.
 TEST(RemoveBannerJourney, AButtonRemovedWhileItsPurchaseWaitsStillGrantsIt) {
   ShopGame shop(
-      {.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})",
+      {.savedRecord =
+           R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})",
        .remote = R"({"AdsSettingsConfig": {"isShowBehindBannerIAP": true}, "Platform": {"purchase": "ask"}})"});
   shop.Tap("PlayLevel", 8 * kSecond);
   shop.Tap("RemoveBannerButton", kSecond);
@@ -434,7 +443,9 @@ TEST(RemoveBannerJourney, AButtonRemovedWhileItsPurchaseWaitsStillGrantsIt) {
 }
 
 TEST(RemoveBannerJourney, WithoutTheSettingTheBannerButtonIsGoneAtTheStart) {
-  ShopGame shop({.savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})"});
+  ShopGame shop(
+      {.savedRecord =
+           R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 15, "currentlevelIndexInFolder": 14})"});
   shop.Tap("PlayLevel", 8 * kSecond);
   ASSERT_TRUE(shop.game->Level());
   EXPECT_FALSE(shop.PressableAt("RemoveBannerButton"));

@@ -281,9 +281,12 @@ TEST(StartupRecords, TheSavedRecordAndTheOptionsSurviveARestart) {
 TEST(StartupRecords, ASavedLevelWithoutItsPlaceInTheListGetsThePlaceOfThatLevel) {
   const ErrorTrap log;
   const TempFolder data;
-  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
-                       .store = {{"GameData", std::string(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel":7,"coins":420})")}},
-                       .canDraw = false});
+  PlaytestDriver game(
+      {.game = {.engine = {.dataFolder = data.Path()}},
+       .store = {{"GameData",
+                  std::string(
+                      R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel":7,"coins":420})")}},
+       .canDraw = false});
   game.Step(kStartFrames);
   ASSERT_EQ(game.Ui().scene, "MainMenu");
   const Ref<LevelManager> levels = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<LevelManager>();
