@@ -26,11 +26,11 @@ constexpr float kFrameOverhang = 1.18F;
 constexpr float kBadgeShare = 0.36F;
 constexpr Vec2 kHeaderSize{820, 300};
 constexpr Vec2 kBigAvatarSize{230, 230};
-constexpr Vec2 kNameFieldSize{500, 110};
+constexpr Vec2 kNameFieldSize{420, 110};
 constexpr Vec2 kTabSize{260, 110};
 constexpr Vec2 kTabsSize{820, 120};
 constexpr Vec2 kListSize{820, 760};
-constexpr Vec2 kItemSize{180, 180};
+constexpr Vec2 kItemSize{156, 156};
 constexpr Vec2 kItemSpacing{22, 22};
 constexpr Vec2 kMarkSize{60, 60};
 constexpr Vec2 kBuySize{760, 520};
@@ -202,9 +202,9 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
     if (i == 1) {
       manager->leagueHeader = plain;
       manager->XPLevelText = Kit::Text(plain, "Level 1", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)),
-                                       {320, 70}, Anchors::Center(), {-90, -60});
+                                       {200, 70}, Anchors::Center(), {-100, -60});
       const Kit::ButtonParts info = Kit::Button(plain, Kit::Violet, "XP", {}, {150, 90});
-      RectOf(info.node)->SetAnchoredPosition({170, -60});
+      RectOf(info.node)->SetAnchoredPosition({120, -60});
       info->onClick.Add(manager, [manager] { manager->ToggleXPInfoPanel(true); });
     }
   }
