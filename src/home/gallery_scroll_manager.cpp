@@ -202,8 +202,8 @@ void GalleryScrollManager::PaintAnimationSpawn(int max, Vec2 startPos, Vec3 endP
   const Ref<EffectsPanel> effects = EffectsPanel::Instance;
   const Ref<Node> parent = effects ? effects->node : node;
   for (int n = 0; n < count; ++n) {
-    After(delay, [this, parent, drop, startPos, endPoint, isMakeHaptic, imageToPaintIndex, isLastBubblePaint,
-                  targetBubblesNumber] {
+    AfterReal(delay, [this, parent, drop, startPos, endPoint, isMakeHaptic, imageToPaintIndex, isLastBubblePaint,
+                      targetBubblesNumber] {
       if (!parent) return;
       const Ref<Node> copy = Instantiate(drop, parent);
       const Ref<RectTransform> rect = RectOf(copy);
