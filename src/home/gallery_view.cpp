@@ -32,8 +32,11 @@ constexpr Vec2 kSplashSize{150, 150};
 constexpr float kSplashGrow = 1.6F;
 constexpr float kSplashSeconds = 0.45F;
 constexpr Vec2 kConfettiSize{760, 760};
-constexpr float kOfferHeight = 230;
-constexpr Vec2 kOfferButtonSize{520, 130};
+constexpr float kOfferHeight = 150;
+constexpr Vec2 kOfferButtonSize{400, 130};
+constexpr Vec2 kMissingSize{260, 96};
+// The bubbles still missing, beside the button that pours them.
+constexpr float kOfferSideX = 20;
 constexpr float kBreath = 1.06F;
 constexpr float kBreathSeconds = 1.1F;
 
@@ -121,11 +124,11 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
   const Kit::ButtonParts finish = Kit::Button(offer, Kit::Blue, "Finish it", Kit::Video(), kOfferButtonSize);
   finish->onClick.Add(gallery, [gallery] { gallery->OnClickCompletePaintRV(); });
   const Kit::PillParts missing =
-      Kit::Pill(offer, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kProgressSize, "MissingBubbles");
-  RectOf(missing.node)->SetAnchors(Anchors::Top());
-  RectOf(missing.node)->SetAnchoredPosition({0, 0});
-  RectOf(finish.node)->SetAnchors(Anchors::Bottom());
-  RectOf(finish.node)->SetAnchoredPosition({0, kOfferButtonSize.y / 2});
+      Kit::Pill(offer, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kMissingSize, "MissingBubbles");
+  RectOf(missing.node)->SetAnchors(Anchors::Left());
+  RectOf(missing.node)->SetAnchoredPosition({kOfferSideX, 0});
+  RectOf(finish.node)->SetAnchors(Anchors::Right());
+  RectOf(finish.node)->SetAnchoredPosition({-kOfferSideX, 0});
 
   const Ref<Node> spawn = NewPanel(popup.body, Anchors::Top(), Vec2(0), Vec2(0), "DropSpawn");
 

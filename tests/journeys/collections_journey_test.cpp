@@ -116,6 +116,26 @@ TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
   EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
 }
 
+TEST(Collections, AWatchedVideoFinishesANearlyFullPaintingWithOneDrop) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data,
+                R"({"currentlevel": 5, "galleryBubblesRemainingList": [5, 800, 800, 800, 800, 800, 800],
+                    "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})",
+                R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false},
+                    "GallerySettingsConfig": {"GalleryEnabled": true, "ShowCompletePaintRVPercentage": 100}})");
+  home.Tap("GalleryButton");
+  ASSERT_TRUE(home.Shows("Finish it"));
+  EXPECT_EQ(GalleryScrollManager::Instance->completePaintRVText->text, "5");
+  home.Events("design");
+  home.Tap("Finish it");
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->galleryBubblesRemainingList[0], 0);
+  EXPECT_EQ(Record()->currentImageToFillIndex, 1);
+  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
+  EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
+}
+
 TEST(Collections, WithTheGallerySwitchedOffItsButtonIsGoneAndTheBubblesStayStored) {
   const ErrorTrap log;
   const TempFolder data;
