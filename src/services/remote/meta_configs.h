@@ -67,7 +67,7 @@ struct AvatarSystemConfig {
 struct GallerySettingsConfig {
   bool isUseDebugConfig = false;
   bool GalleryEnabled = false;
-  // The share of a painting, in percent, from which the complete-painting video offer shows.
+  // The chance, in percent against a roll of 0 to 99, that the finish-by-video offer shows.
   float ShowCompletePaintRVPercentage = 50;
 
   void Fields(FieldList& f) {
