@@ -190,8 +190,21 @@ TEST_F(DioramaCityManagerTest, AFinishedBuildingHandsOverAndBuildingGoesOnOnceTh
   StepSeconds(0.6);
   EXPECT_FALSE(diorama->isLockBuilding);
   EXPECT_TRUE(diorama->isBuilding);
+  EXPECT_TRUE(City()->myBuildingEffectPS->system.IsPlaying());
   StepSeconds(diorama->minTimeBetweenSingleBuildHold + 0.1);
   EXPECT_LT(Saved().currencyAvailableCount, 4);
+}
+
+TEST_F(DioramaCityManagerTest, ABuildingFinishedWithTheLastStarLeavesTheNextOneQuietInTheMenu) {
+  Start({4, 10}, 4);
+  Press();
+  for (int frame = 0; frame < 1000 && Saved().currentBuildingIndex == 0; ++frame) Step();
+  ASSERT_EQ(Saved().currentBuildingIndex, 1);
+  // The menu comes back half a second on; the next building's rise into place ends after it.
+  StepSeconds(2);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_FALSE(diorama->isLockBuilding);
+  EXPECT_FALSE(City()->myBuildingEffectPS->system.IsPlaying());
 }
 
 TEST_F(DioramaCityManagerTest, ASavedFillThatLeavesNothingToPayFinishesTheBuildingWithoutSpending) {
