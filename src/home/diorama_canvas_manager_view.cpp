@@ -89,7 +89,8 @@ void DioramaOverlay(Ref<Node> page) {
   const Ref<Image> sky = NewImage(root, Sprite("diorama/sky"), Anchors::Stretch());
   sky->node->SetName("Sky");
   sky->raycastTarget = false;
-  RectOf(sky->node)->SetInsets(-kSkyOverhang, 0, -kSkyOverhang, 0);
+  // Only to the right: the events page lies to the left and is drawn first, so a sky over it would cover its edge.
+  RectOf(sky->node)->SetInsets(0, 0, -kSkyOverhang, 0);
   for (const Cloud& cloud : kClouds) {
     const Ref<Image> image =
         NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
