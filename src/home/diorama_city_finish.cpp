@@ -53,7 +53,7 @@ Routine DioramaSystemManager::CityFinishedCR(bool isFinishedAllCities) {
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ResetOrRaiseTopPanel(false);
   const Ref<DioramaCityManager> oldCity = currentBuildingCity;
   CreateCity(GetCurrentCityIndex(false), false);
-  if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDioramaCitySwap();
+  if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDioramaCityFinishedSwap();
   if (currentBuildingCity) MoveCamerasToIndex(currentBuildingCity->node, true, false);
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ShowTransitionPanel();
   co_await Seconds(galleryTurnTime);
