@@ -5,6 +5,7 @@
 #include "home/gift_manager.h"
 #include "home/gift_panal.h"
 #include "home/inventory_panel.h"
+#include "engine/store/store.h"
 #include "services/audio/audio_custom_manager.h"
 
 namespace popcomb {
@@ -14,6 +15,11 @@ constexpr double kBeforeGiftSeconds = 3;
 constexpr double kAfterGiftOpensSeconds = 1;
 constexpr double kAfterGiftClosesSeconds = 2;
 constexpr double kBeforeBuildingAgainSeconds = 1;
+
+void OpenCityGift(const Ref<GiftManager>& gifts) {
+  Store::DeleteKey(kDioramaGiftPendingKey);
+  if (gifts) gifts->OpenGift(false);
+}
 
 void ShowTopBar(bool isShow) {
   if (const Ref<InventoryPanel> topBar = InventoryPanel::Instance) topBar->ShowHideInventory(isShow);
@@ -36,13 +42,13 @@ Routine DioramaSystemManager::CityFinishedCR(bool isFinishedAllCities) {
     co_await canvas->StartRoutine(canvas->HighlightGiftIcon());
   }
   if (isFinishedAllCities) {
-    if (_giftManager) _giftManager->OpenGift(false);
+    OpenCityGift(_giftManager);
     ShowTopPanel(false);
     GoToMenuView();
     co_return;
   }
   ShowTopPanel(false);
-  if (_giftManager) _giftManager->OpenGift(false);
+  OpenCityGift(_giftManager);
   co_await Seconds(kAfterGiftOpensSeconds);
   ShowTopBar(true);
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ResetOrRaiseTopPanel(true);

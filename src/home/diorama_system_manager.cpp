@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/store/store.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
@@ -164,6 +165,11 @@ void DioramaSystemManager::InitDioramaSystemManager(bool isUpdateRenderTexture) 
   }
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->InitDioramaCanvasManager();
   if (currentBuildingCity) MoveCamerasToIndex(currentBuildingCity->node, true, true);
+  // A city finished in a game that ended before its gift opened: the gift waits in the popup queue.
+  if (Store::GetInt(kDioramaGiftPendingKey) == 1 && !_cityFinishedRoutine.IsRunning() && _giftManager) {
+    Store::DeleteKey(kDioramaGiftPendingKey);
+    _giftManager->OpenGift(true);
+  }
 }
 
 void DioramaSystemManager::ManualReInit() {
@@ -475,6 +481,8 @@ void DioramaSystemManager::CityFinished() {
   const int index = GetCurrentCityIndex(false);
   SetCurrentBuildingIndex(0);
   SetCurrentBuildingPercentage(0, true);
+  // The next city is saved now and its gift opens seconds later: until it does, the gift is owed across a restart.
+  Store::SetInt(kDioramaGiftPendingKey, 1);
   const bool isMoreCities = SetCurrentCityIndex(index + 1);
   _cityFinishedRoutine = StartRoutine(CityFinishedCR(!isMoreCities));
 }

@@ -33,6 +33,10 @@ class GiftManager;
 class Light;
 class RenderTexture;
 
+// 1 from the moment a city is finished until its gift box opens: a game ended in between opens the box at the next
+// visit instead of losing it.
+inline constexpr const char* kDioramaGiftPendingKey = "DioramaGiftPending";
+
 enum class DioramaView : int32_t {
   MenuView = 0,
   // The stored name keeps its old spelling.

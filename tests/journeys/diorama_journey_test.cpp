@@ -233,5 +233,46 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   EXPECT_FALSE(DioramaCanvasManager::Instance->giftIconObj->IsActiveSelf());
 }
 
+
+TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart) {
+  ErrorTrap log;
+  TempFolder data;
+  {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                         .store = {{"GameData", R"({"_DioramaData": {"currencyAvailableCount": 30,
+                                     "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999}})"}},
+                         .canDraw = false});
+    game.Step(kStartFrames);
+    const Vec2 build = CentreOf(game.Ui().Node("Build"));
+    game.Touch(TouchPhase::Down, build);
+    game.Step(2);
+    game.Touch(TouchPhase::Up, build);
+    for (int i = 0; i < 3 * kFramesPerSecond && DioramaSystemManager::Instance->CurrentView() != DioramaView::FinishCity;
+         ++i) {
+      game.Step();
+    }
+    ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::FinishCity);
+    EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+    // The game ends here, a second after the city's end and before its gift box opens.
+    game.Step(kFramesPerSecond);
+    ASSERT_FALSE(GiftPanal::Instance);
+  }
+  auto isGiftOpenedWithin = [&data](int seconds) {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}}, .canDraw = false});
+    for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
+      game.Step();
+      if (GiftPanal::Instance) {
+        // The box is the finished city's: the next city stays the one being built.
+        EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(isGiftOpenedWithin(10));
+  // Owed once: the start after that opens no box.
+  EXPECT_FALSE(isGiftOpenedWithin(10));
+}
+
 }  // namespace
 }  // namespace popcomb
