@@ -1,11 +1,11 @@
 // What follows the last building of a city: the banner, the gift box, and the next city gliding in.
+#include "engine/store/store.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_system_manager.h"
 #include "home/gift_manager.h"
 #include "home/gift_panal.h"
 #include "home/inventory_panel.h"
-#include "engine/store/store.h"
 #include "services/audio/audio_custom_manager.h"
 
 namespace popcomb {

@@ -233,7 +233,6 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   EXPECT_FALSE(DioramaCanvasManager::Instance->giftIconObj->IsActiveSelf());
 }
 
-
 TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart) {
   ErrorTrap log;
   TempFolder data;
@@ -247,8 +246,8 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
     game.Touch(TouchPhase::Down, build);
     game.Step(2);
     game.Touch(TouchPhase::Up, build);
-    for (int i = 0; i < 3 * kFramesPerSecond && DioramaSystemManager::Instance->CurrentView() != DioramaView::FinishCity;
-         ++i) {
+    for (int i = 0;
+         i < 3 * kFramesPerSecond && DioramaSystemManager::Instance->CurrentView() != DioramaView::FinishCity; ++i) {
       game.Step();
     }
     ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::FinishCity);
