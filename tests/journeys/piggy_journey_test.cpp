@@ -204,6 +204,27 @@ TEST(PiggyJourney, ABreakTheStoreChargedAsTheGameClosedIsTakenOnTheNextStart) {
   EXPECT_TRUE(Record()->isNoAdsPurchased);
 }
 
+TEST(PiggyJourney, ABreakWaitingForItsClaimIsNotSoldAgain) {
+  TempFolder data;
+  std::vector<Store::Entry> keys = RunningBank(12, 1000);
+  keys.push_back({"PiggyBankPendingClaim", 1});
+  PiggyGame home(data, keys);
+  ASSERT_TRUE(home.Shows("OpenPiggyBank"));
+  home.TakeEvents();
+  // The break button, reached while the paid break still waits (before the queue brings its panel up, say).
+  PiggyBankManager::Instance->OnBreakButtonClicked();
+  home.game.Step(10);
+  for (const Json::Value& event : home.TakeEvents()) EXPECT_NE(event.value("type", ""), "purchase");
+  EXPECT_EQ(Store::GetString("StoreUnfinishedPurchases", "[]"), "[]");
+  EXPECT_FALSE(home.Shows("PiggyLoading"));
+  ASSERT_TRUE(home.Shows("OpenPiggyBank"));
+  home.Tap("OpenPiggyBank");
+  home.Seconds(1.3);
+  home.Tap("Claim");
+  EXPECT_EQ(Record()->coins, 1000);
+  EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 0);
+}
+
 TEST(PiggyJourney, AFailedPurchaseLeavesTheBankAndTakesItsOverlaysAway) {
   TempFolder data;
   PiggyGame home(data, RunningBank(12, 1000), R"({"Platform": {"purchase": "fail"}})");
