@@ -271,6 +271,17 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
   EXPECT_FALSE(home.Shows("Description"));
 }
 
+TEST(PiggyJourney, TheBankHeadsTheLeftColumnWithItsCountInSight) {
+  TempFolder data;
+  PiggyGame home(data, RunningBank(12, 1000));
+  home.game.Step(kQueueFrames);
+  // The bank comes first, and the buttons already in the column move down below it, clear of its plate.
+  const Vec4 bank = home.game.Ui().Node("PiggyBank").rect;
+  const Vec4 quests = home.game.Ui().Node("QuestsButton").rect;
+  EXPECT_GE(quests.y, bank.y + bank.w);
+  EXPECT_TRUE(home.game.Ui().Node("PiggyFull").pressable);
+}
+
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {
   TempFolder data;
   PiggyGame home(data, {{"GameData", std::string(R"({"currentlevel": 7})")}, {"SessionRemoveAdsCounter", 0}},
