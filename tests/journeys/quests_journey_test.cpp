@@ -328,6 +328,21 @@ TEST_F(QuestsWeekEndsUnderThePopupJourney, TheOpenPopupTurnsToTheNewWeekAndOffer
   EXPECT_EQ(quests->TimerTexts[0]->text, "6d 23h");
 }
 
+TEST_F(QuestsJourney, AnUnclaimedRewardIsNotOfferedAgainInTheNextWeek) {
+  Store::SetInt("QUEST_PROGRESS_0", 3);
+  Tap("QuestsButton");
+  game.Step(90);
+  ASSERT_TRUE(IsShown("Claim"));
+  Tap("Close");
+  game.Step(60);
+  // A week later, still on the home screen.
+  game.SetClock(kWeekStart.AddDays(7.5));
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
+  EXPECT_FALSE(IsShown("Claim"));
+}
+
 class QuestsZoningJourney : public QuestsJourney {
  protected:
   // Quest 1 has met the normal list's target but not the zoning list's, so two quests of three are done.
