@@ -246,6 +246,41 @@ TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
   }
 }
 
+TEST(QuestsHardWins, AHardOrSuperHardWinCountsOnlyRightAfterAWin) {
+  struct Case {
+    LevelDifficultyTypes difficulty;
+    int lastGameWon;
+    int hard;
+    int superHard;
+  };
+  for (const Case c : {Case{LevelDifficultyTypes::Hard, 1, 1, 0}, Case{LevelDifficultyTypes::Hard, 0, 0, 0},
+                       Case{LevelDifficultyTypes::SuperHard, 1, 0, 1}, Case{LevelDifficultyTypes::SuperHard, 0, 0, 0},
+                       Case{LevelDifficultyTypes::Normal, 1, 0, 0}}) {
+    ErrorTrap log;
+    TempFolder data;
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                         .now = kWeekStart,
+                         .store = WeekInProgress({{"CurrentQuests", std::string("3-10-0-1-2-4")},
+                                                  {"IsLastGameWon", c.lastGameWon}}),
+                         .canDraw = false});
+    game.Step(kSettleFrames);
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
+    game.Touch(TouchPhase::Down, play);
+    game.Step();
+    game.Touch(TouchPhase::Up, play);
+    for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game.Step();
+    const Ref<GameManager> flow = GameManager::Instance;
+    ASSERT_TRUE(flow && flow->_LevelManager);
+    flow->_LevelManager->SetCurrentLevelDifficultyType(c.difficulty);
+    flow->Win(0);
+    const int difficulty = static_cast<int>(c.difficulty);
+    EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_3"), c.hard) << difficulty << " " << c.lastGameWon;
+    EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_10"), c.superHard) << difficulty << " " << c.lastGameWon;
+    EXPECT_EQ(Store::GetInt("IsLastGameWon"), 1);
+  }
+}
+
 class QuestsLockedJourney : public QuestsJourney {
  protected:
   QuestsLockedJourney() : QuestsJourney({{"GameData", std::string(R"({"currentlevel": 2})")}}) {}
