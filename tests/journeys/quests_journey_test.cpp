@@ -372,6 +372,8 @@ TEST_F(QuestsJourney, AnUnclaimedRewardIsNotOfferedAgainInTheNextWeek) {
   game.Step(60);
   // A week later, still on the home screen.
   game.SetClock(kWeekStart.AddDays(7.5));
+  game.Step(120);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 0);
   Tap("QuestsButton");
   game.Step(90);
   EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
