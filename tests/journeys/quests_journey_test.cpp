@@ -258,11 +258,11 @@ TEST(QuestsHardWins, AHardOrSuperHardWinCountsOnlyRightAfterAWin) {
                        Case{LevelDifficultyTypes::Normal, 1, 0, 0}}) {
     ErrorTrap log;
     TempFolder data;
-    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
-                         .now = kWeekStart,
-                         .store = WeekInProgress({{"CurrentQuests", std::string("3-10-0-1-2-4")},
-                                                  {"IsLastGameWon", c.lastGameWon}}),
-                         .canDraw = false});
+    PlaytestDriver game(
+        {.game = {.engine = {.dataFolder = data.Path()}},
+         .now = kWeekStart,
+         .store = WeekInProgress({{"CurrentQuests", std::string("3-10-0-1-2-4")}, {"IsLastGameWon", c.lastGameWon}}),
+         .canDraw = false});
     game.Step(kSettleFrames);
     *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
     const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
