@@ -4,6 +4,7 @@
 #include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
+#include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
 #include "home/diorama_canvas_manager_view.h"
 #include "home/home_nav_bar_screen.h"
@@ -21,7 +22,8 @@ constexpr Vec2 kBadgeSize{300, 84};
 constexpr float kBadgeAbove = 150;
 constexpr float kBadgeTextSize = 42;
 constexpr float kHudWidth = 170;
-constexpr float kHudTop = 330;
+// The columns start under the diorama's star counter.
+constexpr float kHudTop = 470;
 constexpr float kHudBottom = 560;
 constexpr Vec2 kCounterAt{0, -200};
 constexpr Vec2 kCounterSize{300, 84};
@@ -99,6 +101,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
     RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
+    // Stacked from the top, the piggy bank first, so that no button covers another.
+    left->Add<Column>()->alignment = Align::kTop;
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
