@@ -1,5 +1,4 @@
 // What follows the last building of a city: the banner, the gift box, and the next city gliding in.
-#include "engine/store/store.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_system_manager.h"
@@ -17,7 +16,6 @@ constexpr double kAfterGiftClosesSeconds = 2;
 constexpr double kBeforeBuildingAgainSeconds = 1;
 
 void OpenCityGift(const Ref<GiftManager>& gifts) {
-  Store::DeleteKey(kDioramaGiftPendingKey);
   if (gifts) gifts->OpenGift(false);
 }
 

@@ -165,9 +165,10 @@ void DioramaSystemManager::InitDioramaSystemManager(bool isUpdateRenderTexture) 
   }
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->InitDioramaCanvasManager();
   if (currentBuildingCity) MoveCamerasToIndex(currentBuildingCity->node, true, true);
-  // A city finished in a game that ended before its gift opened: the gift waits in the popup queue.
-  if (Store::GetInt(kDioramaGiftPendingKey) == 1 && !_cityFinishedRoutine.IsRunning() && _giftManager) {
-    Store::DeleteKey(kDioramaGiftPendingKey);
+  // A city finished in a game that ended before its gift paid: the gift waits in the popup queue.
+  if (Store::GetInt(kDioramaGiftPendingKey) == 1 && !_cityFinishedRoutine.IsRunning() && !_isOwedGiftQueued &&
+      _giftManager) {
+    _isOwedGiftQueued = true;
     _giftManager->OpenGift(true);
   }
 }

@@ -33,10 +33,6 @@ class GiftManager;
 class Light;
 class RenderTexture;
 
-// 1 from the moment a city is finished until its gift box opens: a game ended in between opens the box at the next
-// visit instead of losing it.
-inline constexpr const char* kDioramaGiftPendingKey = "DioramaGiftPending";
-
 enum class DioramaView : int32_t {
   MenuView = 0,
   // The stored name keeps its old spelling.
@@ -205,6 +201,8 @@ class DioramaSystemManager final : public Component, public Ombrelix::Injectable
   std::vector<Ref<Node>> _starsInFlight;
   std::vector<CallHandle> _starLandings;
   RoutineHandle _cityFinishedRoutine;
+  // The owed gift of an earlier game is queued once a run, however often the diorama is rebuilt before it pays.
+  bool _isOwedGiftQueued = false;
 };
 
 }  // namespace popcomb

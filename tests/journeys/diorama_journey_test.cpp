@@ -256,21 +256,41 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
     game.Step(kFramesPerSecond);
     ASSERT_FALSE(GiftPanal::Instance);
   }
-  auto isGiftOpenedWithin = [&data](int seconds) {
+  // Each start runs until the box shows; with isOpening it then taps the box open and collects what it gives.
+  int coins = -1;
+  auto isGiftOpenedWithin = [&data, &coins](int seconds, bool isOpening) {
     PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}}, .canDraw = false});
     for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
       game.Step();
-      if (GiftPanal::Instance) {
-        // The box is the finished city's: the next city stays the one being built.
-        EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
-        return true;
+      if (!GiftPanal::Instance) continue;
+      coins = Record()->coins;
+      // The box is the finished city's: the next city stays the one being built.
+      EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+      if (!isOpening) return true;
+      for (const std::string_view button : {"Open", "Collect"}) {
+        for (int wait = 0; wait < 8 * kFramesPerSecond && !IsPressable(game.Ui(), button); ++wait) game.Step();
+        const Vec2 at = CentreOf(game.Ui().Node(button));
+        game.Touch(TouchPhase::Down, at);
+        game.Step(2);
+        game.Touch(TouchPhase::Up, at);
+        game.Step(2);
       }
+      game.Step(3 * kFramesPerSecond);
+      coins = Record()->coins;
+      return true;
     }
+    coins = Record()->coins;
     return false;
   };
-  EXPECT_TRUE(isGiftOpenedWithin(10));
-  // Owed once: the start after that opens no box.
-  EXPECT_FALSE(isGiftOpenedWithin(10));
+  EXPECT_TRUE(isGiftOpenedWithin(10, false));
+  EXPECT_EQ(coins, 0);
+  // Ended again with the box shut: it paid nothing, so it is still owed.
+  EXPECT_TRUE(isGiftOpenedWithin(10, true));
+  const int paid = coins;
+  EXPECT_GT(paid, 0);
+  // Owed once: the start after the box paid opens no box and pays nothing more.
+  EXPECT_FALSE(isGiftOpenedWithin(10, false));
+  EXPECT_EQ(coins, paid);
 }
 
 }  // namespace
