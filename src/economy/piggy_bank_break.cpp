@@ -42,6 +42,12 @@ Ref<T> ListedScreen(const Ref<Ombrelix::UIFrame>& frame) {
 
 void PiggyBankManager::OnBreakButtonClicked() {
   if (!IsBreakable()) return;
+  // A break already paid for waits for its claim: the bank opens for it rather than being sold again.
+  if (Store::GetInt(kPiggyBankPendingClaimKey) == 1) {
+    ToggleProgressPanel(false);
+    ToggleBreakPanel(true, true, PiggyBankProductID);
+    return;
+  }
   ShowIf(loadingPanel, true);
   // Another purchase is on its way and no answer will come for this one: what was just shown goes again.
   if (TransactionLoadingManager::Instance) {

@@ -16,9 +16,9 @@ constexpr float kTopPanelRaisedY = -120;
 constexpr float kCityNameSize = 60;
 constexpr Vec2 kCitySliderSize{430, 52};
 constexpr Vec2 kGiftSize{120, 120};
-// The stars held, at the left of the plate.
+// The stars held, under the middle of the plate: the home tab's left column of feature buttons starts beside it.
 constexpr Vec2 kStarsPillSize{210, 80};
-constexpr Vec2 kStarsPillAt{60, -365};
+constexpr Vec2 kStarsPillAt{0, -542};
 // The build view: the stars to spend beside the raised plate, and the build button where the play button stands
 // in the menu.
 constexpr Vec2 kBuildStarsSize{210, 80};
@@ -89,7 +89,8 @@ void DioramaOverlay(Ref<Node> page) {
   const Ref<Image> sky = NewImage(root, Sprite("diorama/sky"), Anchors::Stretch());
   sky->node->SetName("Sky");
   sky->raycastTarget = false;
-  RectOf(sky->node)->SetInsets(-kSkyOverhang, 0, -kSkyOverhang, 0);
+  // Only to the right: the events page lies to the left and is drawn first, so a sky over it would cover its edge.
+  RectOf(sky->node)->SetInsets(0, 0, -kSkyOverhang, 0);
   for (const Cloud& cloud : kClouds) {
     const Ref<Image> image =
         NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
@@ -127,7 +128,7 @@ void DioramaOverlay(Ref<Node> page) {
   canvas->giftIconObj = gift->node;
 
   // The stars held, shown in the menu.
-  const Ref<Node> visual = NewPanel(root, Anchors::TopLeft(), kStarsPillSize, kStarsPillAt, "StarsCounter");
+  const Ref<Node> visual = NewPanel(root, Anchors::Top(), kStarsPillSize, kStarsPillAt, "StarsCounter");
   canvas->holdToBuildButtonVisual = visual->Add<AlphaGroup>();
   canvas->holdToBuildButtonVisual->blocksRaycasts = false;
   const Kit::PillParts stars = Kit::Pill(visual, Sprite("icons/star"), "0", Kit::WithoutPlus, kStarsPillSize, "Stars");

@@ -15,6 +15,10 @@ constexpr double kAfterGiftOpensSeconds = 1;
 constexpr double kAfterGiftClosesSeconds = 2;
 constexpr double kBeforeBuildingAgainSeconds = 1;
 
+void OpenCityGift(const Ref<GiftManager>& gifts) {
+  if (gifts) gifts->OpenGift(false);
+}
+
 void ShowTopBar(bool isShow) {
   if (const Ref<InventoryPanel> topBar = InventoryPanel::Instance) topBar->ShowHideInventory(isShow);
 }
@@ -36,13 +40,13 @@ Routine DioramaSystemManager::CityFinishedCR(bool isFinishedAllCities) {
     co_await canvas->StartRoutine(canvas->HighlightGiftIcon());
   }
   if (isFinishedAllCities) {
-    if (_giftManager) _giftManager->OpenGift(false);
+    OpenCityGift(_giftManager);
     ShowTopPanel(false);
     GoToMenuView();
     co_return;
   }
   ShowTopPanel(false);
-  if (_giftManager) _giftManager->OpenGift(false);
+  OpenCityGift(_giftManager);
   co_await Seconds(kAfterGiftOpensSeconds);
   ShowTopBar(true);
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ResetOrRaiseTopPanel(true);
@@ -53,7 +57,7 @@ Routine DioramaSystemManager::CityFinishedCR(bool isFinishedAllCities) {
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ResetOrRaiseTopPanel(false);
   const Ref<DioramaCityManager> oldCity = currentBuildingCity;
   CreateCity(GetCurrentCityIndex(false), false);
-  if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDioramaCitySwap();
+  if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayDioramaCityFinishedSwap();
   if (currentBuildingCity) MoveCamerasToIndex(currentBuildingCity->node, true, false);
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->ShowTransitionPanel();
   co_await Seconds(galleryTurnTime);

@@ -253,8 +253,10 @@ void DioramaMiniObjectManager::MakeUnlockAnimation() {
   }
   const Ref<DioramaCityManager> city = _DioramaCityManager;
   After(kUnlockResumeSeconds, [city] {
-    if (const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance) diorama->SetLockBuilding(false);
-    if (city) city->ToggleBuildingEffect(true);
+    const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
+    if (diorama) diorama->SetLockBuilding(false);
+    // Out of stars, the menu has come back meanwhile and has stopped the effect: it stays stopped there.
+    if (city && (!diorama || diorama->CurrentView() == DioramaView::BuidlingView)) city->ToggleBuildingEffect(true);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/texture_image.h"
 #include "framework/ui/nav_bar.h"
@@ -164,6 +165,12 @@ void DioramaSystemManager::InitDioramaSystemManager(bool isUpdateRenderTexture) 
   }
   if (const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance) canvas->InitDioramaCanvasManager();
   if (currentBuildingCity) MoveCamerasToIndex(currentBuildingCity->node, true, true);
+  // A city finished in a game that ended before its gift paid: the gift waits in the popup queue.
+  if (Store::GetInt(kDioramaGiftPendingKey) == 1 && !_cityFinishedRoutine.IsRunning() && !_isOwedGiftQueued &&
+      _giftManager) {
+    _isOwedGiftQueued = true;
+    _giftManager->OpenGift(true);
+  }
 }
 
 void DioramaSystemManager::ManualReInit() {
@@ -475,6 +482,8 @@ void DioramaSystemManager::CityFinished() {
   const int index = GetCurrentCityIndex(false);
   SetCurrentBuildingIndex(0);
   SetCurrentBuildingPercentage(0, true);
+  // The next city is saved now and its gift opens seconds later: until it does, the gift is owed across a restart.
+  Store::SetInt(kDioramaGiftPendingKey, 1);
   const bool isMoreCities = SetCurrentCityIndex(index + 1);
   _cityFinishedRoutine = StartRoutine(CityFinishedCR(!isMoreCities));
 }

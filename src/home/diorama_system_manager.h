@@ -201,6 +201,8 @@ class DioramaSystemManager final : public Component, public Ombrelix::Injectable
   std::vector<Ref<Node>> _starsInFlight;
   std::vector<CallHandle> _starLandings;
   RoutineHandle _cityFinishedRoutine;
+  // The owed gift of an earlier game is queued once a run, however often the diorama is rebuilt before it pays.
+  bool _isOwedGiftQueued = false;
 };
 
 }  // namespace popcomb

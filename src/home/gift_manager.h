@@ -14,6 +14,10 @@
 
 namespace popcomb {
 
+// 1 from the moment a city is finished until its gift box has paid: a game ended in between opens the box again
+// at the next visit instead of losing it.
+inline constexpr const char* kDioramaGiftPendingKey = "DioramaGiftPending";
+
 class GiftManager final : public Component, public Ombrelix::Injectable {
  public:
   static constexpr const char* kDebugModeKey = "DebugMode";

@@ -6,6 +6,7 @@
 
 #include "economy/effects_panel.h"
 #include "engine/core/log.h"
+#include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "home/gift_manager.h"
 #include "home/popup_list_system.h"
@@ -228,6 +229,8 @@ void GiftPanal::GiveRewards(const GiftSO& gift) {
                                       isRV, {});
   }
   _inventoryManager->AddCoins(gift.goldCount, CurrencyUsed::Non, {}, PlacementType::Gift, {}, isRV, {}, 0, 0, false);
+  // A finished city's box is paid now, in the frame that stores its content.
+  Store::DeleteKey(kDioramaGiftPendingKey);
   totalBooster1Count += gift.booster1Count;
   totalBooster2Count += gift.booster2Count;
   totalBooster3Count += gift.booster3Count;

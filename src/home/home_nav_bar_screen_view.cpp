@@ -4,6 +4,7 @@
 #include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
+#include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
 #include "home/avatar_view.h"
 #include "home/diorama_canvas_manager_view.h"
@@ -101,6 +102,8 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");
     RectOf(left)->SetOffsets({0, kHudBottom}, {kHudWidth, -kHudTop});
+    // The left column stacks its buttons from the top, so the piggy bank put first pushes the others down.
+    left->Add<Column>()->alignment = Align::kTop;
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);

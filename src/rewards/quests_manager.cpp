@@ -158,9 +158,10 @@ int QuestsManager::GetCompletedQuests() const {
 std::string QuestsManager::AdjustTimerField(int value) { return AdjustQuestsTimerField(value); }
 
 void QuestsManager::ShowDueRewardPanel() {
+  // A panel left open from an earlier showing would otherwise pay out a week that has since begun afresh.
   const QuestRewardPanel panel = QuestRewardPanelToShow(RewardsClaimed, RewardsGoldClaimed, GetCompletedQuests());
-  if (panel == QuestRewardPanel::Normal) ToggleRewardsPanel(true);
-  if (panel == QuestRewardPanel::Gold) ToggleRewardsGoldPanel(true);
+  ToggleRewardsPanel(panel == QuestRewardPanel::Normal);
+  ToggleRewardsGoldPanel(panel == QuestRewardPanel::Gold);
 }
 
 void QuestsManager::FlyReward(int coins, int booster1, int booster2) {

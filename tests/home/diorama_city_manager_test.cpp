@@ -190,8 +190,21 @@ TEST_F(DioramaCityManagerTest, AFinishedBuildingHandsOverAndBuildingGoesOnOnceTh
   StepSeconds(0.6);
   EXPECT_FALSE(diorama->isLockBuilding);
   EXPECT_TRUE(diorama->isBuilding);
+  EXPECT_TRUE(City()->myBuildingEffectPS->system.IsPlaying());
   StepSeconds(diorama->minTimeBetweenSingleBuildHold + 0.1);
   EXPECT_LT(Saved().currencyAvailableCount, 4);
+}
+
+TEST_F(DioramaCityManagerTest, ABuildingFinishedWithTheLastStarLeavesTheNextOneQuietInTheMenu) {
+  Start({4, 10}, 4);
+  Press();
+  for (int frame = 0; frame < 1000 && Saved().currentBuildingIndex == 0; ++frame) Step();
+  ASSERT_EQ(Saved().currentBuildingIndex, 1);
+  // The menu comes back half a second on; the next building's rise into place ends after it.
+  StepSeconds(2);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+  EXPECT_FALSE(diorama->isLockBuilding);
+  EXPECT_FALSE(City()->myBuildingEffectPS->system.IsPlaying());
 }
 
 TEST_F(DioramaCityManagerTest, ASavedFillThatLeavesNothingToPayFinishesTheBuildingWithoutSpending) {
@@ -207,6 +220,30 @@ TEST_F(DioramaCityManagerTest, ASavedFillThatLeavesNothingToPayFinishesTheBuildi
   Start({16, 10}, 5, 0, 0.75F);
   EXPECT_EQ(At(0)->remainingCost, 4);
   EXPECT_EQ(At(0)->myCountText->text, "4");
+}
+
+// Cost factor 2 on two buildings of 8: a press spends 21 stars, 16 on the first and 5 of the second's 16.
+TEST_F(DioramaCityManagerTest, APressSpendsEveryStarHeldAcrossTheHandOverAndCountsThemAllAsUsed) {
+  Start({8, 8}, 21, 0, 0, 2);
+  Press();
+  StepSeconds(30);
+  EXPECT_EQ(Saved().currencyAvailableCount, 0);
+  EXPECT_EQ(Saved().currentBuildingIndex, 1);
+  EXPECT_FLOAT_EQ(Saved().currentBuildingPercentage, 0.3125F);
+  EXPECT_EQ(At(1)->myCountText->text, "11");
+  EXPECT_EQ(Saved().currencyUsedSoFar, 21);
+  EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
+}
+
+// One star from done on the last building: exactly one is spent and the city is finished, not a building added.
+TEST_F(DioramaCityManagerTest, TheLastBuildingOfACityHandsOverToTheNextCityForOneStar) {
+  Start({8, 8}, 20, 1, 0.9375F, 2);
+  EXPECT_EQ(At(1)->remainingCost, 1);
+  Press();
+  StepSeconds(2);
+  EXPECT_EQ(Saved().currencyAvailableCount, 19);
+  EXPECT_EQ(Saved().currentCityIndex, 1);
+  EXPECT_EQ(Saved().currentBuildingIndex, 0);
 }
 
 // The fill is saved as a 32-bit fraction: at one star a tick, a cost of 10 is covered after 9 stars, 100 after 100.

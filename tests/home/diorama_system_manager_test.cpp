@@ -205,6 +205,29 @@ TEST_F(DioramaSystemManagerTest, ARebuildWhileBuildingStopsItDropsTheStarsInFlig
   EXPECT_EQ(Building()->remainingCost, 14);
 }
 
+// Each visit lays out the whole row with the coming-soon city at its end; leaving it keeps only the city being built.
+TEST_F(DioramaSystemManagerTest, LeavingTheGalleryTakesEveryOtherCityAwayTheComingSoonCityToo) {
+  Start(0);
+  const auto cities = [&] {
+    int count = 0;
+    for (int i = 0; i < diorama->node->ChildCount(); ++i) {
+      if (diorama->node->Child(i)->Get<DioramaCityManager>()) ++count;
+    }
+    return count;
+  };
+  ASSERT_EQ(cities(), 1);
+  for (int visit = 0; visit < 2; ++visit) {
+    diorama->SwitchCurrentDioramaView(DioramaView::GalleryView);
+    ASSERT_EQ(diorama->galleryCitiesList.size(), 3U);
+    EXPECT_EQ(diorama->galleryCitiesList[0], diorama->currentBuildingCity->node);
+    EXPECT_EQ(cities(), 3);
+    diorama->GoToMenuView();
+    Step(1);
+    EXPECT_EQ(cities(), 1) << "visit " << visit;
+    EXPECT_TRUE(diorama->currentBuildingCity);
+  }
+}
+
 TEST_F(DioramaSystemManagerTest, SavedIndexesAreKeptInRange) {
   Start(0);
   EXPECT_FALSE(diorama->SetCurrentBuildingIndex(2));

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/nav_bar.h"
+#include "home/home_nav_bar_screen.h"
 #include "services/save/game_data.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
@@ -145,6 +148,19 @@ TEST(EventsTab, TheQuestsCountToTheEndOfTheirWeekFromTheStoredStart) {
   EXPECT_EQ(home.events->questsTimerText->text, "");
   EXPECT_TRUE(IsShown(home.events->questsRewardTextObj));
   EXPECT_FALSE(IsShown(home.events->questsTimer));
+}
+
+TEST(EventsTab, NoPictureOfTheHomePageBesideItCoversTheTabsRightEdge) {
+  EventsGame home;
+  const Ref<Ombrelix::NavButton> homeButton = Ombrelix::NavBar::Instance->Buttons().at(kEventsPage + 1);
+  const Ref<HomeNavBarScreen> homePage = homeButton->ScreenController().As<HomeNavBarScreen>();
+  ASSERT_TRUE(homePage);
+  const float pageLeft = RectOf(homePage->node)->ScreenRect().min.x;
+  // The home page is drawn after the events page, so anything it lays left of its own edge hides the events tab.
+  for (const Ref<Image> image : homePage->node->GetAllInChildren<Image>()) {
+    if (!image->IsEnabled()) continue;
+    EXPECT_GE(RectOf(image->node)->ScreenRect().min.x, pageLeft - 0.5F) << image->node->Name();
+  }
 }
 
 }  // namespace

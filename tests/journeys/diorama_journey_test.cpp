@@ -1,8 +1,10 @@
 // The diorama on the home tab, played by touch: a new player's first city with the play button, the stars of a
 // win flying into the build view and raising a building, and a finished city opening its gift box before the
 // next city glides in.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/texture_image.h"
@@ -183,7 +185,8 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   // One star from the end of the first city's last building.
   const std::vector<DioramaCityTemplate>& cities = DioramaCityTemplates();
   ASSERT_GE(cities.size(), 2U);
-  DioramaGame home(R"({"currencyAvailableCount": 30, "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999})");
+  DioramaGame home(
+      R"({"currencyAvailableCount": 10030, "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999})");
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   const int lastBuilding = static_cast<int>(diorama->currentBuildingCity->_DioramaMiniObjectManagerArray.size()) - 1;
@@ -199,18 +202,26 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   ASSERT_TRUE(home.StepUntil(8, [&] { return IsPressable(home.game.Ui(), "Collect"); }));
   home.Tap("Collect");
   ASSERT_TRUE(home.StepUntil(8, [] { return !GiftPanal::Instance; }));
-  // The next city glides in with its name, and building goes on with the stars left.
+  home.game.TakeEvents();
+  // The next city glides in with its name and its own sound, and building goes on with the stars left.
   ASSERT_TRUE(home.StepUntil(8, [&] { return diorama->CurrentView() == DioramaView::BuidlingView; }));
   EXPECT_EQ(diorama->currentBuildingCity->myCityIndex, 1);
   EXPECT_EQ(home.game.Ui().Node("CityName").text, "2. " + cities[1].cityName);
   EXPECT_EQ(diorama->galleryCitiesList.size(), 0U);
   EXPECT_TRUE(IsPressable(home.game.Ui(), "Build"));
+  EXPECT_EQ(home.game.Ui().Node("StarsToSpend").text, "10K");
+  std::vector<std::string> sounds;
+  for (const Json::Value& event : home.game.TakeEvents()) {
+    if (event.value("type", "") == "sound") sounds.push_back(event.value("name", ""));
+  }
+  EXPECT_EQ(std::ranges::count(sounds, "city_next"), 1);
+  EXPECT_EQ(std::ranges::count(sounds, "city_swap"), 0);
 }
 
 TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   // Closed between the last city's end and the finished flag being written, with stars won since.
   const int cities = static_cast<int>(DioramaCityTemplates().size());
-  DioramaGame home(R"({"currencyAvailableCount": 10, "currentCityIndex": )" + std::to_string(cities) +
+  DioramaGame home(R"({"currencyAvailableCount": 12345, "currentCityIndex": )" + std::to_string(cities) +
                    R"(, "isFinishedAllCitiies": false})");
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
@@ -220,6 +231,69 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
   EXPECT_FALSE(IsShown(ui, "Build"));
   EXPECT_EQ(ui.Node("CityName").text, std::to_string(cities) + ". " + DioramaCityTemplates().back().cityName);
+  // The menu's counter shows the stars whole; with nothing left to build there is no gift to point at.
+  EXPECT_EQ(ui.Node("Stars").text, "12345");
+  EXPECT_FALSE(DioramaCanvasManager::Instance->giftIconObj->IsActiveSelf());
+}
+
+TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart) {
+  ErrorTrap log;
+  TempFolder data;
+  {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}},
+                         .store = {{"GameData", R"({"_DioramaData": {"currencyAvailableCount": 30,
+                                     "currentBuildingIndex": 4, "currentBuildingPercentage": 0.999}})"}},
+                         .canDraw = false});
+    game.Step(kStartFrames);
+    const Vec2 build = CentreOf(game.Ui().Node("Build"));
+    game.Touch(TouchPhase::Down, build);
+    game.Step(2);
+    game.Touch(TouchPhase::Up, build);
+    for (int i = 0;
+         i < 3 * kFramesPerSecond && DioramaSystemManager::Instance->CurrentView() != DioramaView::FinishCity; ++i) {
+      game.Step();
+    }
+    ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::FinishCity);
+    EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+    // The game ends here, a second after the city's end and before its gift box opens.
+    game.Step(kFramesPerSecond);
+    ASSERT_FALSE(GiftPanal::Instance);
+  }
+  // Each start runs until the box shows; with isOpening it then taps the box open and collects what it gives.
+  int coins = -1;
+  auto isGiftOpenedWithin = [&data, &coins](int seconds, bool isOpening) {
+    PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()}}, .canDraw = false});
+    for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
+      game.Step();
+      if (!GiftPanal::Instance) continue;
+      coins = Record()->coins;
+      // The box is the finished city's: the next city stays the one being built.
+      EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+      if (!isOpening) return true;
+      for (const std::string_view button : {"Open", "Collect"}) {
+        for (int wait = 0; wait < 8 * kFramesPerSecond && !IsPressable(game.Ui(), button); ++wait) game.Step();
+        const Vec2 at = CentreOf(game.Ui().Node(button));
+        game.Touch(TouchPhase::Down, at);
+        game.Step(2);
+        game.Touch(TouchPhase::Up, at);
+        game.Step(2);
+      }
+      game.Step(3 * kFramesPerSecond);
+      coins = Record()->coins;
+      return true;
+    }
+    coins = Record()->coins;
+    return false;
+  };
+  EXPECT_TRUE(isGiftOpenedWithin(10, false));
+  EXPECT_EQ(coins, 0);
+  // Ended again with the box shut: it paid nothing, so it is still owed.
+  EXPECT_TRUE(isGiftOpenedWithin(10, true));
+  const int paid = coins;
+  EXPECT_GT(paid, 0);
+  // Owed once: the start after the box paid opens no box and pays nothing more.
+  EXPECT_FALSE(isGiftOpenedWithin(10, false));
+  EXPECT_EQ(coins, paid);
 }
 
 }  // namespace

@@ -521,5 +521,28 @@ TEST(HomeLives, TheCountdownOutlivesTheLabelsItWasGiven) {
   EXPECT_TRUE(home.log.TakeErrors().empty());
 }
 
+bool Overlap(const Vec4& a, const Vec4& b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The piggy bank, the weekly quests and the diorama's stars each stand clear of the others, on the city and on the
+// saga map, so that the bank's coins and the stars can be read and each button takes its own taps.
+TEST(HomeColumns, TheLeftColumnStacksItsButtonsClearOfTheStarCounter) {
+  for (const std::string remote : {"{}", R"({"DioramaConfig": {"DioramaEnabled": false}})"}) {
+    HomeGame home(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "PiggyBankCoins": 300})",
+                  remote);
+    const UI::InspectedElement piggy = home.game.Ui().Node("PiggyBank");
+    const UI::InspectedElement quests = home.game.Ui().Node("QuestsButton");
+    ASSERT_TRUE(piggy.pressable) << remote;
+    ASSERT_TRUE(quests.pressable) << remote;
+    EXPECT_FALSE(Overlap(piggy.rect, quests.rect)) << remote;
+    for (const UI::InspectedElement& node : home.game.Ui().nodes) {
+      if (node.name == "Stars" && node.screen == "HomeNavBarScreen") {
+        EXPECT_FALSE(Overlap(piggy.rect, node.rect)) << remote;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace popcomb

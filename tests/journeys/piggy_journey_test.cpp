@@ -204,6 +204,27 @@ TEST(PiggyJourney, ABreakTheStoreChargedAsTheGameClosedIsTakenOnTheNextStart) {
   EXPECT_TRUE(Record()->isNoAdsPurchased);
 }
 
+TEST(PiggyJourney, ABreakWaitingForItsClaimIsNotSoldAgain) {
+  TempFolder data;
+  std::vector<Store::Entry> keys = RunningBank(12, 1000);
+  keys.push_back({"PiggyBankPendingClaim", 1});
+  PiggyGame home(data, keys);
+  ASSERT_TRUE(home.Shows("OpenPiggyBank"));
+  home.TakeEvents();
+  // The break button, reached while the paid break still waits (before the queue brings its panel up, say).
+  PiggyBankManager::Instance->OnBreakButtonClicked();
+  home.game.Step(10);
+  for (const Json::Value& event : home.TakeEvents()) EXPECT_NE(event.value("type", ""), "purchase");
+  EXPECT_EQ(Store::GetString("StoreUnfinishedPurchases", "[]"), "[]");
+  EXPECT_FALSE(home.Shows("PiggyLoading"));
+  ASSERT_TRUE(home.Shows("OpenPiggyBank"));
+  home.Tap("OpenPiggyBank");
+  home.Seconds(1.3);
+  home.Tap("Claim");
+  EXPECT_EQ(Record()->coins, 1000);
+  EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 0);
+}
+
 TEST(PiggyJourney, AFailedPurchaseLeavesTheBankAndTakesItsOverlaysAway) {
   TempFolder data;
   PiggyGame home(data, RunningBank(12, 1000), R"({"Platform": {"purchase": "fail"}})");
@@ -248,6 +269,17 @@ TEST(PiggyJourney, TheVideoReminderOpensByItselfAndComesBackTenLevelsOn) {
   EXPECT_EQ(Store::GetInt("PiggyBankRVPopupLevel"), 25);
   home.Tap("Close");
   EXPECT_FALSE(home.Shows("Description"));
+}
+
+TEST(PiggyJourney, TheBankHeadsTheLeftColumnWithItsCountInSight) {
+  TempFolder data;
+  PiggyGame home(data, RunningBank(12, 1000));
+  home.game.Step(kQueueFrames);
+  // The bank comes first, and the buttons already in the column move down below it, clear of its plate.
+  const Vec4 bank = home.game.Ui().Node("PiggyBank").rect;
+  const Vec4 quests = home.game.Ui().Node("QuestsButton").rect;
+  EXPECT_GE(quests.y, bank.y + bank.w);
+  EXPECT_TRUE(home.game.Ui().Node("PiggyFull").pressable);
 }
 
 TEST(PiggyJourney, BeforeItsLevelTheBankWaitsOnItsSagaStage) {

@@ -65,8 +65,10 @@ std::vector<Store::Entry> WeekInProgress(std::vector<Store::Entry> more = {}) {
 
 class QuestsJourney : public testing::Test {
  protected:
-  explicit QuestsJourney(std::vector<Store::Entry> entries = WeekInProgress(), DateTime now = kWeekStart)
-      : game({.game = {.engine = {.dataFolder = data.Path()}},
+  explicit QuestsJourney(std::vector<Store::Entry> entries = WeekInProgress(), DateTime now = kWeekStart,
+                         const std::string& remote = {})
+      : game({.game = {.engine = {.dataFolder = data.Path()},
+                       .remoteFile = remote.empty() ? std::string() : data.Write("remote.json", remote)},
               .now = now,
               .store = std::move(entries),
               .canDraw = false}) {
@@ -244,6 +246,41 @@ TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
   }
 }
 
+TEST(QuestsHardWins, AHardOrSuperHardWinCountsOnlyRightAfterAWin) {
+  struct Case {
+    LevelDifficultyTypes difficulty;
+    int lastGameWon;
+    int hard;
+    int superHard;
+  };
+  for (const Case c : {Case{LevelDifficultyTypes::Hard, 1, 1, 0}, Case{LevelDifficultyTypes::Hard, 0, 0, 0},
+                       Case{LevelDifficultyTypes::SuperHard, 1, 0, 1}, Case{LevelDifficultyTypes::SuperHard, 0, 0, 0},
+                       Case{LevelDifficultyTypes::Normal, 1, 0, 0}}) {
+    ErrorTrap log;
+    TempFolder data;
+    PlaytestDriver game(
+        {.game = {.engine = {.dataFolder = data.Path()}},
+         .now = kWeekStart,
+         .store = WeekInProgress({{"CurrentQuests", std::string("3-10-0-1-2-4")}, {"IsLastGameWon", c.lastGameWon}}),
+         .canDraw = false});
+    game.Step(kSettleFrames);
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
+    game.Touch(TouchPhase::Down, play);
+    game.Step();
+    game.Touch(TouchPhase::Up, play);
+    for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game.Step();
+    const Ref<GameManager> flow = GameManager::Instance;
+    ASSERT_TRUE(flow && flow->_LevelManager);
+    flow->_LevelManager->SetCurrentLevelDifficultyType(c.difficulty);
+    flow->Win(0);
+    const int difficulty = static_cast<int>(c.difficulty);
+    EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_3"), c.hard) << difficulty << " " << c.lastGameWon;
+    EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_10"), c.superHard) << difficulty << " " << c.lastGameWon;
+    EXPECT_EQ(Store::GetInt("IsLastGameWon"), 1);
+  }
+}
+
 class QuestsLockedJourney : public QuestsJourney {
  protected:
   QuestsLockedJourney()
@@ -305,6 +342,76 @@ TEST_F(QuestsNextWeekJourney, TheWeekRollsOverOnlyWhenThePopupOpens) {
   EXPECT_EQ(Store::GetInt("RewardsGoldClaimed"), 0);
   ASSERT_TRUE(QuestsManager::Instance && !QuestsManager::Instance->TimerTexts.empty());
   EXPECT_EQ(QuestsManager::Instance->TimerTexts[0]->text, "6d 23h");
+}
+
+class QuestsWeekEndsUnderThePopupJourney : public QuestsJourney {
+ protected:
+  // Ten seconds before the first week ends, with three quests complete and the normal reward not yet claimed.
+  QuestsWeekEndsUnderThePopupJourney()
+      : QuestsJourney(WeekInProgress({{"QUEST_PROGRESS_0", 3}}), DateTime(2025, 3, 10, 9, 59, 50)) {}
+};
+
+TEST_F(QuestsWeekEndsUnderThePopupJourney, TheOpenPopupTurnsToTheNewWeekAndOffersNothingToClaim) {
+  Tap("QuestsButton");
+  game.Step(90);
+  ASSERT_TRUE(IsShown("Claim"));
+  const Ref<QuestsManager> quests = QuestsManager::Instance;
+  ASSERT_TRUE(quests && quests->Quests.size() == 6U);
+  game.Step(60 * 12);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
+  // The rows show the new week's set, none of it done, and the old week's reward is gone.
+  const std::vector<Quest>& list = ShippedQuestLists().WeeklyQuests;
+  for (int row = 0; row < 6; ++row) EXPECT_FALSE(quests->Quests[row]->IsCompleted) << row;
+  // The last one names a booster, the others read as written.
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(quests->Quests[row]->QuestText->text, list[6 + row].QuestString) << row;
+  EXPECT_EQ(quests->ProgressText->text, "0/6 Completed");
+  EXPECT_FALSE(IsShown("Claim"));
+  EXPECT_EQ(quests->TimerTexts[0]->text, "6d 23h");
+}
+
+TEST_F(QuestsJourney, AnUnclaimedRewardIsNotOfferedAgainInTheNextWeek) {
+  Store::SetInt("QUEST_PROGRESS_0", 3);
+  Tap("QuestsButton");
+  game.Step(90);
+  ASSERT_TRUE(IsShown("Claim"));
+  Tap("Close");
+  game.Step(60);
+  // A week later, still on the home screen.
+  game.SetClock(kWeekStart.AddDays(7.5));
+  game.Step(120);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 0);
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
+  EXPECT_FALSE(IsShown("Claim"));
+}
+
+class QuestsZoningJourney : public QuestsJourney {
+ protected:
+  // Quest 1 has met the normal list's target but not the zoning list's, so two quests of three are done.
+  QuestsZoningJourney()
+      : QuestsJourney(WeekInProgress({{"QUEST_PROGRESS_0", 3}}), kWeekStart,
+                      R"({"RemoteSettingsConfig": {"Zoning": true}})") {}
+};
+
+TEST_F(QuestsZoningJourney, TheTileCountsTheZoningTargetsAsThePopupDoes) {
+  ASSERT_TRUE(QuestsIndicatorController::Instance);
+  EXPECT_FALSE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_FALSE(IsShown("Claim"));
+  EXPECT_EQ(QuestsManager::Instance->ProgressText->text, "2/6 Completed");
+  Tap("Close");
+  game.Step(60);
+  EXPECT_FALSE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
+  // At the zoning target the normal reward is due, on the tile and in the popup alike.
+  Store::SetInt("QUEST_PROGRESS_1", 250);
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_TRUE(IsShown("Claim"));
+  Tap("Close");
+  game.Step(60);
+  EXPECT_TRUE(QuestsIndicatorController::Instance->NotificationBud->IsActiveSelf());
 }
 
 }  // namespace

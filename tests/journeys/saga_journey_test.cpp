@@ -269,6 +269,40 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   EXPECT_TRUE(Record()->isShowedPastWin1stAttemptPopup);
 }
 
+// The popup for a level won at the first try opens once for the save, and the race may stop it while it waits.
+TEST(SagaMap, TheFirstTryPopupOpensOnceForTheSaveAndCanBeStoppedWhileItWaits) {
+  struct Case {
+    const char* name;
+    bool isShowedBefore;
+    bool isRebuilt;
+    bool isStopped;
+    bool isOpened;
+  };
+  const Case cases[] = {
+      {"already shown for this save", true, false, false, false},
+      {"stopped while it waits", false, false, true, false},
+      {"a rebuild replaces the wait but the first still runs", false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    const ErrorTrap log;
+    const TempFolder data;
+    SagaGame home(
+        data,
+        std::string(
+            R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "past3LevelsAttempts": [1, 1, 1], )") +
+            R"("isShowedPastWin1stAttemptPopup": )" + (c.isShowedBefore ? "true" : "false") + "}");
+    const Ref<NewSagaMap> map = NewSagaMap::Instance();
+    ASSERT_TRUE(map) << c.name;
+    EXPECT_TRUE(map->Stages[2]->firstTry->IsActiveSelf()) << c.name;
+    if (c.isRebuilt) map->InitSagaMap();
+    if (c.isStopped) map->StopFirstAttemptWinPopup();
+    home.game.Step(60 * 2);
+    const std::vector<std::string> screens = home.game.Ui().screens;
+    EXPECT_EQ(std::ranges::find(screens, "FirstAttemptWinPopup") != screens.end(), c.isOpened) << c.name;
+    EXPECT_EQ(Record()->isShowedPastWin1stAttemptPopup, c.isShowedBefore || c.isOpened) << c.name;
+  }
+}
+
 TEST(SagaMap, ARebuildAfterAClearingAppendsNewStagesAsTheOldGoOneAFrame) {
   const ErrorTrap log;
   const TempFolder data;
