@@ -45,6 +45,7 @@ void DailyChallengeManager::OnWake() {
     return;
   }
   Instance = Ref<DailyChallengeManager>(this);
+  node->MakePersistent();
   Ports::DailyChallengeManager() = Ref<IDailyChallengeManager>(this);
   Ports::DailyChallengeLevels() = Ref<IDailyChallengeLevels>(this);
 }

@@ -53,6 +53,7 @@ void SpecialLevelManager::OnWake() {
     return;
   }
   Instance = Ref<SpecialLevelManager>(this);
+  node->MakePersistent();
   Ports::SpecialLevelManager() = Ref<ISpecialLevelManager>(this);
   Ports::SpecialLevels() = Ref<ISpecialLevels>(this);
 }
