@@ -1,6 +1,18 @@
 #include "rewards/calendar_grant.h"
 
+#include "framework/injection/project_context.h"
+
 namespace popcomb::Calendar {
+
+Ref<InventoryManager> SceneWallet(Ref<InventoryManager>& held) {
+  if (held) return held;
+  try {
+    held = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<InventoryManager>();
+  } catch (const Ombrelix::MissingBindingError&) {
+    held = nullptr;
+  }
+  return held;
+}
 
 void Grant(InventoryManager& wallet, BoostersManager& boosters, const DayReward& reward, PlacementType placement,
            bool isFromRV) {

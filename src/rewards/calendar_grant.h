@@ -11,6 +11,10 @@
 
 namespace popcomb::Calendar {
 
+// Each scene has its own wallet: a manager that outlives its scene takes the one of the scene it is in now.
+// Empty while no scene has one.
+Ref<InventoryManager> SceneWallet(Ref<InventoryManager>& held);
+
 void Grant(InventoryManager& wallet, BoostersManager& boosters, const DayReward& reward, PlacementType placement,
            bool isFromRV);
 

@@ -101,8 +101,9 @@ void DailyChallengeManager::ChallengeFinished() {
 }
 
 void DailyChallengeManager::GiveRewardOfChallenge(int dayIndex, bool isFromRV) {
-  if (!_inventoryManager || !_boostersManager) return;
-  Calendar::Grant(*_inventoryManager, *_boostersManager, DayChallengeSOS::Reward(dayIndex, CurrentLevel()),
+  const Ref<InventoryManager> wallet = Calendar::SceneWallet(_inventoryManager);
+  if (!wallet || !_boostersManager) return;
+  Calendar::Grant(*wallet, *_boostersManager, DayChallengeSOS::Reward(dayIndex, CurrentLevel()),
                   PlacementType::DailyChallenge, isFromRV);
   // The league's experience for the grant belongs to the leagues, which this game does not have yet.
 }

@@ -129,8 +129,9 @@ void SpecialLevelManager::SpecialLevelFinished() {
 }
 
 void SpecialLevelManager::GiveRewardOfChallenge(int dayIndex, bool isFromRV) {
-  if (!_inventoryManager || !_boostersManager) return;
-  Calendar::Grant(*_inventoryManager, *_boostersManager, SpecialLevelSOS::Reward(dayIndex, CurrentLevel()),
+  const Ref<InventoryManager> wallet = Calendar::SceneWallet(_inventoryManager);
+  if (!wallet || !_boostersManager) return;
+  Calendar::Grant(*wallet, *_boostersManager, SpecialLevelSOS::Reward(dayIndex, CurrentLevel()),
                   PlacementType::SpecialLevel, isFromRV);
   // The league's experience for the grant belongs to the leagues, which this game does not have yet.
 }
