@@ -2,11 +2,16 @@
 // once and moves only its own track to the next midnight, across a restart and with the clock set back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "economy/more_lives_popup.h"
 #include "engine/scene/scenes.h"
 #include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
+#include "rewards/calendar_screens.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
@@ -35,6 +40,20 @@ class DailyJourney : public Journey {
     game.Step(kLevelLoadFrames);
     game.TakeEvents();
     return game.Autoplay().result == "won";
+  }
+
+  Ref<Ombrelix::UIFrame> Frame() const {
+    return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::UIFrame>();
+  }
+  bool IsOpen(std::string_view screen) const {
+    const std::vector<std::string> screens = game.Ui().screens;
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+  }
+  bool Shows(std::string_view name) const {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.name == name) return true;
+    }
+    return false;
   }
 
   Ref<GameData> save;
@@ -107,6 +126,50 @@ TEST_F(DailyJourney, TheGiftPaysOnceOrDoubledAndTheClockSetBackOnlyWaitsLonger) 
   EXPECT_FALSE(gift->GetIsSkippedDayGift());
   game.SetClock(DateTime(2025, 3, 4, 0, 0, 0));
   EXPECT_TRUE(gift->GetIsThereAnyGiftAvailable());
+}
+
+TEST_F(DailyJourney, ADoubledGiftPaysOnceAndTheNextDaysGiftOffersBothButtonsAgain) {
+  save->currentlevel = 18;
+  const Ref<Ombrelix::UIFrame> frame = Frame();
+  frame->Open<DailyGiftRewardPopup>();
+  game.Step(30);
+  const int coins = save->coins;
+  Tap("Double");
+  game.Step(200);
+  EXPECT_EQ(save->coins - coins, 100);  // day 1, twice
+  EXPECT_EQ(save->currentDailyGiftDay, 2);
+  EXPECT_FALSE(IsOpen("DailyGiftRewardPopup"));
+  // Midnight passes in the same home scene: the second day's gift has its two buttons.
+  game.SetClock(DateTime(2025, 3, 4, 0, 0, 1));
+  frame->Open<DailyGiftRewardPopup>();
+  game.Step(30);
+  EXPECT_TRUE(Shows("Double"));
+  EXPECT_TRUE(Shows("Collect"));
+  Tap("Collect");
+  game.Step(30);
+  EXPECT_EQ(save->coins - coins, 150);
+  EXPECT_EQ(save->currentDailyGiftDay, 3);
+}
+
+TEST_F(DailyJourney, PlayWithNoLifeOpensTheLivesScreenAndLeavesNothingLoading) {
+  save->currentlevel = 22;
+  save->currentLives = 0;
+  const Ref<Ombrelix::UIFrame> frame = Frame();
+  frame->Open<DailyChallengePopup>();
+  game.Step(30);
+  DailyChallengePopup::Instance->OnClickPlayDailyChallenge();
+  game.Step(30);
+  EXPECT_TRUE(IsOpen("MoreLivesNavBarScreen"));
+  EXPECT_FALSE(DailyChallengeManager::Instance->GetIsLoadingDailyChallengeLevel());
+  frame->Close<MoreLivesNavBarScreen>();
+  game.Step(60);
+  frame->Open<SpecialLevelPopup>();
+  game.Step(30);
+  ASSERT_TRUE(SpecialLevelPopup::Instance);
+  SpecialLevelPopup::Instance->OnClickPlaySpecialSecretLevel();
+  game.Step(30);
+  EXPECT_TRUE(IsOpen("MoreLivesNavBarScreen"));
+  EXPECT_FALSE(SpecialLevelManager::Instance->GetIsLoadingSpecialLevel());
 }
 
 }  // namespace
