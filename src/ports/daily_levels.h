@@ -36,6 +36,15 @@ class ISpecialLevels {
   ~ISpecialLevels() = default;
 };
 
+// The level scene's reward popup of a won challenge or special level.
+class IDailyLevelRewards {
+ public:
+  virtual void OpenRewardPopup(bool isSpecialLevel) = 0;
+
+ protected:
+  ~IDailyLevelRewards() = default;
+};
+
 namespace Ports {
 
 inline Ref<IDailyChallengeLevels>& DailyChallengeLevels() {
@@ -44,6 +53,10 @@ inline Ref<IDailyChallengeLevels>& DailyChallengeLevels() {
 }
 inline Ref<ISpecialLevels>& SpecialLevels() {
   static Ref<ISpecialLevels> instance;
+  return instance;
+}
+inline Ref<IDailyLevelRewards>& DailyLevelRewards() {
+  static Ref<IDailyLevelRewards> instance;
   return instance;
 }
 

@@ -6,6 +6,7 @@
 #include "economy/more_lives_popup.h"
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
+#include "framework/injection/project_context.h"
 #include "home/events_nav_bar_screen.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/popup_list_system.h"
@@ -574,5 +575,105 @@ void SpecialLevelPopup::OnPlaySpecialSecretLevelRVEnd(bool isCompleted) {
 }
 
 void SpecialLevelPopup::OnClickPlayTurnedOff() { FlashCountdown(*this, nextSpecialLevelRemainingTIme); }
+
+}  // namespace popcomb
+
+namespace popcomb {
+
+// The level's reward popups.
+
+void CalendarLevelRewardPopup::OnOpening() {
+  _isDoubled = false;
+  _isClosed = false;
+  Show(doubleRVBtn, true);
+  Show(claimBtn, true);
+  Show(x2Text, false);
+  SetUp(1);
+}
+
+void CalendarLevelRewardPopup::OnClickDoubleRewardRV() {
+  if (_isDoubled) return;
+  if (!Orvane::IsRewardedVideoAvailable()) {
+    if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) effects->ShowNoAdReady();
+    return;
+  }
+  const Ref<CalendarLevelRewardPopup> self(this);
+  Orvane::ShowRewardedVideo(
+      [self](bool isCompleted) {
+        if (!isCompleted || !self || self->_isDoubled) return;
+        self->_isDoubled = true;
+        Show(self->doubleRVBtn, false);
+        Show(self->claimBtn, false);
+        self->GrantAgain();
+        self->SetUp(2);
+        Show(self->x2Text, true);
+        if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
+        self->AfterReal(kDoubleCloseSeconds, [self] {
+          if (self) self->OnClickClose();
+        });
+      },
+      DoublePlacement());
+}
+
+void CalendarLevelRewardPopup::OnClickClose() {
+  // The claim and the close after a doubling may both come; the first closes.
+  if (_isClosed) return;
+  _isClosed = true;
+  UI_Close();
+}
+
+void DailyChallengeRewardPopup::SetUp(int factor) {
+  const Ref<DailyChallengeManager> manager = DailyChallengeManager::Instance;
+  const Ref<GameData> save = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();
+  if (!manager || !save) return;
+  // The day has already moved on with the win.
+  SetText(dayText, fmt::format("Day {} challenge completed", save->currentDailyChallengeDay - 1));
+  reward.Show(DayChallengeSOS::Reward(manager->GetCurrentLoadedChallengeIndex(), save->currentlevel), factor);
+}
+
+void DailyChallengeRewardPopup::GrantAgain() {
+  if (const Ref<DailyChallengeManager> manager = DailyChallengeManager::Instance) {
+    manager->GiveRewardOfChallenge(manager->GetCurrentLoadedChallengeIndex(), true);
+  }
+}
+
+namespace {
+
+int PlayedSpecialIndex(const SpecialLevelManager& manager) {
+  return manager.GetIsLoadingSpecialSecretLevel() ? manager.GetCurrentLoadedSpecialSecretLevelIndex()
+                                                  : manager.GetCurrentLoadedSpecialLevelIndex();
+}
+
+}  // namespace
+
+void SpecialLevelRewardPopup::SetUp(int factor) {
+  const Ref<SpecialLevelManager> manager = SpecialLevelManager::Instance;
+  const Ref<GameData> save = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();
+  if (!manager || !save) return;
+  reward.Show(SpecialLevelSOS::Reward(PlayedSpecialIndex(*manager), save->currentlevel), factor);
+}
+
+void SpecialLevelRewardPopup::GrantAgain() {
+  if (const Ref<SpecialLevelManager> manager = SpecialLevelManager::Instance) {
+    manager->GiveRewardOfChallenge(PlayedSpecialIndex(*manager), true);
+  }
+}
+
+void DailyLevelRewardsOpener::InjectFields(Ombrelix::Injector& in) { in(_UIFrame); }
+
+void DailyLevelRewardsOpener::OnWake() { Ports::DailyLevelRewards() = Ref<IDailyLevelRewards>(this); }
+
+void DailyLevelRewardsOpener::OnDestroy() {
+  if (Ports::DailyLevelRewards() == this) Ports::DailyLevelRewards() = nullptr;
+}
+
+void DailyLevelRewardsOpener::OpenRewardPopup(bool isSpecialLevel) {
+  if (!_UIFrame) return;
+  if (isSpecialLevel) {
+    _UIFrame->Open<SpecialLevelRewardPopup>();
+  } else {
+    _UIFrame->Open<DailyChallengeRewardPopup>();
+  }
+}
 
 }  // namespace popcomb

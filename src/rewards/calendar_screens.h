@@ -14,6 +14,7 @@
 #include "framework/injection/di_container.h"
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
+#include "ports/daily_levels.h"
 #include "rewards/calendar_rules.h"
 #include "services/save/game_data.h"
 
@@ -301,6 +302,70 @@ class SpecialLevelPopup final : public Ombrelix::NavBarScreen, public Ombrelix::
   Ref<Ombrelix::UIFrame> _UIFrame;
   Ref<GameData> _gameData;
   Ref<LivesManager> _livesManager;
+};
+
+}  // namespace popcomb
+
+namespace popcomb {
+
+// Over the level-complete screen of a won challenge or special level: what the win paid, and a video for the
+// same again.
+class CalendarLevelRewardPopup : public Ombrelix::NavBarScreen {
+ public:
+  static constexpr double kDoubleCloseSeconds = 2.5;
+
+  // Set by the view.
+  Ref<Label> dayText;
+  CalendarRewardPanels reward;
+  Ref<Node> doubleRVBtn;
+  Ref<Node> claimBtn;
+  Ref<Node> x2Text;
+
+  void OnOpening() override;
+  void OnClickDoubleRewardRV();
+  void OnClickClose();
+
+ protected:
+  virtual void SetUp(int factor) = 0;
+  virtual std::string DoublePlacement() const = 0;
+  // The played day's reward once more, from a video.
+  virtual void GrantAgain() = 0;
+
+ private:
+  bool _isDoubled = false;
+  bool _isClosed = false;
+};
+
+class DailyChallengeRewardPopup final : public CalendarLevelRewardPopup {
+ public:
+  void InitDailyChallengeRewardPopup(int factor) { SetUp(factor); }
+
+ protected:
+  void SetUp(int factor) override;
+  std::string DoublePlacement() const override { return "DoubleDailyChallengeReward"; }
+  void GrantAgain() override;
+};
+
+class SpecialLevelRewardPopup final : public CalendarLevelRewardPopup {
+ public:
+  void InitSpecialLevelRewardPopup(int factor) { SetUp(factor); }
+
+ protected:
+  void SetUp(int factor) override;
+  std::string DoublePlacement() const override { return "DoubleSpecialLevelReward"; }
+  void GrantAgain() override;
+};
+
+// Opens the level scene's reward popups for the win panel.
+class DailyLevelRewardsOpener final : public Component, public Ombrelix::Injectable, public IDailyLevelRewards {
+ public:
+  void InjectFields(Ombrelix::Injector& in) override;
+  void OnWake() override;
+  void OnDestroy() override;
+  void OpenRewardPopup(bool isSpecialLevel) override;
+
+ private:
+  Ref<Ombrelix::UIFrame> _UIFrame;
 };
 
 }  // namespace popcomb

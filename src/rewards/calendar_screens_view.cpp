@@ -289,6 +289,62 @@ Ombrelix::ScreenTemplate SpecialLevelPopupTemplate() {
   });
 }
 
+namespace {
+
+void BuildLevelRewardPopup(Ref<Node> root, CalendarLevelRewardPopup& screen, const Kit::PopupParts& popup,
+                           Sprite picture, bool isWithDay) {
+  popup.close->node->SetActive(false);
+  Picture(Line(popup.body, "Picture", kPreviewHeight), "Picture", std::move(picture), {260, 260});
+  if (isWithDay) {
+    screen.dayText = Kit::Text(Line(popup.body, "DayLine", kLineHeight), "Day 1 challenge completed", Kit::Title());
+  }
+  screen.reward = RewardRow(popup.body);
+  screen.x2Text =
+      Kit::Text(Line(popup.body, "Doubled", kLineHeight), "x2", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Gold)))
+          ->node;
+  const Ref<Node> buttons = Line(popup.body, "Buttons", kButtonsHeight);
+  const Ref<Row> row = buttons->Add<Row>();
+  row->alignment = Align::kCenter;
+  row->spacing = 20;
+  const Ref<CalendarLevelRewardPopup> self(&screen);
+  const Kit::ButtonParts twice = Kit::Button(buttons, Kit::Gold, "Double", Kit::Video(), kSmallButtonSize);
+  twice->onClick.Add(self, [self] { self->OnClickDoubleRewardRV(); });
+  screen.doubleRVBtn = twice.node;
+  const Kit::ButtonParts claim = Kit::Button(buttons, Kit::Green, "Claim", {}, kSmallButtonSize);
+  claim->onClick.Add(self, [self] { self->OnClickClose(); });
+  screen.claimBtn = claim.node;
+  root->Add<Ombrelix::AutoInjector>();
+  Transitions(root, screen);
+}
+
+}  // namespace
+
+Ombrelix::ScreenTemplate DailyChallengeRewardPopupTemplate() {
+  return Ombrelix::ScreenTemplate::Of<DailyChallengeRewardPopup>([](Ref<Node> root) {
+    Stretch(root, "DailyChallengeRewardPopup");
+    const Kit::PopupParts popup = Kit::Popup(root, "Challenge Complete");
+    popup.node->SetName("Challenge Complete");
+    const Ref<DailyChallengeRewardPopup> screen = root->Add<DailyChallengeRewardPopup>();
+    BuildLevelRewardPopup(root, *screen, popup, Sprite("daily/tile_challenge"), true);
+  });
+}
+
+Ombrelix::ScreenTemplate SpecialLevelRewardPopupTemplate() {
+  return Ombrelix::ScreenTemplate::Of<SpecialLevelRewardPopup>([](Ref<Node> root) {
+    Stretch(root, "SpecialLevelRewardPopup");
+    const Kit::PopupParts popup = Kit::Popup(root, "Special Level Complete");
+    popup.node->SetName("Special Level Complete");
+    const Ref<SpecialLevelRewardPopup> screen = root->Add<SpecialLevelRewardPopup>();
+    BuildLevelRewardPopup(root, *screen, popup, Sprite("daily/tile_special"), false);
+  });
+}
+
+void DailyLevelRewardsOpenerTemplate(Ref<Node> root) {
+  root->SetName("DailyLevelRewards");
+  root->Add<Ombrelix::AutoInjector>();
+  root->Add<DailyLevelRewardsOpener>();
+}
+
 void BuildCalendarIndicators(Ref<Node> column) {
   const Ref<Node> tiles =
       NewPanel(column, Anchors::Top(), {kTileSize.x, 0}, {0, -(kTileSize.y + kTileSpacing) - 150}, "CalendarTiles");

@@ -11,6 +11,11 @@ Ombrelix::ScreenTemplate DailyGiftPopupTemplate();
 Ombrelix::ScreenTemplate DailyGiftRewardPopupTemplate();
 Ombrelix::ScreenTemplate SpecialLevelPopupTemplate();
 
+// The level scene's reward popups of a won challenge or special level, and what opens them.
+Ombrelix::ScreenTemplate DailyChallengeRewardPopupTemplate();
+Ombrelix::ScreenTemplate SpecialLevelRewardPopupTemplate();
+void DailyLevelRewardsOpenerTemplate(Ref<Node> root);
+
 // The three tiles, one under another in the home tab's column.
 void BuildCalendarIndicators(Ref<Node> column);
 

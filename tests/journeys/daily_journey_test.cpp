@@ -49,6 +49,12 @@ class DailyJourney : public Journey {
     const std::vector<std::string> screens = game.Ui().screens;
     return std::find(screens.begin(), screens.end(), screen) != screens.end();
   }
+  bool ShowsText(std::string_view text) const {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.text == text) return true;
+    }
+    return false;
+  }
   bool Shows(std::string_view name) const {
     for (const UI::InspectedElement& node : game.Ui().nodes) {
       if (node.name == name) return true;
@@ -77,6 +83,21 @@ TEST_F(DailyJourney, AWonChallengePaysDaySevenOnceAndOpensTheNextDayAtMidnight) 
   EXPECT_EQ(save->dateOfNextDailyChallenge, DateTime(2025, 3, 4));
   // A challenge is not the saga: the player's level stays.
   EXPECT_EQ(save->currentlevel, 16);
+  // Over the level-complete screen: the same again for a video, experience aside, and then it closes itself.
+  for (int frame = 0; frame < 600 && !IsOpen("DailyChallengeRewardPopup"); ++frame) game.Step();
+  ASSERT_TRUE(IsOpen("DailyChallengeRewardPopup"));
+  game.Step(60);
+  EXPECT_TRUE(ShowsText("Day 7 challenge completed"));
+  Tap("Double");
+  game.Step(30);
+  EXPECT_EQ(save->coins - coins, 150);
+  EXPECT_EQ(save->booster1Count - boosters[0], 6);
+  EXPECT_EQ(save->booster2Count - boosters[1], 2);
+  EXPECT_EQ(save->booster3Count - boosters[2], 2);
+  EXPECT_TRUE(ShowsText("150"));
+  game.Step(200);
+  EXPECT_FALSE(IsOpen("DailyChallengeRewardPopup"));
+  EXPECT_EQ(save->coins - coins, 150);
   EXPECT_FALSE(challenge->GetIsThereAnyChallengeAvailable());
   game.SetClock(DateTime(2025, 3, 4, 0, 0, 1));
   EXPECT_TRUE(challenge->GetIsThereAnyChallengeAvailable());
