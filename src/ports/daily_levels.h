@@ -45,6 +45,17 @@ class IDailyLevelRewards {
   ~IDailyLevelRewards() = default;
 };
 
+// The daily popups' play for the energy system's spend buttons, once the energy is paid, and their close when it
+// is short.
+class IDailyLevelPlay {
+ public:
+  virtual void PlayPaidLevel(bool isSecretLevel) = 0;
+  virtual void CloseForEnergy() = 0;
+
+ protected:
+  ~IDailyLevelPlay() = default;
+};
+
 namespace Ports {
 
 inline Ref<IDailyChallengeLevels>& DailyChallengeLevels() {
@@ -53,6 +64,14 @@ inline Ref<IDailyChallengeLevels>& DailyChallengeLevels() {
 }
 inline Ref<ISpecialLevels>& SpecialLevels() {
   static Ref<ISpecialLevels> instance;
+  return instance;
+}
+inline Ref<IDailyLevelPlay>& DailyChallengePlay() {
+  static Ref<IDailyLevelPlay> instance;
+  return instance;
+}
+inline Ref<IDailyLevelPlay>& SpecialLevelPlay() {
+  static Ref<IDailyLevelPlay> instance;
   return instance;
 }
 inline Ref<IDailyLevelRewards>& DailyLevelRewards() {

@@ -285,9 +285,11 @@ void CalendarPopup::InitPopup() {
   const DateTime now = Clock::Now();
   const bool isAvailable = Calendar::IsAvailable(now, NextDate());
   const bool isSkipped = isAvailable && Calendar::IsSkippedDay(now, NextDate(), day);
+  const bool isEnergy = ABManager::EnergyConfig().EnergySystemEnabled;
   Show(tomorrowPanel, !isAvailable);
   Show(SkippedDayPanel, isSkipped);
-  Show(playButton, isAvailable && !isSkipped);
+  Show(playButton, isAvailable && !isSkipped && !(isEnergy && spendEnergyButton));
+  Show(spendEnergyButton, isAvailable && !isSkipped && isEnergy);
   Show(turnnedOffplayButton, !isAvailable);
   if (!isAvailable) _countdown = StartRoutine(Countdown());
 }
@@ -362,6 +364,16 @@ void DailyChallengePopup::Revive() {
 }
 void DailyChallengePopup::RestartAtDay1() {
   if (const Ref<DailyChallengeManager> manager = DailyChallengeManager::Instance) manager->ResetDailyChallengeToDay1();
+}
+
+void DailyChallengePopup::OnCreated() {
+  Instance = Ref<DailyChallengePopup>(this);
+  Ports::DailyChallengePlay() = Ref<IDailyLevelPlay>(this);
+}
+
+void DailyChallengePopup::OnDestroy() {
+  if (Ports::DailyChallengePlay() == this) Ports::DailyChallengePlay() = nullptr;
+  if (Instance == this) Instance = nullptr;
 }
 
 void DailyChallengePopup::OnClickPlayDailyChallenge() {
@@ -500,15 +512,18 @@ void SpecialLevelPopup::InitSpecialLevelPopup() {
   for (const Ref<Image>& image : previewImages) {
     if (image) image->look = isAvailable ? ElementLook::Colour : ElementLook::Grey;
   }
+  const bool isEnergy = ABManager::EnergyConfig().EnergySystemEnabled;
   Show(tomorrowSpecialLevelPanel, !isAvailable);
-  Show(playButton, isAvailable);
+  Show(playButton, isAvailable && !(isEnergy && spendEnergyButton));
+  Show(spendEnergyButton, isAvailable && isEnergy);
   Show(turnnedOffplayButton, !isAvailable);
   if (!isAvailable) _countdown = StartRoutine(Countdown());
 
   const bool isSecret =
       manager->GetIsThereAnySpecialSecretLevelAvailable() && ABManager::SpecialLevelsEventConfig().isEnableSecretLevels;
   Show(secretButtonsPanel, isSecret);
-  Show(secretRVButton, true);
+  Show(secretRVButton, !(isEnergy && secretSpendEnergyButton));
+  Show(secretSpendEnergyButton, isEnergy);
   Show(normalButonsPanel, !isSecret);
 }
 
@@ -521,6 +536,24 @@ Routine SpecialLevelPopup::Countdown() {
     co_await RealSeconds(1);
   }
   InitSpecialLevelPopup();
+}
+
+void SpecialLevelPopup::OnCreated() {
+  Instance = Ref<SpecialLevelPopup>(this);
+  Ports::SpecialLevelPlay() = Ref<IDailyLevelPlay>(this);
+}
+
+void SpecialLevelPopup::OnDestroy() {
+  if (Ports::SpecialLevelPlay() == this) Ports::SpecialLevelPlay() = nullptr;
+  if (Instance == this) Instance = nullptr;
+}
+
+void SpecialLevelPopup::PlayPaidLevel(bool isSecretLevel) {
+  if (isSecretLevel) {
+    OnClickPlaySpecialSecretLevel();
+  } else {
+    OnClickPlaySpecialLevel();
+  }
 }
 
 void SpecialLevelPopup::OnClickClose() {

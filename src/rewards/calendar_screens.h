@@ -158,6 +158,8 @@ class CalendarPopup : public Ombrelix::NavBarScreen, public Ombrelix::Injectable
   Ref<Label> skippedDayText;
   Ref<Label> nextRemainingTime;
   Ref<Node> playButton;
+  // Stands in for the play button while the energy system is on.
+  Ref<Node> spendEnergyButton;
   Ref<Node> turnnedOffplayButton;
   CalendarRewardPanels reward;
 
@@ -194,10 +196,13 @@ class CalendarPopup : public Ombrelix::NavBarScreen, public Ombrelix::Injectable
   RoutineHandle _countdown;
 };
 
-class DailyChallengePopup final : public CalendarPopup {
+class DailyChallengePopup final : public CalendarPopup, public IDailyLevelPlay {
  public:
   static inline Ref<DailyChallengePopup> Instance;
-  void OnCreated() override { Instance = Ref<DailyChallengePopup>(this); }
+  void OnCreated() override;
+  void OnDestroy() override;
+  void PlayPaidLevel(bool /*isSecretLevel*/) override { OnClickPlayDailyChallenge(); }
+  void CloseForEnergy() override { OnClickClose(); }
   void InitDailyChallengePopup() { InitPopup(); }
   // Lives first: with none, the lives screen opens and nothing is left loading.
   void OnClickPlayDailyChallenge();
@@ -265,7 +270,7 @@ class DailyGiftRewardPopup final : public Ombrelix::NavBarScreen, public Ombreli
 };
 
 // Today's special level, and the secret level beside it.
-class SpecialLevelPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
+class SpecialLevelPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public IDailyLevelPlay {
  public:
   static inline Ref<SpecialLevelPopup> Instance;
 
@@ -281,11 +286,16 @@ class SpecialLevelPopup final : public Ombrelix::NavBarScreen, public Ombrelix::
   Ref<Node> normalButonsPanel;
   Ref<Node> playButton;
   Ref<Node> turnnedOffplayButton;
+  Ref<Node> spendEnergyButton;
   Ref<Node> secretButtonsPanel;
   Ref<Node> secretRVButton;
+  Ref<Node> secretSpendEnergyButton;
 
   void InjectFields(Ombrelix::Injector& in) override;
-  void OnCreated() override { Instance = Ref<SpecialLevelPopup>(this); }
+  void OnCreated() override;
+  void OnDestroy() override;
+  void PlayPaidLevel(bool isSecretLevel) override;
+  void CloseForEnergy() override { OnClickClose(); }
   void OnOpening() override { InitSpecialLevelPopup(); }
   void InitSpecialLevelPopup();
   void OnClickClose();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/energy_buttons.h"
+#include "economy/energy_view.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "engine/ui/layout_group.h"
@@ -117,6 +119,10 @@ void BuildCalendarPopup(Ref<Node> root, CalendarPopup& screen, const Kit::PopupP
   const Kit::ButtonParts play = Kit::Button(buttons, Kit::Green, playLabel, {}, kButtonSize);
   play->onClick.Add(root->Get<Component>(), [self] { self->OnClickPlay(); });
   screen.playButton = play.node;
+  if (isWithReward) {
+    screen.spendEnergyButton =
+        SpendEnergyButtonView(buttons, SpendEnergyType::DailyChallenge, "Play", kButtonSize, "PlayForEnergy")->node;
+  }
   const Kit::ButtonParts off = Kit::Button(buttons, Kit::Blue, waitingText, {}, kButtonSize);
   off.node->SetName("NotYet");
   off->onClick.Add(root->Get<Component>(), [self] { self->OnClickPlayTurnedOff(); });
@@ -266,6 +272,8 @@ Ombrelix::ScreenTemplate SpecialLevelPopupTemplate() {
     const Kit::ButtonParts play = Kit::Button(normal, Kit::Green, "Play", {}, kButtonSize);
     play->onClick.Add(screen, [screen] { screen->OnClickPlaySpecialLevel(); });
     screen->playButton = play.node;
+    screen->spendEnergyButton =
+        SpendEnergyButtonView(normal, SpendEnergyType::SpecialLevel, "Play", kButtonSize, "PlayForEnergy")->node;
     const Kit::ButtonParts off = Kit::Button(normal, Kit::Blue, "Come back tomorrow", {}, kButtonSize);
     off.node->SetName("NotYet");
     off->onClick.Add(screen, [screen] { screen->OnClickPlayTurnedOff(); });
@@ -276,6 +284,9 @@ Ombrelix::ScreenTemplate SpecialLevelPopupTemplate() {
     const Kit::ButtonParts secretPlay = Kit::Button(secret, Kit::Gold, "Secret Level", Kit::Video(), kButtonSize);
     secretPlay->onClick.Add(screen, [screen] { screen->OnClickPlaySpecialSecretLevel(); });
     screen->secretRVButton = secretPlay.node;
+    screen->secretSpendEnergyButton =
+        SpendEnergyButtonView(secret, SpendEnergyType::SecretLevel, "Secret Level", kButtonSize, "SecretForEnergy")
+            ->node;
     screen->secretButtonsPanel = secret;
 
     const Ref<Node> tomorrow = Line(popup.body, "Tomorrow", kLineHeight);
