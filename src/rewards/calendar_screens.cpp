@@ -7,9 +7,11 @@
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
 #include "framework/injection/project_context.h"
+#include "framework/ui/nav_bar.h"
 #include "home/events_nav_bar_screen.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/popup_list_system.h"
+#include "ports/top_bar.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
@@ -423,6 +425,7 @@ void DailyGiftPopup::OnClickOpenDailyGift() {
 void DailyGiftRewardPopup::InjectFields(Ombrelix::Injector& in) {
   in(_UIFrame);
   in(_gameData);
+  in(_boostersManager);
 }
 
 void DailyGiftRewardPopup::OnOpening() {
@@ -446,8 +449,8 @@ void DailyGiftRewardPopup::SetUp(int factor) {
 void DailyGiftRewardPopup::OnClickCollect() {
   if (_isPaid) return;
   _isPaid = true;
+  MakeRewardsAnimation(1);
   if (const Ref<DailyGiftManager> manager = DailyGiftManager::Instance) manager->DayFinished(1);
-  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayRewardShowSFX();
   OnClickClose();
 }
 
@@ -469,11 +472,47 @@ void DailyGiftRewardPopup::OnClickDoubleRewardRV() {
         Show(self->x2Text, true);
         self->AfterReal(kDoubleCloseSeconds, [self] {
           if (!self) return;
-          if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayRewardShowSFX();
+          self->MakeRewardsAnimation(2);
           self->OnClickClose();
         });
       },
       "DoubleDailyGiftReward");
+}
+
+void DailyGiftRewardPopup::MakeRewardsAnimation(int factor) {
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  const Calendar::DayReward single = DayGiftSOS::Reward(currentDayIndex, _gameData ? _gameData->currentlevel : 1);
+  if (effects) {
+    Ref<Node> navTarget;
+    if (const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance) {
+      const std::vector<Ref<Ombrelix::NavButton>>& buttons = navBar->Buttons();
+      navTarget = buttons.size() > static_cast<size_t>(Ombrelix::NavBar::kStartPage)
+                      ? buttons[Ombrelix::NavBar::kStartPage]->node
+                      : navBar->node;
+    }
+    const std::pair<InGameBooster, int> boosters[] = {{InGameBooster::booster1, single.booster1},
+                                                      {InGameBooster::booster2, single.booster2},
+                                                      {InGameBooster::booster3, single.booster3}};
+    const std::pair<Ref<Node>, InGameBooster> panels[] = {{reward.booster1Panel, InGameBooster::booster1},
+                                                          {reward.booster2Panel, InGameBooster::booster2},
+                                                          {reward.booster3Panel, InGameBooster::booster3}};
+    for (size_t i = 0; i < 3; ++i) {
+      const auto& [booster, count] = boosters[i];
+      if (count <= 0 || !_boostersManager || !panels[i].first) continue;
+      const Vec2 from = effects->PositionOf(panels[i].first);
+      effects->ChangeElementsSprite(Sprite(_boostersManager->GetBoosterIcon(booster)));
+      effects->DoMovingElementsAnimation(count, from.x, from.y, navTarget, {}, 1, effects->element, kBoosterIconsLimit,
+                                         true, true);
+    }
+    if (single.coins > 0 && reward.coinPanel) {
+      const Vec2 from = effects->PositionOf(reward.coinPanel);
+      const Ref<ITopBar> topBar = Ports::TopBar();
+      effects->DoCoinsAnimation(static_cast<int>(static_cast<float>(single.coins) * kCoinFlyShare * factor), from.x,
+                                from.y, topBar ? topBar->CoinsIcon() : Ref<Node>(),
+                                topBar ? topBar->CoinsCountText() : Ref<Label>(), kCoinFlyStep);
+    }
+  }
+  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayRewardShowSFX();
 }
 
 void DailyGiftRewardPopup::OnClickClose() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/boosters_manager.h"
 #include "economy/lives_manager.h"
 #include "engine/motion/routine.h"
 #include "engine/ui/image.h"
@@ -245,6 +246,9 @@ class DailyGiftPopup final : public CalendarPopup {
 class DailyGiftRewardPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable {
  public:
   static constexpr double kDoubleCloseSeconds = 2.5;
+  static constexpr float kCoinFlyShare = 0.2F;
+  static constexpr float kCoinFlyStep = 5;
+  static constexpr int kBoosterIconsLimit = 50;
 
   // Set by the view.
   Ref<Label> dayText;
@@ -261,12 +265,15 @@ class DailyGiftRewardPopup final : public Ombrelix::NavBarScreen, public Ombreli
   void OnClickCollect();
   void OnClickDoubleRewardRV();
   void OnClickClose();
+  // Boosters fly to the nav bar in their single amounts and a share of the coins to the top bar's count.
+  void MakeRewardsAnimation(int factor);
 
  private:
   void SetUp(int factor);
   bool _isPaid = false;
   Ref<Ombrelix::UIFrame> _UIFrame;
   Ref<GameData> _gameData;
+  Ref<BoostersManager> _boostersManager;
 };
 
 // Today's special level, and the secret level beside it.
