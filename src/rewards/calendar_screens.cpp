@@ -288,6 +288,7 @@ void CalendarPopup::InitPopup() {
   const bool isAvailable = Calendar::IsAvailable(now, NextDate());
   const bool isSkipped = isAvailable && Calendar::IsSkippedDay(now, NextDate(), day);
   const bool isEnergy = ABManager::EnergyConfig().EnergySystemEnabled;
+  Show(dayText ? dayText->node : nullptr, isAvailable || IsDayShownWhileWaiting());
   Show(tomorrowPanel, !isAvailable);
   Show(SkippedDayPanel, isSkipped);
   Show(playButton, isAvailable && !isSkipped && !(isEnergy && spendEnergyButton));

@@ -180,6 +180,8 @@ class CalendarPopup : public Ombrelix::NavBarScreen, public Ombrelix::Injectable
   virtual int TierOf(int assetIndex) const = 0;
   virtual std::vector<Color> TierColours() const = 0;
   virtual bool IsFutureLabelOnly() const { return false; }
+  // The gift keeps its day on show while it waits for the next one.
+  virtual bool IsDayShownWhileWaiting() const { return false; }
   // Before anything else: the cooldown and the tile's bud.
   virtual void BeforeSetUp() {}
   // Null where the popup shows no reward.
@@ -235,6 +237,7 @@ class DailyGiftPopup final : public CalendarPopup {
   int TierOf(int assetIndex) const override;
   std::vector<Color> TierColours() const override;
   bool IsFutureLabelOnly() const override { return true; }
+  bool IsDayShownWhileWaiting() const override { return true; }
   void BeforeSetUp() override;
   bool ShowsReward(Calendar::DayReward& /*reward*/) const override { return false; }
   std::string RevivePlacement() const override { return "DailyGiftReviveRV"; }
