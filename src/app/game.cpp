@@ -23,6 +23,7 @@
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
+#include "rewards/calendar_view.h"
 #include "rewards/quests_utils.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_dictionary.h"
@@ -102,6 +103,9 @@ void BuildMainMenu() {
   Instantiate(PopupListSystemTemplate);
   Instantiate(DioramaSystemTemplate);
   Instantiate(EnergyManagerTemplate);
+  Instantiate(DailyChallengeManagerTemplate);
+  Instantiate(SpecialLevelManagerTemplate);
+  Instantiate(DailyGiftManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
 }

@@ -21,6 +21,7 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -61,6 +62,9 @@ Ombrelix::UISettings LevelUISettings() {
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.
   popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
+  // Only their own buttons close them: the claim, or the doubling's own close.
+  popups.Screens.Add({.Template = DailyChallengeRewardPopupTemplate()});
+  popups.Screens.Add({.Template = SpecialLevelRewardPopupTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -70,6 +74,7 @@ void BuildGameScene() {
   const Ref<GameInstaller> installer = NewNode("GameInstaller")->Add<GameInstaller>();
   installer->_UISettings = LevelUISettings();
   installer->_NewArtUISettings = LevelUISettings();
+  Instantiate(DailyLevelRewardsOpenerTemplate);
 
   const Ref<Node> level = NewNode("Level");
   // The grid hangs from its ceiling line above the minimum line; the cannon starts below it and climbs, with the

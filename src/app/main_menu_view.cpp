@@ -21,6 +21,8 @@
 #include "home/saga_map.h"
 #include "home/saga_map_view.h"
 #include "home/team_nav_bar_screen_view.h"
+#include "rewards/calendar_screens.h"
+#include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
@@ -62,10 +64,17 @@ void BuildSagaMap(Ref<NavBarScreen> page) {
 // The meta features that the nav bar starts each time it has placed its pages, in their fixed order.
 void StartMetaFeatures() {
   if (const Ref<GalleryScrollManager> gallery = GalleryScrollManager::Instance) gallery->InitGalleryScrollManager();
+  if (const Ref<DailyChallengeIndicator> challenge = DailyChallengeIndicator::Instance) {
+    challenge->InitDailyChallengeIndicator();
+  }
+  if (const Ref<SpecialLevelIndicator> special = SpecialLevelIndicator::Instance) {
+    special->InitSpecialLevelIndicatorIndicator();
+  }
+  if (const Ref<DailyGiftIndicator> gift = DailyGiftIndicator::Instance) gift->InitDailyGiftIndicator();
+  if (const Ref<AvatarCustomizationManager> avatars = AvatarCustomizationManager::Instance) avatars->Init();
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
     avatar->Init();
   }
-  if (const Ref<AvatarCustomizationManager> avatars = AvatarCustomizationManager::Instance) avatars->Init();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
 }
 
@@ -105,6 +114,11 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
   popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = QuestsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // The calendar popups hold the home popup queue: only their own buttons release it.
+  popups.Screens.Add({.Template = DailyChallengePopupTemplate()});
+  popups.Screens.Add({.Template = SpecialLevelPopupTemplate()});
+  popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
+  popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

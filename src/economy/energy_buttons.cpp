@@ -5,6 +5,7 @@
 
 #include "economy/energy_manager.h"
 #include "economy/energy_popup.h"
+#include "ports/daily_levels.h"
 #include "ports/home_screen.h"
 #include "ports/level_fail_popup.h"
 #include "services/remote/ab_manager.h"
@@ -141,6 +142,7 @@ void SpendEnergyButton::OnClickSpendEnergy() {
   if (energy->GetCurrentEnergy() < myCost) {
     Orvane::TrackDesignEvent("Spend Energy Fail:Level " + std::to_string(_LevelManager->Level()), 0);
     energy->OpenMoreEnergyPopup();
+    CloseDailyPopup();
     return;
   }
   energy->SpendEnergy(myCost);
@@ -157,11 +159,23 @@ void SpendEnergyButton::StartPaidPlay() {
       if (const Ref<ILevelFailPopUpEnergy> popup = Ports::LevelFailPopUpEnergy()) popup->ResetLevel();
       break;
     case SpendEnergyType::DailyChallenge:
+      if (const Ref<IDailyLevelPlay> popup = Ports::DailyChallengePlay()) popup->PlayPaidLevel(false);
+      break;
     case SpendEnergyType::SpecialLevel:
     case SpendEnergyType::SecretLevel:
-      // Their popups come with the calendar features, which place these buttons.
+      if (const Ref<IDailyLevelPlay> popup = Ports::SpecialLevelPlay()) {
+        popup->PlayPaidLevel(myType == SpendEnergyType::SecretLevel);
+      }
       break;
   }
+}
+
+void SpendEnergyButton::CloseDailyPopup() {
+  Ref<IDailyLevelPlay> popup;
+  if (myType == SpendEnergyType::DailyChallenge) popup = Ports::DailyChallengePlay();
+  if (myType == SpendEnergyType::SpecialLevel || myType == SpendEnergyType::SecretLevel)
+    popup = Ports::SpecialLevelPlay();
+  if (popup) popup->CloseForEnergy();
 }
 
 void SpendEnergyButton::ShowHideButton(bool val) { node->SetActive(val); }

@@ -73,6 +73,8 @@ class SpendEnergyButton final : public Component, public Ombrelix::Injectable {
   Routine WaitForEnergyManager();
   // What the button is for, once it has been paid.
   void StartPaidPlay();
+  // The challenge's or the special levels' popup closes when their energy is short.
+  void CloseDailyPopup();
 
   Ref<LevelManager> _LevelManager;
   Ref<BlackoutFader> _BlackoutFader;

@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/store/store.h"
+#include "rewards/calendar_screens.h"
 #include "rewards/quests_manager.h"
 #include "services/remote/ab_manager.h"
 
@@ -88,6 +89,14 @@ void EventsNavBarScreen::SetTileLook(const TileParts& parts, bool isReady) {
 
 void EventsNavBarScreen::OnClickQuests() {
   if (_UIFrame) _UIFrame->Open<QuestsPopup>();
+}
+
+void EventsNavBarScreen::OnClickDailyChallenge() {
+  if (_UIFrame) _UIFrame->Open<DailyChallengePopup>();
+}
+
+void EventsNavBarScreen::OnClickSpecialLevels() {
+  if (_UIFrame) _UIFrame->Open<SpecialLevelPopup>();
 }
 
 void EventsNavBarScreen::ShowHideQuests(bool isShow, bool isShowNotification, bool isRewardReady) {

@@ -82,6 +82,9 @@ class EventsNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix:
   void ReorderTiles();
   // The quests tile's tap: the quests popup.
   void OnClickQuests();
+  // The challenge's and the special levels' tiles open their popups.
+  void OnClickDailyChallenge();
+  void OnClickSpecialLevels();
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;

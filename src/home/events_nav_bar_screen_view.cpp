@@ -148,6 +148,10 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->dailyChallengeNewChallengeAvailableTextObj = daily.readyText;
     screen->dailyChallengeNotificationObj = daily.notification;
     screen->dailyChallengeArrowImg = daily.arrow;
+    const Ref<popcomb::Button> dailyButton =
+        NewButton(daily.panel->node, "DailyChallengeEventButton", Anchors::Stretch(), Vec2(0));
+    dailyButton->node->MakeFirstSibling();
+    dailyButton->onClick.Add(screen, [screen] { screen->OnClickDailyChallenge(); });
 
     const TileNodes& special = tiles[static_cast<int>(EventTile::SpecialLevels)];
     screen->specialLevelsPanel = special.panel;
@@ -156,6 +160,10 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->specialLevelsNewLevelsAvailableTextObj = special.readyText;
     screen->specialLevelsNotificationObj = special.notification;
     screen->specialLevelsArrowImg = special.arrow;
+    const Ref<popcomb::Button> specialButton =
+        NewButton(special.panel->node, "SpecialLevelsEventButton", Anchors::Stretch(), Vec2(0));
+    specialButton->node->MakeFirstSibling();
+    specialButton->onClick.Add(screen, [screen] { screen->OnClickSpecialLevels(); });
 
     const TileNodes& pool = tiles[static_cast<int>(EventTile::PvPMeta)];
     screen->PvPMetaPanel = pool.panel;

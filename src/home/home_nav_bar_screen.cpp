@@ -11,6 +11,8 @@
 #include "home/diorama_system_manager.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
+#include "rewards/daily_challenge_manager.h"
+#include "rewards/special_level_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -152,12 +154,17 @@ void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
     return;
   }
   const int level = _LevelManager->GetCurrentLevelNumber(false);
+  // Only saga levels count towards the daily popups; a challenge or special level on its way does not.
+  const Ref<DailyChallengeManager> dailyChallenge = DailyChallengeManager::Instance;
+  const Ref<SpecialLevelManager> specialLevels = SpecialLevelManager::Instance;
+  const bool isDailyLevel = (dailyChallenge && dailyChallenge->GetIsLoadingDailyChallengeLevel()) ||
+                            (specialLevels && specialLevels->GetIsLoadingSpecialLevel());
   const DailyChallengeConfig& challenge = ABManager::DailyChallengeConfig();
-  if (challenge.dailyChallengeEnabled && level >= challenge.dailyChallengeStartLevel) {
+  if (challenge.dailyChallengeEnabled && !isDailyLevel && level >= challenge.dailyChallengeStartLevel) {
     _gameData->IncrementCurrentDailyChallengePopupCooldown();
   }
   const SpecialLevelsEventConfig& special = ABManager::SpecialLevelsEventConfig();
-  if (special.specialLevelsEventEnabled && level >= special.specialLevelsEventStartLevel) {
+  if (special.specialLevelsEventEnabled && !isDailyLevel && level >= special.specialLevelsEventStartLevel) {
     _gameData->IncrementCurrentSpecialLevelPopupCooldown();
   }
   if (!IsEnergyOn()) _LivesManager->AddLives(-1);

@@ -13,6 +13,7 @@
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
 #include "kit/kit.h"
+#include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 
 namespace popcomb {
@@ -107,6 +108,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
+    BuildCalendarIndicators(left);
     BuildQuestsNotifications(root);
 
     const Kit::PillParts counterPill =

@@ -16,6 +16,7 @@
 #include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
+#include "ports/daily_levels.h"
 #include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -117,6 +118,7 @@ void GameManager::Win(int collectedBubbles) {
     _LevelManager->ResetLevelAttempts(false);
     _LevelManager->NextLevel(false);
   }
+  FinishDailyLevel();
   if (!ABManager::EnergyConfig().EnergySystemEnabled) _LivesManager->AddLives(1);
   StartRoutine(WaitForBallsToFallAndWin());
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
@@ -138,6 +140,20 @@ void GameManager::Win(int collectedBubbles) {
   if (ABManager::SpawnCoinConfig().isUseSpawnCoin && coins && _InventoryManager) {
     _InventoryManager->AddCoins(coins->GetCollectedCoins(), CurrencyUsed::Non, "", PlacementType::GameCollectedCoin, "",
                                 false, "", 0, 0, true);
+  }
+}
+
+void GameManager::FinishDailyLevel() {
+  if (isUsingDailyChallengeLevel) {
+    Orvane::OnGameFinished(true, static_cast<float>(myStars), LevelLabel());
+    Orvane::TrackDesignEvent(fmt::format("Daily Challenge Moves Used::Day {}", currentLevel),
+                             static_cast<float>(MovesUsed));
+    if (const Ref<IDailyChallengeLevels> challenge = Ports::DailyChallengeLevels()) challenge->ChallengeFinished();
+  } else if (isUsingSpecialEventLevel) {
+    Orvane::OnGameFinished(true, static_cast<float>(myStars), LevelLabel());
+    const char* name = isUsingSpecialEventSecretLevel ? "Daily Special Secret Level" : "Daily Special Level";
+    Orvane::TrackDesignEvent(fmt::format("{} Moves Used::Day {}", name, currentLevel), static_cast<float>(MovesUsed));
+    if (const Ref<ISpecialLevels> special = Ports::SpecialLevels()) special->SpecialLevelFinished();
   }
 }
 

@@ -201,6 +201,8 @@ class GameManager final : public Component, public Ombrelix::Injectable {
   void ReportGameStarted();
   // The label of the start and finish reports.
   std::string LevelLabel() const;
+  // A won challenge or special level: its reports, then its manager pays it and moves its day on.
+  void FinishDailyLevel();
   // Per-level events are sent only for levels that the level list holds.
   bool IsLevelInList() const;
   // Whether a saga level's streak follows its result: dynamic difficulty on, no puzzle, no nero-orb record, a

@@ -24,6 +24,7 @@
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
+#include "ports/daily_levels.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
@@ -87,6 +88,8 @@ void GameManager::LoadLevel(bool isAdditive) {
   isUseSpecificLevel = false;
   isCPIMODE = false;
   isUsingDailyChallengeLevel = false;
+  isUsingSpecialEventLevel = false;
+  isUsingSpecialEventSecretLevel = false;
   if (!_LevelManager) {
     // Opened on its own: the first level, with nothing to number it for a report.
     _LevelInfo = LoadLevelResource(1);
@@ -95,6 +98,23 @@ void GameManager::LoadLevel(bool isAdditive) {
   } else if (isAdditive) {
     _LevelInfo = NextPhase();
     return;
+  } else if (const Ref<IDailyChallengeLevels> challenge = Ports::DailyChallengeLevels();
+             challenge && challenge->GetIsLoadingDailyChallengeLevel()) {
+    isUseSpecificLevel = true;
+    isUsingDailyChallengeLevel = true;
+    _LevelInfo = challenge->GetCurrentDailyChallengeLevelInfo();
+    currentLevel = challenge->GetCurrentLoadedChallengeIndex() + 1;
+    _OriginalLevelInfo = _LevelInfo;
+  } else if (const Ref<ISpecialLevels> special = Ports::SpecialLevels();
+             special && special->GetIsLoadingSpecialLevel()) {
+    isUseSpecificLevel = true;
+    isUsingSpecialEventLevel = true;
+    isUsingSpecialEventSecretLevel = special->GetIsLoadingSpecialSecretLevel();
+    _LevelInfo = special->GetCurrentSpecialLevelLevelInfo();
+    currentLevel = (isUsingSpecialEventSecretLevel ? special->GetCurrentLoadedSpecialSecretLevelIndex()
+                                                   : special->GetCurrentLoadedSpecialLevelIndex()) +
+                   1;
+    _OriginalLevelInfo = _LevelInfo;
   } else {
     _LevelInfo = _LevelManager->GetLevelInfo();
     if (!_LevelInfo) {
@@ -132,6 +152,11 @@ void GameManager::ReportGameStarted() {
 }
 
 std::string GameManager::LevelLabel() const {
+  if (isUsingDailyChallengeLevel) return fmt::format("Daily Challenge {}", currentLevel);
+  if (isUsingSpecialEventLevel) {
+    return fmt::format("{} {}", isUsingSpecialEventSecretLevel ? "Daily Special Secret Level" : "Daily Special Level",
+                       currentLevel);
+  }
   if (_LevelManager) return std::to_string(_LevelManager->GetCurrentLevelNumber(false));
   return std::to_string(currentLevel);
 }

@@ -15,6 +15,7 @@
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
 #include "play/open_lock_for_free_popup.h"
+#include "ports/daily_levels.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -24,6 +25,7 @@ namespace popcomb {
 namespace {
 
 constexpr Color kWarningRed{1, 0, 0, 1};
+constexpr double kDailyRewardPopupDelay = 0.6;
 
 }  // namespace
 
@@ -242,7 +244,16 @@ void InGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);
 }
 
-void InGameUIManager::ShowWinPanel() { _uiFrame->Open<LevelPass>(); }
+void InGameUIManager::ShowWinPanel() {
+  _uiFrame->Open<LevelPass>();
+  // A won challenge or special level offers its reward again for a video, over the level-complete screen.
+  const Ref<GameManager> game = GameManager::Instance;
+  if (!game || !(game->isUsingDailyChallengeLevel || game->isUsingSpecialEventLevel)) return;
+  const bool isSpecial = !game->isUsingDailyChallengeLevel;
+  AfterReal(kDailyRewardPopupDelay, [isSpecial] {
+    if (const Ref<IDailyLevelRewards> rewards = Ports::DailyLevelRewards()) rewards->OpenRewardPopup(isSpecial);
+  });
+}
 
 void InGameUIManager::ShowLosePanel() {
   if (ABManager::EnergyConfig().EnergySystemEnabled) {

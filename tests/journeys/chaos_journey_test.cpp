@@ -48,8 +48,10 @@ struct ChaosCase {
 void PrintTo(const ChaosCase& params, std::ostream* out) { *out << params.name << " seed " << params.seed; }
 
 std::string Remote(std::string_view members) {
-  return fmt::format(R"({{ "Platform": {{ "startDelay": 0, "showAds": false }}{}{} }})", members.empty() ? "" : ", ",
-                     members);
+  // The daily gift's popup would take the first tap on the home tab.
+  return fmt::format(
+      R"({{ "Platform": {{ "startDelay": 0, "showAds": false }}, "DailyGiftConfig": {{ "dailyGiftEnabled": false }}{}{} }})",
+      members.empty() ? "" : ", ", members);
 }
 
 class ChaosJourney : public testing::TestWithParam<ChaosCase> {

@@ -40,7 +40,9 @@ std::vector<Store::Entry> WithSettledPiggyBank(std::vector<Store::Entry> entries
 
 // A game started from a save, with the clock held at noon.
 struct HomeGame {
-  explicit HomeGame(const std::string& savedRecord, const std::string& remote = "{}")
+  // The daily gift stays off: its popup would take the first tap on the home tab.
+  explicit HomeGame(const std::string& savedRecord,
+                    const std::string& remote = R"({"DailyGiftConfig": {"dailyGiftEnabled": false}})")
       : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = kNoon,
               // The remove-ads offer has just been seen, so it does not open over the home tab.

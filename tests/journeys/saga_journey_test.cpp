@@ -224,9 +224,11 @@ TEST(SagaMap, AVideoThatEndsBeforeTheExitButtonLeavesTheSecondBoxToOpen) {
 TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   const ErrorTrap log;
   const TempFolder data;
-  // The boosters' tutorials were seen on the way here, and the remove-ads offer of level 12 was turned down.
+  // The boosters' tutorials were seen on the way here, the remove-ads offer of level 12 was turned down, and the
+  // day's gift is already open, so that no popup takes the tap on play.
   SagaGame home(
-      data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 19})",
+      data, R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 19,
+                 "dateOfNextDailyGift": "2999-01-01T00:00:00"})",
       {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}, {"SessionRemoveAdsCounter", 0}});
   EXPECT_FALSE(home.IsGiftOpen());
   *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShot());

@@ -1,0 +1,21 @@
+// Paying a calendar day: its coins to the wallet and its three booster amounts to the counts, tracked under the
+// feature's placement. A booster amount of 0 still passes through, so each grant sends its three transactions.
+#pragma once
+
+#include <string>
+
+#include "economy/boosters_manager.h"
+#include "economy/inventory_manager.h"
+#include "rewards/calendar_rules.h"
+#include "services/tracking/economy_tags.h"
+
+namespace popcomb::Calendar {
+
+// Each scene has its own wallet: a manager that outlives its scene takes the one of the scene it is in now.
+// Empty while no scene has one.
+Ref<InventoryManager> SceneWallet(Ref<InventoryManager>& held);
+
+void Grant(InventoryManager& wallet, BoostersManager& boosters, const DayReward& reward, PlacementType placement,
+           bool isFromRV);
+
+}  // namespace popcomb::Calendar
