@@ -24,6 +24,7 @@
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
+#include "ports/level_rewards.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
@@ -198,6 +199,11 @@ void GameManager::InitiateGameManager(bool isAdditive) {
   if (const Ref<RemoveBannerManager> banner = RemoveBannerManager::Instance)
     banner->InitRemoveBannerManager(isZoningLevel);
   if (ABManager::DioramaConfig().DioramaEnabled) _gameData->ModifyDioramaCurrencyAvailableCount(0, true);
+  if (const Ref<IWinStreakReward> streak = Ports::WinStreakReward()) streak->InitStreakManager();
+  // The away bonus waits for a saga level: daily challenges and special levels leave it be.
+  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus && InGameUIManager::sharedInstance) {
+    InGameUIManager::sharedInstance->ShowRestingBonusPanel();
+  }
 }
 
 bool GameManager::GetIsNeroAvailable() const {
