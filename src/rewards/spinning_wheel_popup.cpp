@@ -152,8 +152,8 @@ void SpinningWheelPopupManager::TrySpin() {
     if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNoAdReady();
     return;
   }
-  Orvane::ShowRewardedVideo([self = Ref<SpinningWheelPopupManager>(this)](bool completed) { self->SpinWithAd(completed); },
-                            kSpinPlacement);
+  Orvane::ShowRewardedVideo(
+      [self = Ref<SpinningWheelPopupManager>(this)](bool completed) { self->SpinWithAd(completed); }, kSpinPlacement);
 }
 
 void SpinningWheelPopupManager::SpinWithAd(bool completed) {
@@ -173,8 +173,8 @@ void SpinningWheelPopupManager::Spin() {
   WheelSpinTween.Kill();
   Wheel->SetLocalAngles({0, 0, WheelRules::kRestAngle});
   RewardIndex = WheelRules::PickSlot(table, Random::Value(), RewardIndex);
-  SpinAngle = WheelRules::SpinAngle(
-      RewardIndex, Random::Range(-WheelRules::kSpinOffsetRange, WheelRules::kSpinOffsetRange));
+  SpinAngle =
+      WheelRules::SpinAngle(RewardIndex, Random::Range(-WheelRules::kSpinOffsetRange, WheelRules::kSpinOffsetRange));
   WheelSpinTween = Tween(Wheel)
                        .Spin({0, 0, SpinAngle}, SpinAngle / FULL_SPIN_ANGLE * DURATION_PER_FULL_SPIN)
                        .OnUpdate([this] { OnWheelUpdate(); })

@@ -56,7 +56,8 @@ std::string AdjustTimerField(int value) { return value <= 9 ? fmt::format("0{}",
 
 std::string CountdownText(TimeSpan left) {
   if (left.Days() > 0) return fmt::format("{}d {}h", left.Days(), AdjustTimerField(left.Hours()));
-  if (left.Hours() <= 0) return fmt::format("{}m {}s", AdjustTimerField(left.Minutes()), AdjustTimerField(left.Seconds()));
+  if (left.Hours() <= 0)
+    return fmt::format("{}m {}s", AdjustTimerField(left.Minutes()), AdjustTimerField(left.Seconds()));
   return fmt::format("{}h {}m", AdjustTimerField(left.Hours()), AdjustTimerField(left.Minutes()));
 }
 

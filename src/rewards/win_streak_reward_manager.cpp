@@ -8,8 +8,8 @@
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
-#include "rewards/win_streak_rules.h"
 #include "rewards/wheel_rules.h"
+#include "rewards/win_streak_rules.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
