@@ -5,6 +5,7 @@
 #include "engine/clock/clock.h"
 #include "engine/store/store.h"
 #include "rewards/quests_manager.h"
+#include "rewards/spinning_wheel_manager.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -88,6 +89,12 @@ void EventsNavBarScreen::SetTileLook(const TileParts& parts, bool isReady) {
 
 void EventsNavBarScreen::OnClickQuests() {
   if (_UIFrame) _UIFrame->Open<QuestsPopup>();
+}
+
+void EventsNavBarScreen::OnClickSpinningWheel() {
+  if (const Ref<SpinningWheelIndicatorManager> indicator = SpinningWheelIndicatorManager::Instance) {
+    indicator->ShowSpinningWheelPopup();
+  }
 }
 
 void EventsNavBarScreen::ShowHideQuests(bool isShow, bool isShowNotification, bool isRewardReady) {

@@ -82,6 +82,8 @@ class EventsNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix:
   void ReorderTiles();
   // The quests tile's tap: the quests popup.
   void OnClickQuests();
+  // Opens the wheel popup unless it is already shown.
+  void OnClickSpinningWheel();
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;
