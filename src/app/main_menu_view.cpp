@@ -20,6 +20,7 @@
 #include "home/saga_map_view.h"
 #include "home/team_nav_bar_screen_view.h"
 #include "rewards/quests_view.h"
+#include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -98,6 +99,7 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = GiftPanalTemplate(), .LoadOnDemand = true, .DestroyOnClose = true});
   popups.Screens.Add({.Template = FirstAttemptWinPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = QuestsPopupTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

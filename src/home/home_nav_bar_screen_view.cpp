@@ -11,6 +11,7 @@
 #include "home/saga_map_view.h"
 #include "kit/kit.h"
 #include "rewards/quests_view.h"
+#include "rewards/wheel_view.h"
 
 namespace popcomb {
 namespace {
@@ -102,6 +103,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
+    BuildSpinningWheel(right);
     BuildQuestsNotifications(root);
 
     const Kit::PillParts counterPill =

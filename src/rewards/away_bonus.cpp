@@ -20,6 +20,8 @@ void TimeManager::OnWake() {
     return;
   }
   Instance = Ref<TimeManager>(this);
+  // One for the whole run: the absence is measured once per start of the game.
+  node->MakePersistent();
 }
 
 void TimeManager::OnDestroy() {
