@@ -21,7 +21,11 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "rewards/away_bonus.h"
+#include "rewards/away_bonus_view.h"
 #include "rewards/quests_view.h"
+#include "rewards/win_streak_reward_manager.h"
+#include "rewards/win_streak_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
@@ -61,6 +65,9 @@ Ombrelix::UISettings LevelUISettings() {
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.
   popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
+  // The streak meter closes itself; the away bonus only by its button, which grants the moves.
+  popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
+  popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -127,6 +134,9 @@ void BuildGameScene() {
   flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
   BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
   BuildQuestsNotifications();
+  BuildWinStreakRewardManager();
+  Ports::WinStreakRewardPanelScreen() = typeid(WinStreakRewardPanelManager);
+  Ports::RestingBonusScreen() = typeid(RestingBonusPopup);
 }
 
 }  // namespace popcomb

@@ -16,8 +16,8 @@ TEST(WheelRules, DrawPicksTheSlotWhoseShareHoldsTheDraw) {
     int slot;
   };
   const Case cases[] = {
-      {0.0F, 0},  {0.179F, 0}, {0.18F, 1}, {0.19F, 1},  {0.20F, 2},   {0.379F, 2},
-      {0.70F, 5}, {0.74F, 6},  {0.90F, 7}, {0.999F, 7},
+      {0.0F, 0},   {0.179F, 0}, {0.18F, 1}, {0.19F, 1}, {0.20F, 2},
+      {0.379F, 2}, {0.70F, 5},  {0.74F, 6}, {0.90F, 7}, {0.999F, 7},
   };
   for (const Case& c : cases) EXPECT_EQ(PickSlot(table, c.u, 3), c.slot) << c.u;
   // A draw at or past the total keeps the slot of the spin before.
