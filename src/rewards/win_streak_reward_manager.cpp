@@ -4,6 +4,7 @@
 
 #include "economy/effects_panel.h"
 #include "engine/clock/clock.h"
+#include "engine/motion/delayed_call.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
@@ -188,9 +189,11 @@ Routine WinStreakRewardPanelManager::HandOutRewards(std::vector<InGameBooster> b
       effects->DoMovingElementsAnimation(1, from.x, from.y, target, {}, 1, effects->element, kIconsLimit, true, true);
     }
   }
-  co_await Seconds(delayBeforeChangingBoosterUIIcons);
-  if (const Ref<InGameBoostersUIManager> later = InGameBoostersUIManager::sharedInstance) {
-    for (const InGameBooster booster : boosters) later->AddFreeBooster(booster, 1);
+  // The meter closes before the icons land: the bar itself hands out the uses.
+  if (bar) {
+    DelayedCalls::After(bar, delayBeforeChangingBoosterUIIcons, [bar, boosters] {
+      for (const InGameBooster booster : boosters) bar->AddFreeBooster(booster, 1);
+    });
   }
 }
 
