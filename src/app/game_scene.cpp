@@ -21,6 +21,7 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "play/more_moves_popup.h"
 #include "rewards/away_bonus.h"
 #include "rewards/away_bonus_view.h"
 #include "rewards/quests_view.h"
@@ -62,6 +63,16 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
+  // The out-of-moves popup shows what a loss would cost: the streak that it would end.
+  for (Ombrelix::ScreenInfo& screen : popups.Screens.array) {
+    if (screen.Template.screenType != typeid(MoreMovesPopup)) continue;
+    screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+      build(root);
+      if (const Ref<MoreMovesPopup> popup = root->Get<MoreMovesPopup>()) {
+        popup->_WinStreakRewardPanelManager = BuildStreakOnlyMeter(root);
+      }
+    };
+  }
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.
   popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});

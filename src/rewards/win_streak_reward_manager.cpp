@@ -202,6 +202,10 @@ Routine WinStreakRewardPanelManager::CloseLater() {
   OnClickClose();
 }
 
+void StreakOnlyMeter::OnEnable() {
+  if (meter) meter->InitWinStreakRewardPanelManager();
+}
+
 void WinStreakRewardPanelManager::OnClickClose() {
   _timer.Stop();
   if (_uiFrame && !showStreakOnly) _uiFrame->Close<WinStreakRewardPanelManager>();

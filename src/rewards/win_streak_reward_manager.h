@@ -87,4 +87,12 @@ class WinStreakRewardPanelManager final : public Ombrelix::NavBarScreen, public 
   Ref<Ombrelix::UIFrame> _uiFrame;
 };
 
+// The out-of-moves popup's copy of the meter shows the streak each time the popup shows it.
+class StreakOnlyMeter final : public Component {
+ public:
+  Ref<WinStreakRewardPanelManager> meter;
+
+  void OnEnable() override;
+};
+
 }  // namespace popcomb

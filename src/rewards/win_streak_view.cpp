@@ -30,7 +30,12 @@ constexpr float kPairStep = 80;
 constexpr Vec2 kFreeTextSize{300, 60};
 constexpr Vec2 kFreeTextAt{0, -80};
 constexpr float kDimAlpha = 0.6F;
+// The out-of-moves popup's copy: smaller, over the popup's frame.
+constexpr float kStreakOnlyScale = 0.55F;
+constexpr Vec2 kStreakOnlyAt{0, -210};
 
+// The dial with its fill and needle, under `meter`.
+void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel);
 Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0)) {
   const Ref<Image> image = NewImage(parent, std::move(sprite), Anchors::Center(), size, at);
   image->node->SetName(name);
@@ -39,7 +44,37 @@ Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size,
   return image;
 }
 
+void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel) {
+  Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt);
+  Picture(meter, "Dial", Sprite("streak/meter"), kMeterSize, kMeterAt);
+  const Ref<Image> fill = Picture(meter, "Fill", Sprite("streak/fill"), kFillSize, kDialCentre);
+  fill->preserveAspect = false;
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Radial180;
+  fill->fillOrigin = FillOrigin::Left;
+  fill->fillAmount = 0;
+  panel.fill = fill;
+  const Ref<Image> needle = Picture(meter, "Needle", Sprite("streak/needle"), kNeedleSize, kDialCentre);
+  RectOf(needle->node)->SetPivot(kNeedlePivot);
+  panel.pin = needle->node;
+  Picture(meter, "Flame", Sprite("streak/flame"), kFlameSize, kFlameAt);
+}
+
 }  // namespace
+
+Ref<Node> BuildStreakOnlyMeter(Ref<Node> root) {
+  const Ref<Node> holder = NewPanel(root, Anchors::Top(), kPanelSize, kStreakOnlyAt, "WinStreakRewardPanelManager");
+  holder->SetLocalScale(Vec3(kStreakOnlyScale));
+  const Ref<WinStreakRewardPanelManager> panel = holder->Add<WinStreakRewardPanelManager>();
+  panel->showStreakOnly = true;
+  const Ref<Node> meter = NewPanel(holder, Anchors::Stretch(), Vec2(0), Vec2(0), "StreakUIPanel");
+  panel->streakUIPanel = meter;
+  BuildDial(meter, *panel);
+  holder->Add<Ombrelix::AutoInjector>();
+  holder->Add<StreakOnlyMeter>()->meter = panel;
+  holder->SetActive(false);
+  return holder;
+}
 
 Ombrelix::ScreenTemplate WinStreakRewardPanelTemplate() {
   return Ombrelix::ScreenTemplate::Of<WinStreakRewardPanelManager>([](Ref<Node> root) {
@@ -53,19 +88,7 @@ Ombrelix::ScreenTemplate WinStreakRewardPanelTemplate() {
 
     const Ref<Node> meter = NewPanel(root, Anchors::Center(), kPanelSize, kPanelAt, "StreakUIPanel");
     panel->streakUIPanel = meter;
-    Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt);
-    Picture(meter, "Dial", Sprite("streak/meter"), kMeterSize, kMeterAt);
-    const Ref<Image> fill = Picture(meter, "Fill", Sprite("streak/fill"), kFillSize, kDialCentre);
-    fill->preserveAspect = false;
-    fill->type = ImageType::Filled;
-    fill->fillMethod = FillMethod::Radial180;
-    fill->fillOrigin = FillOrigin::Left;
-    fill->fillAmount = 0;
-    panel->fill = fill;
-    const Ref<Image> needle = Picture(meter, "Needle", Sprite("streak/needle"), kNeedleSize, kDialCentre);
-    RectOf(needle->node)->SetPivot(kNeedlePivot);
-    panel->pin = needle->node;
-    Picture(meter, "Flame", Sprite("streak/flame"), kFlameSize, kFlameAt);
+    BuildDial(meter, *panel);
 
     const TextStyle free = Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green));
     panel->boosters1 = NewPanel(meter, Anchors::Center(), Vec2(0), kRewardAt, "Boosters1");

@@ -6,6 +6,8 @@
 namespace popcomb {
 
 Ombrelix::ScreenTemplate WinStreakRewardPanelTemplate();
+// The meter that only shows the streak, under the out-of-moves popup's `root`; the popup shows and hides it.
+Ref<Node> BuildStreakOnlyMeter(Ref<Node> root);
 // The level scene's streak manager.
 Ref<Node> BuildWinStreakRewardManager();
 

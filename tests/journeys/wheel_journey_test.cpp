@@ -2,6 +2,7 @@
 // save first meets it, spins from the home tab and pays its slot, refills at midnight and survives the clock
 // set back; saga wins in a row give free boosters at the next level's start; days away give extra moves.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/level_pass.h"
+#include "play/more_moves_popup.h"
 #include "rewards/away_bonus.h"
 #include "rewards/spinning_wheel_manager.h"
 #include "rewards/spinning_wheel_popup.h"
+#include "rewards/win_streak_reward_manager.h"
 #include "services/save/game_data.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
@@ -46,19 +49,29 @@ std::shared_ptr<LevelInfo> OneShot() {
   return level;
 }
 
+// One shot for four bubbles apart: the level runs out of moves with the blue one left.
+std::shared_ptr<LevelInfo> OneShotTooFew() {
+  std::shared_ptr<LevelInfo> level = OneShot();
+  level->shotsCount = 1;
+  level->avgMovesUsed = 1;
+  level->Tiles[0].BubbleType = BubbleType::BLUE;
+  return level;
+}
+
 class DailyRewardsJourney : public testing::Test {
  protected:
-  void Launch(const std::string& record, DateTime now) {
-    game = std::make_unique<PlaytestDriver>(PlaytestOptions{
-        .game = {.engine = {.dataFolder = data.Path()},
-                 .remoteFile = data.Write("remote.json", std::string(kRemote)),
-                 .lv5Levels = LevelList{OneShot(), OneShot(), OneShot(), OneShot(), OneShot(), OneShot()}},
-        .now = now,
-        // The bomb's tutorial seen: its unlimited shots would hide the streak's one.
-        .store = {{"GameData", record},
-                  {"NotificationFirstTime", 1},
-                  {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}},
-        .canDraw = false});
+  void Launch(const std::string& record, DateTime now,
+              const std::function<std::shared_ptr<LevelInfo>()>& level = OneShot) {
+    game = std::make_unique<PlaytestDriver>(
+        PlaytestOptions{.game = {.engine = {.dataFolder = data.Path()},
+                                 .remoteFile = data.Write("remote.json", std::string(kRemote)),
+                                 .lv5Levels = LevelList(10, level())},
+                        .now = now,
+                        // The bomb's tutorial seen: its unlimited shots would hide the streak's one.
+                        .store = {{"GameData", record},
+                                  {"NotificationFirstTime", 1},
+                                  {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}},
+                        .canDraw = false});
     game->Step(kSettleFrames);
   }
 
@@ -90,6 +103,16 @@ class DailyRewardsJourney : public testing::Test {
     Tap(IsShown("PlayLevel") ? "PlayLevel" : "Play", 0);
     for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game->Step();
     ASSERT_TRUE(ReadPlayedLevel() && ReadPlayedLevel()->ready);
+  }
+  void ShootStraightUp() {
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const Vec2 above{barrel.x, barrel.y - 300};
+    game->Touch(TouchPhase::Down, above);
+    game->Step();
+    game->Touch(TouchPhase::Move, above);
+    game->Step();
+    game->Touch(TouchPhase::Up, above);
+    game->Step();
   }
   void WinALevel() {
     StartLevel();
@@ -203,6 +226,27 @@ TEST_F(DailyRewardsJourney, AThirdSagaWinInTheWindowGivesAFreeBombAtTheNextStart
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->GetFreeShots(InGameBooster::booster1), 1);
   EXPECT_EQ(bar->GetFreeShots(InGameBooster::booster2), 0);
+}
+
+TEST_F(DailyRewardsJourney, OutOfMovesTheMeterShowsTheStreakAtStake) {
+  Launch(R"({"currentlevel": 8, "currentWinStreakRewardAB": 4, "winStreakRewardStartDate": "2025-04-01T09:55:00",
+             "winStreakRewardEndDate": "2025-04-01T10:05:00"})",
+         DateTime(2025, 4, 1, 10, 0, 0), OneShotTooFew);
+  StartLevel();
+  game->Step(6 * kSecond);
+  // The level's start paid the streak of 4 already.
+  const int freeShots = InGameBoostersUIManager::sharedInstance->GetFreeShots(InGameBooster::booster3);
+  EXPECT_EQ(freeShots, 1);
+  ShootStraightUp();
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  for (int i = 0; i < kSecond * 20 && !frame->IsVisible<MoreMovesPopup>(); ++i) game->Step();
+  ASSERT_TRUE(frame->IsVisible<MoreMovesPopup>());
+  game->Step(kSecond);
+  const Ref<Node> copy = frame->GetScreen<MoreMovesPopup>()->_WinStreakRewardPanelManager;
+  ASSERT_TRUE(copy && copy->IsActive());
+  EXPECT_FLOAT_EQ(copy->Get<WinStreakRewardPanelManager>()->fill->fillAmount, 0.82F);
+  // Only the streak: no booster is handed out from here.
+  EXPECT_EQ(InGameBoostersUIManager::sharedInstance->GetFreeShots(InGameBooster::booster3), freeShots);
 }
 
 TEST_F(DailyRewardsJourney, FourDaysAwayGiveEightMovesInTheNextSagaLevel) {
