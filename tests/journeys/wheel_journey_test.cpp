@@ -249,6 +249,18 @@ TEST_F(DailyRewardsJourney, OutOfMovesTheMeterShowsTheStreakAtStake) {
   EXPECT_EQ(InGameBoostersUIManager::sharedInstance->GetFreeShots(InGameBooster::booster3), freeShots);
 }
 
+TEST_F(DailyRewardsJourney, OutOfMovesWithNoStreakTheMeterIsRemoved) {
+  Launch(R"({"currentlevel": 8})", DateTime(2025, 4, 1, 10, 0, 0), OneShotTooFew);
+  StartLevel();
+  ShootStraightUp();
+  const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
+  for (int i = 0; i < kSecond * 20 && !frame->IsVisible<MoreMovesPopup>(); ++i) game->Step();
+  ASSERT_TRUE(frame->IsVisible<MoreMovesPopup>());
+  game->Step(kSecond);
+  const Ref<Node> copy = frame->GetScreen<MoreMovesPopup>()->_WinStreakRewardPanelManager;
+  EXPECT_TRUE(!copy || copy->IsDoomed());
+}
+
 TEST_F(DailyRewardsJourney, FourDaysAwayGiveEightMovesInTheNextSagaLevel) {
   Launch(R"({"currentlevel": 4, "lastGameOpenDate": "2025-03-28T09:00:00"})", DateTime(2025, 4, 1, 10, 0, 0));
   ASSERT_TRUE(TimeManager::Instance);
