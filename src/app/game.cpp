@@ -23,6 +23,7 @@
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
+#include "rewards/away_bonus_view.h"
 #include "rewards/calendar_view.h"
 #include "rewards/quests_utils.h"
 #include "services/audio/audio_custom_manager.h"
@@ -108,6 +109,8 @@ void BuildMainMenu() {
   Instantiate(DailyGiftManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
+  // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
+  BuildTimeManager();
 }
 
 void RegisterScenes() {

@@ -21,8 +21,13 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "play/more_moves_popup.h"
+#include "rewards/away_bonus.h"
+#include "rewards/away_bonus_view.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
+#include "rewards/win_streak_reward_manager.h"
+#include "rewards/win_streak_view.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
 #include "shooting/bubble_view.h"
@@ -59,12 +64,25 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   AddEndScreens(popups);
+  // The out-of-moves popup shows what a loss would cost: the streak that it would end.
+  for (Ombrelix::ScreenInfo& screen : popups.Screens.array) {
+    if (screen.Template.screenType != typeid(MoreMovesPopup)) continue;
+    screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+      build(root);
+      if (const Ref<MoreMovesPopup> popup = root->Get<MoreMovesPopup>()) {
+        popup->_WinStreakRewardPanelManager = BuildStreakOnlyMeter(root);
+      }
+    };
+  }
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.
   popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   // Only their own buttons close them: the claim, or the doubling's own close.
   popups.Screens.Add({.Template = DailyChallengeRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpecialLevelRewardPopupTemplate()});
+  // The streak meter closes itself; the away bonus only by its button, which grants the moves.
+  popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
+  popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -132,6 +150,9 @@ void BuildGameScene() {
   flow->InvalidShotHighlighter = InvalidShotMarkerTemplate();
   BuildModesRig(level, grid, flow, display ? display->node : Ref<Node>());
   BuildQuestsNotifications();
+  BuildWinStreakRewardManager();
+  Ports::WinStreakRewardPanelScreen() = typeid(WinStreakRewardPanelManager);
+  Ports::RestingBonusScreen() = typeid(RestingBonusPopup);
 }
 
 }  // namespace popcomb

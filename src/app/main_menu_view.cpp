@@ -24,6 +24,7 @@
 #include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
+#include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
 #include "services/settings/settings_screens.h"
@@ -119,6 +120,7 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = SpecialLevelPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
+  popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

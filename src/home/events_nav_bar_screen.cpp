@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/quests_manager.h"
+#include "rewards/spinning_wheel_manager.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -97,6 +98,12 @@ void EventsNavBarScreen::OnClickDailyChallenge() {
 
 void EventsNavBarScreen::OnClickSpecialLevels() {
   if (_UIFrame) _UIFrame->Open<SpecialLevelPopup>();
+}
+
+void EventsNavBarScreen::OnClickSpinningWheel() {
+  if (const Ref<SpinningWheelIndicatorManager> indicator = SpinningWheelIndicatorManager::Instance) {
+    indicator->ShowSpinningWheelPopup();
+  }
 }
 
 void EventsNavBarScreen::ShowHideQuests(bool isShow, bool isShowNotification, bool isRewardReady) {

@@ -180,6 +180,10 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->spinningWheelFreeSpinAvailableTextObj = wheel.readyText;
     screen->spinningWheelNotificationObj = wheel.notification;
     screen->spinningWheelArrowImg = wheel.arrow;
+    const Ref<popcomb::Button> wheelButton =
+        NewButton(wheel.panel->node, "SpinningWheelEventButton", Anchors::Stretch(), Vec2(0));
+    wheelButton->node->MakeFirstSibling();
+    wheelButton->onClick.Add(screen, [screen] { screen->OnClickSpinningWheel(); });
   });
 }
 

@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
+#include "rewards/wheel_view.h"
 
 namespace popcomb {
 namespace {
@@ -109,6 +110,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
     BuildQuestsIndicator(left);
     BuildCalendarIndicators(left);
+    BuildSpinningWheel(right);
     BuildQuestsNotifications(root);
 
     const Kit::PillParts counterPill =

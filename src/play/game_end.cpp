@@ -17,6 +17,7 @@
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "ports/daily_levels.h"
+#include "ports/level_rewards.h"
 #include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -115,6 +116,8 @@ void GameManager::Win(int collectedBubbles) {
     }
     _gameData->AddLevelAttempt(attempts);
     if (IsStreakCountedLevel()) _gameData->ModifyWinStreak(1);
+    // Counted against the level just won, before the level moves on.
+    if (const Ref<IWinStreakReward> streak = Ports::WinStreakReward()) streak->IncrementWinStreakReward();
     _LevelManager->ResetLevelAttempts(false);
     _LevelManager->NextLevel(false);
   }
@@ -181,6 +184,7 @@ void GameManager::Lose() {
   }
   if (InGameUIManager::sharedInstance) InGameUIManager::sharedInstance->ShowLosePanel();
   const bool isSaga = !isUseSpecificLevel && _LevelManager;
+  if (const Ref<IWinStreakReward> streak = Ports::WinStreakReward(); isSaga && streak) streak->ResetWinStreakReward();
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
     const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
     if (quests && quests->GetQuestValue(kQuestWinStreak) < kWinsInARowKeptFrom) {

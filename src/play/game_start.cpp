@@ -25,6 +25,7 @@
 #include "play/spawn_collectable_coin_manager.h"
 #include "play/tutorials.h"
 #include "ports/daily_levels.h"
+#include "ports/level_rewards.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/orvane.h"
@@ -223,6 +224,11 @@ void GameManager::InitiateGameManager(bool isAdditive) {
   if (const Ref<RemoveBannerManager> banner = RemoveBannerManager::Instance)
     banner->InitRemoveBannerManager(isZoningLevel);
   if (ABManager::DioramaConfig().DioramaEnabled) _gameData->ModifyDioramaCurrencyAvailableCount(0, true);
+  if (const Ref<IWinStreakReward> streak = Ports::WinStreakReward()) streak->InitStreakManager();
+  // The away bonus waits for a saga level: daily challenges and special levels leave it be.
+  if (!isUseSpecificLevel && _gameData->isThereAnyRestingBonus && InGameUIManager::sharedInstance) {
+    InGameUIManager::sharedInstance->ShowRestingBonusPanel();
+  }
 }
 
 bool GameManager::GetIsNeroAvailable() const {

@@ -16,6 +16,7 @@
 #include "play/more_moves_popup.h"
 #include "play/open_lock_for_free_popup.h"
 #include "ports/daily_levels.h"
+#include "ports/level_rewards.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -271,6 +272,18 @@ void InGameUIManager::ShowMoreMovesPopup() {
 void InGameUIManager::ShowOpenLockPopup() {
   ++currentOpenLockReviveOpenedCount;
   _uiFrame->Open<OpenLockForFreePopup>();
+}
+
+void InGameUIManager::ShowWinStreakRewardPanel() {
+  AfterReal(kWinStreakPanelDelay, [this] {
+    if (const std::optional<std::type_index> screen = Ports::WinStreakRewardPanelScreen()) _uiFrame->Open(*screen, {});
+  });
+}
+
+void InGameUIManager::ShowRestingBonusPanel() {
+  After(kRestingBonusDelay, [this] {
+    if (const std::optional<std::type_index> screen = Ports::RestingBonusScreen()) _uiFrame->Open(*screen, {});
+  });
 }
 
 void InGameUIManager::OnClickSettings() {

@@ -43,6 +43,7 @@ class InGameUIManager final : public Component, public Ombrelix::Injectable {
   static constexpr float kWarningResetSeconds = 0.25F;
   static constexpr double kRewardPopupDelay = 0.6;
   static constexpr double kWinStreakPanelDelay = 0.6;
+  static constexpr double kRestingBonusDelay = 1.3;
   static constexpr double kTextEffectSeconds = 2;
   static constexpr const char* kCupSizePlacement = "CupSizeRV";
   static constexpr const char* kLongProjectilePlacement = "LongProjectileRV";
@@ -110,6 +111,9 @@ class InGameUIManager final : public Component, public Ombrelix::Injectable {
   void ShowLosePanel();
   void ShowMoreMovesPopup();
   void ShowOpenLockPopup();
+  // The win-streak meter, 0.6 s later on unscaled time, and the away-bonus popup, 1.3 s later.
+  void ShowWinStreakRewardPanel();
+  void ShowRestingBonusPanel();
   void OnClickSettings();
   void OnClickLowQuality();
   void OnClickMidQuality();

@@ -57,7 +57,7 @@ Vec2 SquareEdge(float degrees) {
   return Vec2(0.5F) + direction * reach;
 }
 
-void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin origin, float amount, bool isClockwise) {
+void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin origin, float turn, bool isClockwise) {
   float start = -90;
   switch (origin) {
     case FillOrigin::Right: start = 0; break;
@@ -65,7 +65,7 @@ void AddRadial(ImageMesh& mesh, const Rect& rect, const UvMap& map, FillOrigin o
     case FillOrigin::Left: start = 180; break;
     case FillOrigin::Bottom: start = -90; break;
   }
-  const float sweep = 360 * amount * (isClockwise ? -1 : 1);
+  const float sweep = turn * (isClockwise ? -1 : 1);
   const float end = start + sweep;
   // The fan's rim: the start, every corner passed on the way, the end.
   std::vector<float> angles{start};
@@ -98,7 +98,11 @@ void AddFilled(ImageMesh& mesh, Rect rect, const Image& image) {
       AddQuad(mesh, rect, map.uv);
       return;
     }
-    AddRadial(mesh, rect, map, image.fillOrigin, amount, image.isClockwise);
+    AddRadial(mesh, rect, map, image.fillOrigin, 360 * amount, image.isClockwise);
+    return;
+  }
+  if (image.fillMethod == FillMethod::Radial180) {
+    AddRadial(mesh, rect, map, image.fillOrigin, 180 * amount, image.isClockwise);
     return;
   }
   Rect part = rect;

@@ -15,7 +15,8 @@
 namespace popcomb {
 
 enum class ImageType { Simple, Sliced, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial };
+// Radial180 sweeps half a turn at a fill of 1: a dial that fills over its top from the left, say.
+enum class FillMethod { Horizontal, Vertical, Radial, Radial180 };
 // Where a fill starts: Horizontal takes Left or Right, Vertical Bottom or Top, Radial any of the four.
 enum class FillOrigin { Left, Right, Bottom, Top };
 

@@ -92,6 +92,9 @@ TEST_F(ImageTest, FillsCoverTheirShareFromTheirOrigin) {
       {FillMethod::Radial, FillOrigin::Right, 0.125F, false, {}, 2500},
       {FillMethod::Radial, FillOrigin::Top, 0, true, {}, 0},
       {FillMethod::Radial, FillOrigin::Top, 1, true, {}, 20000},
+      // Half a turn at most: from the left over the top.
+      {FillMethod::Radial180, FillOrigin::Left, 0.5F, true, {}, 5000},
+      {FillMethod::Radial180, FillOrigin::Left, 1, true, {}, 10000},
   };
   for (const FillCase& fill : cases) {
     image->fillMethod = fill.method;
@@ -103,7 +106,7 @@ TEST_F(ImageTest, FillsCoverTheirShareFromTheirOrigin) {
     const std::string what = fmt::format("method {} origin {} amount {}", static_cast<int>(fill.method),
                                          static_cast<int>(fill.origin), fill.amount);
     EXPECT_NEAR(Area(mesh), fill.area, 0.5F) << what;
-    if (fill.method == FillMethod::Radial) continue;
+    if (fill.method == FillMethod::Radial || fill.method == FillMethod::Radial180) continue;
     ASSERT_EQ(mesh.vertices.size(), 4U) << what;
     EXPECT_EQ(Vec2(mesh.vertices[0].position), fill.covered.min) << what;
     EXPECT_EQ(Vec2(mesh.vertices[2].position), fill.covered.max) << what;
