@@ -58,6 +58,11 @@ std::shared_ptr<LevelInfo> OneShotTooFew() {
   return level;
 }
 
+// A save record of a player who has already chosen a name, so the name introduction does not wait on the home tab.
+std::string Named(const std::string& record) {
+  return R"({"playerData": {"NameIntroductionPanelShown": true}, )" + record.substr(1);
+}
+
 class DailyRewardsJourney : public testing::Test {
  protected:
   void Launch(const std::string& record, DateTime now,
@@ -68,7 +73,7 @@ class DailyRewardsJourney : public testing::Test {
                                  .lv5Levels = LevelList(10, level())},
                         .now = now,
                         // The bomb's tutorial seen: its unlimited shots would hide the streak's one.
-                        .store = {{"GameData", record},
+                        .store = {{"GameData", Named(record)},
                                   {"NotificationFirstTime", 1},
                                   {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}},
                         .canDraw = false});
