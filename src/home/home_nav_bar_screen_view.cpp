@@ -23,7 +23,7 @@ namespace {
 constexpr Vec2 kPlayButtonSize{640, 170};
 constexpr float kPlayButtonY = 330;
 constexpr Vec2 kBadgeSize{300, 84};
-constexpr float kBadgeAbove = 150;
+constexpr float kBadgeAbove = 92;
 constexpr float kBadgeTextSize = 42;
 constexpr float kHudWidth = 170;
 constexpr float kHudTop = 330;

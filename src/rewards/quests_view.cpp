@@ -10,6 +10,7 @@
 #include "rewards/quests_indicator.h"
 #include "rewards/quests_manager.h"
 #include "rewards/quests_notifications.h"
+#include "services/remote/ab_manager.h"
 
 namespace popcomb {
 namespace {
@@ -70,12 +71,14 @@ constexpr Vec2 kNoticeTextSize{540, 110};
 constexpr float kNoticeTextX = 176;
 constexpr Vec2 kNoticeCountSize{150, 80};
 constexpr float kNoticeCountX = -24;
-constexpr Vec2 kReminderSize{820, 100};
-constexpr Vec2 kReminderAt{0, 545};
+constexpr Vec2 kReminderSize{760, 100};
+// Between the city and the play button; over the saga map, whose current stage stands there, under the top bar.
+constexpr Vec2 kReminderAt{0, 600};
+constexpr Vec2 kReminderOverMapAt{0, 1612};
 constexpr Vec2 kReminderIconSize{76, 76};
 constexpr float kReminderIconX = 56;
-constexpr Vec2 kReminderTextBox{680, 84};
-constexpr float kReminderTextSize = 40;
+constexpr Vec2 kReminderTextBox{600, 84};
+constexpr float kReminderTextSize = 36;
 
 Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
                    const Anchors& anchors = Anchors::Center()) {
@@ -305,7 +308,8 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
   };
   manager->HasQuestReminder = static_cast<bool>(reminderParent);
   if (reminderParent) {
-    const Ref<Image> reminder = NewImage(root, Sprite("quests/notice"), Anchors::Bottom(), kReminderSize, kReminderAt);
+    const Vec2 at = ABManager::DioramaConfig().DioramaEnabled ? kReminderAt : kReminderOverMapAt;
+    const Ref<Image> reminder = NewImage(root, Sprite("quests/notice"), Anchors::Bottom(), kReminderSize, at);
     reminder->node->SetName("QuestReminder");
     reminder->type = ImageType::Sliced;
     reminder->raycastTarget = false;
