@@ -3,6 +3,7 @@
 // one half risen, the rest still to come). Writes them as PNG files into the folder given.
 //
 //   popcomb-city-shots build/city_shots
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,11 @@ bool Shoot(Engine& engine, const DioramaCityTemplate& source, Stage stage, const
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "build/city_shots";
+  // An option is never taken for a folder to write into.
+  if (argc > 2 || folder.starts_with('-')) {
+    std::fputs("usage: popcomb-city-shots [FOLDER]    default: build/city_shots\n", stderr);
+    return folder == "--help" || folder == "-h" ? 0 : 2;
+  }
   try {
     std::filesystem::create_directories(folder);
     Window window({.title = "Popcomb city shots", .pixels = kPixels, .isHidden = true});
