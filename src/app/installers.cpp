@@ -54,6 +54,7 @@ void ProjectInstaller::Setup() {
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);
   Ports::SeededAvatar() = DrawSeededAvatar;
+  Ports::SeededAvatarBadgeHider() = HideSeededAvatarBadge;
 }
 
 void MainInstaller::Setup() {

@@ -144,6 +144,11 @@ void DrawSeededAvatar(Ref<Node> holder, bool isPlayer, const std::string& seed, 
   view->UpdateAvatar(isPlayer, seed, gameData);
 }
 
+void HideSeededAvatarBadge(Ref<Node> holder) {
+  if (!holder) return;
+  if (const Ref<SeededAvatarController> view = holder->GetInChildren<SeededAvatarController>()) view->HideXPPanel();
+}
+
 void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   const AvatarCustomizationAssets& assets = AvatarCustomizationAssets::Shared();
 

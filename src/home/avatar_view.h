@@ -17,5 +17,7 @@ Ref<SeededAvatarController> BuildSeededAvatar(Ref<Node> parent, Vec2 size, Vec2 
 
 // Draws an entry's avatar into `holder`, building it there the first time: the leaderboard's drawer.
 void DrawSeededAvatar(Ref<Node> holder, bool isPlayer, const std::string& seed, const GameData& gameData);
+// Hides the level badge of the avatar drawn into `holder`, when there is one.
+void HideSeededAvatarBadge(Ref<Node> holder);
 
 }  // namespace popcomb

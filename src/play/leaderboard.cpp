@@ -257,6 +257,15 @@ void LB_Main::FillTopRanks() {
       flagsTopRank[p]->sprite = isPlayer ? Sprite() : RandomFlag();
       flagsTopRank[p]->node->SetActive(!isAvatarOn && static_cast<bool>(flagsTopRank[p]->sprite));
     }
+    if (p < avatarsTopRank.size() && avatarsTopRank[p]) {
+      const Ref<Node> holder = avatarsTopRank[p];
+      holder->SetActive(isAvatarOn);
+      if (isAvatarOn && _gameData && Ports::SeededAvatar()) {
+        Ports::SeededAvatar()(holder, isPlayer, isPlayer ? GetPlayerAvatarName() : (p < names.size() ? names[p] : ""),
+                              *_gameData);
+        if (Ports::SeededAvatarBadgeHider()) Ports::SeededAvatarBadgeHider()(holder);
+      }
+    }
   }
 }
 

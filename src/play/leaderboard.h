@@ -93,6 +93,8 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   Ref<Label> timeWeekly;
   std::vector<Ref<Label>> namesTopRank;
   std::vector<Ref<Image>> flagsTopRank;
+  // Where each top place's avatar goes while the avatar system is on, in the flag's place.
+  std::vector<Ref<Node>> avatarsTopRank;
   bool whatchedRV = false;
   Ref<Node> giftPage;
   Ref<LB_Gift> gift;

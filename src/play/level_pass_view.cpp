@@ -39,6 +39,7 @@ constexpr float kHeaderHeight = 80;
 constexpr float kTopHeight = 180;
 constexpr Vec2 kMedalSize{96, 112};
 constexpr Vec2 kTopFlag{60, 42};
+constexpr Vec2 kTopAvatarSize{62, 62};
 constexpr Vec2 kCollectedIcon{110, 110};
 
 Ref<Node> BodyRow(Ref<Node> parent, const char* name, float height) {
@@ -105,6 +106,7 @@ void TopThree(Ref<Node> parent, const Ref<LB_Main>& board) {
     Kit::Text(medal->node, std::to_string(place), Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), {60, 60},
               Anchors::Center(), {0, -12});
     board->flagsTopRank.push_back(Picture(column, Sprite(), kTopFlag, {-88, -58}));
+    board->avatarsTopRank.push_back(NewPanel(column, Anchors::Center(), kTopAvatarSize, {-88, -58}, "Avatar"));
     const Ref<Label> name =
         Kit::Text(column, "", RowText(Kit::Palette::kBrown), {160, 56}, Anchors::Center(), {28, -58});
     board->namesTopRank.push_back(name);

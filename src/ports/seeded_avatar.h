@@ -23,5 +23,13 @@ inline SeededAvatarDrawer& SeededAvatar() {
   return draw;
 }
 
+// Hides the level badge of the avatar drawn into `holder`: the top places show none.
+using SeededAvatarBadgeHide = std::function<void(Ref<Node> holder)>;
+
+inline SeededAvatarBadgeHide& SeededAvatarBadgeHider() {
+  static SeededAvatarBadgeHide hide;
+  return hide;
+}
+
 }  // namespace Ports
 }  // namespace popcomb

@@ -12,6 +12,7 @@
 #include "framework/data/settings_store_data_handler.h"
 #include "framework/injection/project_context.h"
 #include "framework/signals/signal_hub.h"
+#include "home/avatar_view.h"
 #include "levels/level_manager.h"
 #include "platform/platform_settings.h"
 #include "play/end_screens_view.h"
@@ -20,6 +21,7 @@
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
 #include "play/open_lock_for_free_popup.h"
+#include "ports/seeded_avatar.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
@@ -311,6 +313,22 @@ TEST_F(LeaderboardTest, ATypedNameIsShownAsWritten) {
   ASSERT_TRUE(board->m_PlayerSlot);
   EXPECT_EQ(board->m_PlayerSlot->m_TextName->text, "<color=red>Ann</color>");
   EXPECT_FALSE(board->m_PlayerSlot->m_TextName->style.isRich);
+}
+
+TEST_F(LeaderboardTest, TheTopPlacesShowAvatarsWithoutLevelBadges) {
+  Ports::SeededAvatar() = DrawSeededAvatar;
+  Ports::SeededAvatarBadgeHider() = HideSeededAvatarBadge;
+  const Ref<LB_Main> board = Win(1);
+  ASSERT_EQ(board->avatarsTopRank.size(), 3U);
+  for (const Ref<Node>& holder : board->avatarsTopRank) {
+    ASSERT_TRUE(holder->IsActive());
+    const Ref<SeededAvatarController> avatar = holder->GetInChildren<SeededAvatarController>();
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(avatar->Avatar->sprite);
+    EXPECT_FALSE(avatar->XPLabel->IsActive());
+  }
+  Ports::SeededAvatar() = {};
+  Ports::SeededAvatarBadgeHider() = {};
 }
 
 }  // namespace
