@@ -172,6 +172,28 @@ TEST_F(DailyJourney, ADoubledGiftPaysOnceAndTheNextDaysGiftOffersBothButtonsAgai
   EXPECT_EQ(save->currentDailyGiftDay, 3);
 }
 
+TEST_F(DailyJourney, StartingOneDailyLevelCountsTowardsTheOtherFeaturesPopupButNotItsOwn) {
+  save->currentDailyChallengePopupCoolDown = 1;
+  save->currentSpecialLevelPopupCoolDown = 1;
+  const Ref<Ombrelix::UIFrame> frame = Frame();
+  frame->Open<DailyChallengePopup>();
+  game.Step(30);
+  ASSERT_EQ(save->currentDailyChallengePopupCoolDown, 0);
+  DailyChallengePopup::Instance->OnClickPlayDailyChallenge();
+  EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 0);
+  EXPECT_EQ(save->currentSpecialLevelPopupCoolDown, 2);
+  game.Step(kLevelLoadFrames);
+  FindComponents<BlackoutFader>().front()->GoToScene("MainMenu");
+  game.Step(kLevelLoadFrames);
+  save->currentDailyChallengePopupCoolDown = 1;
+  Frame()->Open<SpecialLevelPopup>();
+  game.Step(30);
+  ASSERT_EQ(save->currentSpecialLevelPopupCoolDown, 0);
+  SpecialLevelPopup::Instance->OnClickPlaySpecialLevel();
+  EXPECT_EQ(save->currentSpecialLevelPopupCoolDown, 0);
+  EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 2);
+}
+
 TEST_F(DailyJourney, PlayWithNoLifeOpensTheLivesScreenAndLeavesNothingLoading) {
   save->currentlevel = 22;
   save->currentLives = 0;
