@@ -194,6 +194,26 @@ TEST_F(DailyJourney, StartingOneDailyLevelCountsTowardsTheOtherFeaturesPopupButN
   EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 2);
 }
 
+TEST_F(DailyJourney, AGiftTierColoursItsCellsLabelsAndOutlineButLeavesTheCellItself) {
+  Frame()->Open<DailyGiftPopup>();
+  game.Step(30);
+  const auto cellOf = [this](std::string_view day) -> Ref<CalendarDayItem> {
+    for (const Ref<CalendarDayItem>& cell : FindComponents<CalendarDayItem>()) {
+      if (cell->dayText && cell->dayText->text == day) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<CalendarDayItem> plain = cellOf("Day 2");
+  const Ref<CalendarDayItem> gold = cellOf("Day 4");  // the first gold gift, still to come
+  ASSERT_TRUE(plain && gold);
+  const Color goldColour = DailyGiftManager::Instance->goldOutlineColor;
+  EXPECT_EQ(gold->dayText->color, goldColour);
+  EXPECT_EQ(gold->titleText->color, goldColour);
+  EXPECT_EQ(gold->myOutline->color, goldColour);
+  EXPECT_EQ(gold->myBg->color, plain->myBg->color);
+  EXPECT_NE(plain->dayText->color, goldColour);
+}
+
 TEST_F(DailyJourney, PlayWithNoLifeOpensTheLivesScreenAndLeavesNothingLoading) {
   save->currentlevel = 22;
   save->currentLives = 0;
