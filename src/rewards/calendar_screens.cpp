@@ -37,6 +37,7 @@ void SetText(const Ref<Label>& label, std::string text) {
 // The countdown label turns red and back once, for a tap on a day that is not open yet.
 void FlashCountdown(Component& owner, const Ref<Label>& label) {
   if (!label) return;
+  KillTweens(label);
   const Ref<Tinted> tint = label->node->Get<Tinted>();
   if (tint) tint->color = kWhite;
   owner.Tween(label).Tint(kFlashRed, kFlashSeconds).Loops(2, Loop::Yoyo);
