@@ -154,17 +154,18 @@ void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
     return;
   }
   const int level = _LevelManager->GetCurrentLevelNumber(false);
-  // Only saga levels count towards the daily popups; a challenge or special level on its way does not.
+  // Each daily popup counts the levels started since it was last seen, except its own level on its way.
   const Ref<DailyChallengeManager> dailyChallenge = DailyChallengeManager::Instance;
   const Ref<SpecialLevelManager> specialLevels = SpecialLevelManager::Instance;
-  const bool isDailyLevel = (dailyChallenge && dailyChallenge->GetIsLoadingDailyChallengeLevel()) ||
-                            (specialLevels && specialLevels->GetIsLoadingSpecialLevel());
+  const bool isChallengeLoading = dailyChallenge && dailyChallenge->GetIsLoadingDailyChallengeLevel();
+  const bool isSpecialLoading =
+      specialLevels && (specialLevels->GetIsLoadingSpecialLevel() || specialLevels->GetIsLoadingSpecialSecretLevel());
   const DailyChallengeConfig& challenge = ABManager::DailyChallengeConfig();
-  if (challenge.dailyChallengeEnabled && !isDailyLevel && level >= challenge.dailyChallengeStartLevel) {
+  if (challenge.dailyChallengeEnabled && !isChallengeLoading && level >= challenge.dailyChallengeStartLevel) {
     _gameData->IncrementCurrentDailyChallengePopupCooldown();
   }
   const SpecialLevelsEventConfig& special = ABManager::SpecialLevelsEventConfig();
-  if (special.specialLevelsEventEnabled && !isDailyLevel && level >= special.specialLevelsEventStartLevel) {
+  if (special.specialLevelsEventEnabled && !isSpecialLoading && level >= special.specialLevelsEventStartLevel) {
     _gameData->IncrementCurrentSpecialLevelPopupCooldown();
   }
   if (!IsEnergyOn()) _LivesManager->AddLives(-1);

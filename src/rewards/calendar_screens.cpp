@@ -37,6 +37,7 @@ void SetText(const Ref<Label>& label, std::string text) {
 // The countdown label turns red and back once, for a tap on a day that is not open yet.
 void FlashCountdown(Component& owner, const Ref<Label>& label) {
   if (!label) return;
+  KillTweens(label);
   const Ref<Tinted> tint = label->node->Get<Tinted>();
   if (tint) tint->color = kWhite;
   owner.Tween(label).Tint(kFlashRed, kFlashSeconds).Loops(2, Loop::Yoyo);
@@ -245,7 +246,14 @@ void CalendarDayItem::InitDayItem(int currentDay, int cellDay, int tier, const s
   Show(myOutline ? myOutline->node : nullptr, !isPlain);
   if (!isPlain) SetText(titleText, kTitles[tier]);
   const size_t colour = isPlain ? 0 : static_cast<size_t>(tier);
-  if (colour < tierColours.size()) {
+  if (isFutureLabelOnly) {
+    // A gift's tier tints its labels and outline; a plain gift day keeps the cell's own colours.
+    if (!isPlain && colour < tierColours.size()) {
+      if (myOutline) myOutline->color = tierColours[colour];
+      if (titleText) titleText->color = tierColours[colour];
+      if (dayText) dayText->color = tierColours[colour];
+    }
+  } else if (colour < tierColours.size()) {
     if (myBg) myBg->color = tierColours[colour];
     if (myOutline) myOutline->color = tierColours[colour];
     if (titleText) titleText->color = tierColours[colour];

@@ -325,7 +325,12 @@ void BuildLevelRewardPopup(Ref<Node> root, CalendarLevelRewardPopup& screen, con
   claim->onClick.Add(self, [self] { self->OnClickClose(); });
   screen.claimBtn = claim.node;
   root->Add<Ombrelix::AutoInjector>();
-  Transitions(root, screen);
+  // It springs in over the level-complete screen and fades away over half a second.
+  screen.animIn = root->Add<Ombrelix::TransitionWithAnimator>();
+  const Ref<Ombrelix::SimpleFadeTransition> out = root->Add<Ombrelix::SimpleFadeTransition>();
+  out->fadeDuration = 0.5F;
+  out->fadeOut = true;
+  screen.animOut = out;
 }
 
 }  // namespace

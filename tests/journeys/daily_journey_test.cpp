@@ -172,6 +172,48 @@ TEST_F(DailyJourney, ADoubledGiftPaysOnceAndTheNextDaysGiftOffersBothButtonsAgai
   EXPECT_EQ(save->currentDailyGiftDay, 3);
 }
 
+TEST_F(DailyJourney, StartingOneDailyLevelCountsTowardsTheOtherFeaturesPopupButNotItsOwn) {
+  save->currentDailyChallengePopupCoolDown = 1;
+  save->currentSpecialLevelPopupCoolDown = 1;
+  const Ref<Ombrelix::UIFrame> frame = Frame();
+  frame->Open<DailyChallengePopup>();
+  game.Step(30);
+  ASSERT_EQ(save->currentDailyChallengePopupCoolDown, 0);
+  DailyChallengePopup::Instance->OnClickPlayDailyChallenge();
+  EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 0);
+  EXPECT_EQ(save->currentSpecialLevelPopupCoolDown, 2);
+  game.Step(kLevelLoadFrames);
+  FindComponents<BlackoutFader>().front()->GoToScene("MainMenu");
+  game.Step(kLevelLoadFrames);
+  save->currentDailyChallengePopupCoolDown = 1;
+  Frame()->Open<SpecialLevelPopup>();
+  game.Step(30);
+  ASSERT_EQ(save->currentSpecialLevelPopupCoolDown, 0);
+  SpecialLevelPopup::Instance->OnClickPlaySpecialLevel();
+  EXPECT_EQ(save->currentSpecialLevelPopupCoolDown, 0);
+  EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 2);
+}
+
+TEST_F(DailyJourney, AGiftTierColoursItsCellsLabelsAndOutlineButLeavesTheCellItself) {
+  Frame()->Open<DailyGiftPopup>();
+  game.Step(30);
+  const auto cellOf = [this](std::string_view day) -> Ref<CalendarDayItem> {
+    for (const Ref<CalendarDayItem>& cell : FindComponents<CalendarDayItem>()) {
+      if (cell->dayText && cell->dayText->text == day) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<CalendarDayItem> plain = cellOf("Day 2");
+  const Ref<CalendarDayItem> gold = cellOf("Day 4");  // the first gold gift, still to come
+  ASSERT_TRUE(plain && gold);
+  const Color goldColour = DailyGiftManager::Instance->goldOutlineColor;
+  EXPECT_EQ(gold->dayText->color, goldColour);
+  EXPECT_EQ(gold->titleText->color, goldColour);
+  EXPECT_EQ(gold->myOutline->color, goldColour);
+  EXPECT_EQ(gold->myBg->color, plain->myBg->color);
+  EXPECT_NE(plain->dayText->color, goldColour);
+}
+
 TEST_F(DailyJourney, PlayWithNoLifeOpensTheLivesScreenAndLeavesNothingLoading) {
   save->currentlevel = 22;
   save->currentLives = 0;
