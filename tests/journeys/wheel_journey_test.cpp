@@ -253,6 +253,20 @@ TEST_F(DailyRewardsJourney, AThirdSagaWinInTheWindowGivesAFreeBombAtTheNextStart
   EXPECT_EQ(bar->GetFreeShots(InGameBooster::booster2), 0);
 }
 
+TEST_F(DailyRewardsJourney, AStreakWhoseWindowRanOutEndsAtTheNextStartWithNoMeter) {
+  const DateTime now(2025, 4, 1, 10, 0, 0);
+  Launch(R"({"currentlevel": 8, "currentWinStreakRewardAB": 3, "winStreakRewardStartDate": "2025-04-01T09:49:00",
+             "winStreakRewardEndDate": "2025-04-01T09:59:00"})",
+         now);
+  StartLevel();
+  game->Step(6 * kSecond);
+  EXPECT_EQ(Record()->currentWinStreakRewardAB, 0);
+  EXPECT_GE(Record()->winStreakRewardStartDate, now);
+  EXPECT_EQ(Record()->winStreakRewardEndDate, Record()->winStreakRewardStartDate.AddMinutes(10));
+  EXPECT_FALSE(InGameUIManager::sharedInstance->_uiFrame->IsVisible<WinStreakRewardPanelManager>());
+  EXPECT_EQ(InGameBoostersUIManager::sharedInstance->GetFreeShots(InGameBooster::booster1), 0);
+}
+
 TEST_F(DailyRewardsJourney, OutOfMovesTheMeterShowsTheStreakAtStake) {
   Launch(R"({"currentlevel": 8, "currentWinStreakRewardAB": 4, "winStreakRewardStartDate": "2025-04-01T09:55:00",
              "winStreakRewardEndDate": "2025-04-01T10:05:00"})",
