@@ -84,8 +84,7 @@ void SpinningWheelPopupManager::InitSpinningWheelPopupManager() {
   UpdateRewards();
   UpdateSpinBuds();
   UpdateSpinningWheelPanel();
-  if (LightsComposition) LightsComposition->StopLightsComposition();
-  Show(RewardsPanel, false);
+  // A spin that turned, or ended, while the popup was closed keeps its lights and prize: the spin is paid for.
   _timer.Stop();
   _timer = StartRoutine(UpdateTimer());
 }

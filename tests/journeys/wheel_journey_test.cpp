@@ -211,6 +211,26 @@ TEST_F(DailyRewardsJourney, TheWheelOpensTheNextDayPaysEachSpinAndRefillsAtMidni
   EXPECT_NE(SpinningWheelManager::Instance->GetCurrentTimerString().find('d'), std::string::npos);
 }
 
+TEST_F(DailyRewardsJourney, AWheelClosedByTheBackKeyKeepsThePrizeOfItsSpin) {
+  Launch(R"({"currentlevel": 7, "spinfeatureStartDate": "2025-04-01T00:00:00", "lastSpinDate": "2025-04-01T00:00:00"})",
+         DateTime(2025, 4, 1, 10, 0, 0));
+  // Closed while it turns and while its prize shows: the spin is paid for, so the prize waits for the next opening.
+  for (const int framesBeforeBack : {10, 8 * kSecond}) {
+    Tap("SpinningWheelButton", kSecond);
+    game->TakeEvents();
+    Tap(framesBeforeBack == 10 ? "Spin" : "Spin Again", framesBeforeBack);
+    game->Press(Key::Back);
+    game->Step(8 * kSecond);
+    ASSERT_FALSE(IsShown("Claim")) << framesBeforeBack;
+    Tap("SpinningWheelButton", kSecond);
+    ASSERT_TRUE(IsShown("Claim")) << framesBeforeBack;
+    Tap("Claim");
+    EXPECT_EQ(WheelGrants().size(), 1U) << framesBeforeBack;
+    Tap("Close");
+  }
+  EXPECT_EQ(Record()->currentRemainingSpins, 2);
+}
+
 TEST_F(DailyRewardsJourney, AThirdSagaWinInTheWindowGivesAFreeBombAtTheNextStart) {
   const DateTime now(2025, 4, 1, 10, 0, 0);
   Launch(R"({"currentlevel": 8, "currentWinStreakRewardAB": 2, "winStreakRewardStartDate": "2025-04-01T09:55:00",
@@ -231,6 +251,20 @@ TEST_F(DailyRewardsJourney, AThirdSagaWinInTheWindowGivesAFreeBombAtTheNextStart
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->GetFreeShots(InGameBooster::booster1), 1);
   EXPECT_EQ(bar->GetFreeShots(InGameBooster::booster2), 0);
+}
+
+TEST_F(DailyRewardsJourney, AStreakWhoseWindowRanOutEndsAtTheNextStartWithNoMeter) {
+  const DateTime now(2025, 4, 1, 10, 0, 0);
+  Launch(R"({"currentlevel": 8, "currentWinStreakRewardAB": 3, "winStreakRewardStartDate": "2025-04-01T09:49:00",
+             "winStreakRewardEndDate": "2025-04-01T09:59:00"})",
+         now);
+  StartLevel();
+  game->Step(6 * kSecond);
+  EXPECT_EQ(Record()->currentWinStreakRewardAB, 0);
+  EXPECT_GE(Record()->winStreakRewardStartDate, now);
+  EXPECT_EQ(Record()->winStreakRewardEndDate, Record()->winStreakRewardStartDate.AddMinutes(10));
+  EXPECT_FALSE(InGameUIManager::sharedInstance->_uiFrame->IsVisible<WinStreakRewardPanelManager>());
+  EXPECT_EQ(InGameBoostersUIManager::sharedInstance->GetFreeShots(InGameBooster::booster1), 0);
 }
 
 TEST_F(DailyRewardsJourney, OutOfMovesTheMeterShowsTheStreakAtStake) {
