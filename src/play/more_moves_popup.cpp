@@ -80,6 +80,9 @@ void MoreMovesPopup::OnOpening() {
   situation.booster1UnlockLevel = BoosterUnlockLevel(ABManager::BoostersSettingsConfig(), 0);
   situation.isOfferBoosterInRevive = ABManager::_GeneralSettingsConfig().isOfferBoosterInRevive;
   situation.winStreakEnabled = ABManager::WinStreakConfig().WinStreakEnabled;
+  if (const Ref<GameManager> game = GameManager::Instance) {
+    situation.isSagaLevel = !game->isUsingDailyChallengeLevel && !game->isUsingSpecialEventLevel;
+  }
   _offer = MakeReviveOffer(config, situation);
   currentReviveCountIndex = _offer.index;
   _openedCount = situation.openedCount;

@@ -41,7 +41,7 @@ ReviveOffer MakeReviveOffer(const EGPConfig& config, const ReviveSituation& situ
   } else {
     offer.showNormalExit = !situation.winStreakEnabled && (!offer.isStaged || offer.showFreePanel);
     offer.showStreakExit = situation.winStreakEnabled;
-    offer.showStreakPanel = situation.winStreakEnabled;
+    offer.showStreakPanel = situation.winStreakEnabled && situation.isSagaLevel;
   }
 
   offer.price = At(config.REVIVE_COIN_PRICES, i);

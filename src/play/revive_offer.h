@@ -36,6 +36,8 @@ struct ReviveSituation {
   int booster1UnlockLevel = 0;
   bool isOfferBoosterInRevive = true;
   bool winStreakEnabled = false;
+  // A saga level, the only kind whose loss ends the win streak: the others show no streak at stake.
+  bool isSagaLevel = true;
 };
 
 struct ReviveOffer {

@@ -97,6 +97,24 @@ TEST(ReviveOfferTest, BelowTheBoosterUnlockOnlyMovesAreOffered) {
   EXPECT_TRUE(offer.showMovesOnly);
 }
 
+// With the win streak on, the offer closes in the streak's style, and only a saga level shows the streak at stake:
+// a daily challenge or special level neither counts nor ends it.
+TEST(ReviveOfferTest, OnlyASagaLevelShowsTheStreakAtStake) {
+  struct Case {
+    bool isSaga;
+    bool showsPanel;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}}) {
+    ReviveSituation situation = Paid(1);
+    situation.winStreakEnabled = true;
+    situation.isSagaLevel = c.isSaga;
+    const ReviveOffer offer = MakeReviveOffer(EGPConfig(), situation);
+    EXPECT_TRUE(offer.showStreakExit) << c.isSaga;
+    EXPECT_FALSE(offer.showNormalExit) << c.isSaga;
+    EXPECT_EQ(offer.showStreakPanel, c.showsPanel) << c.isSaga;
+  }
+}
+
 TEST(ReviveOfferTest, TheStagedRowWalksToPlayOn) {
   EGPConfig config;
   config.isUseStagedRV = true;
