@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "home/home_nav_bar_screen.h"
 #include "home/popup_list_system.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -44,8 +45,10 @@ Vec2 PointIn(Ref<Node> space, Ref<RectTransform> rect, Vec2 localPoint) {
   return RectOf(space)->CanvasToLocal(Vec2(onCanvas));
 }
 
-// Home popups that are open or waiting their turn hold the pour back, so the drops are seen.
+// Home popups that are open, or waiting their turn, hold the pour back, so the drops are seen.
 bool IsAnyHomePopupVisible() {
+  const Ref<HomeNavBarScreen> home = HomeNavBarScreen::Instance;
+  if (home && home->CheckIfAnyPopupVisible()) return true;
   const Ref<PopupListSystem> queue = PopupListSystem::Instance;
   return queue && (queue->isMakingAction || !queue->Actions().empty());
 }

@@ -9,10 +9,13 @@
 #include "economy/piggy_bank_manager.h"
 #include "economy/remove_ads_popup.h"
 #include "home/diorama_system_manager.h"
+#include "home/gift_panal.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
+#include "rewards/calendar_screens.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/special_level_manager.h"
+#include "rewards/spinning_wheel_popup.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -183,6 +186,14 @@ bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
   if (!map) return false;
   map->ShowMetaOnSagaMap(metaIcon, levelIndex);
   return true;
+}
+
+bool HomeNavBarScreen::CheckIfAnyPopupVisible() const {
+  if (!_uiFrame) return false;
+  const Ref<PiggyBankManager> piggy = PiggyBankManager::Instance;
+  return _uiFrame->IsVisible<GiftPanal>() || (piggy && piggy->GetIsAnyPiggyPopupVisible()) ||
+         _uiFrame->IsVisible<RemoveAdsPopup>() || _uiFrame->IsVisible<DailyChallengePopup>() ||
+         _uiFrame->IsVisible<SpinningWheelPopupManager>() || _uiFrame->IsVisible<SpecialLevelPopup>();
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {

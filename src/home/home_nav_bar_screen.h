@@ -79,6 +79,9 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   Ref<Node> LeftColumn() const override { return LeftHUD; }
   bool ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) override;
   void ShowHidePlayButton(bool val);
+  // Any of the home popups that the gallery's pour waits behind is open, opening or closing: the saga gift, the
+  // piggy bank's panels, the remove-ads offer, the daily challenge, the wheel of luck and the special level.
+  bool CheckIfAnyPopupVisible() const;
   void HideMetaButtons();
   void ShowMetaButtons();
 

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/remove_ads_popup.h"
 #include "engine/json/json.h"
 #include "engine/store/store.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui.h"
 #include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
 #include "home/avatar_customization_manager.h"
 #include "home/gallery_scroll_manager.h"
 #include "services/save/game_data.h"
@@ -101,6 +103,25 @@ TEST(Collections, WaitingBubblesFillTheOpenGalleryAndTheOverflowRunsIntoTheNextP
   again.game.Step(kPourFrames);
   EXPECT_EQ(Record()->galleryBubblesRemainingList[1], 710);
   EXPECT_EQ(GalleryScrollManager::Instance->galleryImagesManager[1]->myBubblesText->text, "90/800");
+}
+
+// A home popup over the open gallery holds the pour back until it closes, so no drop falls unseen behind it.
+TEST(Collections, ThePourWaitsBehindAnOpenHomePopup) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "lastCollectedBubbles": 100,
+      "galleryBubblesRemainingList": [800, 800, 800, 800, 800, 800, 800],
+      "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})");
+  const Ref<Ombrelix::UIFrame> frame = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::UIFrame>();
+  frame->Open<RemoveAdsPopup>();
+  home.game.Step(2);
+  GalleryScrollManager::Instance->OpenGallery();
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->lastCollectedBubbles, 100);
+  frame->Close<RemoveAdsPopup>();
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
+  EXPECT_EQ(Record()->galleryBubblesRemainingList[0], 700);
 }
 
 TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
