@@ -1,4 +1,5 @@
 #include "home/diorama_canvas_manager_view.h"
+#include "home/drifting_clouds.h"
 
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
@@ -42,20 +43,13 @@ constexpr float kTransitionNumberSize = 64;
 
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kSkyOverhang = 180;
-struct Cloud {
-  Vec2 at;
-  float scale;
-  float drift;
-  float seconds;
-};
 // High over the city, each drifting to and fro at its own pace.
-constexpr Cloud kClouds[] = {
+constexpr DriftingCloud kClouds[] = {
     {{-320, 560}, 0.9F, 70, 12},
     {{280, 420}, 0.7F, -60, 10},
     {{-260, -520}, 0.8F, 50, 14},
     {{300, -640}, 1.0F, -70, 11},
 };
-constexpr Vec2 kCloudSize{300, 150};
 
 Ref<Node> Banner(Ref<Node> page, const char* name, float y) {
   const Ref<Image> banner = NewImage(page, Sprite("diorama/banner"), Anchors::Center(), kBannerSize, {0, y});
@@ -91,16 +85,7 @@ void DioramaOverlay(Ref<Node> page) {
   sky->raycastTarget = false;
   // Only to the right: the events page lies to the left and is drawn first, so a sky over it would cover its edge.
   RectOf(sky->node)->SetInsets(0, 0, -kSkyOverhang, 0);
-  for (const Cloud& cloud : kClouds) {
-    const Ref<Image> image =
-        NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
-    image->node->SetName("Cloud");
-    image->raycastTarget = false;
-    Tween(image->node)
-        .AnchoredMoveX(cloud.at.x + cloud.drift, cloud.seconds)
-        .Ease(Ease::InOutSine)
-        .Loops(kEndless, Loop::Yoyo);
-  }
+  AddDriftingClouds(root, kClouds);
   const Ref<Node> view = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "CityView");
   canvas->cityView = view->Add<TextureImage>();
   canvas->cityView->raycastTarget = false;

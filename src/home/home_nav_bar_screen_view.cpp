@@ -1,4 +1,5 @@
 #include "home/home_nav_bar_screen_view.h"
+#include "home/drifting_clouds.h"
 
 #include "economy/energy_buttons.h"
 #include "economy/energy_view.h"
@@ -40,20 +41,13 @@ constexpr float kNoAdsBreathSeconds = 0.9F;
 // Beyond the game's centred part, so a wide window shows no bare edges.
 constexpr float kBackdropOverhang = 180;
 
-struct Cloud {
-  Vec2 at;
-  float scale;
-  float drift;
-  float seconds;
-};
 // Soft clouds over the sky, each drifting to and fro at its own pace.
-constexpr Cloud kClouds[] = {
+constexpr DriftingCloud kClouds[] = {
     {{-300, 520}, 1.0F, 70, 11},
     {{250, 330}, 0.7F, -50, 9},
     {{-330, -120}, 0.8F, 60, 13},
     {{220, -330}, 1.1F, -80, 12},
 };
-constexpr Vec2 kCloudSize{300, 150};
 
 Ref<Node> Badge(Ref<Node> parent, const char* name, Sprite plate, const char* text, Kit::Tone tone) {
   const Ref<Image> badge = NewImage(parent, std::move(plate), Anchors::Top(), kBadgeSize, {0, kBadgeAbove});
@@ -76,16 +70,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Image> backdrop = NewImage(root, Sprite("kit/backdrop"), Anchors::Stretch());
     // Only to the right: the events page lies to the left, and a sky over it would cover its edge.
     RectOf(backdrop->node)->SetInsets(0, 0, -kBackdropOverhang, 0);
-    for (const Cloud& cloud : kClouds) {
-      const Ref<Image> image =
-          NewImage(root, Sprite("home/cloud"), Anchors::Center(), kCloudSize * cloud.scale, cloud.at);
-      image->node->SetName("Cloud");
-      image->raycastTarget = false;
-      Tween(image->node)
-          .AnchoredMoveX(cloud.at.x + cloud.drift, cloud.seconds)
-          .Ease(Ease::InOutSine)
-          .Loops(kEndless, Loop::Yoyo);
-    }
+    AddDriftingClouds(root, kClouds);
     // The diorama's city, over the sky and under the buttons; it removes itself when the saga map is in use.
     DioramaOverlay(root);
 
