@@ -1,11 +1,14 @@
 #include "home/gift_panal_view.h"
 
+#include <array>
+
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "home/gift_panal.h"
+#include "kit/confetti.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -107,23 +110,15 @@ Ref<Node> Burst(Ref<Node> parent) {
   settings.startColor = Color::Hex(0xfff2a0);
   settings.colorOverLife = Gradient(Color::Hex(0xffffff), Color::Hex(0xffc21e, 0));
   settings.sprite = Sprite("boosters/spark");
-  for (const Color colour : {Color::Hex(0xff5a9a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a), Color::Hex(0x2a9bf2)}) {
-    const Ref<UIParticles> confetti = NewPanel(holder, Anchors::Center())->Add<UIParticles>();
-    ParticleSettings& bits = confetti->system.settings;
-    bits.bursts = {{0, 14}};
-    bits.duration = 2;
-    bits.lifetime = {1.2F, 1.8F};
-    bits.speed = {800, 1500};
-    bits.gravity = {0, -1500, 0};
-    bits.drag = 0.4F;
-    bits.startSize = {26, 40};
-    bits.startRotation = {0, 360};
-    bits.spin = {-360, 360};
-    bits.startColor = colour;
-    bits.colorOverLife = Gradient(colour, colour.WithAlpha(0));
-    bits.sprite = Sprite("screens/confetti");
-    confetti->node->SetName("Confetti");
-  }
+  static const std::array<Color, 4> kColours = {Color::Hex(0xff5a9a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a),
+                                                Color::Hex(0x2a9bf2)};
+  Kit::AddConfetti(holder, {.perColour = 14,
+                            .lifetime = {1.2F, 1.8F},
+                            .speed = {800, 1500},
+                            .spreadAngle = 180,
+                            .gravity = -1500,
+                            .size = {26, 40},
+                            .colours = kColours});
   // Each showing sets it off again.
   holder->SetActive(false);
   return holder;

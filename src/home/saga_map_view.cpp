@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/ui/screen_transitions.h"
+#include "kit/confetti.h"
 #include "kit/kit.h"
 
 namespace popcomb {
@@ -67,24 +68,7 @@ Vec2 SlotAt(int slot, bool isVertical) {
 
 Ref<Node> Confetti(Ref<Node> parent) {
   const Ref<Node> confetti = NewPanel(parent, Anchors::Center(), Vec2(10), {0, 40}, "Confetti");
-  for (const Color colour :
-       {Color::Hex(0xff5a5a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a), Color::Hex(0x2a9bf2), Color::Hex(0x9a4cf2)}) {
-    const Ref<UIParticles> burst = NewPanel(confetti, Anchors::Center())->Add<UIParticles>();
-    ParticleSettings& settings = burst->system.settings;
-    settings.bursts = {{0, 12}};
-    settings.duration = 2;
-    settings.lifetime = {1, 1.6F};
-    settings.speed = {600, 1100};
-    settings.spreadAngle = 60;
-    settings.gravity = {0, -1300, 0};
-    settings.drag = 0.4F;
-    settings.startSize = {22, 34};
-    settings.startRotation = {0, 360};
-    settings.spin = {-360, 360};
-    settings.startColor = colour;
-    settings.colorOverLife = Gradient(colour, colour.WithAlpha(0));
-    settings.sprite = Sprite("screens/confetti");
-  }
+  Kit::AddConfetti(confetti, {});
   confetti->SetActive(false);
   return confetti;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_particles.h"
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
+#include "kit/confetti.h"
 #include "kit/kit.h"
 #include "play/end_screens_view.h"
 #include "play/leaderboard.h"
@@ -116,24 +117,12 @@ void TopThree(Ref<Node> parent, const Ref<LB_Main>& board) {
 // Confetti in the game's colours, thrown up and falling back over the player's row.
 Ref<Node> Confetti(Ref<Node> parent) {
   const Ref<Node> confetti = NewPanel(parent, Anchors::Center(), Vec2(10), Vec2(0), "Confetti");
-  for (const Color colour :
-       {Color::Hex(0xff5a5a), Color::Hex(0xffc21e), Color::Hex(0x4ccf3a), Color::Hex(0x2a9bf2), Color::Hex(0x9a4cf2)}) {
-    const Ref<UIParticles> burst = NewPanel(confetti, Anchors::Center())->Add<UIParticles>();
-    ParticleSettings& settings = burst->system.settings;
-    settings.bursts = {{0, 18}};
-    settings.duration = 2;
-    settings.lifetime = {1.2F, 1.8F};
-    settings.speed = {900, 1700};
-    settings.spreadAngle = 75;
-    settings.gravity = {0, -1400, 0};
-    settings.drag = 0.4F;
-    settings.startSize = {26, 40};
-    settings.startRotation = {0, 360};
-    settings.spin = {-360, 360};
-    settings.startColor = colour;
-    settings.colorOverLife = Gradient(colour, colour.WithAlpha(0));
-    settings.sprite = Sprite("screens/confetti");
-  }
+  Kit::AddConfetti(confetti, {.perColour = 18,
+                              .lifetime = {1.2F, 1.8F},
+                              .speed = {900, 1700},
+                              .spreadAngle = 75,
+                              .gravity = -1400,
+                              .size = {26, 40}});
   confetti->SetActive(false);
   return confetti;
 }
