@@ -282,7 +282,7 @@ void GalleryScrollManager::ImageFillAnimationEnd(int imageIndexThatEnded) {
         const Ref<GalleryItemManager> now = galleryImagesManager[static_cast<size_t>(current)];
         now->ShowHideBubbleRemainingPanel(true);
         now->node->SetActive(true);
-        galleryImagesManager[static_cast<size_t>(current + 1)]->node->SetActive(true);
+        galleryImagesManager[static_cast<size_t>(current) + 1]->node->SetActive(true);
         SnapTo(RectOf(now->node), scrollContent, 0, true);
       }
       if (_GameData->lastCollectedBubbles >= 1) {
