@@ -25,4 +25,13 @@ void Grant(InventoryManager& wallet, BoostersManager& boosters, const DayReward&
                             "");
 }
 
+int BoosterOf(const DayReward& reward, InGameBooster booster) {
+  switch (booster) {
+    case InGameBooster::booster1: return reward.booster1;
+    case InGameBooster::booster2: return reward.booster2;
+    case InGameBooster::booster3: return reward.booster3;
+    default: return 0;
+  }
+}
+
 }  // namespace popcomb::Calendar

@@ -6,30 +6,14 @@
 
 namespace popcomb {
 
-namespace {
-
-Calendar::RewardArrays ChallengeArrays() {
-  const DailyChallengeConfig& config = ABManager::DailyChallengeConfig();
-  return {config.dailyCoinsValues, config.dailyBooster1Values, config.dailyBooster2Values, config.dailyBooster3Values};
-}
-
-}  // namespace
-
 Calendar::DayReward DayChallengeSOS::Reward(int dayIndex, int currentLevel) {
-  return Calendar::RewardOfDay(ChallengeArrays(), dayIndex, currentLevel,
-                               ABManager::BoostersSettingsConfig().boostersUnlockLevels);
+  return Calendar::RewardOfDay(ABManager::DailyChallengeConfig(), dayIndex, currentLevel);
 }
 
 int DayChallengeSOS::GetCoinsAmount(int dayIndex) { return Reward(dayIndex, 0).coins; }
 
 int DayChallengeSOS::GetBoosterCount(int dayIndex, InGameBooster booster, int currentLevel) {
-  const Calendar::DayReward reward = Reward(dayIndex, currentLevel);
-  switch (booster) {
-    case InGameBooster::booster1: return reward.booster1;
-    case InGameBooster::booster2: return reward.booster2;
-    case InGameBooster::booster3: return reward.booster3;
-    default: return 0;
-  }
+  return Calendar::BoosterOf(Reward(dayIndex, currentLevel), booster);
 }
 
 void DailyChallengeManager::InjectFields(Ombrelix::Injector& in) {

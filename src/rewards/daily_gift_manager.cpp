@@ -6,30 +6,14 @@
 
 namespace popcomb {
 
-namespace {
-
-Calendar::RewardArrays GiftArrays() {
-  const DailyGiftConfig& config = ABManager::DailyGiftConfig();
-  return {config.dailyCoinsValues, config.dailyBooster1Values, config.dailyBooster2Values, config.dailyBooster3Values};
-}
-
-}  // namespace
-
 Calendar::DayReward DayGiftSOS::Reward(int dayIndex, int currentLevel) {
-  return Calendar::RewardOfDay(GiftArrays(), dayIndex, currentLevel,
-                               ABManager::BoostersSettingsConfig().boostersUnlockLevels);
+  return Calendar::RewardOfDay(ABManager::DailyGiftConfig(), dayIndex, currentLevel);
 }
 
 int DayGiftSOS::GetCoinsAmount(int dayIndex) { return Reward(dayIndex, 0).coins; }
 
 int DayGiftSOS::GetBoosterCount(int dayIndex, InGameBooster booster, int currentLevel) {
-  const Calendar::DayReward reward = Reward(dayIndex, currentLevel);
-  switch (booster) {
-    case InGameBooster::booster1: return reward.booster1;
-    case InGameBooster::booster2: return reward.booster2;
-    case InGameBooster::booster3: return reward.booster3;
-    default: return 0;
-  }
+  return Calendar::BoosterOf(Reward(dayIndex, currentLevel), booster);
 }
 
 void DailyGiftManager::InjectFields(Ombrelix::Injector& in) {
