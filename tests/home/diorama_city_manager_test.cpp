@@ -19,7 +19,7 @@
 #include "home/gift_manager.h"
 #include "home/popup_list_system.h"
 #include "ports/data_inspector.h"
-#include "tests/support/engine_test.h"
+#include "tests/home/diorama_test_rig.h"
 
 namespace popcomb {
 namespace {
@@ -27,12 +27,6 @@ namespace {
 constexpr Color kLocked{0.2F, 0.2F, 0.3F, 0.8F};
 constexpr Color kReady{0.9F, 0.9F, 1, 0.7F};
 constexpr Color kLine{1, 0.9F, 0.3F, 1};
-
-class QuietInspector : public Entity, public IDataInspector {
- public:
-  using Interfaces = Ombrelix::InterfaceList<IDataInspector>;
-  void UpdateData() override {}
-};
 
 // A city whose buildings rise from 0 to 4 world units, each with one rising mesh, a label and an idle motion.
 DioramaCityTemplate TestCity(float costFactor, std::vector<int64_t> costs) {
@@ -68,24 +62,8 @@ DioramaCityTemplate TestCity(float costFactor, std::vector<int64_t> costs) {
           }};
 }
 
-class DioramaCityManagerTest : public EngineTest {
+class DioramaCityManagerTest : public DioramaTestRig {
  protected:
-  DioramaCityManagerTest() {
-    container = std::make_unique<Ombrelix::DiContainer>();
-    container->CreateFromNew<Ombrelix::SettingsStoreDataHandler>();
-    container->CreateFromNew<QuietInspector>();
-    data = std::make_unique<GameData>();
-    dataManager = std::make_unique<Ombrelix::DataManager>();
-    container->RegisterInstance(Ref<GameData>(data.get()));
-    container->RegisterInstance(Ref<Ombrelix::DataManager>(dataManager.get()));
-    container->Inject(*data);
-    container->Inject(*dataManager);
-    container->RegisterInstance(Ref<Ombrelix::UIFrame>());
-    container->CreateFromNew<Ombrelix::SignalHub>();
-    container->CreateFromNewComponent<GiftManager>(NewNode("Gifts"));
-    Instantiate(PopupListSystemTemplate);
-  }
-
   void Start(std::vector<int64_t> costs, int64_t stars, int building = 0, float fill = 0, float costFactor = 1) {
     DioramaData& saved = data->_DioramaData;
     saved.currencyAvailableCount = stars;
@@ -117,12 +95,6 @@ class DioramaCityManagerTest : public EngineTest {
   Ref<DioramaMiniObjectManager> At(int index) const {
     return City()->_DioramaMiniObjectManagerArray[static_cast<size_t>(index)];
   }
-  const DioramaData& Saved() const { return data->_DioramaData; }
-
-  std::unique_ptr<Ombrelix::DiContainer> container;
-  std::unique_ptr<GameData> data;
-  std::unique_ptr<Ombrelix::DataManager> dataManager;
-  Ref<DioramaSystemManager> diorama;
 };
 
 TEST_F(DioramaCityManagerTest, TheCostFactorAppliesOnceAndTheLabelsFollowEachBuildingsState) {

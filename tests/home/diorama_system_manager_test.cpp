@@ -16,16 +16,10 @@
 #include "home/popup_list_system.h"
 #include "ports/data_inspector.h"
 #include "services/remote/ab_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/home/diorama_test_rig.h"
 
 namespace popcomb {
 namespace {
-
-class QuietInspector : public Entity, public IDataInspector {
- public:
-  using Interfaces = Ombrelix::InterfaceList<IDataInspector>;
-  void UpdateData() override {}
-};
 
 // A city of bare buildings: no meshes, only what they cost.
 DioramaCityTemplate City(std::string name, float costFactor, std::vector<int64_t> costs) {
@@ -44,24 +38,8 @@ DioramaCityTemplate City(std::string name, float costFactor, std::vector<int64_t
           }};
 }
 
-class DioramaSystemManagerTest : public EngineTest {
+class DioramaSystemManagerTest : public DioramaTestRig {
  protected:
-  DioramaSystemManagerTest() {
-    container = std::make_unique<Ombrelix::DiContainer>();
-    container->CreateFromNew<Ombrelix::SettingsStoreDataHandler>();
-    container->CreateFromNew<QuietInspector>();
-    data = std::make_unique<GameData>();
-    dataManager = std::make_unique<Ombrelix::DataManager>();
-    container->RegisterInstance(Ref<GameData>(data.get()));
-    container->RegisterInstance(Ref<Ombrelix::DataManager>(dataManager.get()));
-    container->Inject(*data);
-    container->Inject(*dataManager);
-    container->RegisterInstance(Ref<Ombrelix::UIFrame>());
-    container->CreateFromNew<Ombrelix::SignalHub>();
-    container->CreateFromNewComponent<GiftManager>(NewNode("Gifts"));
-    Instantiate(PopupListSystemTemplate);
-  }
-
   // The worked cities: the first costs 2 x 8 stars a building, and 2 stars go in each tick.
   void Start(int64_t stars, int city = 0, int building = 0, float fill = 0, bool isFinished = false) {
     DioramaData& saved = data->_DioramaData;
@@ -86,16 +64,10 @@ class DioramaSystemManagerTest : public EngineTest {
     diorama->StartBuilding();
   }
 
-  const DioramaData& Saved() const { return data->_DioramaData; }
   Ref<DioramaMiniObjectManager> Building() const {
     return diorama->currentBuildingCity ? diorama->currentBuildingCity->currentBuildingMiniObject
                                         : Ref<DioramaMiniObjectManager>();
   }
-
-  std::unique_ptr<Ombrelix::DiContainer> container;
-  std::unique_ptr<GameData> data;
-  std::unique_ptr<Ombrelix::DataManager> dataManager;
-  Ref<DioramaSystemManager> diorama;
 };
 
 TEST(DioramaBuildTick, SpendsWholeStarsWithinWhatIsHeldAndNeeded) {
