@@ -13,6 +13,7 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kQuestsStartTimeKey = "QuestsStartTime";
+constexpr const char* kQuestsWeekIndexKey = "CurrentWeekIndex";
 
 bool IsActive(const Ref<Node>& node) { return node && node->IsActiveSelf(); }
 
@@ -223,7 +224,9 @@ Routine EventsNavBarScreen::QuestsCountdown() {
   const DateTime start = QuestsStartTime();
   while (IsActive(questsRewardTextObj)) co_await Seconds(kTickSeconds);
   while (true) {
-    if (questsTimerText) questsTimerText->text = QuestsCountdownText(start, Clock::Now());
+    if (questsTimerText) {
+      questsTimerText->text = QuestsCountdownText(start, Clock::Now(), Store::GetInt(kQuestsWeekIndexKey, -1));
+    }
     co_await Seconds(kTickSeconds);
   }
 }
