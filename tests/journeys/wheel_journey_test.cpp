@@ -211,6 +211,22 @@ TEST_F(DailyRewardsJourney, TheWheelOpensTheNextDayPaysEachSpinAndRefillsAtMidni
   EXPECT_NE(SpinningWheelManager::Instance->GetCurrentTimerString().find('d'), std::string::npos);
 }
 
+TEST_F(DailyRewardsJourney, TheHomeTabsFeatureTilesKeepTheirLabelsInsideTheWindow) {
+  Launch(R"({"currentlevel": 22, "spinfeatureStartDate": "2025-03-31T00:00:00"})", DateTime(2025, 4, 1, 10, 0, 0));
+  const float windowWidth = 540;  // the driver's window
+  int labels = 0;
+  for (const UI::InspectedElement& node : game->Ui().nodes) {
+    if (node.text != "Quests" && node.text != "Challenge" && node.text != "Special" && node.text != "Gift" &&
+        node.text != "Spin!") {
+      continue;
+    }
+    ++labels;
+    EXPECT_GE(node.rect.x, 0) << node.text;
+    EXPECT_LE(node.rect.x + node.rect.z, windowWidth) << node.text;
+  }
+  EXPECT_EQ(labels, 5);
+}
+
 TEST_F(DailyRewardsJourney, AWheelClosedByTheBackKeyKeepsThePrizeOfItsSpin) {
   Launch(R"({"currentlevel": 7, "spinfeatureStartDate": "2025-04-01T00:00:00", "lastSpinDate": "2025-04-01T00:00:00"})",
          DateTime(2025, 4, 1, 10, 0, 0));
