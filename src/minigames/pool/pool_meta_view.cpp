@@ -47,9 +47,9 @@ constexpr float kAvatarX = 30;
 constexpr Vec2 kNameSize{400, 76};
 constexpr Vec2 kNameAt{230, 38};
 constexpr Vec2 kTrophyIconSize{64, 64};
-constexpr Vec2 kTrophyIconAt{262, -42};
+constexpr Vec2 kTrophyIconAt{230, -42};
 constexpr Vec2 kTrophyTextSize{300, 64};
-constexpr Vec2 kTrophyTextAt{310, -42};
+constexpr Vec2 kTrophyTextAt{306, -42};
 constexpr float kLineHeight = 86;
 constexpr float kButtonsHeight = 180;
 constexpr Vec2 kPlayButtonSize{560, 140};
@@ -81,7 +81,7 @@ constexpr Vec2 kStampAt{-20, 0};
 constexpr Vec2 kVersusSize{150, 150};
 constexpr float kRewardLineHeight = 120;
 constexpr Vec2 kRewardIconSize{90, 90};
-constexpr Vec2 kRewardTextSize{200, 90};
+constexpr Vec2 kRewardTextSize{140, 90};
 constexpr Vec2 kArrowSize{70, 70};
 constexpr Vec2 kEndButtonSize{400, 130};
 
@@ -141,7 +141,7 @@ void Breathe(const Ref<Node>& node) {
   Tween(node).Scale(kBreathScale, kBreathSeconds).Ease(Ease::InOutSine).Loops(-1, Loop::Yoyo);
 }
 
-// An avatar in its frame, left in a plate.
+// An avatar in its frame, at the left of a plate. A left anchor pins a node by its left edge.
 struct AvatarParts {
   Ref<Image> avatar;
   Ref<Image> frame;
@@ -166,12 +166,11 @@ PlateParts Plate(Ref<Node> parent, const char* name, const char* plateArt, Vec2 
   back->node->SetName(name);
   back->raycastTarget = false;
   plate.node = back->node;
-  plate.name =
-      Kit::Text(plate.node, "Player", OnViolet(Kit::kBodySize), kNameSize, Anchors::Left(), kNameAt + Vec2(0, 0));
+  plate.name = Kit::Text(plate.node, "Player", OnViolet(Kit::kBodySize), kNameSize, Anchors::Left(), kNameAt);
   plate.name->style.align = TextAlign::Left;
   Picture(plate.node, "TrophyIcon", Sprite("pool/trophy"), kTrophyIconSize, kTrophyIconAt, Anchors::Left());
-  plate.trophies = Kit::Text(plate.node, "0", OnViolet(Kit::kBodySize), kTrophyTextSize, Anchors::Left(),
-                             kTrophyTextAt + Vec2(kTrophyTextSize.x / 2 - 10, 0));
+  plate.trophies =
+      Kit::Text(plate.node, "0", OnViolet(Kit::kBodySize), kTrophyTextSize, Anchors::Left(), kTrophyTextAt);
   plate.trophies->style.align = TextAlign::Left;
   return plate;
 }
@@ -215,8 +214,6 @@ Ref<Node> BuildPvPMetaIndicator(Ref<Node> parent) {
       Kit::Text(locked, "Level", OnViolet(Kit::kSmallSize), kTileLabelSize, Anchors::Center(), {0, kTileLabelY});
   indicator->lockedStatePanel = locked;
   locked->SetActive(false);
-  // Hidden until the duel's meta says whether it is unlocked.
-  root->SetActive(false);
   return root;
 }
 
@@ -232,7 +229,7 @@ void PvPTicketsPackRowTemplate(Ref<Node> root) {
   const Ref<PvPTicketsPackButton> pack = root->Add<PvPTicketsPackButton>();
 
   const Ref<Node> items = NewPanel(root, Anchors::Left(), {kPackRowSize.x - kPackBuyButtonSize.x - 60, kPackRowSize.y},
-                                   {kPackItemsX + (kPackRowSize.x - kPackBuyButtonSize.x - 60) / 2, 0}, "Items");
+                                   {kPackItemsX, 0}, "Items");
   const Ref<Row> row = items->Add<Row>();
   row->alignment = Align::kLeft;
   row->spacing = 6;
@@ -254,14 +251,14 @@ void PvPTicketsPackRowTemplate(Ref<Node> root) {
   const Kit::ButtonParts buy =
       Kit::Button(root, Kit::Gold, "Buy", {.value = "x0", .valueIcon = Sprite("pool/ticket")}, kPackBuyButtonSize);
   RectOf(buy.node)->SetAnchors(Anchors::Right());
-  RectOf(buy.node)->SetAnchoredPosition({kPackBuyX - kPackBuyButtonSize.x / 2, 0});
+  RectOf(buy.node)->SetAnchoredPosition({kPackBuyX, 0});
   buy->onClick.Add(pack, [pack] { pack->OnClickBuy(); });
   pack->buyBtn = buy.button;
   pack->ticketsCountText = buy.value;
   const Kit::ButtonParts done =
       Kit::Button(root, Kit::Green, "Owned", Kit::WithIcon(Sprite("icons/check")), kPackBuyButtonSize);
   RectOf(done.node)->SetAnchors(Anchors::Right());
-  RectOf(done.node)->SetAnchoredPosition({kPackBuyX - kPackBuyButtonSize.x / 2, 0});
+  RectOf(done.node)->SetAnchoredPosition({kPackBuyX, 0});
   pack->doneBtn = done.node;
   done.node->SetActive(false);
 
@@ -301,8 +298,7 @@ Ombrelix::ScreenTemplate PvPScreenManagerTemplate() {
     screen->opponentPanel = opponent.node;
     screen->opponentName = opponent.name;
     screen->opponentTrophiesCount = opponent.trophies;
-    const Ref<Node> reel =
-        NewPanel(opponent.node, Anchors::Left(), kAvatarSize, {kAvatarX + kAvatarSize.x / 2, 0}, "Reel");
+    const Ref<Node> reel = NewPanel(opponent.node, Anchors::Left(), kAvatarSize, {kAvatarX, 0}, "Reel");
     reel->Add<ClipRect>();
     for (int slot = 0; slot < PvPScreenManager::kReelSlots; ++slot) {
       const size_t i = static_cast<size_t>(slot);
@@ -316,7 +312,7 @@ Ombrelix::ScreenTemplate PvPScreenManagerTemplate() {
     screen->playerPanel = player.node;
     screen->playerName = player.name;
     screen->playerTrophiesCount = player.trophies;
-    const AvatarParts playerAvatar = AvatarIn(player.node, {kAvatarX + kAvatarSize.x / 2, 0}, Anchors::Left());
+    const AvatarParts playerAvatar = AvatarIn(player.node, {kAvatarX, 0}, Anchors::Left());
     screen->Avatar = playerAvatar.avatar;
     screen->Frame = playerAvatar.frame;
 
@@ -404,7 +400,7 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
         false;
     const PlateParts opponent = Plate(players, "OpponentPanel", "pool/plate_opponent", {0, kEndOpponentY});
     opponent.node->Add<AlphaGroup>();
-    const AvatarParts opponentAvatar = AvatarIn(opponent.node, {kAvatarX + kAvatarSize.x / 2, 0}, Anchors::Left());
+    const AvatarParts opponentAvatar = AvatarIn(opponent.node, {kAvatarX, 0}, Anchors::Left());
     screen->opponentPanel = opponent.node;
     screen->opponentAvatar = opponentAvatar.avatar;
     screen->opponentFrame = opponentAvatar.frame;
@@ -412,7 +408,7 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
     screen->opponentTrophiesCount = opponent.trophies;
     auto stamp = [](Ref<Node> plate, const char* name, const char* text, Kit::Tone tone) {
       const Ref<Label> label = Kit::Text(plate, text, Kit::OnColour(Kit::kBodySize, Kit::LipOf(tone)), kStampSize,
-                                         Anchors::Right(), kStampAt - Vec2(kStampSize.x / 2, 0));
+                                         Anchors::Right(), kStampAt);
       label->node->SetName(name);
       label->node->SetActive(false);
       return label->node;
@@ -423,7 +419,7 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
     versus->node->Add<AlphaGroup>();
     screen->vsObj = versus->node;
     const PlateParts player = Plate(players, "PlayerPanel", "pool/plate_player", {0, kEndPlayerY});
-    const AvatarParts playerAvatar = AvatarIn(player.node, {kAvatarX + kAvatarSize.x / 2, 0}, Anchors::Left());
+    const AvatarParts playerAvatar = AvatarIn(player.node, {kAvatarX, 0}, Anchors::Left());
     screen->playerPanel = player.node;
     screen->playerAvatar = playerAvatar.avatar;
     screen->playerFrame = playerAvatar.frame;
