@@ -31,6 +31,8 @@ class PoolAimLine;
 class TutorialPointerController;
 class Image;
 class Label;
+class GameData;
+class BlackoutFader;
 
 class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable {
  public:
@@ -70,21 +72,25 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   Ref<Label> PlayerTimerText;
   Ref<Label> OpponentTimerText;
   Ref<Label> LevelText;
-  Ref<Node> PlayerAvatar;
-  Ref<Node> OpponentAvatar;
-  Ref<Node> PlayerBannerAvatar;
-  Ref<Node> OpponentBannerAvatar;
+  Ref<Image> PlayerAvatar;
+  Ref<Image> PlayerFrame;
+  Ref<Image> OpponentAvatar;
+  Ref<Image> OpponentFrame;
+  Ref<Image> PlayerBannerAvatar;
+  Ref<Image> PlayerBannerFrame;
+  Ref<Image> OpponentBannerAvatar;
+  Ref<Image> OpponentBannerFrame;
   Ref<Label> PlayerBannerName;
   Ref<Label> OpponentBannerName;
   Ref<Node> PlayerOutline;
   Ref<Node> OpponentOutline;
-  Ref<Node> PlayerTurnArrow;
-  Ref<Node> OpponentTurnArrow;
+  Ref<Image> PlayerTurnArrow;
+  Ref<Image> OpponentTurnArrow;
   Ref<Node> PlayerVersusBanner;
   Ref<Node> OpponentVersusBanner;
   Ref<Node> PlayerBannerText;
   Ref<Node> OpponentBannerText;
-  Ref<Node> VersusText;
+  Ref<Label> VersusText;
   Ref<Node> GameLogo;
   Ref<Node> StartScreenElements;
   Ref<Node> EndScreenElements;
@@ -247,10 +253,14 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   float PivotYaw() const;
   void SetPivotYaw(float yaw);
   void BookResult(bool won);
+  // The give-up popup's Yes: the loss it books is the match's one result.
+  void OnGivenUp();
   template <class Visit>
   void ForEachBall(const Visit& visit);
 
   Ref<Ombrelix::UIFrame> _uiFrame;
+  Ref<GameData> _gameData;
+  Ref<BlackoutFader> _fader;
   bool _wasPlayingBeforeGiveUp = false;
   bool _wasTimerOnBeforeGiveUp = false;
   bool _isStopped = false;

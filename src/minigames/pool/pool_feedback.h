@@ -10,6 +10,7 @@
 namespace popcomb {
 
 class Label;
+class Light;
 
 class CameraController final : public Component {
  public:
@@ -23,6 +24,8 @@ class CameraController final : public Component {
 
   Ref<Node> Parent;
   Vec3 CameraOffset{0, 0, 0};
+  // Its shadows cover the board the camera looks at.
+  Ref<Light> Sun;
 
   void OnWake() override;
   void OnLateFrame() override;
@@ -35,7 +38,7 @@ class CheeringWordController final : public Component {
   Vec3 InitialPosition{0, 0, 0};
   bool IsDisappearing = false;
 
-  void OnWake() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:

@@ -12,6 +12,11 @@
 
 namespace popcomb {
 
+// The table's meshes and solid colliders, and the triggers that no aim ray may stop at: hole handles, pull fields
+// and the scoring space.
+inline constexpr int kPoolTableLayer = 12;
+inline constexpr int kPoolTriggerLayer = 13;
+
 // A board: where the two formations go (even anchors the player's, odd the opponent's), its holes, its confetti,
 // its optional poles and, on premade and tutorial boards, its own balls.
 class BoardController final : public Component {
