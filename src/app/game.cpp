@@ -21,6 +21,7 @@
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
+#include "minigames/pool/pool_meta_view.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
@@ -108,6 +109,7 @@ void BuildMainMenu() {
   Instantiate(DailyChallengeManagerTemplate);
   Instantiate(SpecialLevelManagerTemplate);
   Instantiate(DailyGiftManagerTemplate);
+  Instantiate(PvPMetaManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.

@@ -120,7 +120,7 @@ class PvPScreenManager final : public Ombrelix::UIScreen<>, public Ombrelix::Inj
   float _reelRestingY = 0;
   std::string searchDefaultText;
   RoutineHandle _searchRoutine;
-  TweenHandle _timerBlink;
+  RoutineHandle _resetTimerRoutine;
 };
 
 // The ticket shop.
