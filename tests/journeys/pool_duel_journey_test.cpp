@@ -211,6 +211,23 @@ TEST(PoolDuelJourney, TheDaysAttemptsRunOutAndComeBackAtMidnight) {
   EXPECT_TRUE(run.CanTouch("Play"));
 }
 
+TEST(PoolDuelJourney, ALobbyReopenedAfterACancelledSearchCountsAgainFromItsOwnCaption) {
+  PoolDuelRun run(kLateEvening);
+  run.Unlock(PvPMetaData());
+  run.Tap("PvPMetaButton");
+  run.Tap("Play", kSecond + kSecond / 2);
+  EXPECT_TRUE(run.ShowsText("Searching for an opponent(1)"));
+  run.Tap("Cancel");
+  run.Tap("Close", kSecond);
+  ASSERT_FALSE(run.IsOpen("PvPScreenManager"));
+  run.Tap("PvPMetaButton");
+  run.Tap("Play", kSecond + kSecond / 2);
+  EXPECT_TRUE(run.ShowsText("Searching for an opponent(1)"));
+  EXPECT_FALSE(run.ShowsText("Searching for an opponent(1)(1)"));
+  run.game.Step(6 * kSecond);
+  EXPECT_EQ(run.Duel().attemptsDoneToday, 1) << "only the search that found someone used an attempt";
+}
+
 TEST(PoolDuelJourney, AnAttemptLeftOverKeepsAcrossDaysAndARestart) {
   TempFolder kept;
   {
