@@ -38,13 +38,13 @@ constexpr float kBallRadius = 0.5F;
 constexpr PhysicsMaterial3D kFeltMaterial{.friction = 0.35F, .rollingFriction = 0.03F, .bounciness = 0.1F};
 constexpr PhysicsMaterial3D kRailMaterial{.friction = 0.2F, .rollingFriction = 0, .bounciness = 0.8F};
 
-constexpr Color kFelt = Color::Hex(0x1f9d63);
-constexpr Color kFeltLight = Color::Hex(0x2bbb78);
-constexpr Color kSoccerGrass = Color::Hex(0x3fae3a);
+constexpr Color kFelt = Color::Hex(0x0b6b43);
+constexpr Color kFeltLight = Color::Hex(0x118a55);
+constexpr Color kSoccerGrass = Color::Hex(0x2f8a2c);
 constexpr Color kSoccerLine = Color::Hex(0xeefbe6);
-constexpr Color kWood = Color::Hex(0x7a3f1d);
-constexpr Color kWoodTop = Color::Hex(0xb8692f);
-constexpr Color kCushion = Color::Hex(0x157a4b);
+constexpr Color kWood = Color::Hex(0x5a2a12);
+constexpr Color kWoodTop = Color::Hex(0x9a5224);
+constexpr Color kCushion = Color::Hex(0x08583a);
 constexpr Color kDiamond = Color::Hex(0xffe7a3);
 constexpr Color kPocketDark = Color::Hex(0x120a1c);
 constexpr Color kPocketRim = Color::Hex(0x3a2416);
@@ -163,7 +163,7 @@ void Confetti(Ref<Node> board, Vec3 at, std::vector<Ref<Node>>& canons) {
     settings.startRotation = {0, 360};
     settings.spin = {-360, 360};
     settings.startColor = colour;
-    settings.sprite = Sprite("pool/confetti");
+    settings.sprite = Sprite("pool_match/confetti");
     settings.liesFlat = true;
   }
   canons.push_back(canon);
@@ -328,11 +328,13 @@ void BuildPoolBoard(Ref<Node> root, const BoardSpec& spec) {
     for (const Ref<Node>& target : board->OpponentBalls) {
       const Vec3 at = target->LocalPosition();
       const Ref<Node> pointer = root->AddChild("Tutorial Pointer", {at.x, 0.02F, at.z - 1.3F});
-      Look(pointer, {{.shape = Shape::Box, .size = {0.3F, 0.02F, 0.7F}, .position = {0, 0, -0.3F}, .color = kPointer},
-                     {.shape = Shape::Pyramid,
-                      .size = {0.7F, 0.02F, 0.5F},
-                      .position = {0, 0, 0.2F},
-                      .color = kPointer}})
+      Look(pointer, {{.shape = Shape::Box, .size = {0.28F, 0.03F, 0.6F}, .position = {0, 0, -0.35F}, .color = kPointer},
+                     {.shape = Shape::Cone,
+                      .size = {0.8F, 0.03F, 0.8F},
+                      .position = {0, 0, 0.15F},
+                      .rotation = AngleAxis(90, kUp),
+                      .color = kPointer,
+                      .sides = 3}})
           ->castsShadows = false;
       pointer->SetLocalScale(0.75F);
       pointer->Add<TutorialPointerController>();

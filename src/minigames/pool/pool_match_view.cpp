@@ -33,9 +33,9 @@ constexpr Vec3 kSunAngles{58, 32, 0};
 // Enough shadow for one board round the pivot.
 constexpr float kShadowDistance = 27;
 constexpr Color kBackdrop = Color::Hex(0x1d1247);
-constexpr Color kRugDark = Color::Hex(0x2c1a66);
-constexpr Color kRugLight = Color::Hex(0x3b2484);
-constexpr Color kRugBorder = Color::Hex(0xf2b13a);
+constexpr Color kRugDark = Color::Hex(0x231452);
+constexpr Color kRugLight = Color::Hex(0x2b1963);
+constexpr Color kRugBorder = Color::Hex(0x6b4cc4);
 constexpr float kFloorDepth = -7;
 constexpr int kHudOrder = 10;
 constexpr Vec2 kCardSize{440, 250};
@@ -61,7 +61,7 @@ void Floor(Ref<Node> root) {
   std::vector<ShapePart> parts;
   constexpr float kTile = 4;
   for (int x = -6; x < 6; ++x) {
-    for (int z = -4; z < 26; ++z) {
+    for (int z = -8; z < 26; ++z) {
       parts.push_back({.shape = Shape::Box,
                        .size = {kTile, 0.2F, kTile},
                        .position = {(static_cast<float>(x) + 0.5F) * kTile, -0.2F, (static_cast<float>(z) + 0.5F) * kTile},
@@ -308,10 +308,10 @@ Ref<GameManagerVozozAzur> BuildPoolTable(Ref<Node> root, bool isTutorial) {
   const Ref<Node> sunNode = NewNode("Sun");
   sunNode->SetLocalAngles(kSunAngles);
   const Ref<Light> sun = sunNode->Add<Light>();
-  sun->intensity = 1.05F;
+  sun->intensity = 0.9F;
   sun->shadowRadius = kShadowDistance;
   sun->shadowStrength = 0.55F;
-  sun->skyColor = Color::Hex(0xb4bde6);
+  sun->skyColor = Color::Hex(0x8f97c4);
   sun->groundColor = Color::Hex(0x5a4a6e);
   shake->Sun = sun;
   Floor(NewNode("Room"));
@@ -324,7 +324,7 @@ Ref<GameManagerVozozAzur> BuildPoolTable(Ref<Node> root, bool isTutorial) {
     BuildTutorialInterface(tutorial->node, *flow);
     std::vector<Ref<BoardController>> boards;
     const std::vector<BoardSpec> specs{
-        {.variant = BoardVariant::Tutorial, .playerBalls = {{0, -4}}, .opponentBalls = {{0, 3.5F}}},
+        {.variant = BoardVariant::Tutorial, .playerBalls = {{0, -4}}, .opponentBalls = {{3, 4.2F}}},
         {.variant = BoardVariant::Tutorial, .playerBalls = {{0, -4}}, .opponentBalls = {{-2.2F, 3}, {2.2F, 3}}},
         {.variant = BoardVariant::Tutorial,
          .playerBalls = {{-1.5F, -4}, {1.5F, -4}},
