@@ -28,10 +28,10 @@ const DateTime kLateEvening(2030, 1, 15, 22, 0, 0);
 
 class PoolDuelRun {
  public:
-  explicit PoolDuelRun(DateTime now, std::string dataFolder = {})
+  explicit PoolDuelRun(DateTime now, std::string dataFolder = {},
+                       std::string_view remote = R"({"Platform": {"startDelay": 0}})")
       : folder(dataFolder.empty() ? data.Path() : std::move(dataFolder)),
-        game({.game = {.engine = {.dataFolder = folder},
-                       .remoteFile = data.Write("remote.json", R"({"Platform": {"startDelay": 0}})")},
+        game({.game = {.engine = {.dataFolder = folder}, .remoteFile = data.Write("remote.json", std::string(remote))},
               .now = now,
               .store = {{"DebugMode", 1}},
               .canDraw = false}) {
@@ -209,6 +209,30 @@ TEST(PoolDuelJourney, TheDaysAttemptsRunOutAndComeBackAtMidnight) {
   EXPECT_EQ(run.Duel().attemptsDoneTodayByRV, 0);
   EXPECT_TRUE(run.ShowsText("Remaining Attempts: 2"));
   EXPECT_TRUE(run.CanTouch("Play"));
+}
+
+TEST(PoolDuelJourney, WithoutFreeAttemptsTheVideoOnesComeOnceADay) {
+  PoolDuelRun run(kLateEvening, {},
+                  R"({"Platform": {"startDelay": 0, "rewardedVideo": "complete"},
+                      "PvPMetaConfig": {"maxAttemptsPerDay": 0}})");
+  run.Unlock(PvPMetaData());
+  // The reset that the empty free count calls for at once moves the next one to midnight, and no further.
+  EXPECT_EQ(run.Duel().dateOfDailyAttemptsReset, DateTime(2030, 1, 16));
+  run.Tap("PvPMetaButton");
+  EXPECT_TRUE(run.ShowsText("Remaining FREE Attempts: 2"));
+  for (int video = 1; video <= 2; ++video) {
+    run.Search("Play Free");
+    run.Tap("Lose", 4 * kSecond);
+    run.Tap("Continue", kSecond);
+  }
+  EXPECT_EQ(run.Duel().attemptsDoneTodayByRV, 2);
+  EXPECT_TRUE(run.CanTouch("No Attempts"));
+  EXPECT_EQ(run.Duel().dateOfDailyAttemptsReset, DateTime(2030, 1, 16));
+  run.game.SetClock(DateTime(2030, 1, 16, 0, 0, 1));
+  run.game.Step(2 * kSecond);
+  EXPECT_EQ(run.Duel().attemptsDoneTodayByRV, 0);
+  EXPECT_EQ(run.Duel().dateOfDailyAttemptsReset, DateTime(2030, 1, 17));
+  EXPECT_TRUE(run.CanTouch("Play Free"));
 }
 
 TEST(PoolDuelJourney, ALobbyReopenedAfterACancelledSearchCountsAgainFromItsOwnCaption) {
