@@ -202,7 +202,9 @@ Ref<Node> BuildPvPMetaIndicator(Ref<Node> parent) {
   Kit::Text(bud->node, "!", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), kBudSize);
   indicator->NotificationBud = bud->node;
   bud->node->SetActive(false);
-  Kit::Text(root, "Duel", OnViolet(Kit::kSmallSize), kTileLabelSize, Anchors::Center(), {0, kTileLabelY});
+  // The label rides on the clouds: on the saga map the title plate names the button instead.
+  Kit::Text(clouds->node, "Duel", OnViolet(Kit::kSmallSize), kTileLabelSize, Anchors::Center(),
+            Vec2(0, kTileLabelY) - kCloudAt);
   const Ref<Image> title = Picture(root, "SagaMapTitle", Sprite("kit/title_plate"), kMapTitleSize, {0, kMapTitleY});
   title->preserveAspect = false;
   Kit::Text(title->node, "Pool Duel", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Gold)), kMapTitleSize);
