@@ -15,6 +15,7 @@
 #include "engine/json/json.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/nav_bar.h"
+#include "minigames/pool/pvp_meta_indicator.h"
 #include "minigames/pool/pvp_meta_manager.h"
 #include "platform/platform_settings.h"
 #include "services/save/game_data.h"
@@ -111,6 +112,27 @@ class PoolDuelRun {
   }
   mutable PlaytestUi _ui;
 };
+
+TEST(PoolDuelJourney, ALockedDuelSaysWhereItOpensOnlyWhereItShows) {
+  {
+    PoolDuelRun locked(kLateEvening, {},
+                       R"({"Platform": {"startDelay": 0},
+                           "PvPMetaConfig": {"isShowOnSagaMap": false, "isShowAsLockedState": true}})");
+    EXPECT_TRUE(locked.ShowsText("Level 31"));
+    locked.Tap("PvPMetaButton", 10);
+    EXPECT_TRUE(locked.ShowsText("Feature unlocks at level 31"));
+    EXPECT_FALSE(locked.IsOpen("PvPScreenManager"));
+  }
+  PoolDuelRun hidden(kLateEvening, {},
+                     R"({"Platform": {"startDelay": 0},
+                         "PvPMetaConfig": {"isShowOnSagaMap": false, "isShowAsLockedState": false}})");
+  EXPECT_FALSE(hidden.CanTouch("PvPMetaButton"));
+  PvPMetaIndicator::Instance->OnClickPvPMetaIndicator();
+  hidden.game.Step(10);
+  EXPECT_FALSE(hidden.ShowsText("Feature unlocks at level 31"));
+  EXPECT_FALSE(hidden.ShowsText("Minigames Arena unlocks at level 31"));
+  EXPECT_FALSE(hidden.IsOpen("PvPScreenManager"));
+}
 
 TEST(PoolDuelJourney, AFirstSearchBooksTheAttemptAndTheTrophiesAndAWinPaysOnce) {
   PoolDuelRun run(kLateEvening);

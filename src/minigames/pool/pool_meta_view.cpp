@@ -74,8 +74,8 @@ constexpr float kPackSpacing = 16;
 
 // The match-end screen.
 constexpr float kEndPlayersHeight = 600;
-constexpr float kEndPlayerY = 140;
-constexpr float kEndOpponentY = -110;
+constexpr float kEndPlayerY = 165;
+constexpr float kEndOpponentY = -145;
 constexpr Vec2 kStampSize{220, 64};
 constexpr Vec2 kStampAt{-20, 0};
 constexpr Vec2 kVersusSize{150, 150};
@@ -417,7 +417,7 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
     };
     screen->opponentWinText = stamp(opponent.node, "OpponentWin", "Winner!", Kit::Green);
     screen->opponentLossText = stamp(opponent.node, "OpponentLoss", "Defeated", Kit::Red);
-    const Ref<Image> versus = Picture(players, "Versus", Sprite("pool/versus"), kVersusSize, {0, 15});
+    const Ref<Image> versus = Picture(players, "Versus", Sprite("pool/versus"), kVersusSize, {0, 10});
     versus->node->Add<AlphaGroup>();
     screen->vsObj = versus->node;
     const PlateParts player = Plate(players, "PlayerPanel", "pool/plate_player", {0, kEndPlayerY});
