@@ -40,7 +40,7 @@ constexpr float kFloorDepth = -7;
 constexpr int kHudOrder = 10;
 constexpr Vec2 kCardSize{440, 250};
 constexpr float kAvatarSize = 150;
-constexpr float kBannerTextStart = 620;
+constexpr float kBannerTextStart = 1100;
 constexpr Color kInk = Color::Hex(0x2a1a5e);
 
 // Where the tutorial's boards stand: along the table, one board length and a gap apart.
@@ -69,7 +69,7 @@ void Floor(Ref<Node> root) {
     }
   }
   for (const float side : {-1.0F, 1.0F}) {
-    parts.push_back({.shape = Shape::Box, .size = {0.6F, 0.25F, 120}, .position = {side * 9.5F, -0.2F, 44}, .color = kRugBorder});
+    parts.push_back({.shape = Shape::Box, .size = {0.6F, 0.25F, 160}, .position = {side * 9.5F, -0.2F, 30}, .color = kRugBorder});
   }
   const Ref<MeshRenderer> look = floor->Add<MeshRenderer>();
   look->mesh = MeshOf(parts);
@@ -248,9 +248,10 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   RectOf(flow.StartScreenElements)->SetPivot({0.5F, 0});
   Text(flow.StartScreenElements, "Drag a ball back and let go!", 60, {980, 90}, {0, 200});
   Text(flow.StartScreenElements, "Sink every ball of your rival", 46, {980, 70}, {0, 120});
+  // High on the start screen, where the cards come in later; the intro lifts it out of view.
   flow.GameLogo = NewPanel(ui, Anchors::Center(), {600, 420}, {0, 0}, "Game Logo");
-  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, 40});
-  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, -150});
+  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, 600});
+  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, 410});
   VersusBanner(ui, true, flow);
   VersusBanner(ui, false, flow);
   flow.VersusText = Text(ui, "VS", 160, {300, 200}, {0, 0});
