@@ -160,8 +160,11 @@ void PvPScreenManager::UpdateAvailbleTickets() {
 }
 
 Routine PvPScreenManager::StartAttemptsResetTimer() {
+  // Without free attempts in the settings only the video count tells that the reset has come.
+  const int videoAttemptsAtStart = _gameData ? _gameData->_PvPMetaData.attemptsDoneTodayByRV : 0;
   while (true) {
-    if (_gameData && _gameData->_PvPMetaData.attemptsDoneToday < Config().maxAttemptsPerDay) {
+    if (_gameData && (_gameData->_PvPMetaData.attemptsDoneToday < Config().maxAttemptsPerDay ||
+                      _gameData->_PvPMetaData.attemptsDoneTodayByRV < videoAttemptsAtStart)) {
       UpdatePvPScreenData();
       co_return;
     }

@@ -84,8 +84,8 @@ void PvPMetaIndicator::ShowOnSagaMap() {
   Show(sagamapTitle, true);
   Show(NotificationBud, false);
   Show(myClouds, false);
+  // The map shows the button only where the duel's stage is among its stages.
   if (!home->ShowMetaOnSagaMap(node, Config().PvPMetaStartLevel - 1)) return;
-  node->SetActive(true);
   // Icons side by side on the map would sway in step: each starts after its own pause.
   _idle.Kill();
   After(Random::Range(kIdleMinDelay, kIdleMaxDelay), [this] { StartIdle(); });
