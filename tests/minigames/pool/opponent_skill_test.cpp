@@ -41,7 +41,8 @@ class OpponentSkillTest : public EngineTest {
         Vec3 at;
         do {
           at = {layout.Range(-3.2F, 3.2F), 0.53F, layout.Range(-6.5F, 6.5F)};
-        } while (std::any_of(placed.begin(), placed.end(), [&](Vec3 other) { return glm::distance(at, other) < 1.3F; }));
+        } while (
+            std::any_of(placed.begin(), placed.end(), [&](Vec3 other) { return glm::distance(at, other) < 1.3F; }));
         placed.push_back(at);
         const Ref<BallController> ball = Instantiate(PoolBallTemplate, at)->Get<BallController>();
         ball->IsPlayerBall = i < 3;

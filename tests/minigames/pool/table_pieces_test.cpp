@@ -104,9 +104,9 @@ TEST_F(PoolTableTest, SlowBallsAreDampedOnlyWithinTheirSpeedBand) {
     body->SetLinearDrag(0);
     body->SetVelocity({speed, 0, 0});
     Physics3D::Step();
-    const float expected = speed > BallController::MINIMUM_IDLE_VELOCITY && speed < BallController::MAXIMUM_IDLE_VELOCITY
-                               ? speed / 1.01F
-                               : speed;
+    const float expected =
+        speed > BallController::MINIMUM_IDLE_VELOCITY && speed < BallController::MAXIMUM_IDLE_VELOCITY ? speed / 1.01F
+                                                                                                       : speed;
     ball->OnPhysicsStep();
     EXPECT_NEAR(glm::length(body->Velocity()), expected, expected * 1e-3F) << speed;
   }
