@@ -67,6 +67,8 @@ void GameManagerVozozAzur::OnWake() {
 
 void GameManagerVozozAzur::OnDestroy() {
   if (Instance == this) Instance = {};
+  // Whatever way the match is left, the next scene runs at normal speed.
+  Time::SetScale(1);
 }
 
 void GameManagerVozozAzur::OnFirstFrame() {
