@@ -31,8 +31,11 @@ std::optional<PlaytestPool> ReadPoolMatch() {
       if (!ball || ball->IsDoomed()) continue;
       const Vec3 at = ball->node->Position();
       const Vec2 pixel = camera ? Screen::ToWindow(Vec2(camera->WorldToScreen(at))) : Vec2(0);
-      pool.balls.push_back({.isPlayers = isPlayers, .pixel = pixel, .height = at.y});
+      pool.balls.push_back({.isPlayers = isPlayers, .pixel = pixel, .height = at.y, .table = {at.x, at.z}});
     }
+  }
+  for (const Ref<Node>& hole : flow->Holes) {
+    if (hole) pool.holes.push_back({hole->Position().x, hole->Position().z});
   }
   return pool;
 }

@@ -14,6 +14,8 @@ struct PlaytestPoolBall {
   // Window pixels, and the height of its centre above the felt.
   Vec2 pixel{0};
   float height = 0;
+  // On the table: its x and z.
+  Vec2 table{0};
 };
 
 struct PlaytestPool {
@@ -32,6 +34,8 @@ struct PlaytestPool {
   float timer = 0;
   bool isFinished = false;
   std::vector<PlaytestPoolBall> balls;
+  // The current board's holes on the table.
+  std::vector<Vec2> holes;
 };
 
 // Empty when no pool match is being played.

@@ -234,8 +234,14 @@ Json::Value PoolRequest(PlaytestDriver& /*driver*/, const Json::Value& request) 
   if (!pool) throw RequestError("No pool match is being played");
   Json::Value balls = Json::Value::array();
   for (const PlaytestPoolBall& ball : pool->balls) {
-    balls.push_back({{"player", ball.isPlayers}, {"x", ball.pixel.x}, {"y", ball.pixel.y}, {"height", ball.height}});
+    balls.push_back({{"player", ball.isPlayers},
+                     {"x", ball.pixel.x},
+                     {"y", ball.pixel.y},
+                     {"height", ball.height},
+                     {"table", Json::Value::array({ball.table.x, ball.table.y})}});
   }
+  Json::Value holes = Json::Value::array();
+  for (const Vec2& hole : pool->holes) holes.push_back(Json::Value::array({hole.x, hole.y}));
   return {{"tutorial", pool->isTutorial},
           {"playing", pool->isPlaying},
           {"playerTurn", pool->isPlayerTurn},
@@ -250,7 +256,8 @@ Json::Value PoolRequest(PlaytestDriver& /*driver*/, const Json::Value& request) 
           {"round", pool->round},
           {"timer", pool->timer},
           {"finished", pool->isFinished},
-          {"balls", std::move(balls)}};
+          {"balls", std::move(balls)},
+          {"holes", std::move(holes)}};
 }
 
 Json::Value AutoplayRequest(PlaytestDriver& driver, const Json::Value& request) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/effects_panel.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -66,12 +67,18 @@ void GameManagerVozozAzur::OnWake() {
 
 void GameManagerVozozAzur::OnDestroy() {
   if (Instance == this) Instance = {};
+  // Whatever way the match is left, the next scene runs at normal speed.
+  Time::SetScale(1);
 }
 
 void GameManagerVozozAzur::OnFirstFrame() {
   PoolMatchState& match = Shared();
   if (const Ref<PvPMetaManager> meta = PvPMetaManager::Instance) aILevel = meta->GetAILevel();
-  if (_uiFrame) _uiFrame->Initialize();
+  if (_uiFrame) {
+    _uiFrame->Initialize();
+    // A video that is not ready says so on the effects overlay, from the end screen too.
+    _uiFrame->Open<EffectsPanel>();
+  }
   gamePlayMaxTimer = gamePlayMaxTime;
   match.IsTutorialLevel = _IsTutorialLevel;
   if (!_IsTutorialLevel) {

@@ -218,7 +218,8 @@ void GameManagerVozozAzur::UpdateIntro(float dt) {
 void GameManagerVozozAzur::UpdateTutorialScreen(float dt) {
   PoolMatchState& match = Shared();
   TutorialTextAnimation = std::fmod(TutorialTextAnimation + dt / 4, 1.0F);
-  const Vec2 bob = Vec2(TutorialTextInitialPosition) + Vec2(0, kTutorialBob * std::sin(2 * kPi * TutorialTextAnimation));
+  const Vec2 bob =
+      Vec2(TutorialTextInitialPosition) + Vec2(0, kTutorialBob * std::sin(2 * kPi * TutorialTextAnimation));
   if (TutorialFirstText) RectOf(TutorialFirstText->node)->SetAnchoredPosition(bob);
   if (TutorialSecondText) RectOf(TutorialSecondText->node)->SetAnchoredPosition(bob);
   if (match.TutorialEnded) {

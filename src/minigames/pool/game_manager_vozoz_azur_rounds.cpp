@@ -69,7 +69,8 @@ void GameManagerVozozAzur::BuildBoard() {
   OpponentBalls.clear();
   TakeBoardContent(Board);
   if (!IsPremadeBoard) {
-    LayOutFormation(Pool::ChooseFormation(gameLevel, RoundIndex, static_cast<int>(BallFormations.size()), Random::Rules()));
+    LayOutFormation(
+        Pool::ChooseFormation(gameLevel, RoundIndex, static_cast<int>(BallFormations.size()), Random::Rules()));
   }
 }
 
@@ -220,8 +221,8 @@ void GameManagerVozozAzur::ChangeTutorialRound() {
   TakeBoardContent(Board);
   match.PlayerScore = match.OpponentScore = 0;
   match.IsCameraTransitioning = true;
-  match.TargetScore = static_cast<int>(std::count_if(OpponentBalls.begin(), OpponentBalls.end(),
-                                                     [](const Ref<BallController>& ball) { return ball; }));
+  match.TargetScore = static_cast<int>(
+      std::count_if(OpponentBalls.begin(), OpponentBalls.end(), [](const Ref<BallController>& ball) { return ball; }));
   NextBoardInstanciated = true;
   match.WinnerIndex = -1;
 }

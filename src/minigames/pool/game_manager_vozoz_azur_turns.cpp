@@ -168,7 +168,8 @@ void GameManagerVozozAzur::UpdateOpponentTurn(float dt) {
   if (OpponentProgress < kOpponentAimSeconds) {
     OpponentProgress += dt;
     if (OpponentProgress < 1 && OpponentBallAiming) {
-      OpponentBallAiming->end = Vec2(OpponentLaunchVector.x, OpponentLaunchVector.z) * (OpponentProgress * kOpponentLineLength);
+      OpponentBallAiming->end =
+          Vec2(OpponentLaunchVector.x, OpponentLaunchVector.z) * (OpponentProgress * kOpponentLineLength);
     }
     if (CameraParent) {
       const float yaw = PivotYaw();

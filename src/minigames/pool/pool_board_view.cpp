@@ -128,8 +128,9 @@ Ref<Node> Pocket(Ref<Node> board, Vec3 centre, Vec2 size) {
 
 Ref<Node> Pole(Ref<Node> board, Vec2 at) {
   const Ref<Node> pole = board->AddChild("Pole", {at.x, 0, at.y});
-  Look(pole, {{.shape = Shape::Cylinder, .size = {0.9F, 0.12F, 0.9F}, .color = kWood},
-              {.shape = Shape::Cylinder, .size = {0.6F, 1.1F, 0.6F}, .color = kPole, .topColor = kPoleTop, .sides = 16}});
+  Look(pole,
+       {{.shape = Shape::Cylinder, .size = {0.9F, 0.12F, 0.9F}, .color = kWood},
+        {.shape = Shape::Cylinder, .size = {0.6F, 1.1F, 0.6F}, .color = kPole, .topColor = kPoleTop, .sides = 16}});
   const Ref<BoxCollider3D> collider = pole->Add<BoxCollider3D>(Vec3(0.6F, 1.2F, 0.6F));
   collider->SetOffset({0, 0.6F, 0});
   collider->SetMaterial(kRailMaterial);
@@ -138,8 +139,9 @@ Ref<Node> Pole(Ref<Node> board, Vec2 at) {
 
 void Bumper(Ref<Node> board, Vec2 at) {
   const Ref<Node> bumper = board->AddChild("Corner Bump", {at.x, 0, at.y});
-  Look(bumper, {{.shape = Shape::Cylinder, .size = {1.1F, 0.7F, 1.1F}, .color = kBumper, .topColor = kBumperTop, .sides = 20},
-                {.shape = Shape::Cylinder, .size = {0.5F, 0.8F, 0.5F}, .color = kBumperTop, .sides = 12}});
+  Look(bumper,
+       {{.shape = Shape::Cylinder, .size = {1.1F, 0.7F, 1.1F}, .color = kBumper, .topColor = kBumperTop, .sides = 20},
+        {.shape = Shape::Cylinder, .size = {0.5F, 0.8F, 0.5F}, .color = kBumperTop, .sides = 12}});
   const Ref<BoxCollider3D> collider = bumper->Add<BoxCollider3D>(Vec3(0.9F, 0.9F, 0.9F));
   collider->SetOffset({0, 0.45F, 0});
   collider->SetMaterial(kRailMaterial);
@@ -250,7 +252,8 @@ void BuildPoolBoard(Ref<Node> root, const BoardSpec& spec) {
   if (isSoccer) {
     // Pitch markings: the halfway line and the centre circle's spots.
     const Ref<Node> lines = root->AddChild("Markings", {0, 0.005F, 0});
-    std::vector<ShapePart> parts{{.shape = Shape::Box, .size = {2 * kInnerHalfWidth, 0.01F, 0.12F}, .color = kSoccerLine}};
+    std::vector<ShapePart> parts{
+        {.shape = Shape::Box, .size = {2 * kInnerHalfWidth, 0.01F, 0.12F}, .color = kSoccerLine}};
     for (int i = 0; i < 16; ++i) {
       const float a = glm::radians(22.5F * static_cast<float>(i));
       parts.push_back({.shape = Shape::Box,
@@ -275,7 +278,7 @@ void BuildPoolBoard(Ref<Node> root, const BoardSpec& spec) {
   const float cornerX = kHalfWidth - kPocket / 2;
   const float cornerZ = kHalfLength - kPocket / 2;
   for (const Vec2& at : {Vec2(-cornerX, -cornerZ), Vec2(cornerX, -cornerZ), Vec2(-cornerX, cornerZ),
-                        Vec2(cornerX, cornerZ), Vec2(-cornerX, 0), Vec2(cornerX, 0)}) {
+                         Vec2(cornerX, cornerZ), Vec2(-cornerX, 0), Vec2(cornerX, 0)}) {
     board->Holes.push_back(Pocket(root, {at.x, 0, at.y}, Vec2(kPocket)));
   }
   // Below it all, wide enough to catch a ball that jumps the frame.

@@ -40,7 +40,7 @@ constexpr float kFloorDepth = -7;
 constexpr int kHudOrder = 10;
 constexpr Vec2 kCardSize{440, 250};
 constexpr float kAvatarSize = 150;
-constexpr float kBannerTextStart = 620;
+constexpr float kBannerTextStart = 1100;
 constexpr Color kInk = Color::Hex(0x2a1a5e);
 
 // Where the tutorial's boards stand: along the table, one board length and a gap apart.
@@ -62,14 +62,16 @@ void Floor(Ref<Node> root) {
   constexpr float kTile = 4;
   for (int x = -6; x < 6; ++x) {
     for (int z = -8; z < 26; ++z) {
-      parts.push_back({.shape = Shape::Box,
-                       .size = {kTile, 0.2F, kTile},
-                       .position = {(static_cast<float>(x) + 0.5F) * kTile, -0.2F, (static_cast<float>(z) + 0.5F) * kTile},
-                       .color = (x + z) % 2 == 0 ? kRugDark : kRugLight});
+      parts.push_back(
+          {.shape = Shape::Box,
+           .size = {kTile, 0.2F, kTile},
+           .position = {(static_cast<float>(x) + 0.5F) * kTile, -0.2F, (static_cast<float>(z) + 0.5F) * kTile},
+           .color = (x + z) % 2 == 0 ? kRugDark : kRugLight});
     }
   }
   for (const float side : {-1.0F, 1.0F}) {
-    parts.push_back({.shape = Shape::Box, .size = {0.6F, 0.25F, 120}, .position = {side * 9.5F, -0.2F, 44}, .color = kRugBorder});
+    parts.push_back(
+        {.shape = Shape::Box, .size = {0.6F, 0.25F, 160}, .position = {side * 9.5F, -0.2F, 30}, .color = kRugBorder});
   }
   const Ref<MeshRenderer> look = floor->Add<MeshRenderer>();
   look->mesh = MeshOf(parts);
@@ -90,7 +92,8 @@ struct Card {
 Card BuildCard(Ref<Node> parent, bool isPlayer, int markers) {
   Card card;
   const float side = isPlayer ? -1.0F : 1.0F;
-  card.root = NewPanel(parent, Anchors::Top(), kCardSize, {side * 265, -kCardSize.y / 2}, isPlayer ? "Player Card" : "Opponent Card");
+  card.root = NewPanel(parent, Anchors::Top(), kCardSize, {side * 265, -kCardSize.y / 2},
+                       isPlayer ? "Player Card" : "Opponent Card");
   const Ref<Node> glowHolder = NewPanel(card.root, Anchors::Center(), kCardSize + Vec2(16), {0, 0}, "Outline");
   card.outline = NewImage(glowHolder, Sprite("pool_match/outline"), Anchors::Stretch());
   card.outline->type = ImageType::Sliced;
@@ -98,8 +101,10 @@ Card BuildCard(Ref<Node> parent, bool isPlayer, int markers) {
   const Ref<Image> plate = NewImage(card.root, Sprite("pool_match/card"), Anchors::Stretch());
   plate->type = ImageType::Sliced;
   const float avatarX = side * -(kCardSize.x / 2 - kAvatarSize / 2 - 24);
-  card.avatar = NewImage(card.root, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(kAvatarSize - 20), {avatarX, 12});
-  card.frame = NewImage(card.root, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(kAvatarSize + 10), {avatarX, 12});
+  card.avatar =
+      NewImage(card.root, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(kAvatarSize - 20), {avatarX, 12});
+  card.frame =
+      NewImage(card.root, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(kAvatarSize + 10), {avatarX, 12});
   card.frame->color = kClear;
   const float textX = side * 70;
   card.name = Text(card.root, isPlayer ? "You" : "", 46, {230, 60}, {textX, 52});
@@ -126,8 +131,10 @@ Ref<Node> VersusBanner(Ref<Node> parent, bool isPlayer, GameManagerVozozAzur& fl
   strip->color = isPlayer ? PoolPlayerColor() : PoolOpponentColor();
   const Ref<Node> text = NewPanel(parent, Anchors::Center(), {900, 200}, {0, isPlayer ? 220.0F : -220.0F},
                                   isPlayer ? "Player Banner Text" : "Opponent Banner Text");
-  const Ref<Image> avatar = NewImage(text, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(170), {isPlayer ? -300.0F : 300.0F, 0});
-  const Ref<Image> frame = NewImage(text, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(190), {isPlayer ? -300.0F : 300.0F, 0});
+  const Ref<Image> avatar =
+      NewImage(text, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(170), {isPlayer ? -300.0F : 300.0F, 0});
+  const Ref<Image> frame =
+      NewImage(text, Sprite("avatars/avatar_00"), Anchors::Center(), Vec2(190), {isPlayer ? -300.0F : 300.0F, 0});
   frame->color = kClear;
   const Ref<Label> name = Text(text, isPlayer ? "You" : "", 80, {520, 110}, {isPlayer ? 80.0F : -80.0F, 0});
   if (isPlayer) {
@@ -212,7 +219,7 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   RectOf(rotate.node)->SetAnchoredPosition({300, -192});
   rotate->onClick.Add(&flow, [&flow] { flow.RotateBoard(); });
   flow.RotateButton = rotate.node;
-  const Kit::ButtonParts giveUp = Kit::IconButton(ui, Kit::Red, Sprite("pool_match/flag"), "Give Up");
+  const Kit::ButtonParts giveUp = Kit::IconButton(ui, Kit::Red, Sprite("pool_match/flag"), "Flag");
   RectOf(giveUp.node)->SetAnchors(Anchors::BottomLeft());
   RectOf(giveUp.node)->SetAnchoredPosition({110, 150});
   giveUp->onClick.Add(&flow, [&flow] { flow.OnClickOpenGiveUpPanel(); });
@@ -248,9 +255,10 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   RectOf(flow.StartScreenElements)->SetPivot({0.5F, 0});
   Text(flow.StartScreenElements, "Drag a ball back and let go!", 60, {980, 90}, {0, 200});
   Text(flow.StartScreenElements, "Sink every ball of your rival", 46, {980, 70}, {0, 120});
+  // High on the start screen, where the cards come in later; the intro lifts it out of view.
   flow.GameLogo = NewPanel(ui, Anchors::Center(), {600, 420}, {0, 0}, "Game Logo");
-  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, 40});
-  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, -150});
+  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, 600});
+  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, 410});
   VersusBanner(ui, true, flow);
   VersusBanner(ui, false, flow);
   flow.VersusText = Text(ui, "VS", 160, {300, 200}, {0, 0});
@@ -259,8 +267,8 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
 }
 
 void BuildTutorialInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
-  flow.TutorialFirstText = Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, {0, -360},
-                                Anchors::Top());
+  flow.TutorialFirstText =
+      Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, {0, -360}, Anchors::Top());
   flow.TutorialSecondText = Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, {0, -360}, Anchors::Top());
   flow.TutorialSecondText->color.a = 0;
   Text(ui, "Drag your ball back, aim and let go", 46, {980, 70}, {0, 260}, Anchors::Bottom());

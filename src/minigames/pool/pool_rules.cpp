@@ -78,7 +78,8 @@ int ChooseFormation(int gameLevel, int decidedRounds, int formations, RandomStre
     const int drawn = DrawIndex(random, 0, 4, formations);
     return decidedRounds >= 2 ? 0 : drawn;
   }
-  if (gameLevel < kFirstIntroLevel) return isFirst ? DrawIndex(random, 0, 2, formations) : DrawIndex(random, 2, 4, formations);
+  if (gameLevel < kFirstIntroLevel)
+    return isFirst ? DrawIndex(random, 0, 2, formations) : DrawIndex(random, 2, 4, formations);
   if (gameLevel < kFirstLevelOfWholeList) {
     return isFirst ? DrawIndex(random, 2, 4, formations) : DrawIndex(random, 4, formations, formations);
   }

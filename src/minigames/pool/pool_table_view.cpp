@@ -77,8 +77,8 @@ std::shared_ptr<Mesh> Patches(const std::vector<Vec3>& directions, float angular
 std::vector<Vec3> SoccerPatchDirections() {
   // The twelve faces of a soccer ball's dark pentagons: an icosahedron's corners.
   const float g = (1 + std::sqrt(5.0F)) / 2;
-  return {{0, 1, g}, {0, -1, g}, {0, 1, -g}, {0, -1, -g}, {1, g, 0}, {-1, g, 0},
-          {1, -g, 0}, {-1, -g, 0}, {g, 0, 1}, {-g, 0, 1}, {g, 0, -1}, {-g, 0, -1}};
+  return {{0, 1, g},  {0, -1, g},  {0, 1, -g}, {0, -1, -g}, {1, g, 0},  {-1, g, 0},
+          {1, -g, 0}, {-1, -g, 0}, {g, 0, 1},  {-g, 0, 1},  {g, 0, -1}, {-g, 0, -1}};
 }
 
 struct BallMeshes {
