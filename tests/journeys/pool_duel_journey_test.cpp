@@ -19,6 +19,7 @@
 #include "minigames/pool/pvp_meta_manager.h"
 #include "platform/platform_settings.h"
 #include "services/save/game_data.h"
+#include "services/sdk/orvane.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -57,10 +58,12 @@ class PoolDuelRun {
     game.Touch(TouchPhase::Up, at);
     game.Step(framesAfter);
   }
-  bool CanTouch(std::string_view name) const {
+  // At least `index` + 1 touchable nodes of that name are shown.
+  bool CanTouch(std::string_view name, int index = 0) const {
     const std::vector<UI::InspectedElement> nodes = game.Ui().nodes;
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [name](const UI::InspectedElement& node) { return node.name == name && node.pressable; });
+    return std::count_if(nodes.begin(), nodes.end(), [name](const UI::InspectedElement& node) {
+             return node.name == name && node.pressable;
+           }) > index;
   }
   bool ShowsText(std::string_view text) const {
     const std::vector<UI::InspectedElement> nodes = game.Ui().nodes;
@@ -318,6 +321,13 @@ TEST(PoolDuelJourney, TheEventsTabOpensTheLobbyAndTheShopSellsForTickets) {
   run.Tap("Close", kSecond);
   EXPECT_FALSE(run.IsOpen("PvPTicketRewardsScreenManager"));
   EXPECT_TRUE(run.ShowsText("25")) << "the lobby's tickets";
+
+  // With ads gone the no-ads pack cannot be bought; the rows of the first opening stay hidden under the new ones.
+  Orvane::GrantNoAds();
+  run.Tap("Shop", kSecond);
+  EXPECT_TRUE(run.CanTouch("Buy", 3));
+  EXPECT_FALSE(run.CanTouch("Buy", 4));
+  EXPECT_TRUE(run.ShowsText("Owned"));
 }
 
 }  // namespace
