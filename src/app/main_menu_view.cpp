@@ -8,6 +8,7 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/race/br_race_manager.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -77,6 +78,7 @@ void StartMetaFeatures() {
     avatar->Init();
   }
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
 }
 
 ScreenTemplate NavBarWithStartHooks() {
