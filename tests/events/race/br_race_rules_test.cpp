@@ -102,8 +102,8 @@ TEST(RaceField, AnEscapeTakesThePlayerWithTheBoatOrLeavesAtLeastOneBehind) {
     bool hasPlayer;
     FieldAfter after;
   };
-  for (const Case c : {Case{12, 8, false, {4, 8}}, Case{6, 8, true, {0, 6}}, Case{20, 5, true, {14, 6}},
-                       Case{6, 8, false, {1, 5}}}) {
+  for (const Case c :
+       {Case{12, 8, false, {4, 8}}, Case{6, 8, true, {0, 6}}, Case{20, 5, true, {14, 6}}, Case{6, 8, false, {1, 5}}}) {
     const FieldAfter after = EscapePlayers(c.remaining, c.drawn, c.hasPlayer);
     EXPECT_EQ(after.remaining, c.after.remaining) << c.remaining << " " << c.hasPlayer;
     EXPECT_EQ(after.removed, c.after.removed) << c.remaining << " " << c.hasPlayer;
