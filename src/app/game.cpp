@@ -14,6 +14,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
+#include "events/race/br_race_view.h"
 #include "framework/core/resources.h"
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
@@ -108,6 +109,7 @@ void BuildMainMenu() {
   Instantiate(DailyChallengeManagerTemplate);
   Instantiate(SpecialLevelManagerTemplate);
   Instantiate(DailyGiftManagerTemplate);
+  Instantiate(BRRaceManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.

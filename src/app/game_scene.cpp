@@ -21,7 +21,10 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "play/level_fail_popup.h"
+#include "play/level_pass.h"
 #include "play/more_moves_popup.h"
+#include "ports/race_level.h"
 #include "rewards/away_bonus.h"
 #include "rewards/away_bonus_view.h"
 #include "rewards/calendar_screens_view.h"
@@ -53,6 +56,23 @@ constexpr ThrowRange kBombThrowZ{0.4F, 0.8F};
 // Over the booster bar.
 constexpr int kBannerCanvasOrder = 7;
 
+// The level's screens that guard a race level's progress or lead back to the race ask the run's race.
+void BindRace(Ombrelix::LayerInfo& layer) {
+  for (Ombrelix::ScreenInfo& screen : layer.Screens.array) {
+    screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+      build(root);
+      const Ref<IRaceLevel> race = Ports::RaceLevel();
+      if (const Ref<MoreMovesPopup> offer = root->Get<MoreMovesPopup>()) offer->raceLevel = race;
+      if (const Ref<LevelFailPopUp> fail = root->Get<LevelFailPopUp>()) fail->raceLevel = race;
+      if (const Ref<LevelFailPopUpEnergy> fail = root->Get<LevelFailPopUpEnergy>()) fail->raceLevel = race;
+      if (const Ref<LevelPass> pass = root->Get<LevelPass>()) pass->raceLevel = race;
+      if (const Ref<SettingsNavBarScreenInGame> settings = root->Get<SettingsNavBarScreenInGame>()) {
+        settings->raceLevel = race;
+      }
+    };
+  }
+}
+
 }  // namespace
 
 Ombrelix::UISettings LevelUISettings() {
@@ -83,6 +103,7 @@ Ombrelix::UISettings LevelUISettings() {
   // The streak meter closes itself; the away bonus only by its button, which grants the moves.
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
+  BindRace(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

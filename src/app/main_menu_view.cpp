@@ -8,6 +8,7 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/race/br_race_manager.h"
 #include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
@@ -78,6 +79,7 @@ void StartMetaFeatures() {
     avatar->Init();
   }
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
 }
 
 ScreenTemplate NavBarWithStartHooks() {

@@ -37,5 +37,11 @@ inline Ref<IRaceLevel>& RaceLevel() {
   return instance;
 }
 
+// The race, when the level being played counts for it; empty otherwise.
+inline Ref<IRaceLevel> RaceOfCurrentLevel() {
+  const Ref<IRaceLevel> race = RaceLevel();
+  return race && race->IsCurrentLevelInRace() ? race : Ref<IRaceLevel>();
+}
+
 }  // namespace Ports
 }  // namespace popcomb

@@ -31,7 +31,7 @@ constexpr Vec2 kIconSize{150, 150};
 constexpr Vec2 kIconAt{0, 40};
 constexpr Vec2 kBarSize{150, 30};
 constexpr Vec2 kBarAt{0, -52};
-constexpr Vec2 kTimerSize{230, 50};
+constexpr Vec2 kTimerSize{170, 46};
 constexpr Vec2 kTimerAt{0, -96};
 constexpr Vec2 kBudSize{72, 72};
 constexpr Vec2 kBudAt{-10, -10};
@@ -40,7 +40,7 @@ constexpr Vec2 kFlyFrom{-330, -120};
 constexpr float kFlyingScale = 1.3F;
 constexpr float kIdleBob = 8;
 constexpr float kIdleSeconds = 1.4F;
-constexpr float kTimerTextSize = 34;
+constexpr float kTimerTextSize = 36;
 constexpr int kSparks = 16;
 
 Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at,
