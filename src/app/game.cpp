@@ -6,6 +6,7 @@
 #include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "app/race_scene.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
 #include "engine/core/log.h"
@@ -120,6 +121,7 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
   Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
+  Scenes::Register(kRaceSceneName, BuildRaceScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

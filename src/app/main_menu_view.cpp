@@ -9,6 +9,7 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -123,6 +124,8 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  // Its close ends the home queue's turn, so only its own button closes it.
+  popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -40,7 +40,6 @@ class BRRaceEscapePopup final : public Ombrelix::NavBarScreen, public Ombrelix::
   Routine Tick();
   void Choose(bool isEscaping);
   Ref<BoostersManager> _boostersManager;
-  bool _isChosen = false;
 };
 
 }  // namespace popcomb

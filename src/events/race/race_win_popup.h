@@ -33,7 +33,6 @@ class BRRaceWinScreen final : public Ombrelix::NavBarScreen, public Ombrelix::In
 
  private:
   Ref<BlackoutFader> _BlackoutFader;
-  bool _isLeaving = false;
 };
 
 }  // namespace popcomb
