@@ -217,15 +217,20 @@ TEST(RaceManager, AfterTheRaceTimeRanOutAQueuedLossIsDroppedAndAQueuedWinIsStill
     ASSERT_EQ(race->currentBRRaceState, BRRaceState::EventOnNoRace);
     ASSERT_TRUE(race->CheckIfShouldForceClickOnIndicator());
     race->OnClickBattleRoyaleRaceIndicator(false);
+    run.game.Step(30);
     EXPECT_FALSE(run.Record().queuedLose);
     EXPECT_EQ(run.Record().currentLevelInRace, 3);
+    EXPECT_THAT(run.game.Ui().screens, testing::Contains("BRRaceStartPopup"));
     // The button stops pressing itself once the start popup was seen.
     race->SetIsNotifiedEventAvailable(true);
     EXPECT_FALSE(race->CheckIfShouldForceClickOnIndicator());
   }
   TempFolder other;
   RaceRun run(other, kFridayEvening, Saved(40, Running(endedAnHourAgo, 3, 90, R"(, "queuedWin": true)")));
-  run.Race()->ActivateWinOrLose();
+  // The button's press leads to the race scene, which applies the win.
+  run.Race()->OnClickBattleRoyaleRaceIndicator(false);
+  run.game.Step(60 * 3);
+  EXPECT_EQ(run.game.Ui().scene, "BRRace");
   EXPECT_EQ(run.Record().currentLevelInRace, 4);
   EXPECT_EQ(run.Record().currentRemainingPlayers, 86);
 }
