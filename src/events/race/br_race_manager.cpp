@@ -3,6 +3,7 @@
 #include "engine/clock/clock.h"
 #include "engine/scene/scenes.h"
 #include "events/race/br_race_indicator.h"
+#include "events/race/race_start_popup.h"
 #include "framework/injection/project_context.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/popup_list_system.h"
@@ -195,7 +196,7 @@ void BRRaceManager::OnClickBattleRoyaleRaceIndicator(bool isGeneratePlayers) {
 }
 
 void BRRaceManager::OpenStartPopup() {
-  // The start popup belongs to the race's screens; until they are in the menu the button only shows the timer.
+  if (const Ref<Ombrelix::UIFrame> frame = Frame()) frame->Open<BRRaceStartPopup>();
 }
 
 bool BRRaceManager::CheckIfShouldForceClickOnIndicator() const {
