@@ -51,7 +51,7 @@ constexpr Color kSkyColor = Color::Hex(0x9fdcff);
 // The template path: one bend of the sea lane, repeated further away in depth. The gap between passes matches the
 // step between points, so the lane runs on evenly.
 constexpr float kPathStep = 5;
-constexpr std::array<float, 8> kPathX{0, 2.6F, 3.3F, 1.2F, -1.6F, -3.3F, -2.7F, -0.6F};
+constexpr std::array<float, 8> kPathX{0, 2.1F, 2.7F, 1.0F, -1.3F, -2.7F, -2.2F, -0.5F};
 constexpr float kPathFirstDepth = 5.5F;
 
 // The scene's own values where the defaults are for a larger world than this one.
@@ -59,12 +59,12 @@ constexpr float kFinalIslandGap = 7;
 constexpr float kBottomCameraPush = 3;
 constexpr float kTopCameraPush = 1;
 constexpr float kTourChestOffset = -7;
-constexpr float kIslandCameraOffset = -5;
+constexpr float kIslandCameraOffset = 0.5F;
 
 // The sea and the ranges of mountains along it.
 constexpr Vec3 kSeaSize{180, 0.4F, 420};
 constexpr float kSeaMiddle = 150;
-constexpr int kWaveCount = 260;
+constexpr int kWaveCount = 200;
 constexpr int kMountainsEachSide = 16;
 constexpr float kMountainStep = 11;
 
@@ -98,7 +98,7 @@ constexpr float kSinkRadius = 3.6F;
 constexpr float kSinkMarkerSize = 0.7F;
 
 // The boats beside escape islands, with six seats each.
-constexpr float kBoatSide = 4.1F;
+constexpr float kBoatSide = 3.7F;
 constexpr float kBoatScale = 1.6F;
 constexpr int kBoatSeats = 6;
 
@@ -344,7 +344,7 @@ void BuildSea(Ref<Node> root, Ref<BRRaceSceneManager> manager) {
   RandomStream random(77);
   std::vector<ShapePart> crests;
   for (int i = 0; i < kWaveCount; ++i) {
-    const Vec3 at{random.Range(-14, 14), kSeaSize.y + 0.02F, random.Range(-kSeaMiddle + 140, kSeaMiddle + 30)};
+    const Vec3 at{random.Range(-14, 14), kSeaSize.y + 0.02F, random.Range(-kSeaMiddle - 15, 185 - kSeaMiddle)};
     const float length = random.Range(0.8F, 2.2F);
     crests.push_back(
         {.shape = Shape::Box, .size = {length, 0.03F, 0.16F}, .position = at, .color = Color::Hex(0xe6f7ff)});
@@ -468,6 +468,10 @@ Ref<BRRaceIslandManager> BuildFinalIsland(Ref<Node> root, Ref<BRRaceSceneManager
   holder->Add<Ombrelix::LookAtMainCamera>()->MainCanvas = canvas;
   manager->grandPrizeText = pill.label;
   manager->finalIsland = node;
+  // The treasure island wears the start island's colours.
+  if (const Ref<MeshRenderer> ground = node->Find("Ground")->Get<MeshRenderer>()) {
+    manager->baseIslandMaterial.push_back(ground);
+  }
   return island;
 }
 
