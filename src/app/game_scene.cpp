@@ -9,6 +9,7 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
 #include "engine/ui/build.h"
+#include "events/race/race_revive_popup_panel.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
@@ -73,6 +74,20 @@ void BindRace(Ombrelix::LayerInfo& layer) {
   }
 }
 
+// The race's progress panel where a level's screen keeps its race warning: in place of the warning, or at its top.
+Ref<Node> AddRaceProgressPanel(Ref<Node> warning, bool isReplacing) {
+  if (!warning) return warning;
+  if (!isReplacing) {
+    BuildRaceProgressPanel(warning)->node->SetSiblingIndex(0);
+    return warning;
+  }
+  const Ref<Node> panel = BuildRaceProgressPanel(warning->Parent())->node;
+  panel->SetSiblingIndex(warning->SiblingIndex());
+  panel->SetActive(warning->IsActiveSelf());
+  Destroy(warning);
+  return panel;
+}
+
 }  // namespace
 
 Ombrelix::UISettings LevelUISettings() {
@@ -93,6 +108,25 @@ Ombrelix::UISettings LevelUISettings() {
         popup->_WinStreakRewardPanelManager = BuildStreakOnlyMeter(root);
       }
     };
+  }
+  // In a race level the offer and the quit screen show what giving up costs in the race.
+  for (Ombrelix::ScreenInfo& screen : popups.Screens.array) {
+    if (screen.Template.screenType == typeid(MoreMovesPopup)) {
+      screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+        build(root);
+        if (const Ref<MoreMovesPopup> popup = root->Get<MoreMovesPopup>()) {
+          popup->brraceProgressPanel = AddRaceProgressPanel(popup->brraceProgressPanel, true);
+        }
+      };
+    }
+    if (screen.Template.screenType == typeid(SettingsNavBarScreenInGame)) {
+      screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+        build(root);
+        if (const Ref<SettingsNavBarScreenInGame> settings = root->Get<SettingsNavBarScreenInGame>()) {
+          AddRaceProgressPanel(settings->brraceProgressPanel, false);
+        }
+      };
+    }
   }
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.

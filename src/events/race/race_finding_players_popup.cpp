@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/br_race_rules.h"
 #include "events/race/race_scene_card.h"
 #include "events/race/race_scene_manager.h"
 #include "events/race/race_scene_rules.h"
@@ -24,7 +25,7 @@ constexpr float kCloseSeconds = 0.5F;
 
 template <class T>
 const T* Entry(const std::vector<T>& list, int style) {
-  const int entry = ArtStyleEntry(style, static_cast<int>(list.size()));
+  const int entry = RaceRules::ArtStyleIndex(style, list.size());
   return entry < 0 ? nullptr : &list[static_cast<size_t>(entry)];
 }
 

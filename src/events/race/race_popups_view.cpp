@@ -138,7 +138,7 @@ Ombrelix::ScreenTemplate BRRaceScreenUIManagerTemplate() {
     const Ref<BRRaceScreenUIManager> screen = root->Add<BRRaceScreenUIManager>();
 
     // The top: the title on a gold plate, the two counters and the timer on a violet panel, the dots under it.
-    const Ref<Node> top = NewPanel(root, Anchors::Top(), kTopPanelSize, {0, -24}, "TopPanel");
+    const Ref<Node> top = NewPanel(root, Anchors::Top(), kTopPanelSize, {0, -70}, "TopPanel");
     const Ref<Image> frame = NewImage(top, Sprite("kit/popup_frame"), Anchors::Stretch());
     frame->type = ImageType::Sliced;
     frame->raycastTarget = false;
@@ -169,7 +169,7 @@ Ombrelix::ScreenTemplate BRRaceScreenUIManagerTemplate() {
     screen->topPanel = top;
 
     // The line under the top: how the race goes on, or that it is lost.
-    const Ref<Node> note = NewPanel(root, Anchors::Top(), {900, 120}, {0, -350}, "Note");
+    const Ref<Node> note = NewPanel(root, Anchors::Top(), {900, 120}, {0, -400}, "Note");
     const Ref<Image> noteBack = NewImage(note, Sprite("kit/pill"), Anchors::Stretch());
     noteBack->type = ImageType::Sliced;
     noteBack->raycastTarget = false;
@@ -182,12 +182,12 @@ Ombrelix::ScreenTemplate BRRaceScreenUIManagerTemplate() {
     // The bottom: home and the rules; over the banner's line.
     const Kit::ButtonParts exit = Kit::IconButton(root, Kit::Red, Sprite("nav/home"), "Exit", kBottomButton);
     RectOf(exit.node)->SetAnchors(Anchors::BottomLeft());
-    RectOf(exit.node)->SetAnchoredPosition({50, kBannerLineSize.y + 40});
+    RectOf(exit.node)->SetAnchoredPosition({50, kBannerLineSize.y + 150});
     exit->onClick.Add(screen, [screen] { screen->OnClickExit(); });
     screen->exitButton = exit.node;
     const Kit::ButtonParts hint = Kit::IconButton(root, Kit::Violet, Sprite("race/rules"), "Rules", kBottomButton);
-    RectOf(hint.node)->SetAnchors(Anchors::BottomRight());
-    RectOf(hint.node)->SetAnchoredPosition({-50, kBannerLineSize.y + 40});
+    RectOf(hint.node)->SetAnchors(Anchors::BottomLeft());
+    RectOf(hint.node)->SetAnchoredPosition({230, kBannerLineSize.y + 150});
     hint->onClick.Add(screen, [screen] { screen->OnClickHintButton(); });
     screen->hintButton = hint.node;
 
@@ -224,7 +224,8 @@ Ombrelix::ScreenTemplate BRRaceStartPopupTemplate() {
     const Ref<Node> available = NewPanel(popup.body, Anchors::Top(), {0, 380}, Vec2(0), "RaceAvailable");
     available->Add<Column>()->stretchesChildren = true;
     screen->raceAvailableText =
-        Kit::Text(available, "Win levels on your first try to beat 99 players! The race is open for:", Kit::Body())
+        Kit::Text(available,
+                  "Win levels on your first try and outlast the other players! The race is open for:", Kit::Body())
             ->node;
     screen->raceMissedText =
         Kit::Text(available, "Time ran out on your race! A new one is open for:", Kit::Body())->node;

@@ -58,7 +58,7 @@ std::vector<Ref<Node>> BRRaceIslandManager::BoatSeats(Ref<Node> boat) const {
 }
 
 Ref<AlphaGroup> BRRaceIslandManager::HintGroup() const {
-  return connectedHint ? connectedHint->Get<AlphaGroup>() : Ref<AlphaGroup>();
+  return connectedHint ? connectedHint->GetInChildren<AlphaGroup>() : Ref<AlphaGroup>();
 }
 
 void BRRaceIslandManager::OnWake() {

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/br_race_rules.h"
 #include "events/race/race_finding_players_popup.h"
 #include "events/race/race_scene_camera.h"
 #include "events/race/race_scene_card.h"
@@ -34,7 +35,7 @@ constexpr int kLatestBobStart = 4;
 constexpr int kFollowFromLevel = 5;
 
 void Tint(const std::vector<Ref<MeshRenderer>>& renderers, const std::vector<Color>& colors, int style) {
-  const int entry = ArtStyleEntry(style, static_cast<int>(colors.size()));
+  const int entry = RaceRules::ArtStyleIndex(style, colors.size());
   if (entry < 0) return;
   for (const Ref<MeshRenderer>& renderer : renderers) {
     if (renderer) renderer->color = colors[static_cast<size_t>(entry)];
@@ -189,7 +190,7 @@ void BRRaceSceneManager::CreateIslands() {
       if (const Ref<MeshRenderer> renderer = ground->Get<MeshRenderer>()) {
         (spot.isEscape ? escapeIslandMaterial : normalIslandMaterial).push_back(renderer);
         const std::vector<Color>& colors = spot.isEscape ? escapeIslandColors : normalislandColors;
-        const int entry = ArtStyleEntry(style, static_cast<int>(colors.size()));
+        const int entry = RaceRules::ArtStyleIndex(style, colors.size());
         if (entry >= 0) renderer->color = colors[static_cast<size_t>(entry)];
       }
     }

@@ -13,11 +13,6 @@ bool Contains(const std::vector<int>& values, int value) {
 
 }  // namespace
 
-int ArtStyleEntry(int styleIndex, int listSize) {
-  if (listSize <= 0) return -1;
-  return std::clamp(styleIndex, 0, listSize - 1);
-}
-
 std::vector<RaceIslandSpot> LayOutRaceIslands(const std::vector<Vec3>& pathPoints, int raceDistance,
                                               const std::vector<int>& escapeLevels, float cycleGap) {
   std::vector<RaceIslandSpot> spots;
@@ -62,20 +57,6 @@ RaceCardLayout CardLayout(int levelInRace, int remaining, int lastRemoved, bool 
   const int players = remaining + (isStepDue ? lastRemoved : 0);
   layout.count = std::clamp(players, 0, std::max(0, markerCount));
   return layout;
-}
-
-RaceStep StepCards(const RaceStepInput& input) {
-  const int others = std::max(0, input.otherCards);
-  int sinkers = input.lastRemoved;
-  if (input.lastRemoved >= 4) {
-    // Three go down as a rule, but never so few that more cards stand than players remain.
-    const int opponentsLeft = input.remaining - 1;
-    sinkers = opponentsLeft < others ? others - input.remaining + 1 : 3;
-  }
-  sinkers = std::clamp(sinkers, 0, others);
-  // On a loss the player's card takes one sinker's place, so one more opponent stays.
-  const int stayers = std::clamp(others - sinkers + (input.isLose ? 1 : 0), 0, others);
-  return {.sinkers = others - stayers, .stayers = stayers, .isPlayerSinking = input.isLose};
 }
 
 int EscapingCards(int lastRemoved, bool isPlayerEscaping, int candidates) {

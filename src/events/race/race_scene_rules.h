@@ -1,9 +1,8 @@
 // The elimination race scene's rules over plain numbers: where the islands go, which of them carry boats, how
-// many cards a step sinks, and the texts and dots the scene and its screens show. The scene and the popups do the
-// moving; these say what to move.
+// many cards board an escape boat, and the texts and dots the scene and its screens show. The scene and the popups
+// do the moving; these say what to move. How many cards a step sinks is the race's own rule (br_race_rules.h).
 //
-//   const RaceStep step = StepCards({.lastRemoved = 4, .remaining = 60, .otherCards = 9, .isLose = false});
-//   // step.sinkers == 3, step.stayers == 6
+//   const std::vector<RaceIslandSpot> spots = LayOutRaceIslands(points, 25, {7, 14}, 5);
 #pragma once
 
 #include <string>
@@ -12,10 +11,6 @@
 #include "engine/core/math.h"
 
 namespace popcomb {
-
-// An entry of a list that holds one value per art style: the last one stands in for styles beyond the list,
-// and an empty list has none (-1).
-int ArtStyleEntry(int styleIndex, int listSize);
 
 // One island of the path between the start and the final island: race level n (1 to raceDistance - 1).
 struct RaceIslandSpot {
@@ -52,26 +47,6 @@ struct RaceCardLayout {
   int count = 0;
 };
 RaceCardLayout CardLayout(int levelInRace, int remaining, int lastRemoved, bool isStepDue, int markerCount);
-
-// One step of the cards towards the next island.
-struct RaceStepInput {
-  int lastRemoved = 0;
-  int remaining = 0;
-  // The cards on the island besides the player's.
-  int otherCards = 0;
-  bool isLose = false;
-};
-struct RaceStep {
-  // Opponents' cards that jump into the water.
-  int sinkers = 0;
-  // Opponents' cards that go on to the next island.
-  int stayers = 0;
-  // The player's own card jumps into the water first.
-  bool isPlayerSinking = false;
-};
-// The cards left on the island match the field; both counts stay within the cards there are, whatever the
-// removed count says, and a loss always sinks the player's card.
-RaceStep StepCards(const RaceStepInput& input);
 
 // How many opponents' cards board the boat at an escape island.
 int EscapingCards(int lastRemoved, bool isPlayerEscaping, int candidates);

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/alpha_group.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/br_race_rules.h"
 #include "events/race/race_escape_popup.h"
 #include "events/race/race_scene_card.h"
 #include "events/race/race_scene_island.h"
@@ -80,10 +81,12 @@ void BRRaceSceneManager::CardJump(Ref<Node> card, Vec3 endPosition, float jumpPo
         const int style = ArtStyleIndex();
         const Vec3 at = card->Parent() ? card->Parent()->Position() : card->Position();
         for (const std::vector<Template>* effects : {&waterSplashTemplates, &waterBubblesTemplates}) {
-          const int entry = ArtStyleEntry(style, static_cast<int>(effects->size()));
+          const int entry = RaceRules::ArtStyleIndex(style, effects->size());
           if (entry >= 0) Instantiate((*effects)[static_cast<size_t>(entry)], at, node);
         }
-        Tween(card).Fade(0, kSinkFadeSeconds);
+        if (const Ref<AlphaGroup> group = card->GetInChildren<AlphaGroup>()) {
+          Tween(group->node).Fade(0, kSinkFadeSeconds);
+        }
         Tween(card).LocalMoveY(card->LocalPosition().y - kSinkDrop, kSinkDropSeconds);
       });
 }
@@ -111,10 +114,8 @@ Routine BRRaceSceneManager::JumpToNextIsland(int nextIslandIndex) {
   std::vector<Ref<Node>> sinks = next ? next->SinkMarkers() : std::vector<Ref<Node>>();
   ShuffleLooks(sinks);
   const RaceView view = RaceView::Now();
-  const RaceStep step = StepCards({.lastRemoved = view.lastRemoved,
-                                   .remaining = view.remaining,
-                                   .otherCards = static_cast<int>(others.size()),
-                                   .isLose = isPlayerWillLose});
+  const RaceRules::StepCards step =
+      RaceRules::StepCardsOf(static_cast<int>(others.size()), view.lastRemoved, view.remaining, isPlayerWillLose);
 
   for (int k = 0; k < step.stayers; ++k) {
     co_await Seconds(kCardStagger / static_cast<float>(k + 1));
@@ -138,8 +139,8 @@ Routine BRRaceSceneManager::JumpToNextIsland(int nextIslandIndex) {
     }
     MoveCardTo(card, sinks[sinkIndex++ % sinks.size()]);
   };
-  if (step.isPlayerSinking || step.sinkers > 0) co_await Seconds(kBeforeSinkersPause);
-  if (step.isPlayerSinking && player) {
+  if (step.playerSinks || step.sinkers > 0) co_await Seconds(kBeforeSinkersPause);
+  if (step.playerSinks && player) {
     sinkCard(player);
     co_await NextFrame();
     if (!sinks.empty()) CardJump(player, Vec3(0), kSinkPower, true);

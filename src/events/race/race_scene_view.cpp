@@ -33,8 +33,8 @@ constexpr int kWorldLayer = 0;
 constexpr int kTourLayer = 9;
 
 // The camera hangs behind and above the point it follows, looking down the path.
-constexpr Vec3 kCameraOffset{0, 15.5F, -14};
-constexpr float kCameraPitch = 49;
+constexpr Vec3 kCameraOffset{0, 26, -23};
+constexpr float kCameraPitch = 47;
 constexpr float kCameraFieldOfView = 40;
 constexpr float kNarrowestAspect = 9.0F / 16;
 constexpr float kCameraStartDepth = 3;
@@ -51,7 +51,7 @@ constexpr Color kSkyColor = Color::Hex(0x9fdcff);
 // The template path: one bend of the sea lane, repeated further away in depth. The gap between passes matches the
 // step between points, so the lane runs on evenly.
 constexpr float kPathStep = 5;
-constexpr std::array<float, 8> kPathX{0, 2.6F, 3.3F, 1.2F, -1.6F, -3.3F, -2.7F, -0.6F};
+constexpr std::array<float, 8> kPathX{0, 2.1F, 2.7F, 1.0F, -1.3F, -2.7F, -2.2F, -0.5F};
 constexpr float kPathFirstDepth = 5.5F;
 
 // The scene's own values where the defaults are for a larger world than this one.
@@ -59,14 +59,14 @@ constexpr float kFinalIslandGap = 7;
 constexpr float kBottomCameraPush = 3;
 constexpr float kTopCameraPush = 1;
 constexpr float kTourChestOffset = -7;
-constexpr float kIslandCameraOffset = -5;
+constexpr float kIslandCameraOffset = 0.5F;
 
 // The sea and the ranges of mountains along it.
 constexpr Vec3 kSeaSize{180, 0.4F, 420};
 constexpr float kSeaMiddle = 150;
-constexpr int kWaveCount = 120;
-constexpr int kMountainsEachSide = 12;
-constexpr float kMountainStep = 17;
+constexpr int kWaveCount = 200;
+constexpr int kMountainsEachSide = 16;
+constexpr float kMountainStep = 11;
 
 // An island: a sandy shore round a grassy top, a rock or two, palms and bushes.
 constexpr float kShoreRadius = 2.7F;
@@ -98,19 +98,19 @@ constexpr float kSinkRadius = 3.6F;
 constexpr float kSinkMarkerSize = 0.7F;
 
 // The boats beside escape islands, with six seats each.
-constexpr float kBoatSide = 4.1F;
+constexpr float kBoatSide = 3.7F;
 constexpr float kBoatScale = 1.6F;
 constexpr int kBoatSeats = 6;
 
 // A card: a tile in canvas units, and how large a canvas unit is in the world.
 constexpr Vec2 kCardSize{120, 150};
-constexpr float kCardWorldUnits = 0.0062F;
+constexpr float kCardWorldUnits = 0.007F;
 constexpr float kCardTextSize = 86;
 
 // The hint over an island.
 constexpr Vec2 kHintSize{640, 240};
-constexpr float kHintWorldUnits = 0.0068F;
-constexpr float kHintAbove = 3.3F;
+constexpr float kHintWorldUnits = 0.011F;
+constexpr float kHintAbove = 3.6F;
 constexpr float kHintTextSize = 46;
 constexpr float kHintDistance = 20;
 
@@ -172,11 +172,24 @@ void AddGround(Ref<Node> island, float scale, bool isFlatTop) {
   body.push_back({.shape = Shape::Cylinder,
                   .size = {shore * 2, kShoreHeight, shore * 2},
                   .position = {0, -0.25F, 0},
-                  .color = Color::Hex(0xe8c98a),
-                  .topColor = Color::Hex(0xfbe4ad),
+                  .color = Color::Hex(0xd9a95e),
+                  .topColor = Color::Hex(0xf2cf8a),
                   .top = 0.9F,
                   .sides = kIslandSides});
   AddMesh(island, "Shore", body);
+  // The shallows round the island, lighter than the open sea.
+  const Ref<MeshRenderer> shallows = AddMesh(island, "Shallows",
+                                             {{.shape = Shape::Cylinder,
+                                               .size = {shore * 2.9F, 0.04F, shore * 2.9F},
+                                               .position = {0, 0.1F, 0},
+                                               .color = Color::Hex(0x3fb6d0),
+                                               .sides = 20},
+                                              {.shape = Shape::Cylinder,
+                                               .size = {shore * 2.35F, 0.05F, shore * 2.35F},
+                                               .position = {0, 0.11F, 0},
+                                               .color = Color::Hex(0x5cc9d6),
+                                               .sides = 20}});
+  shallows->castsShadows = false;
   std::vector<ShapePart> turf;
   turf.push_back({.shape = Shape::Cylinder,
                   .size = {kTurfRadius * 2 * scale, kTurfHeight, kTurfRadius * 2 * scale},
@@ -199,11 +212,14 @@ void AddGround(Ref<Node> island, float scale, bool isFlatTop) {
 void AddDecor(Ref<Node> island, const IslandLook& look, RandomStream& random) {
   const Ref<Node> decor = island->AddChild("Decor");
   const float side = random.Range(0, 1) < 0.5F ? -1.0F : 1.0F;
-  AddModel(decor, "props/palm", {side * 1.75F, kIslandTop, 1.25F}, random.Range(0, 360), 0.85F);
-  AddModel(decor, "props/palm", {-side * 1.9F, kIslandTop, 0.9F}, random.Range(0, 360), 0.7F);
+  AddModel(decor, "props/palm", {side * 1.75F, kIslandTop, 1.25F}, random.Range(0, 360), 0.42F);
+  AddModel(decor, "props/palm", {-side * 1.9F, kIslandTop, 0.9F}, random.Range(0, 360), 0.34F);
   AddModel(decor, "props/rock", {-side * 2.35F, kShoreHeight - 0.4F, -0.9F}, random.Range(0, 360), 0.8F);
   AddModel(decor, "props/bush", {side * 0.9F, kIslandTop, 1.7F}, random.Range(0, 360), 0.8F);
   AddModel(decor, "props/flowers", {-side * 1.5F, kIslandTop, -1.55F}, 0, 0.8F);
+  AddModel(decor, "props/bush", {-side * 0.6F, kIslandTop, 1.9F}, random.Range(0, 360), 0.6F);
+  AddModel(decor, "props/rock", {side * 2.4F, kShoreHeight - 0.45F, 0.7F}, random.Range(0, 360), 0.55F);
+  AddModel(decor, "props/grass", {side * 1.6F, kIslandTop, -1.3F}, random.Range(0, 360), 0.8F);
   if (look.isEscape) {
     // A jetty and a lamp where the boats put in.
     std::vector<ShapePart> jetty;
@@ -268,7 +284,7 @@ void AddHint(Ref<BRRaceIslandManager> island, const std::string& text) {
   canvas->worldUnitsPerPixel = kHintWorldUnits;
   RectOf(canvas->node)->SetSizeDelta(kHintSize);
   canvas->node->SetLocalScale(kHintWorldUnits);
-  const Ref<AlphaGroup> group = holder->Add<AlphaGroup>();
+  const Ref<AlphaGroup> group = canvas->node->Add<AlphaGroup>();
   group->blocksRaycasts = false;
   const Ref<Image> bubble = NewImage(canvas->node, Sprite("race/hint_bubble"), Anchors::Center(), kHintSize);
   bubble->type = ImageType::Sliced;
@@ -328,7 +344,7 @@ void BuildSea(Ref<Node> root, Ref<BRRaceSceneManager> manager) {
   RandomStream random(77);
   std::vector<ShapePart> crests;
   for (int i = 0; i < kWaveCount; ++i) {
-    const Vec3 at{random.Range(-26, 26), kSeaSize.y + 0.01F, random.Range(-kSeaMiddle + 140, kSeaMiddle + 30)};
+    const Vec3 at{random.Range(-14, 14), kSeaSize.y + 0.02F, random.Range(-kSeaMiddle - 15, 185 - kSeaMiddle)};
     const float length = random.Range(0.8F, 2.2F);
     crests.push_back(
         {.shape = Shape::Box, .size = {length, 0.03F, 0.16F}, .position = at, .color = Color::Hex(0xe6f7ff)});
@@ -370,8 +386,8 @@ void BuildMountains(Ref<Node> root, Ref<BRRaceSceneManager> manager) {
   for (int i = 0; i < kMountainsEachSide; ++i) {
     const float z = -8 + static_cast<float>(i) * kMountainStep;
     for (const float side : {-1.0F, 1.0F}) {
-      add({side * random.Range(17, 21), 0, z + random.Range(-4, 4)}, random.Range(9, 14), random.Range(7, 13));
-      add({side * random.Range(25, 31), 0, z + random.Range(3, 9)}, random.Range(12, 18), random.Range(10, 17));
+      add({side * random.Range(12, 14), 0, z + random.Range(-4, 4)}, random.Range(7, 10), random.Range(6, 11));
+      add({side * random.Range(17, 21), 0, z + random.Range(3, 9)}, random.Range(10, 15), random.Range(9, 15));
     }
   }
   for (int i = 0; i < 9; ++i) {
@@ -452,6 +468,10 @@ Ref<BRRaceIslandManager> BuildFinalIsland(Ref<Node> root, Ref<BRRaceSceneManager
   holder->Add<Ombrelix::LookAtMainCamera>()->MainCanvas = canvas;
   manager->grandPrizeText = pill.label;
   manager->finalIsland = node;
+  // The treasure island wears the start island's colours.
+  if (const Ref<MeshRenderer> ground = node->Find("Ground")->Get<MeshRenderer>()) {
+    manager->baseIslandMaterial.push_back(ground);
+  }
   return island;
 }
 
@@ -507,10 +527,10 @@ struct ArtStyle {
 };
 constexpr std::array<ArtStyle, 2> kArtStyles{{
     // A bright tropical lagoon.
-    {Color::Hex(0x2aa6e8), Color::Hex(0x7fdc5a), Color::Hex(0xffc94a), Color::Hex(0x6ccf4e), Color::Hex(0x8fa9d8),
+    {Color::Hex(0x0f5ea8), Color::Hex(0x7fdc5a), Color::Hex(0xffc94a), Color::Hex(0x6ccf4e), Color::Hex(0x6fae68),
      Color::Hex(0xdff6ff)},
     // An evening sea with autumn islands.
-    {Color::Hex(0x3d6fd0), Color::Hex(0xf0a04a), Color::Hex(0xff7a6b), Color::Hex(0xe6b34a), Color::Hex(0xa88fd0),
+    {Color::Hex(0x23479a), Color::Hex(0xf0a04a), Color::Hex(0xff7a6b), Color::Hex(0xe6b34a), Color::Hex(0xa88fd0),
      Color::Hex(0xfff0dc)},
 }};
 
@@ -539,7 +559,7 @@ void RaceCardTemplate(Ref<Node> root) {
   canvas->node->SetLocalScale(kCardWorldUnits);
   // The card stands on its marker: its bottom edge at the node.
   canvas->node->SetLocalPosition({0, kCardSize.y * 0.5F * kCardWorldUnits, 0});
-  root->Add<AlphaGroup>()->blocksRaycasts = false;
+  canvas->node->Add<AlphaGroup>()->blocksRaycasts = false;
   const Ref<BRRacePlayerCard> card = root->Add<BRRacePlayerCard>();
   card->bg = NewImage(canvas->node, Sprite("race/card"), Anchors::Center(), kCardSize);
   card->bg->type = ImageType::Sliced;

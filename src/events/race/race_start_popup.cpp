@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/race/br_race_manager.h"
+#include "events/race/br_race_rules.h"
 #include "events/race/race_scene_rules.h"
 #include "events/race/race_shared.h"
 #include "framework/injection/di_container.h"
@@ -26,7 +27,7 @@ void BRRaceStartPopup::OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::
 
 void BRRaceStartPopup::OnOpening() {
   const RaceView view = RaceView::Now();
-  const int splash = ArtStyleEntry(view.styleIndex, static_cast<int>(eventMainSplash.size()));
+  const int splash = RaceRules::ArtStyleIndex(view.styleIndex, eventMainSplash.size());
   if (eventSplash && splash >= 0) eventSplash->sprite = eventMainSplash[static_cast<size_t>(splash)];
   const Ref<BRRaceManager> race = BRRaceManager::Instance;
   if (race && race->currentBRRaceState == BRRaceState::EventOnNoRace) race->SetIsNotifiedEventAvailable(true);
