@@ -2,7 +2,6 @@
 
 #include "engine/motion/tween.h"
 #include "events/race/br_race_manager.h"
-#include "events/race/race_scene_rules.h"
 #include "home/popup_list_system.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -68,16 +67,15 @@ void BRRaceIndicator::UpdateArtStyle() {
   const Ref<BRRaceManager> manager = Manager();
   if (!manager) return;
   const int record = manager->GetStoredBRRaceActiveIndex();
-  if (const int i = ArtStyleEntry(record, static_cast<int>(eventIcons.size())); i >= 0) {
+  if (const int i = RaceRules::ArtStyleIndex(record, eventIcons.size()); i >= 0) {
     if (mainIcon) mainIcon->sprite = eventIcons[i];
     if (flyingIcon) flyingIcon->sprite = eventIcons[i];
   }
-  if (const int i = ArtStyleEntry(record, static_cast<int>(progressFillerBottomColors.size()));
+  if (const int i = RaceRules::ArtStyleIndex(record, progressFillerBottomColors.size());
       i >= 0 && progressFillerBottom) {
     progressFillerBottom->color = progressFillerBottomColors[i];
   }
-  if (const int i = ArtStyleEntry(record, static_cast<int>(progressFillerBgColors.size()));
-      i >= 0 && progressFillerBg) {
+  if (const int i = RaceRules::ArtStyleIndex(record, progressFillerBgColors.size()); i >= 0 && progressFillerBg) {
     progressFillerBg->color = progressFillerBgColors[i];
   }
 }

@@ -125,4 +125,22 @@ std::string PlayerLetter(const std::string& playerName) {
   return playerName.substr(0, length);
 }
 
+int ArtStyleIndex(int recordIndex, std::size_t styleCount) {
+  if (styleCount == 0) return -1;
+  return std::clamp(recordIndex, 0, static_cast<int>(styleCount) - 1);
+}
+
+StepCards StepCardsOf(int otherCards, int lastRemoved, int remainingPlayers, bool isPlayerWillLose) {
+  constexpr int kMostSinkersShown = 3;
+  const int others = std::max(0, otherCards);
+  int sinkers = lastRemoved;
+  if (lastRemoved > kMostSinkersShown) {
+    sinkers = remainingPlayers - 1 < others ? others - remainingPlayers + 1 : kMostSinkersShown;
+  }
+  sinkers = std::clamp(sinkers, 0, others);
+  // On a loss the player's card takes one sinker's place, so one more opponent stays.
+  const int stayers = std::clamp(others - sinkers + (isPlayerWillLose ? 1 : 0), 0, others);
+  return {.stayers = stayers, .sinkers = others - stayers, .playerSinks = isPlayerWillLose};
+}
+
 }  // namespace popcomb::RaceRules

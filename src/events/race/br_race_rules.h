@@ -1,7 +1,7 @@
 // The elimination race's rules over plain data: the weekday calendar of the race records, the countdown text, who
-// drops out at a step or an escape point, the share of the grand prize, the home button's progress and the letter on
-// the player's card. The race manager and the race's screens call these; nothing here reads the clock or the save
-// record.
+// drops out at a step or an escape point, the share of the grand prize, the home button's progress, the letter on
+// the player's card, and how many cards a step sinks. The race manager and the race scene call these; nothing here
+// reads the clock or the save record.
 #pragma once
 
 #include <cstddef>
@@ -75,6 +75,19 @@ float TargetFill(int level, int raceDistance);
 
 // The first letter of the player's name in upper case, "Y" without a name.
 std::string PlayerLetter(const std::string& playerName);
+
+// An art-style entry for a record index: a list shorter than the records gives its last entry, an empty one -1.
+int ArtStyleIndex(int recordIndex, std::size_t styleCount);
+
+// How the cards on the island of a step move on: the first `stayers` opponents jump to the next island and the
+// next `sinkers` opponents sink; on a loss the player's card sinks as well, first. Both counts stay within the
+// opponents' cards, whatever the removed count says.
+struct StepCards {
+  int stayers = 0;
+  int sinkers = 0;
+  bool playerSinks = false;
+};
+StepCards StepCardsOf(int otherCards, int lastRemoved, int remainingPlayers, bool isPlayerWillLose);
 
 }  // namespace RaceRules
 }  // namespace popcomb

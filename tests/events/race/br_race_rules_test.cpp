@@ -1,11 +1,8 @@
 // The race's calendar and its arithmetic: which days run, when a run of event days and a race end, the countdown,
-// the field after a step or an escape, the prize share, and the cards that a step sinks, even when the removed count
-// does not fit the cards.
+// the field after a step or an escape, the prize share and the cards that a step sinks.
 #include "events/race/br_race_rules.h"
 
 #include <gtest/gtest.h>
-
-#include "events/race/race_scene_rules.h"
 
 namespace popcomb {
 namespace {
@@ -128,28 +125,33 @@ TEST(RaceButton, TheBarCountsWonLevelsAndTheCardShowsTheNamesFirstLetter) {
   EXPECT_EQ(PlayerLetter("\xd0\x90\xd0\xbd\xd1\x8f"), "\xd0\x90") << "a Cyrillic name keeps its whole first letter";
 }
 
+TEST(RaceArtStyles, ARecordBeyondTheStylesTakesTheLastOne) {
+  EXPECT_EQ(ArtStyleIndex(0, 3), 0);
+  EXPECT_EQ(ArtStyleIndex(4, 3), 2);
+  EXPECT_EQ(ArtStyleIndex(1, 0), -1);
+}
+
 TEST(RaceStep, SinkersAndStayersStayWithinTheOpponentsCardsAndALossAlwaysSinksThePlayer) {
   struct Case {
     int others;
     int removed;
     int remaining;
     bool isLoss;
-    RaceStep cards;
+    StepCards cards;
   };
   for (const Case c : {
-           Case{9, 4, 60, false, {3, 6, false}},  // plenty left: three sink
-           Case{9, 2, 60, false, {2, 7, false}},
-           Case{9, 5, 8, false, {2, 7, false}},  // the cards left match the field of 8
-           Case{9, 4, 60, true, {2, 7, true}},   // the player sinks in one opponent's place
-           Case{9, 0, 10, true, {0, 9, true}},   // a loss with nobody removed
-           Case{9, -6, 10, false, {0, 9, false}},
+           Case{9, 4, 60, false, {6, 3, false}},  // plenty left: three sink
+           Case{9, 2, 60, false, {7, 2, false}},
+           Case{9, 5, 8, false, {7, 2, false}},  // the cards left match the field of 8
+           Case{9, 4, 60, true, {7, 2, true}},   // the player sinks in one opponent's place
+           Case{9, 0, 10, true, {9, 0, true}},   // a loss with nobody removed
+           Case{9, -6, 10, false, {9, 0, false}},
            Case{0, 4, 1, true, {0, 0, true}},
        }) {
-    const RaceStep cards =
-        StepCards({.lastRemoved = c.removed, .remaining = c.remaining, .otherCards = c.others, .isLose = c.isLoss});
+    const StepCards cards = StepCardsOf(c.others, c.removed, c.remaining, c.isLoss);
     EXPECT_EQ(cards.stayers, c.cards.stayers) << c.others << "/" << c.removed << "/" << c.remaining;
     EXPECT_EQ(cards.sinkers, c.cards.sinkers) << c.others << "/" << c.removed << "/" << c.remaining;
-    EXPECT_EQ(cards.isPlayerSinking, c.cards.isPlayerSinking);
+    EXPECT_EQ(cards.playerSinks, c.cards.playerSinks);
   }
 }
 
