@@ -13,6 +13,7 @@
 #include "engine/json/json.h"
 #include "events/race/br_race_indicator.h"
 #include "framework/injection/project_context.h"
+#include "home/home_nav_bar_screen.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 
@@ -323,6 +324,30 @@ TEST(RaceButton, OutsideARaceTheBarIsEmptyAndTheBudShowsWhileARaceCanStart) {
   EXPECT_TRUE(button->NotificationBud->IsActiveSelf());
   EXPECT_FLOAT_EQ(button->progressFillerBottom->fillAmount, 0);
   EXPECT_EQ(button->timerText->text, "4h 0m 0s");
+}
+
+TEST(RaceManager, ThePlayButtonMarksOnlyMainSagaLevelsOfARunningRaceAndQueuesTheirLoss) {
+  TempFolder data;
+  RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 3, 90, "")));
+  const Ref<HomeNavBarScreen> home = HomeNavBarScreen::Instance;
+  ASSERT_TRUE(home);
+  const Ref<BRRaceManager> race = run.Race();
+  // A special, secret or challenge level, or the minigame.
+  home->MarkLevelForRace(true);
+  EXPECT_FALSE(race->IsCurrentLevelInBRRace());
+  EXPECT_FALSE(run.Record().queuedLose);
+  home->MarkLevelForRace(false);
+  EXPECT_TRUE(race->IsCurrentLevelInBRRace());
+  EXPECT_TRUE(run.Record().queuedLose);
+  EXPECT_THAT(run.Take().design, testing::Contains("Vevid Adodorido Start:Level 3"));
+
+  // Once the race has ended no level counts.
+  race->SetQueuedWinLose(true, true);
+  race->WinEvent();
+  race->UpdateCurrentState();
+  home->MarkLevelForRace(false);
+  EXPECT_FALSE(race->IsCurrentLevelInBRRace());
+  EXPECT_FALSE(run.Record().queuedLose);
 }
 
 }  // namespace
