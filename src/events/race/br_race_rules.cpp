@@ -117,7 +117,12 @@ float TargetFill(int level, int raceDistance) {
 
 std::string PlayerLetter(const std::string& playerName) {
   if (playerName.empty()) return kNamelessLetter;
-  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(playerName.front()))));
+  const auto lead = static_cast<unsigned char>(playerName.front());
+  if (lead < 0x80) return std::string(1, static_cast<char>(std::toupper(lead)));
+  // A letter beyond ASCII is kept whole, all the bytes of its character.
+  std::size_t length = 1;
+  while (length < playerName.size() && (static_cast<unsigned char>(playerName[length]) & 0xC0) == 0x80) ++length;
+  return playerName.substr(0, length);
 }
 
 int ArtStyleIndex(int recordIndex, std::size_t styleCount) {

@@ -22,6 +22,8 @@ constexpr Color kPlayerCardColour = Color::Hex(0xffc21a);
 // One entry per art style: the lagoon, the sunset and the night race.
 constexpr Color kBarFillColours[] = {Color::Hex(0x35d0e8), Color::Hex(0xff9a3c), Color::Hex(0xb37cff)};
 constexpr Color kBarTrackColours[] = {Color::Hex(0x123a66), Color::Hex(0x5a2412), Color::Hex(0x2a1a5e)};
+// The top layer, which follows the bottom one half a second late, in the race's gold.
+constexpr Color kBarTopColour = Color::Hex(0xffc21a);
 constexpr const char* kIconSprites[] = {"race/indicator_lagoon", "race/indicator_sunset", "race/indicator_night"};
 
 constexpr Vec2 kButtonSize{170, 250};
@@ -122,7 +124,7 @@ void BRRaceIndicatorTemplate(Ref<Node> root) {
   track->raycastTarget = false;
   indicator->progressFillerBg = track;
   indicator->progressFillerBottom = BarLayer(bar, "FillBottom", kBarFillColours[0]);
-  indicator->progressFillerTop = BarLayer(bar, "FillTop", kWhite);
+  indicator->progressFillerTop = BarLayer(bar, "FillTop", kBarTopColour);
 
   indicator->timerText = Kit::Text(root, "", Kit::OnColour(kTimerTextSize, Kit::LipOf(Kit::Blue)), kTimerSize,
                                    Anchors::Center(), kTimerAt);

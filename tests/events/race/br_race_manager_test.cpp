@@ -20,11 +20,17 @@ namespace popcomb {
 namespace {
 
 constexpr int kStartFrames = 120;
-// "Race settings": one enabled record at its defaults, with four players out per step and six per escape point.
+// "Race settings": the other home popups off, and one enabled record at its defaults, with four players out per step
+// and six per escape point.
 constexpr const char* kRaceSettings = R"({"Platform": {"startDelay": 0, "rewardedVideo": "complete"},
-    "QuestsConfig": {"WeeklyQuests": false},
+    "QuestsConfig": {"WeeklyQuests": false}, "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000},
     "BRRaceConfig": [{"BRRaceEnabled": true, "minPlayersToRemovePerLevel": 4, "maxPlayersToRemovePerLevel": 4,
                       "minPlayersToEscapePerPoint": 6, "maxPlayersToEscapePerPoint": 6}]})";
+// The same race from level 5, below the levels where the piggy bank and the remove-ads offer hold the home popup
+// queue, and without the daily gift's popup.
+constexpr const char* kEarlyRace = R"({"Platform": {"startDelay": 0}, "QuestsConfig": {"WeeklyQuests": false},
+    "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000}, "DailyGiftConfig": {"dailyGiftEnabled": false},
+    "BRRaceConfig": [{"BRRaceEnabled": true, "unlockLevel": 5}]})";
 const DateTime kFridayEvening(2025, 3, 7, 20, 0, 0);
 const DateTime kWednesdayMorning(2025, 3, 5, 10, 0, 0);
 const DateTime kSaturdayNoon(2025, 3, 8, 12, 0, 0);
@@ -32,8 +38,8 @@ const DateTime kSaturdayNoon(2025, 3, 8, 12, 0, 0);
 // One run of the game on a save that may be left from an earlier run, with the clock held.
 class RaceRun {
  public:
-  RaceRun(const TempFolder& data, DateTime now, const std::string& savedRecord = "")
-      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", kRaceSettings)},
+  RaceRun(const TempFolder& data, DateTime now, const std::string& savedRecord = "", const char* remote = kRaceSettings)
+      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", remote)},
               .now = now,
               .store = Stored(savedRecord),
               .canDraw = false}) {
@@ -211,15 +217,20 @@ TEST(RaceManager, AfterTheRaceTimeRanOutAQueuedLossIsDroppedAndAQueuedWinIsStill
     ASSERT_EQ(race->currentBRRaceState, BRRaceState::EventOnNoRace);
     ASSERT_TRUE(race->CheckIfShouldForceClickOnIndicator());
     race->OnClickBattleRoyaleRaceIndicator(false);
+    run.game.Step(30);
     EXPECT_FALSE(run.Record().queuedLose);
     EXPECT_EQ(run.Record().currentLevelInRace, 3);
+    EXPECT_THAT(run.game.Ui().screens, testing::Contains("BRRaceStartPopup"));
     // The button stops pressing itself once the start popup was seen.
     race->SetIsNotifiedEventAvailable(true);
     EXPECT_FALSE(race->CheckIfShouldForceClickOnIndicator());
   }
   TempFolder other;
   RaceRun run(other, kFridayEvening, Saved(40, Running(endedAnHourAgo, 3, 90, R"(, "queuedWin": true)")));
-  run.Race()->ActivateWinOrLose();
+  // The button's press leads to the race scene, which applies the win.
+  run.Race()->OnClickBattleRoyaleRaceIndicator(false);
+  run.game.Step(60 * 3);
+  EXPECT_EQ(run.game.Ui().scene, "BRRace");
   EXPECT_EQ(run.Record().currentLevelInRace, 4);
   EXPECT_EQ(run.Record().currentRemainingPlayers, 86);
 }
@@ -276,6 +287,42 @@ TEST(RaceManager, RaceLevelsLoseTheirVideosAndTakeTheRacesDifficultyFromTheirLev
   race->LevelWon();
   EXPECT_TRUE(run.Record().queuedLose);
   EXPECT_FALSE(run.Record().queuedWin);
+}
+
+TEST(RaceButton, AfterAWonRaceLevelTheIconFliesInAndTheBarFillsFromTheOldProgressToTheNew) {
+  TempFolder data;
+  RaceRun run(data, kFridayEvening, Saved(8, Running(DateTime(2025, 3, 7, 23, 0, 0), 4, 90, "")), kEarlyRace);
+  ASSERT_TRUE(BRRaceIndicator::Instance);
+  EXPECT_FLOAT_EQ(BRRaceIndicator::Instance->progressFillerTop->fillAmount, 3.0F / 25) << "no animation without a win";
+  EXPECT_FALSE(BRRaceIndicator::Instance->NotificationBud->IsActiveSelf());
+
+  // The next arrival in the main menu after a won race level.
+  run.Race()->SetIsMakeIndicatorProgressionAnimation(true);
+  run.Race()->InitBRRaceManager();
+  run.game.Step(2);
+  const Ref<BRRaceIndicator> button = BRRaceIndicator::Instance;
+  ASSERT_TRUE(button);
+  EXPECT_FLOAT_EQ(button->progressFillerBottom->fillAmount, 2.0F / 25);
+  EXPECT_FLOAT_EQ(button->progressFillerTop->fillAmount, 2.0F / 25);
+  EXPECT_FALSE(run.Race()->CheckIfMakeIndicatorProgressionAnimation()) << "it plays once";
+  run.game.Step(60 * 5);
+  EXPECT_FLOAT_EQ(button->progressFillerBottom->fillAmount, 3.0F / 25);
+  EXPECT_FLOAT_EQ(button->progressFillerTop->fillAmount, 3.0F / 25);
+  std::vector<std::string> sounds;
+  for (const Json::Value& event : run.game.TakeEvents()) {
+    if (event.value("type", "") == "sound") sounds.push_back(event.value("name", ""));
+  }
+  EXPECT_THAT(sounds, testing::IsSupersetOf({"race_icon_show", "race_icon_hide"}));
+}
+
+TEST(RaceButton, OutsideARaceTheBarIsEmptyAndTheBudShowsWhileARaceCanStart) {
+  TempFolder data;
+  RaceRun run(data, kFridayEvening, Saved(40, ""));
+  const Ref<BRRaceIndicator> button = BRRaceIndicator::Instance;
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->NotificationBud->IsActiveSelf());
+  EXPECT_FLOAT_EQ(button->progressFillerBottom->fillAmount, 0);
+  EXPECT_EQ(button->timerText->text, "4h 0m 0s");
 }
 
 }  // namespace

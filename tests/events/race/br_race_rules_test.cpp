@@ -122,6 +122,7 @@ TEST(RaceButton, TheBarCountsWonLevelsAndTheCardShowsTheNamesFirstLetter) {
   EXPECT_FLOAT_EQ(TargetFill(1, 25), 0);
   EXPECT_EQ(PlayerLetter("ann"), "A");
   EXPECT_EQ(PlayerLetter(""), "Y");
+  EXPECT_EQ(PlayerLetter("\xd0\x90\xd0\xbd\xd1\x8f"), "\xd0\x90") << "a Cyrillic name keeps its whole first letter";
 }
 
 TEST(RaceArtStyles, ARecordBeyondTheStylesTakesTheLastOne) {
