@@ -134,6 +134,7 @@ void BRRaceIslandManager::UpdateScale() {
   const Ref<Camera> camera = Camera::Main();
   if (!connectedHint || !camera || relativeDistance <= 0) return;
   const float distance = glm::distance(camera->node->Position(), connectedHint->Position());
+  Log::Info("distance {}", distance);
   connectedHint->SetLocalScale(initialScale * (distance / relativeDistance));
 }
 

@@ -99,7 +99,7 @@ constexpr float kSinkMarkerSize = 0.7F;
 
 // The boats beside escape islands, with six seats each.
 constexpr float kBoatSide = 3.7F;
-constexpr float kBoatScale = 1.6F;
+constexpr float kBoatScale = 1.15F;
 constexpr int kBoatSeats = 6;
 
 // A card: a tile in canvas units, and how large a canvas unit is in the world.
@@ -112,7 +112,7 @@ constexpr Vec2 kHintSize{640, 240};
 constexpr float kHintWorldUnits = 0.011F;
 constexpr float kHintAbove = 3.6F;
 constexpr float kHintTextSize = 46;
-constexpr float kHintDistance = 20;
+constexpr float kHintDistance = 55;
 
 // The prize label over the treasure.
 constexpr Vec2 kPrizeSize{380, 110};
