@@ -89,7 +89,7 @@ Ref<Node> LandingSparks(Ref<Node> parent) {
   settings.speed = {300, 650};
   settings.spreadAngle = 180;
   settings.gravity = {0, -900, 0};
-  settings.startSize = {22, 40};
+  settings.startSize = {30, 54};
   settings.spin = {-300, 300};
   settings.colorOverLife = Gradient(kWhite, kWhite.WithAlpha(0));
   settings.sprite = Sprite("race/indicator_spark");
