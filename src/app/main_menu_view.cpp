@@ -8,6 +8,8 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/race/br_race_manager.h"
+#include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -80,6 +82,7 @@ void StartMetaFeatures() {
   }
   if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
 }
 
 // The home tab with the buttons of the features above its tier: the pool duel's under the wheel.
@@ -134,6 +137,8 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  // Its close ends the home queue's turn, so only its own button closes it.
+  popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
   // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
   AddPoolLobbyScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
