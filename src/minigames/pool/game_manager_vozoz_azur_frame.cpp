@@ -223,6 +223,7 @@ void GameManagerVozozAzur::UpdateTutorialScreen(float dt) {
   if (TutorialFirstText) RectOf(TutorialFirstText->node)->SetAnchoredPosition(bob);
   if (TutorialSecondText) RectOf(TutorialSecondText->node)->SetAnchoredPosition(bob);
   if (match.TutorialEnded) {
+    if (TutorialPlayButton && !TutorialPlayButton->IsActiveSelf()) TutorialPlayButton->SetActive(true);
     TutorialTextProgress = std::min(TutorialTextProgress + dt, 1.0F);
     SetAlpha(DimOverlay, TutorialTextProgress * kDimAlpha);
     if (TutorialTextProgress <= 0.5F) {
