@@ -169,6 +169,12 @@ TEST_F(PoolJourney, AMatchLeftAloneRunsOnItsClockAndEnds) {
 
 TEST_F(PoolJourney, APlayerWinsARoundByDraggingThenGivesUp) {
   StartMatch();
+  // Asked during the intro, "Play On" hands back the intro, which then starts play as ever.
+  game.Step(6);
+  Tap(CentreOf(game.Ui().Node("Flag")));
+  game.Step(30);
+  Tap(CentreOf(game.Ui().Node("Play On")));
+  EXPECT_FALSE(ReadPoolMatch()->isPlaying);
   ASSERT_TRUE(Until([](const PlaytestPool& pool) { return pool.isPlaying; }, 5));
   // The player plays every turn until a round is won.
   for (int turn = 0; turn < 40; ++turn) {
