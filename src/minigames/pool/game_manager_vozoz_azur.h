@@ -266,6 +266,7 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   bool _wasPlayingBeforeGiveUp = false;
   bool _wasTimerOnBeforeGiveUp = false;
   bool _isStopped = false;
+  float _pivotYaw = 0;
   bool _hasBuiltFirstBoard = false;
 };
 
