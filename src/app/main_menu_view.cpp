@@ -23,6 +23,9 @@
 #include "home/team_nav_bar_screen_view.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
+#include "minigames/tower/tower_flow_view.h"
+#include "minigames/tower/tower_popups.h"
+#include "ports/tower_game.h"
 #include "rewards/quests_view.h"
 #include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
@@ -121,6 +124,9 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  // The home tab's play button opens it while it offers the tower minigame.
+  popups.Screens.Add({.Template = TowerStartGamePopupTemplate(), .CloseWithEscape = true});
+  Ports::TowerStartGamePopupScreen() = typeid(TowerStartGamePopup);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
