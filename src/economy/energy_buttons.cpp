@@ -7,8 +7,8 @@
 #include "economy/energy_popup.h"
 #include "ports/daily_levels.h"
 #include "ports/home_screen.h"
-#include "ports/tower_game.h"
 #include "ports/level_fail_popup.h"
+#include "ports/tower_game.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 

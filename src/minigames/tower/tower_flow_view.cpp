@@ -3,21 +3,18 @@
 #include <string>
 
 #include "economy/effects_panel_view.h"
-#include "economy/energy_buttons.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
 #include "economy/remove_banner_manager_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/build.h"
-#include "engine/ui/layout_group.h"
 #include "events/leagues/leagues_manager_view.h"
-#include "framework/injection/installer.h"
-#include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
 #include "minigames/tower/tower_game_manager.h"
 #include "minigames/tower/tower_in_game_ui_manager.h"
 #include "minigames/tower/tower_popups.h"
+#include "minigames/tower/tower_popups_view.h"
 #include "play/end_screens_view.h"
 #include "rewards/quests_view.h"
 #include "services/localization/language_popup_view.h"
@@ -45,14 +42,6 @@ constexpr float kTextEffectRise = 120;
 constexpr int kHudCanvasOrder = 5;
 constexpr int kBannerCanvasOrder = 7;
 
-constexpr float kPictureHeight = 330;
-constexpr float kRewardsRowHeight = 120;
-constexpr Vec2 kRewardItemSize{190, 110};
-constexpr Vec2 kRewardIconSize{90, 90};
-constexpr float kRewardSpacing = 14;
-constexpr float kRewardTextSize = 50;
-constexpr float kButtonRowHeight = 175;
-constexpr Vec2 kPopupButtonSize{620, 140};
 constexpr Vec2 kX2Size{300, 110};
 
 const char* const kWinningWords[] = {"Great!", "Awesome!", "Tower Down!", "Fantastic!", "Superb!", "Brilliant!"};
@@ -68,50 +57,6 @@ class RisingTowerText final : public Component {
     Tween(node->GetOrAdd<AlphaGroup>()).Fade(0, seconds / 2).Delay(seconds / 2);
   }
 };
-
-Ref<Node> RewardItem(Ref<Node> row, const char* name, Sprite icon, Ref<Image>* image, Ref<Label>* label) {
-  const Ref<Node> item = NewPanel(row, Anchors::Center(), kRewardItemSize, Vec2(0), name);
-  const Ref<Image> picture = NewImage(item, std::move(icon), Anchors::Left(), kRewardIconSize);
-  picture->preserveAspect = true;
-  picture->raycastTarget = false;
-  const float textWidth = kRewardItemSize.x - kRewardIconSize.x - 4;
-  *label = Kit::Text(item, "0", Kit::OnColour(kRewardTextSize, Kit::Palette::kInk), {textWidth, kRewardItemSize.y},
-                     Anchors::Right());
-  if (image) *image = picture;
-  return item;
-}
-
-// The coins and the three boosters in one row.
-Ref<Node> RewardsRow(Ref<Node> body, TowerRewardPanels& panels) {
-  const Ref<Node> row = NewPanel(body, Anchors::Top(), {0, kRewardsRowHeight}, Vec2(0), "Rewards");
-  row->Add<popcomb::Row>()->spacing = kRewardSpacing;
-  panels.coinPanel = RewardItem(row, "Coins", Sprite("icons/coin"), nullptr, &panels.coinsText);
-  panels.booster1Panel =
-      RewardItem(row, "Booster1", Sprite("icons/lightning"), &panels.booster1image, &panels.booster1text);
-  panels.booster2Panel = RewardItem(row, "Booster2", Sprite("icons/bomb"), &panels.booster2image, &panels.booster2text);
-  panels.booster3Panel =
-      RewardItem(row, "Booster3", Sprite("icons/rocket"), &panels.booster3image, &panels.booster3text);
-  return row;
-}
-
-Ref<Node> ButtonRow(Ref<Node> body, const char* name) {
-  return NewPanel(body, Anchors::Top(), {0, kButtonRowHeight}, Vec2(0), name);
-}
-
-// A popup root of the frame, springing in and out.
-template <class Screen>
-Ref<Screen> PopupScreen(Ref<Node> root, const char* name) {
-  root->SetName(name);
-  root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
-  RectOf(root)->SetSizeDelta(Vec2(0));
-  root->Add<Ombrelix::AutoInjector>();
-  const Ref<Screen> screen = root->Add<Screen>();
-  screen->animIn = root->Add<Ombrelix::TransitionWithAnimator>();
-  const Ref<Ombrelix::TransitionWithAnimator> out = root->Add<Ombrelix::TransitionWithAnimator>();
-  out->StateName = Ombrelix::TransitionWithAnimatorStateNames::Hide;
-  screen->animOut = out;
-  return screen;
-}
 
 }  // namespace
 
@@ -167,12 +112,11 @@ Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent) {
   const Ref<Node> moves = NewPanel(root, Anchors::Bottom(), kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
   ui->myMovesPanel = moves->Add<AlphaGroup>();
   ui->myMovesPanel->blocksRaycasts = false;
-  NewImage(moves, Sprite("tower/moves_plate"), Anchors::Stretch())->raycastTarget = false;
+  NewImage(moves, Sprite("play/moves_plate"), Anchors::Stretch())->raycastTarget = false;
   Kit::Text(moves, "Misses left", Kit::OnColour(Kit::kMinTextSize, Kit::Palette::kInk), kMovesCaptionSize,
             Anchors::Top(), {0, -14});
-  ui->movesText =
-      Kit::Text(moves, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kMovesNumberSize, Anchors::Center(),
-                {0, -16});
+  ui->movesText = Kit::Text(moves, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kMovesNumberSize,
+                            Anchors::Center(), {0, -16});
   ui->movesText->node->SetName("Moves");
 
   // The video skip; the flow hides it from the start.
@@ -186,8 +130,8 @@ Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent) {
   ui->screenCenter = NewPanel(root, Anchors::Center(), Vec2(0), Vec2(0), "ScreenCenter");
   ui->effectsPanel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "TextEffects");
   // The copies put their text into every label under them.
-  const Ref<Node> textEffect = NewPanel(ui->effectsPanel, Anchors::Center(), kTextEffectSize, kTextEffectPosition,
-                                        "TextEffect");
+  const Ref<Node> textEffect =
+      NewPanel(ui->effectsPanel, Anchors::Center(), kTextEffectSize, kTextEffectPosition, "TextEffect");
   Kit::Text(textEffect, "", Kit::Title(), kTextEffectSize)->raycastTarget = false;
   textEffect->Add<RisingTowerText>();
   textEffect->SetActive(false);
@@ -205,70 +149,31 @@ Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent) {
   return NewNode("TowerGameManager", parent)->Add<TowerGameManager>();
 }
 
-Ombrelix::ScreenTemplate TowerStartGamePopupTemplate() {
-  return Ombrelix::ScreenTemplate::Of<TowerStartGamePopup>([](Ref<Node> root) {
-    const Ref<TowerStartGamePopup> screen = PopupScreen<TowerStartGamePopup>(root, "TowerStartGamePopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Tower");
-    popup.node->SetName("Tower Start");
-    if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
-    screen->levelTitle = popup.title;
-    popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
-
-    const Ref<Image> picture =
-        NewImage(popup.body, Sprite("tower/offer_towers"), Anchors::Center(), {0, kPictureHeight});
-    picture->preserveAspect = true;
-    picture->raycastTarget = false;
-    Kit::Text(popup.body, "Tap to shoot into the turning towers and pop them all!", Kit::Body());
-
-    const Ref<Node> rewards = NewPanel(popup.body, Anchors::Top(), {0, kRewardsRowHeight}, Vec2(0), "RewardsPanel");
-    rewards->Add<Column>()->stretchesChildren = true;
-    RewardsRow(rewards, screen->rewards);
-    screen->rewardsPanel = rewards;
-
-    const Ref<Node> playRow = ButtonRow(popup.body, "PlayRow");
-    const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play", {}, kPopupButtonSize);
-    play->onClick.Add(screen, [screen] { screen->OnClickPlayTowerMinigame(); });
-    screen->playBtn = play.node;
-    const Ref<SpendEnergyButton> spend =
-        SpendEnergyButtonView(playRow, SpendEnergyType::TowerMinigame, "Play", kPopupButtonSize, "PlayForEnergy");
-    screen->spendEnergyPlayBtn = spend->node;
-
-    const Ref<Node> skipRow = ButtonRow(popup.body, "SkipRow");
-    const Kit::ButtonParts skip = Kit::Button(skipRow, Kit::Violet, "Skip", {}, kPopupButtonSize);
-    skip->onClick.Add(screen, [screen] { screen->OnClickSkipLevelPressed(); });
-    screen->normalSkipBtn = skip.node;
-    const Kit::ButtonParts skipByVideo = Kit::Button(skipRow, Kit::Blue, "Skip", Kit::Video(), kPopupButtonSize);
-    skipByVideo.node->SetName("SkipByVideo");
-    skipByVideo->onClick.Add(screen, [screen] { screen->OnClickSkipByRV(); });
-    screen->RVSkipBtn = skipByVideo.node;
-  });
-}
-
 Ombrelix::ScreenTemplate TowerMinigameRewardPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<TowerMinigameRewardPopup>([](Ref<Node> root) {
     const Ref<TowerMinigameRewardPopup> screen =
-        PopupScreen<TowerMinigameRewardPopup>(root, "TowerMinigameRewardPopup");
+        TowerPopupScreen<TowerMinigameRewardPopup>(root, "TowerMinigameRewardPopup");
     const Kit::PopupParts popup = Kit::Popup(root, "Tower completed!");
     popup.node->SetName("Tower Reward");
     screen->title = popup.title;
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
 
     const Ref<Image> picture =
-        NewImage(popup.body, Sprite("tower/reward_chest"), Anchors::Center(), {0, kPictureHeight});
+        NewImage(popup.body, Sprite("tower/reward_trophy"), Anchors::Center(), {0, kTowerPopupPictureHeight});
     picture->preserveAspect = true;
     picture->raycastTarget = false;
-    RewardsRow(popup.body, screen->rewards);
+    TowerRewardsRow(popup.body, screen->rewards);
     const Ref<Label> x2 = Kit::Text(popup.body, "x2", Kit::Title(Kit::Palette::kBrown), kX2Size);
     x2->node->SetName("x2");
     screen->x2Text = x2->node;
     x2->node->SetActive(false);
 
-    const Ref<Node> doubleRow = ButtonRow(popup.body, "DoubleRow");
-    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kPopupButtonSize);
+    const Ref<Node> doubleRow = TowerPopupButtonRow(popup.body, "DoubleRow");
+    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kTowerPopupButtonSize);
     doubling->onClick.Add(screen, [screen] { screen->OnClickDoubleRewardRV(); });
     screen->doubleRVBtn = doubling.node;
-    const Ref<Node> claimRow = ButtonRow(popup.body, "ClaimRow");
-    const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim", {}, kPopupButtonSize);
+    const Ref<Node> claimRow = TowerPopupButtonRow(popup.body, "ClaimRow");
+    const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim", {}, kTowerPopupButtonSize);
     claim->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     screen->claimBtn = claim.node;
   });

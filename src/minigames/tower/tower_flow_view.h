@@ -8,6 +8,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/ui/ui_settings.h"
+#include "minigames/tower/tower_popups_view.h"
 
 namespace popcomb {
 
@@ -22,7 +23,6 @@ Ombrelix::UISettings TowerUISettings();
 // starts.
 Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent);
 
-Ombrelix::ScreenTemplate TowerStartGamePopupTemplate();
 Ombrelix::ScreenTemplate TowerMinigameRewardPopupTemplate();
 
 }  // namespace popcomb

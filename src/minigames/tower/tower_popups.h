@@ -33,7 +33,13 @@ struct TowerRewardPanels {
   Ref<Node> booster3Panel;
 };
 
-class TowerStartGamePopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public ITowerMinigamePlay {
+// Shows the coins and the three boosters, each `factor` times its configured amount, with the boosters' icons;
+// the panels of the amounts that are 0 hide.
+void ShowTowerRewards(const TowerRewardPanels& panels, const Ref<BoostersManager>& boosters, int factor);
+
+class TowerStartGamePopup final : public Ombrelix::NavBarScreen,
+                                  public Ombrelix::Injectable,
+                                  public ITowerMinigamePlay {
  public:
   static constexpr const char* kSkipPlacement = "MinigameSkip";
 

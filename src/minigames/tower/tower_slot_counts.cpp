@@ -104,7 +104,8 @@ int WrongMovesBudget(LevelDifficultyTypes levelDifficulty) {
 }
 
 std::vector<BubbleType> PlainColours() {
-  return {BubbleType::RED, BubbleType::BLUE, BubbleType::GREEN, BubbleType::YELLOW, BubbleType::BLACK, BubbleType::CYAN};
+  return {BubbleType::RED,    BubbleType::BLUE,  BubbleType::GREEN,
+          BubbleType::YELLOW, BubbleType::BLACK, BubbleType::CYAN};
 }
 
 }  // namespace popcomb::TowerLevelGenerator

@@ -6,8 +6,6 @@
 #include "economy/effects_panel.h"
 #include "engine/ui/alpha_group.h"
 #include "home/home_nav_bar_screen.h"
-#include "minigames/tower/tower_game_manager.h"
-#include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "services/sdk/rewarded_video.h"
@@ -23,8 +21,9 @@ void SetText(const Ref<Label>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
-// The coins and the three boosters, each `factor` times its configured amount.
-void ShowRewards(const TowerRewardPanels& panels, const Ref<BoostersManager>& boosters, int factor) {
+}  // namespace
+
+void ShowTowerRewards(const TowerRewardPanels& panels, const Ref<BoostersManager>& boosters, int factor) {
   const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
   if (boosters) {
     const Ref<Image> images[] = {panels.booster1image, panels.booster2image, panels.booster3image};
@@ -44,8 +43,6 @@ void ShowRewards(const TowerRewardPanels& panels, const Ref<BoostersManager>& bo
   SetActive(panels.booster3Panel, tower.booster3Reward > 0);
 }
 
-}  // namespace
-
 void TowerStartGamePopup::InjectFields(Ombrelix::Injector& in) {
   in(_gameData);
   in(_uiFrame);
@@ -61,7 +58,7 @@ void TowerStartGamePopup::OnOpening() {
   SetActive(normalSkipBtn, !tower.isSkipLevelByRV);
   SetActive(RVSkipBtn, tower.isSkipLevelByRV);
   SetActive(rewardsPanel, tower.coinReward > 0);
-  ShowRewards(rewards, _boostersManager, 1);
+  ShowTowerRewards(rewards, _boostersManager, 1);
   // With energy on the spend button charges the price before it plays; the free button would play for nothing.
   SetActive(playBtn, !ABManager::EnergyConfig().EnergySystemEnabled);
 }
@@ -92,60 +89,5 @@ void TowerStartGamePopup::OnSkipLevelByRVEnd(bool isWatched) {
 }
 
 void TowerStartGamePopup::OnClickClose() { UI_Close(); }
-
-void TowerMinigameRewardPopup::InjectFields(Ombrelix::Injector& in) {
-  in(_uiFrame);
-  in.Optional(_boostersManager);
-}
-
-void TowerMinigameRewardPopup::OnOpening() {
-  _isClosing = false;
-  _isDoubled = false;
-  SetActive(doubleRVBtn, true);
-  SetActive(claimBtn, true);
-  SetActive(x2Text, false);
-  if (const Ref<AlphaGroup> group = node->Get<AlphaGroup>()) group->alpha = 1;
-  InitTowerMinigameRewardPopup(1);
-}
-
-void TowerMinigameRewardPopup::InitTowerMinigameRewardPopup(int factor) {
-  SetText(title, ABManager::TowerMinigameConfig().miniGameBtnName + " completed!");
-  ShowRewards(rewards, _boostersManager, factor);
-}
-
-void TowerMinigameRewardPopup::OnClickDoubleRewardRV() {
-  if (_isClosing || _isDoubled) return;
-  WatchRewardedVideo(this, kDoublePlacement, [this] { DoubleRewardRVEnd(); });
-}
-
-void TowerMinigameRewardPopup::DoubleRewardRVEnd() {
-  // A video that ends after the claim has begun closing pays nothing more.
-  if (_isClosing || _isDoubled) return;
-  _isDoubled = true;
-  SetActive(doubleRVBtn, false);
-  SetActive(claimBtn, false);
-  if (const Ref<TowerGameManager> game = TowerGameManager::Instance) game->GiveRewardOfMinigame(true);
-  InitTowerMinigameRewardPopup(2);
-  SetActive(x2Text, true);
-  if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
-  AfterReal(kCloseAfterDoubleSeconds, [this] { OnClickClose(); });
-}
-
-void TowerMinigameRewardPopup::OnClickClose() {
-  if (_isClosing) return;
-  _isClosing = true;
-  // The popup fades as a whole, then leaves the frame.
-  const bool isOwnGroup = !node->Get<AlphaGroup>();
-  const Ref<AlphaGroup> group = node->GetOrAdd<AlphaGroup>();
-  group->alpha = 1;
-  Tween(group).Fade(0, kFadeSeconds).OnComplete([this, group, isOwnGroup] {
-    if (isOwnGroup) {
-      RemoveComponent(group);
-    } else {
-      group->alpha = 1;
-    }
-    UI_Close();
-  });
-}
 
 }  // namespace popcomb
