@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_scene.h"
+#include "app/tower_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "economy/effects_panel.h"
@@ -118,6 +119,7 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
   Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
+  Scenes::Register(std::string(kTowerMinigameSceneName), BuildTowerScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

@@ -78,6 +78,8 @@ class LevelManager final : public Entity,
   void InjectFields(Ombrelix::Injector& in) override;
 
  private:
+  void LoadTowerLevels(bool isIgnorePastLoad);
+
   int _level = 0;
   Ref<GameData> _GameData;
   Ref<Ombrelix::DataManager> _DataManager;

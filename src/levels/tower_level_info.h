@@ -90,6 +90,7 @@ using TowerLevelList = std::vector<std::shared_ptr<TowerLevelInfo>>;
 // Slots and floors past these would not fit the scene's view.
 inline constexpr int kMaxTowerSlots = 64;
 inline constexpr int kMaxTowerFloors = 40;
+inline constexpr int kMaxTowerLevelsInList = 1000;
 
 struct TowerLevelReadResult {
   // Null when the record is refused.
