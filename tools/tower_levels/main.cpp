@@ -37,7 +37,8 @@ TowerGenerationBounds Bounds(int towers, int floorsMin, int floorsMax, int slots
   bounds.maxAmountOfBubblesPerFloor = slotsMax;
   bounds.minAmountOfColors = coloursMin;
   bounds.maxAmountOfColors = coloursMax;
-  bounds.minimumGapBetweenTowers = kConcentricGap;
+  // The gaps bound the slot range too: one tower asks for none.
+  bounds.minimumGapBetweenTowers = towers > 1 ? kConcentricGap : 0;
   bounds.maxGapBetweenTowers = slotsMax - slotsMin;
   return bounds;
 }
