@@ -171,11 +171,12 @@ Ombrelix::ScreenTemplate TowerMinigameRewardPopupTemplate() {
     const Ref<Node> doubleRow = TowerPopupButtonRow(popup.body, "DoubleRow");
     const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kTowerPopupButtonSize);
     doubling->onClick.Add(screen, [screen] { screen->OnClickDoubleRewardRV(); });
-    screen->doubleRVBtn = doubling.node;
+    // The rows hide with their buttons, so the sheet closes up round the doubled reward.
+    screen->doubleRVBtn = doubleRow;
     const Ref<Node> claimRow = TowerPopupButtonRow(popup.body, "ClaimRow");
     const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim", {}, kTowerPopupButtonSize);
     claim->onClick.Add(screen, [screen] { screen->OnClickClose(); });
-    screen->claimBtn = claim.node;
+    screen->claimBtn = claimRow;
   });
 }
 
