@@ -132,40 +132,67 @@ void BuildIsland(Ref<Node> parent) {
   const Color rock = Color::Hex(0xb0845a);
   const Color stone = Color::Hex(0x8f7cd0);
   AddPart(island, "Ground",
-          {{.shape = Shape::Cylinder, .size = {90, 0.3F, 90}, .position = {0, -0.3F, 10}, .color = grass,
-            .topColor = grassTop, .sides = 48},
-           {.shape = Shape::Cylinder, .size = {5.6F, 0.5F, 5.6F}, .position = {0, -0.25F, 0}, .color = rock,
-            .topColor = Color::Hex(0xcf9f6c), .top = 0.96F, .sides = 28}});
+          {{.shape = Shape::Cylinder,
+            .size = {90, 0.3F, 90},
+            .position = {0, -0.3F, 10},
+            .color = grass,
+            .topColor = grassTop,
+            .sides = 48},
+           {.shape = Shape::Cylinder,
+            .size = {5.6F, 0.5F, 5.6F},
+            .position = {0, -0.25F, 0},
+            .color = rock,
+            .topColor = Color::Hex(0xcf9f6c),
+            .top = 0.96F,
+            .sides = 28}});
   AddPart(island, "Plinth",
-          {{.shape = Shape::Cylinder, .size = {4.6F, 0.12F, 4.6F}, .position = {0, 0.25F, 0}, .color = stone,
-            .topColor = Color::Hex(0xb7a8ec), .sides = 28},
-           {.shape = Shape::Cylinder, .size = {0.5F, 0.06F, 0.5F}, .position = {0, 0.37F, 0},
-            .color = Color::Hex(0xffc83a), .sides = 12}});
+          {{.shape = Shape::Cylinder,
+            .size = {4.6F, 0.12F, 4.6F},
+            .position = {0, 0.25F, 0},
+            .color = stone,
+            .topColor = Color::Hex(0xb7a8ec),
+            .sides = 28},
+           {.shape = Shape::Cylinder,
+            .size = {0.5F, 0.06F, 0.5F},
+            .position = {0, 0.37F, 0},
+            .color = Color::Hex(0xffc83a),
+            .sides = 12}});
   struct Tree {
     Vec3 at;
     float height;
     Color leaves;
   };
-  const Tree trees[] = {{{-4.2F, 0, 0.5F}, 2.2F, Color::Hex(0x3fae4a)}, {{4.4F, 0, 1.2F}, 2.6F, Color::Hex(0x35a04a)},
-                        {{-5.6F, 0, 4.5F}, 3.0F, Color::Hex(0x4cbc52)}, {{5.8F, 0, 5.2F}, 2.4F, Color::Hex(0x3fae4a)},
-                        {{-3.4F, 0, -2.6F}, 1.6F, Color::Hex(0x5cc85a)}, {{3.6F, 0, -2.2F}, 1.8F, Color::Hex(0x4cbc52)}};
+  const Tree trees[] = {
+      {{-4.2F, 0, 0.5F}, 2.2F, Color::Hex(0x3fae4a)},  {{4.4F, 0, 1.2F}, 2.6F, Color::Hex(0x35a04a)},
+      {{-5.6F, 0, 4.5F}, 3.0F, Color::Hex(0x4cbc52)},  {{5.8F, 0, 5.2F}, 2.4F, Color::Hex(0x3fae4a)},
+      {{-3.4F, 0, -2.6F}, 1.6F, Color::Hex(0x5cc85a)}, {{3.6F, 0, -2.2F}, 1.8F, Color::Hex(0x4cbc52)}};
   for (size_t i = 0; i < std::size(trees); ++i) {
     const Tree& tree = trees[i];
     const Color trunk = Color::Hex(0x8a5a3a);
     AddPart(island, "Tree " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.22F, tree.height * 0.4F, 0.22F}, .color = trunk, .sides = 6},
-             {.shape = Shape::Cone, .size = {1.3F, tree.height * 0.5F, 1.3F}, .position = {0, tree.height * 0.3F, 0},
-              .color = tree.leaves, .topColor = Color::Hex(0x9be27a), .sides = 7},
-             {.shape = Shape::Cone, .size = {0.95F, tree.height * 0.4F, 0.95F},
-              .position = {0, tree.height * 0.6F, 0}, .color = tree.leaves, .topColor = Color::Hex(0xb4ee8a),
+             {.shape = Shape::Cone,
+              .size = {1.3F, tree.height * 0.5F, 1.3F},
+              .position = {0, tree.height * 0.3F, 0},
+              .color = tree.leaves,
+              .topColor = Color::Hex(0x9be27a),
+              .sides = 7},
+             {.shape = Shape::Cone,
+              .size = {0.95F, tree.height * 0.4F, 0.95F},
+              .position = {0, tree.height * 0.6F, 0},
+              .color = tree.leaves,
+              .topColor = Color::Hex(0xb4ee8a),
               .sides = 7}},
             tree.at);
   }
   const Vec3 rocks[] = {{-2.6F, 0, -3.2F}, {2.9F, 0, -3.4F}, {-4.8F, 0, 2.4F}, {4.9F, 0, 3.0F}};
   for (size_t i = 0; i < std::size(rocks); ++i) {
     AddPart(island, "Rock " + std::to_string(i + 1),
-            {{.shape = Shape::Sphere, .size = {0.6F, 0.4F, 0.5F}, .color = Color::Hex(0xa99fb8),
-              .topColor = Color::Hex(0xe4def0), .sides = 6}},
+            {{.shape = Shape::Sphere,
+              .size = {0.6F, 0.4F, 0.5F},
+              .color = Color::Hex(0xa99fb8),
+              .topColor = Color::Hex(0xe4def0),
+              .sides = 6}},
             rocks[i]);
   }
   const Color petals[] = {Color::Hex(0xff6f91), Color::Hex(0xffe066), Color::Hex(0xffffff), Color::Hex(0xb98cff)};
@@ -174,22 +201,34 @@ void BuildIsland(Ref<Node> parent) {
     const float z = -3.8F + 0.9F * static_cast<float>(i / 2);
     AddPart(island, "Flower " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.04F, 0.2F, 0.04F}, .color = Color::Hex(0x3f9a3a), .sides = 4},
-             {.shape = Shape::Sphere, .size = {0.16F, 0.12F, 0.16F}, .position = {0, 0.18F, 0},
-              .color = petals[i % 4], .sides = 6}},
+             {.shape = Shape::Sphere,
+              .size = {0.16F, 0.12F, 0.16F},
+              .position = {0, 0.18F, 0},
+              .color = petals[i % 4],
+              .sides = 6}},
             {x, 0, z});
   }
   const Ref<Node> hills = parent->AddChild("Hills", {0, -4, 46});
   AddPart(hills, "Hill Left",
-          {{.shape = Shape::Sphere, .size = {30, 12, 10}, .color = Color::Hex(0x8fd36a),
-            .topColor = Color::Hex(0xc2f08e), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {30, 12, 10},
+            .color = Color::Hex(0x8fd36a),
+            .topColor = Color::Hex(0xc2f08e),
+            .sides = 14}},
           {-11, 0, 0});
   AddPart(hills, "Hill Right",
-          {{.shape = Shape::Sphere, .size = {34, 14, 10}, .color = Color::Hex(0x7cc95e),
-            .topColor = Color::Hex(0xb4ea82), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {34, 14, 10},
+            .color = Color::Hex(0x7cc95e),
+            .topColor = Color::Hex(0xb4ea82),
+            .sides = 14}},
           {12, 0, 3});
   AddPart(hills, "Hill Far",
-          {{.shape = Shape::Sphere, .size = {44, 18, 10}, .color = Color::Hex(0xa0b8f0),
-            .topColor = Color::Hex(0xd4e2ff), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {44, 18, 10},
+            .color = Color::Hex(0xa0b8f0),
+            .topColor = Color::Hex(0xd4e2ff),
+            .sides = 14}},
           {0, -1, 14});
 }
 
@@ -199,14 +238,30 @@ void BuildCannonLook(Ref<Node> cannon) {
   const Color violet = Color::Hex(0x7046d8);
   // The ball rests in a gold cup on a violet stand, in full view: the shot leaves straight from it.
   AddPart(cannon, "Cannon Look",
-          {{.shape = Shape::Cylinder, .size = {0.9F, 0.16F, 0.9F}, .position = {0, -0.62F, 0}, .color = violet,
-            .topColor = Color::Hex(0x9a74f2), .sides = 20},
-           {.shape = Shape::Cylinder, .size = {0.26F, 0.3F, 0.26F}, .position = {0, -0.46F, 0},
-            .color = Color::Hex(0x5a36b8), .topColor = violet, .sides = 12},
-           {.shape = Shape::Cylinder, .size = {0.34F, 0.16F, 0.34F}, .position = {0, -0.26F, 0},
-            .color = Color::Hex(0xd99412), .topColor = gold, .top = 1.6F, .sides = 18},
-           {.shape = Shape::Cylinder, .size = {0.56F, 0.04F, 0.56F}, .position = {0, -0.11F, 0},
-            .color = Color::Hex(0xfff0a0), .sides = 18}});
+          {{.shape = Shape::Cylinder,
+            .size = {0.9F, 0.16F, 0.9F},
+            .position = {0, -0.62F, 0},
+            .color = violet,
+            .topColor = Color::Hex(0x9a74f2),
+            .sides = 20},
+           {.shape = Shape::Cylinder,
+            .size = {0.26F, 0.3F, 0.26F},
+            .position = {0, -0.46F, 0},
+            .color = Color::Hex(0x5a36b8),
+            .topColor = violet,
+            .sides = 12},
+           {.shape = Shape::Cylinder,
+            .size = {0.34F, 0.16F, 0.34F},
+            .position = {0, -0.26F, 0},
+            .color = Color::Hex(0xd99412),
+            .topColor = gold,
+            .top = 1.6F,
+            .sides = 18},
+           {.shape = Shape::Cylinder,
+            .size = {0.56F, 0.04F, 0.56F},
+            .position = {0, -0.11F, 0},
+            .color = Color::Hex(0xfff0a0),
+            .sides = 18}});
 }
 
 // Soft low-poly clouds over the hills.
@@ -215,12 +270,23 @@ void BuildClouds(Ref<Node> parent) {
   for (size_t i = 0; i < std::size(clouds); ++i) {
     const float width = 3.2F + static_cast<float>(i % 2);
     AddPart(parent, "Cloud " + std::to_string(i + 1),
-            {{.shape = Shape::Sphere, .size = {width, 1.2F, 1.6F}, .color = Color::Hex(0xe8f2ff), .topColor = kWhite,
+            {{.shape = Shape::Sphere,
+              .size = {width, 1.2F, 1.6F},
+              .color = Color::Hex(0xe8f2ff),
+              .topColor = kWhite,
               .sides = 9},
-             {.shape = Shape::Sphere, .size = {width * 0.55F, 1.3F, 1.3F}, .position = {-width * 0.2F, 0.35F, 0},
-              .color = Color::Hex(0xeef6ff), .topColor = kWhite, .sides = 9},
-             {.shape = Shape::Sphere, .size = {width * 0.45F, 1.0F, 1.2F}, .position = {width * 0.22F, 0.25F, 0},
-              .color = Color::Hex(0xeef6ff), .topColor = kWhite, .sides = 9}},
+             {.shape = Shape::Sphere,
+              .size = {width * 0.55F, 1.3F, 1.3F},
+              .position = {-width * 0.2F, 0.35F, 0},
+              .color = Color::Hex(0xeef6ff),
+              .topColor = kWhite,
+              .sides = 9},
+             {.shape = Shape::Sphere,
+              .size = {width * 0.45F, 1.0F, 1.2F},
+              .position = {width * 0.22F, 0.25F, 0},
+              .color = Color::Hex(0xeef6ff),
+              .topColor = kWhite,
+              .sides = 9}},
             clouds[i]);
   }
 }
@@ -313,8 +379,8 @@ TowerRig BuildTowerRig(Ref<Node> parent) {
   cannon->highPolyCannonBubbleMesh = TowerBallMesh();
   const float sides[] = {-1, 1};
   for (const float side : sides) {
-    const Ref<Node> confetti = cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right",
-                                                    {2.2F * side, 0.2F, 2.5F});
+    const Ref<Node> confetti =
+        cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right", {2.2F * side, 0.2F, 2.5F});
     confetti->SetLocalAngles({0, 0, -24 * side});
     Kit::AddConfetti(confetti, {.perColour = 14,
                                 .lifetime = {1.6F, 2.6F},
