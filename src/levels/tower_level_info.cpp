@@ -43,8 +43,7 @@ std::string CheckTowerLevel(const TowerLevelInfo& record) {
     const TowerData& tower = record.Towers[t];
     const std::string at = fmt::format("Towers[{}].", t);
     if (tower.towerFloorRadiusCount < 1 || tower.towerFloorRadiusCount > kMaxTowerSlots) {
-      return fmt::format("{}towerFloorRadiusCount is {}, not 1 to {}", at, tower.towerFloorRadiusCount,
-                         kMaxTowerSlots);
+      return fmt::format("{}towerFloorRadiusCount is {}, not 1 to {}", at, tower.towerFloorRadiusCount, kMaxTowerSlots);
     }
     if (tower.towerHeight < 1 || tower.towerHeight > kMaxTowerFloors) {
       return fmt::format("{}towerHeight is {}, not 1 to {}", at, tower.towerHeight, kMaxTowerFloors);

@@ -84,7 +84,8 @@ TEST(TowerLevelFile, AWrittenRecordReadsBackTheSameWithOneFloorALine) {
   EXPECT_FLOAT_EQ(read.record->towerParentLocalEuler[1], 15);
   // Two towers of two floors, each floor on a line of its own.
   int floorLines = 0;
-  for (size_t at = text.find("tilesPerFloorData"); at != std::string::npos; at = text.find("tilesPerFloorData", at + 1)) {
+  for (size_t at = text.find("tilesPerFloorData"); at != std::string::npos;
+       at = text.find("tilesPerFloorData", at + 1)) {
     EXPECT_EQ(text.rfind('\n', at), text.rfind('{', at) - 9);
     ++floorLines;
   }

@@ -98,7 +98,8 @@ void TowerCannonManager::ShootBall() {
   ++shotsDone;
   if (const Ref<HapticManager> haptics = HapticManager::sharedInstance) haptics->PlayLightHaptic();
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) audio->PlayShoot();
-  const Ref<TowerBubbleManager> ball = currentBubbleToShoot ? currentBubbleToShoot->Get<TowerBubbleManager>() : Ref<TowerBubbleManager>();
+  const Ref<TowerBubbleManager> ball =
+      currentBubbleToShoot ? currentBubbleToShoot->Get<TowerBubbleManager>() : Ref<TowerBubbleManager>();
   if (!ball || !ball->myRigidbody3D) return;
   const Ref<TowerGridManager> grid = TowerGridManager::Instance;
   if (grid && grid->isMakeCannonBubbleUseGravity) ball->myRigidbody3D->SetType(BodyType::Dynamic);

@@ -168,9 +168,8 @@ Routine TowerFloor::InsertRoutine(Ref<TowerBubbleManager> bubble, int index, boo
   }
   const int slot = std::clamp(index, 0, static_cast<int>(myBubbles.size()));
   if (!bubble) {
-    const Template* source = grid->bubblesAvailableForCannon.empty()
-                                 ? nullptr
-                                 : grid->TemplateOf(grid->bubblesAvailableForCannon.front());
+    const Template* source =
+        grid->bubblesAvailableForCannon.empty() ? nullptr : grid->TemplateOf(grid->bubblesAvailableForCannon.front());
     if (source) {
       const Ref<TowerBubbleManager> made = Instantiate(*source, bubblesParent)->Get<TowerBubbleManager>();
       myBubbles.insert(myBubbles.begin() + slot, made);
@@ -228,7 +227,8 @@ bool TowerFloor::isThereBubbleBelowMe(Ref<TowerBubbleManager> bubble) const {
   const Ref<TowerGridManager> grid = TowerGridManager::Instance;
   const Vec3 probe = bubble->node->Position() - Vec3{0, grid->bubbleAboveDistance, 0};
   const Ref<TowerManager> tower = bubble->node->GetInParents<TowerManager>();
-  for (const Ref<Collider3D>& collider : Physics3D::OverlapSphere(probe, kBelowProbeRadius, grid->gridBubblesLayermask)) {
+  for (const Ref<Collider3D>& collider :
+       Physics3D::OverlapSphere(probe, kBelowProbeRadius, grid->gridBubblesLayermask)) {
     const Ref<TowerBubbleManager> other = collider->node->GetInParents<TowerBubbleManager>();
     if (other && other != bubble && collider->node->GetInParents<TowerManager>() == tower) return true;
   }

@@ -21,8 +21,11 @@ void TowerGridManager::InitTowerGridManager(bool isEditor) {
   bubblesDictionary.clear();
   const size_t count = std::min(bubblesAvailableToSpawnTypes.size(), bubblesAvailableToSpawnObjs.size());
   for (size_t i = 0; i < count; ++i) {
-    const bool isNew = bubblesDictionary.emplace(bubblesAvailableToSpawnTypes[i], bubblesAvailableToSpawnObjs[i]).second;
-    if (!isNew) Log::Warning("The tower's kind table holds kind {} twice; the first stays", static_cast<int>(bubblesAvailableToSpawnTypes[i]));
+    const bool isNew =
+        bubblesDictionary.emplace(bubblesAvailableToSpawnTypes[i], bubblesAvailableToSpawnObjs[i]).second;
+    if (!isNew)
+      Log::Warning("The tower's kind table holds kind {} twice; the first stays",
+                   static_cast<int>(bubblesAvailableToSpawnTypes[i]));
   }
 }
 

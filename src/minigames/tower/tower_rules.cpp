@@ -90,7 +90,8 @@ std::vector<TowerColumnFall> PlanColumnFalls(const std::vector<TowerColumns>& to
         int target = h;
         while (target > 0 && !IsTaken(column, target - 1, s)) --target;
         if (target == h) continue;
-        column[static_cast<size_t>(target)][static_cast<size_t>(s)] = column[static_cast<size_t>(h)][static_cast<size_t>(s)];
+        column[static_cast<size_t>(target)][static_cast<size_t>(s)] =
+            column[static_cast<size_t>(h)][static_cast<size_t>(s)];
         column[static_cast<size_t>(h)][static_cast<size_t>(s)] = BubbleType::EMPTY;
         fall.falls.push_back({h, target});
       }

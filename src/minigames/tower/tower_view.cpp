@@ -41,9 +41,9 @@ constexpr Vec3 kSpawnPoint{0, 0, -6.2F};
 // Behind the deepest tower of the default rings; the loader moves it farther back with deeper towers.
 constexpr Vec3 kWallCentre{0, 0, 4.5F};
 constexpr Vec3 kWallSize{24, 24, 1};
-constexpr Vec3 kCameraPosition{0, 1.9F, -11.5F};
-constexpr float kCameraPitch = 6;
-constexpr float kCameraFov = 46;
+constexpr Vec3 kCameraPosition{0, 2.9F, -18};
+constexpr float kCameraPitch = 10;
+constexpr float kCameraFov = 28;
 constexpr float kNarrowestAspect = 9.0F / 16;
 constexpr Vec3 kSunAngles{48, -32, 0};
 
@@ -126,46 +126,73 @@ void AddPart(Ref<Node> parent, std::string name, const std::vector<ShapePart>& p
 // The island the towers turn on: a grassy disc on a rocky foot, a stone plinth under the rings, and trees, rocks
 // and flowers round the edge, with hills far behind.
 void BuildIsland(Ref<Node> parent) {
-  const Ref<Node> island = parent->AddChild("Island", {0, -0.3F, 0});
+  const Ref<Node> island = parent->AddChild("Island", {0, -0.62F, 0});
   const Color grass = Color::Hex(0x7ed957);
   const Color grassTop = Color::Hex(0xa6ec72);
   const Color rock = Color::Hex(0xb0845a);
-  const Color stone = Color::Hex(0xd9cfe8);
+  const Color stone = Color::Hex(0x8f7cd0);
   AddPart(island, "Ground",
-          {{.shape = Shape::Cylinder, .size = {30, 0.3F, 26}, .position = {0, -0.3F, 6}, .color = grass,
-            .topColor = grassTop, .sides = 40},
-           {.shape = Shape::Cylinder, .size = {5.6F, 0.5F, 5.6F}, .position = {0, -0.25F, 0}, .color = rock,
-            .topColor = Color::Hex(0xcf9f6c), .top = 0.96F, .sides = 28}});
+          {{.shape = Shape::Cylinder,
+            .size = {90, 0.3F, 90},
+            .position = {0, -0.3F, 10},
+            .color = grass,
+            .topColor = grassTop,
+            .sides = 48},
+           {.shape = Shape::Cylinder,
+            .size = {5.6F, 0.5F, 5.6F},
+            .position = {0, -0.25F, 0},
+            .color = rock,
+            .topColor = Color::Hex(0xcf9f6c),
+            .top = 0.96F,
+            .sides = 28}});
   AddPart(island, "Plinth",
-          {{.shape = Shape::Cylinder, .size = {4.8F, 0.12F, 4.8F}, .position = {0, 0.25F, 0}, .color = stone,
-            .topColor = kWhite, .sides = 28},
-           {.shape = Shape::Cylinder, .size = {0.5F, 0.06F, 0.5F}, .position = {0, 0.37F, 0},
-            .color = Color::Hex(0xffc83a), .sides = 12}});
+          {{.shape = Shape::Cylinder,
+            .size = {4.6F, 0.12F, 4.6F},
+            .position = {0, 0.25F, 0},
+            .color = stone,
+            .topColor = Color::Hex(0xb7a8ec),
+            .sides = 28},
+           {.shape = Shape::Cylinder,
+            .size = {0.5F, 0.06F, 0.5F},
+            .position = {0, 0.37F, 0},
+            .color = Color::Hex(0xffc83a),
+            .sides = 12}});
   struct Tree {
     Vec3 at;
     float height;
     Color leaves;
   };
-  const Tree trees[] = {{{-4.2F, 0, 0.5F}, 2.2F, Color::Hex(0x3fae4a)}, {{4.4F, 0, 1.2F}, 2.6F, Color::Hex(0x35a04a)},
-                        {{-5.6F, 0, 4.5F}, 3.0F, Color::Hex(0x4cbc52)}, {{5.8F, 0, 5.2F}, 2.4F, Color::Hex(0x3fae4a)},
-                        {{-3.4F, 0, -2.6F}, 1.6F, Color::Hex(0x5cc85a)}, {{3.6F, 0, -2.2F}, 1.8F, Color::Hex(0x4cbc52)}};
+  const Tree trees[] = {
+      {{-4.2F, 0, 0.5F}, 2.2F, Color::Hex(0x3fae4a)},  {{4.4F, 0, 1.2F}, 2.6F, Color::Hex(0x35a04a)},
+      {{-5.6F, 0, 4.5F}, 3.0F, Color::Hex(0x4cbc52)},  {{5.8F, 0, 5.2F}, 2.4F, Color::Hex(0x3fae4a)},
+      {{-3.4F, 0, -2.6F}, 1.6F, Color::Hex(0x5cc85a)}, {{3.6F, 0, -2.2F}, 1.8F, Color::Hex(0x4cbc52)}};
   for (size_t i = 0; i < std::size(trees); ++i) {
     const Tree& tree = trees[i];
     const Color trunk = Color::Hex(0x8a5a3a);
     AddPart(island, "Tree " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.22F, tree.height * 0.4F, 0.22F}, .color = trunk, .sides = 6},
-             {.shape = Shape::Cone, .size = {1.3F, tree.height * 0.5F, 1.3F}, .position = {0, tree.height * 0.3F, 0},
-              .color = tree.leaves, .topColor = Color::Hex(0x9be27a), .sides = 7},
-             {.shape = Shape::Cone, .size = {0.95F, tree.height * 0.4F, 0.95F},
-              .position = {0, tree.height * 0.6F, 0}, .color = tree.leaves, .topColor = Color::Hex(0xb4ee8a),
+             {.shape = Shape::Cone,
+              .size = {1.3F, tree.height * 0.5F, 1.3F},
+              .position = {0, tree.height * 0.3F, 0},
+              .color = tree.leaves,
+              .topColor = Color::Hex(0x9be27a),
+              .sides = 7},
+             {.shape = Shape::Cone,
+              .size = {0.95F, tree.height * 0.4F, 0.95F},
+              .position = {0, tree.height * 0.6F, 0},
+              .color = tree.leaves,
+              .topColor = Color::Hex(0xb4ee8a),
               .sides = 7}},
             tree.at);
   }
   const Vec3 rocks[] = {{-2.6F, 0, -3.2F}, {2.9F, 0, -3.4F}, {-4.8F, 0, 2.4F}, {4.9F, 0, 3.0F}};
   for (size_t i = 0; i < std::size(rocks); ++i) {
     AddPart(island, "Rock " + std::to_string(i + 1),
-            {{.shape = Shape::Sphere, .size = {0.6F, 0.4F, 0.5F}, .color = Color::Hex(0xa99fb8),
-              .topColor = Color::Hex(0xe4def0), .sides = 6}},
+            {{.shape = Shape::Sphere,
+              .size = {0.6F, 0.4F, 0.5F},
+              .color = Color::Hex(0xa99fb8),
+              .topColor = Color::Hex(0xe4def0),
+              .sides = 6}},
             rocks[i]);
   }
   const Color petals[] = {Color::Hex(0xff6f91), Color::Hex(0xffe066), Color::Hex(0xffffff), Color::Hex(0xb98cff)};
@@ -174,22 +201,34 @@ void BuildIsland(Ref<Node> parent) {
     const float z = -3.8F + 0.9F * static_cast<float>(i / 2);
     AddPart(island, "Flower " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.04F, 0.2F, 0.04F}, .color = Color::Hex(0x3f9a3a), .sides = 4},
-             {.shape = Shape::Sphere, .size = {0.16F, 0.12F, 0.16F}, .position = {0, 0.18F, 0},
-              .color = petals[i % 4], .sides = 6}},
+             {.shape = Shape::Sphere,
+              .size = {0.16F, 0.12F, 0.16F},
+              .position = {0, 0.18F, 0},
+              .color = petals[i % 4],
+              .sides = 6}},
             {x, 0, z});
   }
-  const Ref<Node> hills = parent->AddChild("Hills", {0, -0.6F, 26});
+  const Ref<Node> hills = parent->AddChild("Hills", {0, -4, 46});
   AddPart(hills, "Hill Left",
-          {{.shape = Shape::Sphere, .size = {22, 9, 8}, .color = Color::Hex(0x8fd36a),
-            .topColor = Color::Hex(0xc2f08e), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {30, 12, 10},
+            .color = Color::Hex(0x8fd36a),
+            .topColor = Color::Hex(0xc2f08e),
+            .sides = 14}},
           {-11, 0, 0});
   AddPart(hills, "Hill Right",
-          {{.shape = Shape::Sphere, .size = {26, 11, 8}, .color = Color::Hex(0x7cc95e),
-            .topColor = Color::Hex(0xb4ea82), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {34, 14, 10},
+            .color = Color::Hex(0x7cc95e),
+            .topColor = Color::Hex(0xb4ea82),
+            .sides = 14}},
           {12, 0, 3});
   AddPart(hills, "Hill Far",
-          {{.shape = Shape::Sphere, .size = {30, 14, 8}, .color = Color::Hex(0xa0b8f0),
-            .topColor = Color::Hex(0xd4e2ff), .sides = 14}},
+          {{.shape = Shape::Sphere,
+            .size = {44, 18, 10},
+            .color = Color::Hex(0xa0b8f0),
+            .topColor = Color::Hex(0xd4e2ff),
+            .sides = 14}},
           {0, -1, 14});
 }
 
@@ -197,15 +236,59 @@ void BuildIsland(Ref<Node> parent) {
 void BuildCannonLook(Ref<Node> cannon) {
   const Color gold = Color::Hex(0xffc530);
   const Color violet = Color::Hex(0x7046d8);
+  // The ball rests in a gold cup on a violet stand, in full view: the shot leaves straight from it.
   AddPart(cannon, "Cannon Look",
-          {{.shape = Shape::Cylinder, .size = {1.5F, 0.35F, 1.5F}, .position = {0, -0.75F, 0}, .color = violet,
-            .topColor = Color::Hex(0x9a74f2), .sides = 20},
-           {.shape = Shape::Cylinder, .size = {0.62F, 0.7F, 0.62F}, .position = {0, -0.2F, 0},
-            .rotation = Euler({90, 0, 0}), .color = Color::Hex(0xd99412), .topColor = gold, .top = 0.86F,
+          {{.shape = Shape::Cylinder,
+            .size = {0.9F, 0.16F, 0.9F},
+            .position = {0, -0.62F, 0},
+            .color = violet,
+            .topColor = Color::Hex(0x9a74f2),
+            .sides = 20},
+           {.shape = Shape::Cylinder,
+            .size = {0.26F, 0.3F, 0.26F},
+            .position = {0, -0.46F, 0},
+            .color = Color::Hex(0x5a36b8),
+            .topColor = violet,
+            .sides = 12},
+           {.shape = Shape::Cylinder,
+            .size = {0.34F, 0.16F, 0.34F},
+            .position = {0, -0.26F, 0},
+            .color = Color::Hex(0xd99412),
+            .topColor = gold,
+            .top = 1.6F,
             .sides = 18},
-           {.shape = Shape::Cylinder, .size = {0.7F, 0.12F, 0.7F}, .position = {0, -0.2F, 0.62F},
-            .rotation = Euler({90, 0, 0}), .color = Color::Hex(0xfff0a0), .sides = 18}},
-          {0, 0, -0.55F});
+           {.shape = Shape::Cylinder,
+            .size = {0.56F, 0.04F, 0.56F},
+            .position = {0, -0.11F, 0},
+            .color = Color::Hex(0xfff0a0),
+            .sides = 18}});
+}
+
+// Soft low-poly clouds over the hills.
+void BuildClouds(Ref<Node> parent) {
+  const Vec3 clouds[] = {{-6, 6.5F, 30}, {5, 7.5F, 34}, {-1, 9, 42}, {9, 5.5F, 26}};
+  for (size_t i = 0; i < std::size(clouds); ++i) {
+    const float width = 3.2F + static_cast<float>(i % 2);
+    AddPart(parent, "Cloud " + std::to_string(i + 1),
+            {{.shape = Shape::Sphere,
+              .size = {width, 1.2F, 1.6F},
+              .color = Color::Hex(0xe8f2ff),
+              .topColor = kWhite,
+              .sides = 9},
+             {.shape = Shape::Sphere,
+              .size = {width * 0.55F, 1.3F, 1.3F},
+              .position = {-width * 0.2F, 0.35F, 0},
+              .color = Color::Hex(0xeef6ff),
+              .topColor = kWhite,
+              .sides = 9},
+             {.shape = Shape::Sphere,
+              .size = {width * 0.45F, 1.0F, 1.2F},
+              .position = {width * 0.22F, 0.25F, 0},
+              .color = Color::Hex(0xeef6ff),
+              .topColor = kWhite,
+              .sides = 9}},
+            clouds[i]);
+  }
 }
 
 }  // namespace
@@ -264,6 +347,7 @@ std::shared_ptr<const Mesh> TowerBallMesh() {
 TowerRig BuildTowerRig(Ref<Node> parent) {
   TowerRig rig;
   BuildIsland(parent);
+  BuildClouds(parent);
 
   const Ref<Node> gridNode = parent->AddChild("Tower Grid");
   const Ref<TowerGridManager> grid = gridNode->Add<TowerGridManager>();
@@ -295,8 +379,8 @@ TowerRig BuildTowerRig(Ref<Node> parent) {
   cannon->highPolyCannonBubbleMesh = TowerBallMesh();
   const float sides[] = {-1, 1};
   for (const float side : sides) {
-    const Ref<Node> confetti = cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right",
-                                                    {2.2F * side, 0.2F, 2.5F});
+    const Ref<Node> confetti =
+        cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right", {2.2F * side, 0.2F, 2.5F});
     confetti->SetLocalAngles({0, 0, -24 * side});
     Kit::AddConfetti(confetti, {.perColour = 14,
                                 .lifetime = {1.6F, 2.6F},
@@ -324,9 +408,10 @@ TowerRig BuildTowerRig(Ref<Node> parent) {
   const Ref<Node> sunNode = parent->AddChild("Sun");
   sunNode->SetLocalAngles(kSunAngles);
   const Ref<Light> sun = sunNode->Add<Light>();
-  sun->color = Color{1, 0.97F, 0.9F, 1};
-  sun->skyColor = Color{0.7F, 0.76F, 0.92F, 1};
-  sun->groundColor = Color{0.5F, 0.48F, 0.42F, 1};
+  sun->color = Color{1, 0.96F, 0.88F, 1};
+  sun->intensity = 0.8F;
+  sun->skyColor = Color{0.5F, 0.55F, 0.7F, 1};
+  sun->groundColor = Color{0.4F, 0.38F, 0.36F, 1};
   sun->shadowCenter = {0, 1, 0};
   sun->shadowRadius = 9;
   sun->shadowStrength = 0.45F;

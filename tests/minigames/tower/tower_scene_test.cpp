@@ -102,7 +102,8 @@ TEST_F(TowerScene, AFullDefaultTowerGrowsInAndGivesItsFirstBallAtNineSeconds) {
   ASSERT_EQ(tower->towerFloors.size(), 5U);
   EXPECT_NEAR(tower->radius, 1.65F, 1e-5F);
   // Record floor 0 is the top one.
-  EXPECT_EQ(tower->towerFloors[4]->myBubbles[3]->myBubbleType, level->Towers[0].towerFloorsData[0].tilesPerFloorData[3].BubbleType);
+  EXPECT_EQ(tower->towerFloors[4]->myBubbles[3]->myBubbleType,
+            level->Towers[0].towerFloorsData[0].tilesPerFloorData[3].BubbleType);
   EXPECT_NEAR(tower->towerFloors[4]->node->Position().y, 2.0F, 1e-4F);
 
   const int loaded = FramesUntilLoaded(11 * 60);
