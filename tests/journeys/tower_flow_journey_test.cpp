@@ -22,6 +22,7 @@
 #include "minigames/tower/tower_grid_manager.h"
 #include "minigames/tower/tower_in_game_ui_manager.h"
 #include "minigames/tower/tower_manager.h"
+#include "ports/weekly_quests.h"
 #include "tests/journeys/journey.h"
 
 namespace popcomb {
@@ -37,6 +38,28 @@ constexpr std::string_view kOneRow = R"({ "shotsCount": 20, "avgMovesUsed": 15, 
     "startingBubbles": [1], "Tiles": [0, 0, 0, 0, 1, 1, 0, 0, 0] })";
 constexpr std::string_view kTowerOn = R"({"Platform": {"rewardedVideo": "complete", "startDelay": 0},
     "TowerMinigameConfig": {"isUseTowerMinigame": true}, "QuestsConfig": {"WeeklyQuests": false}})";
+constexpr std::string_view kTowerAndQuestsOn = R"({"Platform": {"rewardedVideo": "complete", "startDelay": 0},
+    "TowerMinigameConfig": {"isUseTowerMinigame": true}, "QuestsConfig": {"WeeklyQuests": true}})";
+
+// Stands in for the week's quests in the tower scene: it records what the flow counts and resets, and holds the
+// wins-in-a-row quest at a chosen value.
+class RecordingQuests final : public Component, public IWeeklyQuests {
+ public:
+  int winsInARow = 0;
+  std::vector<int> added;
+  std::vector<int> reset;
+
+  void AddQuestValue(int questIndex, int /*value*/) override { added.push_back(questIndex); }
+  int GetQuestValue(int questIndex) const override { return questIndex == kQuestWinStreak ? winsInARow : 0; }
+  void ResetQuest(int questIndex) override { reset.push_back(questIndex); }
+
+  static Ref<RecordingQuests> Install(int winsInARow) {
+    const Ref<RecordingQuests> quests = NewNode("RecordingQuests")->Add<RecordingQuests>();
+    quests->winsInARow = winsInARow;
+    Ports::WeeklyQuests() = Ref<IWeeklyQuests>(quests.operator->());
+    return quests;
+  }
+};
 
 // One still tower of 2 floors of 8 slots, empty but for slot 6: yellow on top, red under it.
 std::shared_ptr<TowerLevelInfo> YellowOverRed(int budget, std::vector<BubbleType> balls) {
@@ -57,9 +80,9 @@ std::shared_ptr<TowerLevelInfo> YellowOverRed(int budget, std::vector<BubbleType
 
 class TowerFlowRun {
  public:
-  explicit TowerFlowRun(std::shared_ptr<TowerLevelInfo> level)
+  explicit TowerFlowRun(std::shared_ptr<TowerLevelInfo> level, std::string_view remote = kTowerOn)
       : game({.game = {.engine = {.dataFolder = data.Path()},
-                       .remoteFile = data.Write("remote.json", std::string(kTowerOn)),
+                       .remoteFile = data.Write("remote.json", std::string(remote)),
                        .lv5Levels = LevelList{ReadLevel(kOneRow).record, ReadLevel(kOneRow).record}},
               .canDraw = false}) {
     game.Step(2 * kSecond);
@@ -287,6 +310,34 @@ TEST(TowerFlowJourney, OutOfMissesTheOfferRevivesAtItsStepsAndRefusingItLosesOnc
   for (const Json::Value& event : run.game.TakeEvents()) finished += event.value("type", "") == "gameFinished";
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(run.SaveRecord().value("currentTowerlevel", -1), 1);
+}
+
+TEST(TowerFlowJourney, AWinCountsALevelWonButNotTheWinsInARowAndALossResetsThemWhileTheyAreFew) {
+  {
+    TowerFlowRun run(YellowOverRed(3, {RED, YELLOW}), kTowerAndQuestsOn);
+    const Ref<RecordingQuests> quests = RecordingQuests::Install(4);
+    ASSERT_TRUE(run.WaitForBall(12));
+    run.TimedShot(false);
+    ASSERT_TRUE(run.WaitForBall(5));
+    run.TimedShot(false);
+    run.game.Step(3 * kSecond);
+    ASSERT_EQ(TowerGameManager::Instance->gameState, GameState::Win);
+    EXPECT_NE(std::find(quests->added.begin(), quests->added.end(), kQuestLevelsWon), quests->added.end());
+    EXPECT_EQ(std::find(quests->added.begin(), quests->added.end(), kQuestWinStreak), quests->added.end());
+    EXPECT_TRUE(quests->reset.empty());
+    EXPECT_EQ(Store::GetInt(TowerGameManager::kIsLastGameWonKey), 1);
+  }
+  for (const int winsInARow : {9, 10}) {
+    TowerFlowRun run(YellowOverRed(1, {GREEN}), kTowerAndQuestsOn);
+    const Ref<RecordingQuests> quests = RecordingQuests::Install(winsInARow);
+    ASSERT_TRUE(run.WaitForBall(12));
+    run.TimedShot(true);
+    ASSERT_TRUE(run.IsOpen("MoreMovesPopup"));
+    run.Tap("Close", 2 * kSecond);
+    ASSERT_EQ(TowerGameManager::Instance->gameState, GameState::Lose);
+    EXPECT_EQ(quests->reset, winsInARow == 9 ? std::vector<int>{kQuestWinStreak} : std::vector<int>{}) << winsInARow;
+    EXPECT_EQ(Store::GetInt(TowerGameManager::kIsLastGameWonKey), 0);
+  }
 }
 
 }  // namespace
