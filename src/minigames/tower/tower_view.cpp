@@ -213,13 +213,22 @@ void BuildIsland(Ref<Node> parent) {
   for (size_t i = 0; i < std::size(bushes); ++i) {
     const float size = 0.7F + 0.15F * static_cast<float>(i % 3);
     AddPart(island, "Bush " + std::to_string(i + 1),
-            {{.shape = Shape::Sphere, .size = {size, size * 0.7F, size}, .color = Color::Hex(0x3fae4a),
-              .topColor = Color::Hex(0x8fdc66), .sides = 8},
-             {.shape = Shape::Sphere, .size = {size * 0.6F, size * 0.55F, size * 0.6F},
-              .position = {size * 0.35F, 0, 0.1F}, .color = Color::Hex(0x4cbc52), .topColor = Color::Hex(0x9be27a),
+            {{.shape = Shape::Sphere,
+              .size = {size, size * 0.7F, size},
+              .color = Color::Hex(0x3fae4a),
+              .topColor = Color::Hex(0x8fdc66),
               .sides = 8},
-             {.shape = Shape::Sphere, .size = {0.12F, 0.1F, 0.12F}, .position = {-size * 0.15F, size * 0.6F, -0.2F},
-              .color = petals[i % 4], .sides = 6}},
+             {.shape = Shape::Sphere,
+              .size = {size * 0.6F, size * 0.55F, size * 0.6F},
+              .position = {size * 0.35F, 0, 0.1F},
+              .color = Color::Hex(0x4cbc52),
+              .topColor = Color::Hex(0x9be27a),
+              .sides = 8},
+             {.shape = Shape::Sphere,
+              .size = {0.12F, 0.1F, 0.12F},
+              .position = {-size * 0.15F, size * 0.6F, -0.2F},
+              .color = petals[i % 4],
+              .sides = 6}},
             bushes[i]);
   }
   for (int i = 0; i < 10; ++i) {
@@ -227,8 +236,11 @@ void BuildIsland(Ref<Node> parent) {
     const float z = -7.2F - 0.6F * static_cast<float>(i);
     AddPart(island, "Meadow Flower " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.04F, 0.22F, 0.04F}, .color = Color::Hex(0x3f9a3a), .sides = 4},
-             {.shape = Shape::Sphere, .size = {0.18F, 0.13F, 0.18F}, .position = {0, 0.2F, 0},
-              .color = petals[(i + 1) % 4], .sides = 6}},
+             {.shape = Shape::Sphere,
+              .size = {0.18F, 0.13F, 0.18F},
+              .position = {0, 0.2F, 0},
+              .color = petals[(i + 1) % 4],
+              .sides = 6}},
             {x, 0, z});
   }
   const Ref<Node> hills = parent->AddChild("Hills", {0, -4, 46});
