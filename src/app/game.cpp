@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/game_scene.h"
-#include "app/tower_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "app/tower_scene.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
 #include "engine/core/log.h"

@@ -49,8 +49,8 @@ void LevelManager::LoadAllLevels(bool isIgnorePastLoad) {
 
 void LevelManager::LoadTowerLevels(bool isIgnorePastLoad) {
   if (!allTowerLevels->empty() && !isIgnorePastLoad) return;
-  allTowerLevels = LevelsLibraryManager::Instance ? LevelsLibraryManager::Instance->towerLevels
-                                                  : std::make_shared<TowerLevelList>();
+  allTowerLevels =
+      LevelsLibraryManager::Instance ? LevelsLibraryManager::Instance->towerLevels : std::make_shared<TowerLevelList>();
   MaxTowerLevelSOSInFolder = static_cast<int>(allTowerLevels->size());
   // The remote name only says whose progress the saved place is: a new name starts the list over.
   CheckFolderMatching(_GameData->currentLoadedTowerLevelFolder, ABManager::TowerMinigameConfig().levelsFolderName,

@@ -41,9 +41,9 @@ constexpr Vec3 kSpawnPoint{0, 0, -6.2F};
 // Behind the deepest tower of the default rings; the loader moves it farther back with deeper towers.
 constexpr Vec3 kWallCentre{0, 0, 4.5F};
 constexpr Vec3 kWallSize{24, 24, 1};
-constexpr Vec3 kCameraPosition{0, 2.9F, -18};
-constexpr float kCameraPitch = 10;
-constexpr float kCameraFov = 28;
+constexpr Vec3 kCameraPosition{0, 2.0F, -18};
+constexpr float kCameraPitch = 6;
+constexpr float kCameraFov = 26;
 constexpr float kNarrowestAspect = 9.0F / 16;
 constexpr Vec3 kSunAngles{48, -32, 0};
 
@@ -205,6 +205,41 @@ void BuildIsland(Ref<Node> parent) {
               .size = {0.16F, 0.12F, 0.16F},
               .position = {0, 0.18F, 0},
               .color = petals[i % 4],
+              .sides = 6}},
+            {x, 0, z});
+  }
+  // The near meadow beside the cannon, in view under the rings.
+  const Vec3 bushes[] = {{-1.5F, 0, -8.2F}, {1.6F, 0, -8.8F}, {-1.1F, 0, -11.2F}, {1.2F, 0, -12}};
+  for (size_t i = 0; i < std::size(bushes); ++i) {
+    const float size = 0.7F + 0.15F * static_cast<float>(i % 3);
+    AddPart(island, "Bush " + std::to_string(i + 1),
+            {{.shape = Shape::Sphere,
+              .size = {size, size * 0.7F, size},
+              .color = Color::Hex(0x3fae4a),
+              .topColor = Color::Hex(0x8fdc66),
+              .sides = 8},
+             {.shape = Shape::Sphere,
+              .size = {size * 0.6F, size * 0.55F, size * 0.6F},
+              .position = {size * 0.35F, 0, 0.1F},
+              .color = Color::Hex(0x4cbc52),
+              .topColor = Color::Hex(0x9be27a),
+              .sides = 8},
+             {.shape = Shape::Sphere,
+              .size = {0.12F, 0.1F, 0.12F},
+              .position = {-size * 0.15F, size * 0.6F, -0.2F},
+              .color = petals[i % 4],
+              .sides = 6}},
+            bushes[i]);
+  }
+  for (int i = 0; i < 10; ++i) {
+    const float x = (i % 2 == 0 ? -1.0F : 1.0F) * (1.2F + 0.3F * static_cast<float>(i % 4));
+    const float z = -7.2F - 0.6F * static_cast<float>(i);
+    AddPart(island, "Meadow Flower " + std::to_string(i + 1),
+            {{.shape = Shape::Cylinder, .size = {0.04F, 0.22F, 0.04F}, .color = Color::Hex(0x3f9a3a), .sides = 4},
+             {.shape = Shape::Sphere,
+              .size = {0.18F, 0.13F, 0.18F},
+              .position = {0, 0.2F, 0},
+              .color = petals[(i + 1) % 4],
               .sides = 6}},
             {x, 0, z});
   }
