@@ -152,13 +152,14 @@ TEST_F(PlaytestRequests, EventsComeInOrderAndEachOnlyOnce) {
 
   Tap("Settings");
   ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager",
-                                                        "SettingsNavBarScreen", "EffectsPanel"));
+                                                        "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
   Do(R"({"do": "step", "frames": 90})");
   Do(R"({"do": "events"})");
   // The language button clicks as it opens its popup.
   Tap("Language");
-  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager",
-                                                        "SettingsNavBarScreen", "LanguagePopup", "EffectsPanel"));
+  ASSERT_THAT(driver.Ui().screens,
+              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
+                                   "LanguagePopup", "LeaguesPanels", "EffectsPanel"));
   Log::Error("The shelf has no bubbles");
   log.TakeErrors();
 
