@@ -75,8 +75,8 @@ TEST(StartupScenes, GoThroughInitialAndLoadingToTheMainMenuInWellUnderASecond) {
   game.Step(kStartFrames);
   // Loading has gone; the main menu is alone and active, with the nav bar on the home tab.
   EXPECT_FALSE(Scenes::Named("Loading"));
-  EXPECT_THAT(game.Ui().screens,
-              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "LeaguesPanels", "EffectsPanel"));
+  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                                      "LeaguesPanels", "EffectsPanel"));
   EXPECT_EQ(NavBar::Instance->CurrentPage, NavBar::kStartPage);
 }
 
@@ -88,30 +88,31 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   Tap("Settings");
   game.Step(kSettleFrames);
   EXPECT_EQ(Page(), NavBar::kStartPage);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "LeaguesPanels", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
 
   Tap("Language");
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "LanguagePopup", "LeaguesPanels", "EffectsPanel"));
-  Back();
-  game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "LeaguesPanels", "EffectsPanel"));
-  Back();
-  game.Step(kSettleFrames);
   EXPECT_THAT(Screens(),
-              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "LeaguesPanels", "EffectsPanel"));
+              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                   "SettingsNavBarScreen", "LanguagePopup", "LeaguesPanels", "EffectsPanel"));
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
+  Back();
+  game.Step(kSettleFrames);
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
   // Nothing is left to close; the Home tab takes a touch again, so the blocker has gone too.
   EXPECT_TRUE(game.Ui().Node("Home").pressable);
   Back();
   game.Step(kSettleFrames);
   EXPECT_EQ(game.Ui().scene, "MainMenu");
-  EXPECT_THAT(Screens(),
-              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "LeaguesPanels", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
 
   const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
                                   CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
@@ -140,15 +141,15 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
 }
 
 TEST_F(StartupJourney, AnOpenScreenThatShowsNothingToReadIsStillListed) {
-  ASSERT_THAT(Screens(),
-              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "LeaguesPanels", "EffectsPanel"));
+  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
   for (const Ref<Node> screen : {NavBar::Instance->node, InventoryPanel::Instance->node, EffectsPanel::Instance->node,
                                  HomeNavBarScreen::Instance->node}) {
     for (const Ref<Node> child : screen->Children()) child->SetActive(false);
   }
   ASSERT_TRUE(game.Ui().nodes.empty());
-  EXPECT_THAT(Screens(),
-              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "LeaguesPanels", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
 }
 
 TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
@@ -164,8 +165,8 @@ TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRuns
   EXPECT_TRUE(container->Get<BackendManager>());
   Tap("Settings");
   game.Step(kStartFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "LeaguesPanels", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
 }
 
 // Bind order is also the order of injection and of Init: the run's services first, then the main menu's.
