@@ -9,6 +9,7 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
 #include "engine/ui/build.h"
+#include "events/leagues/leagues_manager_view.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
@@ -83,6 +84,9 @@ Ombrelix::UISettings LevelUISettings() {
   // The streak meter closes itself; the away bonus only by its button, which grants the moves.
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
+  // A level-up won in the level opens its panel over the end screens; the points wait for the main menu.
+  settings.layers.Add({"Leagues", Ombrelix::LayerType::Panel})
+      .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::Game)});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

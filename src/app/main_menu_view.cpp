@@ -8,6 +8,8 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/leagues/leagues_manager_view.h"
+#include "events/leagues/player_leaderboard.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -30,6 +32,7 @@
 #include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
+#include "services/remote/ab_manager.h"
 #include "services/settings/settings_screens.h"
 
 namespace popcomb {
@@ -79,6 +82,7 @@ void StartMetaFeatures() {
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
     avatar->Init();
   }
+  if (const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance) leaderboard->Init();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
 }
 
@@ -89,6 +93,13 @@ ScreenTemplate NavBarWithStartHooks() {
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
     navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+    navBar->OnRanksPageShown.Add(navBar, [] {
+      if (!ABManager::LeagueSystemConfig().leagueSystemEnabled) return;
+      const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance;
+      if (!leaderboard) return;
+      leaderboard->TryAnimateLeaderboard();
+      leaderboard->ToggleNotificationBud(false);
+    });
   };
   return bar;
 }
@@ -127,6 +138,9 @@ UISettings BuildSettings() {
   // The home tab's play button opens it while it offers the tower minigame.
   popups.Screens.Add({.Template = TowerStartGamePopupTemplate(), .CloseWithEscape = true});
   Ports::TowerStartGamePopupScreen() = typeid(TowerStartGamePopup);
+  // Experience from a claimed reward opens its level-up over the popup that paid it.
+  settings.layers.Add({"Leagues", LayerType::Panel})
+      .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::MainMenu)});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

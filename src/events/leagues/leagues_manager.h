@@ -18,6 +18,7 @@
 #include "events/leagues/leagues_rules.h"
 #include "framework/injection/di_container.h"
 #include "framework/ui/ui_frame.h"
+#include "framework/ui/ui_screen.h"
 #include "ports/leagues.h"
 #include "services/save/game_data.h"
 #include "services/save/player_data.h"
@@ -132,6 +133,13 @@ class LeaguesManager final : public Component, public Ombrelix::Injectable, publ
   TweenHandle _levelUpSequence;
   TweenHandle _ladderSequence;
   PlayerData _noRecord;
+};
+
+// The screen that carries a scene's leagues manager and its panels. It opens itself once made, so that experience
+// arriving at any moment finds its panels ready; the panels themselves stay hidden until they are needed.
+class LeaguesPanels final : public Ombrelix::UIScreen<> {
+ protected:
+  void OnCreated() override;
 };
 
 }  // namespace popcomb

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "kit/button.h"
 
 namespace popcomb {
 
-// Builds the list into the rank tab's page.
-void BuildWorldLeaderboard(Ref<Node> page);
+// Builds the list into the rank tab's page; returns the header's button that opens the league ladder.
+Ref<popcomb::Button> BuildWorldLeaderboard(Ref<Node> page);
 
 }  // namespace popcomb

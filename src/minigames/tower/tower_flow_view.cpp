@@ -26,9 +26,9 @@ namespace {
 constexpr float kTopBandHeight = 210;
 constexpr Vec2 kStarsPillPosition{170, -105};
 constexpr Vec2 kSettingsPosition{-100, -105};
-// The moves stand low in the middle, under the cannon's ball.
+// The misses left hang under the head, over the sky: clear of the counters, the towers and the ball.
 constexpr Vec2 kMovesPlateSize{300, 150};
-constexpr Vec2 kMovesPlatePosition{0, 330};
+constexpr Vec2 kMovesPlatePosition{0, -300};
 constexpr Vec2 kMovesCaptionSize{300, 50};
 constexpr Vec2 kMovesNumberSize{240, 100};
 constexpr Vec2 kSkipButtonSize{420, 130};
@@ -108,8 +108,8 @@ Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent) {
   settings->onClick.Add(ui, [ui] { ui->OnClickSettings(); });
   ui->settingsButton = settings.node;
 
-  // The wrong shots left, low in the middle.
-  const Ref<Node> moves = NewPanel(root, Anchors::Bottom(), kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
+  // The wrong shots left, in the head.
+  const Ref<Node> moves = NewPanel(root, Anchors::Top(), kMovesPlateSize, kMovesPlatePosition, "MovesPanel");
   ui->myMovesPanel = moves->Add<AlphaGroup>();
   ui->myMovesPanel->blocksRaycasts = false;
   NewImage(moves, Sprite("play/moves_plate"), Anchors::Stretch())->raycastTarget = false;
@@ -171,11 +171,12 @@ Ombrelix::ScreenTemplate TowerMinigameRewardPopupTemplate() {
     const Ref<Node> doubleRow = TowerPopupButtonRow(popup.body, "DoubleRow");
     const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kTowerPopupButtonSize);
     doubling->onClick.Add(screen, [screen] { screen->OnClickDoubleRewardRV(); });
-    screen->doubleRVBtn = doubling.node;
+    // The rows hide with their buttons, so the sheet closes up round the doubled reward.
+    screen->doubleRVBtn = doubleRow;
     const Ref<Node> claimRow = TowerPopupButtonRow(popup.body, "ClaimRow");
     const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim", {}, kTowerPopupButtonSize);
     claim->onClick.Add(screen, [screen] { screen->OnClickClose(); });
-    screen->claimBtn = claim.node;
+    screen->claimBtn = claimRow;
   });
 }
 

@@ -93,11 +93,7 @@ void TowerInGameUIManager::DoStarAnimation(Vec3 pos, bool convertFromWorld, bool
   overlay->DoStarAnimation(1, start.x, start.y, starTransform, starText, 1, isMakeHaptic);
 }
 
-void TowerInGameUIManager::OnClickSettings() {
-  // Between the win and the level-complete screen the settings would replay a level already counted as won.
-  if (TowerGameManager::Instance && TowerGameManager::Instance->gameState == GameState::Win) return;
-  _uiFrame->Open<SettingsNavBarScreenInGame>();
-}
+void TowerInGameUIManager::OnClickSettings() { _uiFrame->Open<SettingsNavBarScreenInGame>(); }
 
 void TowerInGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);

@@ -1,5 +1,7 @@
 #include "minigames/tower/tower_popups_view.h"
 
+#include <string>
+
 #include "economy/energy_buttons.h"
 #include "economy/energy_view.h"
 #include "engine/ui/build.h"
@@ -25,6 +27,7 @@ Ref<Node> RewardItem(Ref<Node> row, const char* name, Sprite icon, Ref<Image>* i
   const float textWidth = kRewardItemSize.x - kRewardIconSize.x - 4;
   *label = Kit::Text(item, "0", Kit::OnColour(kRewardTextSize, Kit::Palette::kInk), {textWidth, kRewardItemSize.y},
                      Anchors::Right());
+  (*label)->node->SetName(std::string(name) + "Count");
   if (image) *image = picture;
   return item;
 }
@@ -71,17 +74,19 @@ Ombrelix::ScreenTemplate TowerStartGamePopupTemplate() {
     const Ref<Node> playRow = TowerPopupButtonRow(popup.body, "PlayRow");
     const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play", {}, kTowerPopupButtonSize);
     play->onClick.Add(screen, [screen] { screen->OnClickPlayTowerMinigame(); });
+    play.node->SetName("PlayTower");
     screen->playBtn = play.node;
-    const Ref<SpendEnergyButton> spend =
-        SpendEnergyButtonView(playRow, SpendEnergyType::TowerMinigame, "Play", kTowerPopupButtonSize, "PlayForEnergy");
+    const Ref<SpendEnergyButton> spend = SpendEnergyButtonView(playRow, SpendEnergyType::TowerMinigame, "Play",
+                                                               kTowerPopupButtonSize, "PlayTowerForEnergy");
     screen->spendEnergyPlayBtn = spend->node;
 
     const Ref<Node> skipRow = TowerPopupButtonRow(popup.body, "SkipRow");
     const Kit::ButtonParts skip = Kit::Button(skipRow, Kit::Violet, "Skip", {}, kTowerPopupButtonSize);
     skip->onClick.Add(screen, [screen] { screen->OnClickSkipLevelPressed(); });
+    skip.node->SetName("SkipTower");
     screen->normalSkipBtn = skip.node;
     const Kit::ButtonParts skipByVideo = Kit::Button(skipRow, Kit::Blue, "Skip", Kit::Video(), kTowerPopupButtonSize);
-    skipByVideo.node->SetName("SkipByVideo");
+    skipByVideo.node->SetName("SkipTowerByVideo");
     skipByVideo->onClick.Add(screen, [screen] { screen->OnClickSkipByRV(); });
     screen->RVSkipBtn = skipByVideo.node;
   });
