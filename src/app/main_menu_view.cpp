@@ -8,6 +8,7 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/episode_race/episode_race_view.h"
 #include "events/leagues/leagues_manager_view.h"
 #include "events/leagues/player_leaderboard.h"
 #include "framework/ui/nav_bar_view.h"
@@ -117,6 +118,8 @@ UISettings BuildSettings() {
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   // The piggy bank's panels dim the bars too; the popups still come over them.
   settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
+  // The episode race's panels take their turns in the home popup queue, under the popups proper.
+  settings.layers.Add({"EpisodeRace", LayerType::Panel}).Screens.Add({.Template = EpisodeRaceTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});

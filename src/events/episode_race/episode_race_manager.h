@@ -20,6 +20,7 @@
 #include "events/episode_race/episode_race_rules.h"
 #include "framework/injection/di_container.h"
 #include "framework/ui/ui_frame.h"
+#include "framework/ui/ui_screen.h"
 #include "kit/progress_bar.h"
 #include "services/names/pseudo_pool.h"
 #include "services/save/game_data.h"
@@ -184,6 +185,13 @@ class EpisodeRaceManager final : public Component, public Ombrelix::Injectable {
   RoutineHandle _refresh;
   CallHandle _flags;
   std::vector<TweenHandle> _reveals;
+};
+
+// The screen that carries the race's panels over the home screen; it opens itself once made, and each panel
+// shows itself when the race wants it.
+class EpisodePanels final : public Ombrelix::UIScreen<> {
+ protected:
+  void OnCreated() override;
 };
 
 }  // namespace popcomb
