@@ -6,6 +6,7 @@
 #include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "app/pool_scenes.h"
 #include "app/tower_scene.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
@@ -21,6 +22,7 @@
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
+#include "minigames/pool/pool_meta_view.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
@@ -108,6 +110,7 @@ void BuildMainMenu() {
   Instantiate(DailyChallengeManagerTemplate);
   Instantiate(SpecialLevelManagerTemplate);
   Instantiate(DailyGiftManagerTemplate);
+  Instantiate(PvPMetaManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
@@ -120,6 +123,8 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
   Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
   Scenes::Register(std::string(kTowerMinigameSceneName), BuildTowerScene);
+  Scenes::Register(std::string(kPoolMatchSceneName), BuildPoolMatchScene);
+  Scenes::Register(std::string(kPoolTutorialSceneName), BuildPoolTutorialScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

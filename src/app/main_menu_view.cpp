@@ -24,6 +24,8 @@
 #include "home/saga_map.h"
 #include "home/saga_map_view.h"
 #include "home/team_nav_bar_screen_view.h"
+#include "minigames/pool/pool_meta_view.h"
+#include "minigames/pool/pvp_meta_manager.h"
 #include "minigames/tower/tower_popups.h"
 #include "minigames/tower/tower_popups_view.h"
 #include "ports/tower_game.h"
@@ -84,7 +86,18 @@ void StartMetaFeatures() {
     avatar->Init();
   }
   if (const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance) leaderboard->Init();
+  if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+}
+
+// The home tab with the buttons of the features above its tier: the pool duel's under the wheel.
+Ombrelix::ScreenTemplate HomeWithSideGames() {
+  Ombrelix::ScreenTemplate home = HomeNavBarScreenTemplate();
+  home.build = [build = home.build](Ref<Node> root) {
+    build(root);
+    if (const Ref<Node> right = root->Find("RightHUD")) BuildPvPMetaIndicator(right);
+  };
+  return home;
 }
 
 ScreenTemplate NavBarWithStartHooks() {
@@ -111,7 +124,7 @@ UISettings BuildSettings() {
   // Shop, events, home, ranks, team.
   tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
-  tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
+  tabs.Screens.Add({.Template = HomeWithSideGames()});
   tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
@@ -144,6 +157,8 @@ UISettings BuildSettings() {
   // Experience from a claimed reward opens its level-up over the popup that paid it.
   settings.layers.Add({"Leagues", LayerType::Panel})
       .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::MainMenu)});
+  // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
+  AddPoolLobbyScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "kit/burst.h"
 #include "kit/confetti.h"
@@ -121,6 +122,29 @@ Template DestructionEffect(Color colour) {
 void AddPart(Ref<Node> parent, std::string name, const std::vector<ShapePart>& parts, Vec3 at = {0, 0, 0}) {
   const Ref<Node> node = parent->AddChild(std::move(name), at);
   node->Add<MeshRenderer>()->mesh = MeshOf(parts);
+}
+
+// Ribbons and stars in the kit's confetti colours, thrown up beside the cannon when the towers are cleared.
+void AddWinConfetti(Ref<Node> holder) {
+  const std::span<const Color> colours = Kit::ConfettiColours();
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const Ref<ParticleEmitter> emitter = holder->AddChild("Burst " + std::to_string(i + 1))->Add<ParticleEmitter>();
+    emitter->sortingOrder = kEffectOrder + 1;
+    ParticleSettings& settings = emitter->system.settings;
+    settings.duration = 1.2F;
+    settings.bursts = {{0, 12}, {0.3F, 8}};
+    settings.lifetime = {1.8F, 2.8F};
+    settings.speed = {6, 9.5F};
+    settings.spreadAngle = 20;
+    settings.gravity = {0, -6, 0};
+    settings.drag = 0.35F;
+    settings.startSize = {0.12F, 0.2F};
+    settings.startRotation = {0, 360};
+    settings.spin = {-720, 720};
+    settings.startColor = colours[i];
+    settings.colorOverLife = Gradient{{0, kWhite}, {0.8F, kWhite}, {1, kWhite.WithAlpha(0)}};
+    settings.sprite = Sprite(i % 2 == 0 ? "tower/confetti_ribbon" : "tower/confetti_star");
+  }
 }
 
 // The island the towers turn on: a grassy disc on a rocky foot, a stone plinth under the rings, and trees, rocks
@@ -415,14 +439,9 @@ TowerRig BuildTowerRig(Ref<Node> parent) {
   const float sides[] = {-1, 1};
   for (const float side : sides) {
     const Ref<Node> confetti =
-        cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right", {2.2F * side, 0.2F, 2.5F});
-    confetti->SetLocalAngles({0, 0, -24 * side});
-    Kit::AddConfetti(confetti, {.perColour = 14,
-                                .lifetime = {1.6F, 2.6F},
-                                .speed = {5.5F, 9},
-                                .spreadAngle = 25,
-                                .gravity = -6,
-                                .size = {0.12F, 0.22F}});
+        cannonNode->AddChild(side < 0 ? "Win Confetti Left" : "Win Confetti Right", {1.2F * side, -0.4F, 1.2F});
+    confetti->SetLocalAngles({0, 0, 18 * side});
+    AddWinConfetti(confetti);
     confetti->SetActive(false);
     cannon->winConfetti.push_back(confetti);
   }

@@ -151,5 +151,80 @@ TEST_F(TowerScene, SeededTapsOnTwoRingsAlwaysGetANewBallSoonAndNothingEverHangsO
   EXPECT_EQ(TowerCannonManager::Instance->shotsDone, shots);
 }
 
+// One still ring of 8 slots, empty but for the kinds given by slot; slot 6 faces the cannon.
+std::shared_ptr<TowerLevelInfo> StillRing(const std::vector<std::pair<int, BubbleType>>& bubbles,
+                                          std::vector<BubbleType> balls) {
+  auto level = std::make_shared<TowerLevelInfo>();
+  level->maxWrongeMoves = 5;
+  level->startingBubbles = std::move(balls);
+  TowerData& tower = level->Towers.emplace_back();
+  tower.towerFloorRadiusCount = 8;
+  tower.towerHeight = 1;
+  tower.wholeTowerRotationSpeed = 0;
+  tower.towerFloorsData.emplace_back().tilesPerFloorData.assign(8, {EMPTY});
+  for (const auto& [slot, kind] : bubbles)
+    tower.towerFloorsData[0].tilesPerFloorData[static_cast<size_t>(slot)] = {kind};
+  return level;
+}
+
+TEST_F(TowerScene, ABallThatMeetsOnlyTheWallCostsAMissAndTheNextBallLoads) {
+  // Only the slot at the ring's side: the ball flies through the ring's middle.
+  Play(StillRing({{0, RED}}, {GREEN, BLUE}));
+  game.Step(60);
+  ASSERT_LT(FramesUntilLoaded(10 * 60), 10 * 60);
+  TapField();
+  ASSERT_LT(FramesUntilLoaded(4 * 60), 4 * 60);
+  EXPECT_EQ(TowerGameManager::Instance->wrongeMovesLeft, 4);
+  EXPECT_EQ(TowerCannonManager::Instance->currentBubbleToShoot->Get<TowerBubbleManager>()->myBubbleType, BLUE);
+  EXPECT_EQ(log.CountLines("collide with: TopWall"), 1);
+  // The ring's bubble is untouched.
+  EXPECT_TRUE(TowerGridManager::Instance->towersList[0]->towerFloors[0]->myBubbles[0]);
+}
+
+TEST_F(TowerScene, AHitOnABubbleItsFloorNoLongerHoldsTakesTheBallAwayFreeAndLoadsTheNext) {
+  Play(StillRing({{6, RED}, {0, YELLOW}}, {RED, GREEN}));
+  game.Step(60);
+  ASSERT_LT(FramesUntilLoaded(10 * 60), 10 * 60);
+  const Ref<TowerFloor> floor = TowerGridManager::Instance->towersList[0]->towerFloors[0];
+  const Ref<TowerBubbleManager> hit = floor->myBubbles[6];
+  const Ref<TowerBubbleManager> ball = TowerCannonManager::Instance->currentBubbleToShoot->Get<TowerBubbleManager>();
+  floor->RemoveABubbleFromList(hit);
+  floor->PopABubble(ball, hit, true);
+  game.Step(2);
+  EXPECT_FALSE(ball);
+  EXPECT_TRUE(hit) << "a bubble off its floor's list is no chain";
+  ASSERT_LT(FramesUntilLoaded(60), 60);
+  EXPECT_EQ(TowerGameManager::Instance->wrongeMovesLeft, 5);
+  EXPECT_EQ(TowerCannonManager::Instance->currentBubbleToShoot->Get<TowerBubbleManager>()->myBubbleType, GREEN);
+}
+
+TEST_F(TowerScene, AChainStaysInItsTowerHoweverCloseTheNextTowerStands) {
+  // A red in front on each of two still rings, 0.525 apart: within the search's reach, but of another tower.
+  auto level = std::make_shared<TowerLevelInfo>();
+  level->startingBubbles = {RED, GREEN};
+  for (const int slots : {9, 16}) {
+    TowerData& tower = level->Towers.emplace_back();
+    tower.towerFloorRadiusCount = slots;
+    tower.towerHeight = 1;
+    tower.wholeTowerRotationSpeed = 0;
+    tower.towerFloorsData.emplace_back().tilesPerFloorData.assign(static_cast<size_t>(slots), {EMPTY});
+  }
+  level->Towers[0].initialTowerRotation = 90;
+  level->Towers[0].towerFloorsData[0].tilesPerFloorData[0] = {RED};
+  level->Towers[1].towerFloorsData[0].tilesPerFloorData[12] = {RED};
+  Play(level);
+  game.Step(60);
+  ASSERT_LT(FramesUntilLoaded(10 * 60), 10 * 60);
+  const Ref<TowerBubbleManager> inner = TowerGridManager::Instance->towersList[0]->towerFloors[0]->myBubbles[0];
+  const Ref<TowerBubbleManager> outer = TowerGridManager::Instance->towersList[1]->towerFloors[0]->myBubbles[12];
+  ASSERT_NEAR(inner->node->Position().z, -0.675F, 0.01F);
+  ASSERT_NEAR(outer->node->Position().z, -1.2F, 0.01F);
+  TapField();
+  ASSERT_LT(FramesUntilLoaded(4 * 60), 4 * 60);
+  EXPECT_FALSE(outer);
+  EXPECT_TRUE(inner);
+  EXPECT_EQ(TowerGameManager::Instance->wrongeMovesLeft, 10);
+}
+
 }  // namespace
 }  // namespace popcomb
