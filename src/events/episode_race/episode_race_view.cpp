@@ -320,6 +320,8 @@ Ombrelix::ScreenTemplate EpisodeRaceTemplate() {
     BuildLostPanel(root, *race);
     BuildMinimap(root, *race);
     root->Add<EpisodePanels>();
+    // Woken only when the screen opens itself, so that it starts once, with the scene's bindings in place.
+    root->SetActive(false);
   });
 }
 
