@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/store/store.h"
+#include "ports/pool_duel.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/quests_manager.h"
 #include "rewards/spinning_wheel_manager.h"
@@ -13,6 +14,7 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kQuestsStartTimeKey = "QuestsStartTime";
+constexpr const char* kQuestsWeekIndexKey = "CurrentWeekIndex";
 
 bool IsActive(const Ref<Node>& node) { return node && node->IsActiveSelf(); }
 
@@ -98,6 +100,10 @@ void EventsNavBarScreen::OnClickDailyChallenge() {
 
 void EventsNavBarScreen::OnClickSpecialLevels() {
   if (_UIFrame) _UIFrame->Open<SpecialLevelPopup>();
+}
+
+void EventsNavBarScreen::OnClickPvPMeta() {
+  if (const Ref<IPoolDuel> duel = Ports::PoolDuel()) duel->OpenLobby();
 }
 
 void EventsNavBarScreen::OnClickSpinningWheel() {
@@ -215,6 +221,9 @@ Routine EventsNavBarScreen::PvPMetaCountdown() {
       ShowHidePvPMeta(true, true);
       co_return;
     }
+    if (const Ref<IPoolDuel> duel = Ports::PoolDuel(); duel && PvPMetaTimerText) {
+      PvPMetaTimerText->text = duel->GetTimeOfAttemptsResetStr();
+    }
     co_await Seconds(kTickSeconds);
   }
 }
@@ -223,7 +232,9 @@ Routine EventsNavBarScreen::QuestsCountdown() {
   const DateTime start = QuestsStartTime();
   while (IsActive(questsRewardTextObj)) co_await Seconds(kTickSeconds);
   while (true) {
-    if (questsTimerText) questsTimerText->text = QuestsCountdownText(start, Clock::Now());
+    if (questsTimerText) {
+      questsTimerText->text = QuestsCountdownText(start, Clock::Now(), Store::GetInt(kQuestsWeekIndexKey, -1));
+    }
     co_await Seconds(kTickSeconds);
   }
 }

@@ -21,15 +21,15 @@ std::string AdjustQuestsTimerField(int value) {
   return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
 }
 
-DateTime QuestsWeekEnd(DateTime start, DateTime now) {
+DateTime QuestsWeekEnd(DateTime start, DateTime now, int heldWeek) {
   // Whole days, truncated towards zero, as the week count is.
   const int days = (now - start).Days();
-  const int weeks = days / kDaysPerWeek;
+  const int weeks = std::max(days / kDaysPerWeek, heldWeek);
   return start.AddDays(static_cast<double>(weeks * kDaysPerWeek + kDaysPerWeek));
 }
 
-std::string QuestsCountdownText(DateTime start, DateTime now) {
-  const TimeSpan left = QuestsWeekEnd(start, now) - now;
+std::string QuestsCountdownText(DateTime start, DateTime now, int heldWeek) {
+  const TimeSpan left = QuestsWeekEnd(start, now, heldWeek) - now;
   if (left.Days() > 0) return fmt::format("{}d {}h", left.Days(), AdjustQuestsTimerField(left.Hours()));
   if (left.Hours() > 0) {
     return fmt::format("{}h {}m", AdjustQuestsTimerField(left.Hours()), AdjustQuestsTimerField(left.Minutes()));
@@ -38,7 +38,8 @@ std::string QuestsCountdownText(DateTime start, DateTime now) {
 }
 
 std::string CalendarCountdownText(TimeSpan remaining) {
-  return fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  return fmt::format("{:02}:{:02}:{:02}", remaining.Days() * 24 + remaining.Hours(), remaining.Minutes(),
+                     remaining.Seconds());
 }
 
 DateTime NextFreeSpin(DateTime lastSpinDate) { return lastSpinDate.Date().AddDays(1); }

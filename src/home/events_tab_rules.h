@@ -18,11 +18,12 @@ inline constexpr std::array<EventTile, kEventTileCount> kEventTiles = {EventTile
 
 // "07" for 7, "12" for 12: the quests countdown's fields.
 std::string AdjustQuestsTimerField(int value);
-// The weeks of the quests run from their start; the current one ends at start + (whole weeks + 1) * 7 days.
-DateTime QuestsWeekEnd(DateTime start, DateTime now);
+// The weeks of the quests run from their start; the current one ends at start + (whole weeks + 1) * 7 days. A
+// clock set back below the week the quests already stand in (`heldWeek`) still counts down to that week's end.
+DateTime QuestsWeekEnd(DateTime start, DateTime now, int heldWeek = -1);
 // "2d 05h", "05h 07m" or "05m 07s", by what is left of the week.
-std::string QuestsCountdownText(DateTime start, DateTime now);
-// "03:04:05": hours, minutes and seconds, the hours without whole days.
+std::string QuestsCountdownText(DateTime start, DateTime now, int heldWeek = -1);
+// "27:04:05": hours, minutes and seconds, whole days counted into the hours (a clock set back waits longer).
 std::string CalendarCountdownText(TimeSpan remaining);
 // The wheel's next free spin: the midnight after the day of the last spin.
 DateTime NextFreeSpin(DateTime lastSpinDate);

@@ -14,6 +14,7 @@
 #include "home/saga_feature_icons.h"
 #include "home/saga_map_view.h"
 #include "kit/kit.h"
+#include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 #include "rewards/wheel_view.h"
@@ -59,6 +60,14 @@ Ref<Node> Badge(Ref<Node> parent, const char* name, Sprite plate, const char* te
   return badge->node;
 }
 
+template <class Indicator>
+void OnTapTellLevel(const Ref<SagaFeatureIcons>& owner, const Ref<Node>& icon) {
+  const Ref<popcomb::Button> button = NewButton(icon, icon->Name() + "Button", Anchors::Stretch(), Vec2(0));
+  button->onClick.Add(owner, [] {
+    if (const Ref<Indicator> tile = Indicator::Instance) tile->OnClickIndicator();
+  });
+}
+
 }  // namespace
 
 Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
@@ -85,6 +94,10 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
         SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
     featureIcons->specialLevelsIcon =
         SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
+    // A tap on a waiting feature's icon is a tap on its locked tile, which tells the level it opens at.
+    OnTapTellLevel<DailyChallengeIndicator>(featureIcons, featureIcons->dailyChallengeIcon);
+    OnTapTellLevel<DailyGiftIndicator>(featureIcons, featureIcons->dailyGiftIcon);
+    OnTapTellLevel<SpecialLevelIndicator>(featureIcons, featureIcons->specialLevelsIcon);
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");

@@ -34,7 +34,8 @@ bool IsSkippedDay(DateTime now, DateTime nextDate, int day) { return day != 1 &&
 
 std::string Countdown(DateTime now, DateTime nextDate) {
   const TimeSpan left = std::max(nextDate - now, TimeSpan());
-  return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+  // Whole days count into the hours: a clock set back leaves more than a day to wait.
+  return fmt::format("{:02}:{:02}:{:02}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds());
 }
 
 DayReward RewardOfDay(const RewardArrays& arrays, int dayIndex, int currentLevel,

@@ -18,7 +18,7 @@ int BlockStart(int day, int assetCount);
 bool IsAvailable(DateTime now, DateTime nextDate);
 // nextDate + 1 day < now while the run is past day 1.
 bool IsSkippedDay(DateTime now, DateTime nextDate, int day);
-// "HH:MM:SS" of what is left until the date, the hours being its hour part; 00:00:00 once it has passed.
+// "HH:MM:SS" of what is left until the date, whole days counted into the hours; 00:00:00 once it has passed.
 std::string Countdown(DateTime now, DateTime nextDate);
 
 // One day's reward, read by day index from four remote arrays; past an array's end an entry is 0, and a booster

@@ -41,7 +41,8 @@ constexpr float kPreviewHeight = 300;
 constexpr Vec2 kTileSize{170, 170};
 constexpr float kTileSpacing = 40;
 constexpr Vec2 kTileIconSize{150, 150};
-constexpr Vec2 kTileLabelSize{220, 64};
+// As wide as the tile: the columns stand at the window's edges, so a longer name shrinks instead of being cut.
+constexpr Vec2 kTileLabelSize{170, 64};
 constexpr float kTileLabelY = -80;
 constexpr Vec2 kBudSize{72, 72};
 constexpr Vec2 kBudAt{-20, -18};

@@ -102,7 +102,7 @@ void QuestsManager::OnPopupOpened() {
 }
 
 bool QuestsManager::CheckAndGenerateQuests() {
-  const int week = GetWeekIndex();
+  const int week = HeldQuestWeek(CurrentWeekIndex, QuestsStartTime, Clock::Now());
   if (CurrentWeekIndex == week) return false;
   ClearAllQuestsProgress();
   Store::SetInt(QuestsUtils::kRewardsClaimedKey, 0);
@@ -250,7 +250,9 @@ void QuestsManager::TrackQuestReward(bool isGold) const {
 
 Routine QuestsManager::UpdateTimer() {
   while (true) {
-    const TimeSpan remaining = QuestWeekEnd(QuestsStartTime, Clock::Now()) - Clock::Now();
+    const DateTime now = Clock::Now();
+    const TimeSpan remaining =
+        QuestWeekEndOf(QuestsStartTime, HeldQuestWeek(CurrentWeekIndex, QuestsStartTime, now)) - now;
     // A week that ends while the popup is open starts the next one here: the rows and the claims follow it.
     if (remaining.Ticks() > 0 && CheckAndGenerateQuests()) {
       ToggleRewardsPanel(false);

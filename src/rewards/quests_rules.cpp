@@ -13,8 +13,13 @@ namespace popcomb {
 
 int QuestWeekIndex(DateTime start, DateTime now) { return (now - start).Days() / kDaysPerQuestWeek; }
 
-DateTime QuestWeekEnd(DateTime start, DateTime now) {
-  const int week = QuestWeekIndex(start, now);
+DateTime QuestWeekEnd(DateTime start, DateTime now) { return QuestWeekEndOf(start, QuestWeekIndex(start, now)); }
+
+int HeldQuestWeek(int storedWeek, DateTime start, DateTime now) {
+  return std::max(storedWeek, QuestWeekIndex(start, now));
+}
+
+DateTime QuestWeekEndOf(DateTime start, int week) {
   return start.AddDays(static_cast<double>(week * kDaysPerQuestWeek + kDaysPerQuestWeek));
 }
 

@@ -22,6 +22,11 @@ inline constexpr int kDaysPerQuestWeek = 7;
 int QuestWeekIndex(DateTime start, DateTime now);
 // The end of the week `now` falls in.
 DateTime QuestWeekEnd(DateTime start, DateTime now);
+// The week the quests stand in: the stored one until the clock reaches a later one, so that a clock set back
+// never returns the player to an earlier week (which would wipe this week's progress and claims).
+int HeldQuestWeek(int storedWeek, DateTime start, DateTime now);
+// The end of the given week.
+DateTime QuestWeekEndOf(DateTime start, int week);
 
 // Week 0 and week 1 take the two halves of the list in order; every other week six of `count` quests drawn
 // without repeats, each followed by "-".

@@ -48,7 +48,8 @@ constexpr Vec2 kTileAt{-12, -150};
 constexpr Vec2 kTileIconSize{150, 150};
 constexpr Vec2 kTilePointerSize{44, 56};
 constexpr Vec2 kTilePointerAt{0, 80};
-constexpr Vec2 kTileLabelSize{220, 64};
+// As wide as the tile: the columns stand at the window's edges, so a longer name shrinks instead of being cut.
+constexpr Vec2 kTileLabelSize{170, 64};
 constexpr float kTileLabelY = -86;
 constexpr Vec2 kBudSize{72, 72};
 constexpr Vec2 kBudAt{-14, -18};

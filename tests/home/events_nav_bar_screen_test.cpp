@@ -59,8 +59,8 @@ TEST(EventsTab, ACountdownThatRunsOutTurnsItsTileReadyLiftsItAndLightsTheEventsM
   events->ShowHideDailyChallenge(true, false);
   events->ShowHideSpecialLevels(true, false);
   EXPECT_FALSE(IsShown(events->comingSoonText));
-  // Whole days are not shown.
-  EXPECT_EQ(events->dailyChallengeTimerText->text, "03:04:05");
+  // Whole days count into the hours.
+  EXPECT_EQ(events->dailyChallengeTimerText->text, "27:04:05");
   EXPECT_EQ(events->specialLevelsTimerText->text, "00:00:02");
   EXPECT_TRUE(IsShown(events->specialLevelsTimer));
   EXPECT_FALSE(IsShown(events->specialLevelsNewLevelsAvailableTextObj));
@@ -86,7 +86,7 @@ TEST(EventsTab, ACountdownThatRunsOutTurnsItsTileReadyLiftsItAndLightsTheEventsM
   home.game.Step(31);
   EXPECT_LT(events->specialLevelsPanel->node->SiblingIndex(), events->dailyChallengePanel->node->SiblingIndex());
   // The other tile counted on meanwhile.
-  EXPECT_EQ(events->dailyChallengeTimerText->text, "03:04:03");
+  EXPECT_EQ(events->dailyChallengeTimerText->text, "27:04:03");
 
   // The features switch their tiles off: the card comes back and the mark goes.
   events->ShowHideSpecialLevels(false, false);
@@ -97,7 +97,7 @@ TEST(EventsTab, ACountdownThatRunsOutTurnsItsTileReadyLiftsItAndLightsTheEventsM
   // A hidden tile counts no more.
   home.game.SetClock(kNoon + TimeSpan(0, 0, 0, 5));
   home.game.Step(61);
-  EXPECT_EQ(events->dailyChallengeTimerText->text, "03:04:03");
+  EXPECT_EQ(events->dailyChallengeTimerText->text, "27:04:03");
 }
 
 TEST(EventsTab, TheWheelCountsToMidnightAndThePoolDuelTurnsReadyOnceAnAttemptIsBack) {

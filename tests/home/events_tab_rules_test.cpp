@@ -31,10 +31,13 @@ TEST(EventsTabRules, TheQuestsCountdownShowsTheTwoLargestPartsOfWhatIsLeftOfTheW
       {kStart.AddDays(20) + TimeSpan(0, 1, 0, 0), "23h 00m"},
   };
   for (const Case& c : cases) EXPECT_EQ(QuestsCountdownText(kStart, c.now), c.text) << c.now.ToIso();
+  // Set back into the first week while the quests already stand in the second: the second week's end.
+  EXPECT_EQ(QuestsCountdownText(kStart, kStart.AddDays(6), 1), "8d 00h");
+  EXPECT_EQ(QuestsCountdownText(kStart, kStart.AddDays(6), 0), "1d 00h");
 }
 
-TEST(EventsTabRules, TheCalendarCountdownLeavesOutWholeDays) {
-  EXPECT_EQ(CalendarCountdownText(TimeSpan(1, 3, 4, 5)), "03:04:05");
+TEST(EventsTabRules, TheCalendarCountdownCountsWholeDaysIntoItsHours) {
+  EXPECT_EQ(CalendarCountdownText(TimeSpan(1, 3, 4, 5)), "27:04:05");
   EXPECT_EQ(CalendarCountdownText(TimeSpan(0, 23, 59, 59)), "23:59:59");
   EXPECT_EQ(CalendarCountdownText(TimeSpan(0, 0, 0, 9)), "00:00:09");
 }

@@ -369,6 +369,36 @@ TEST_F(QuestsWeekEndsUnderThePopupJourney, TheOpenPopupTurnsToTheNewWeekAndOffer
   EXPECT_EQ(quests->TimerTexts[0]->text, "6d 23h");
 }
 
+class QuestsClockSetBackJourney : public QuestsJourney {
+ protected:
+  // Half an hour into the second week, with its normal reward claimed, and then the device clock set back a day
+  // and an hour, into the first week.
+  QuestsClockSetBackJourney()
+      : QuestsJourney(WeekInProgress({{"CurrentWeekIndex", 1},
+                                      {"CurrentQuests", std::string("6-7-8-9-10-11")},
+                                      {"QUEST_PROGRESS_6", 5},
+                                      {"RewardsClaimed", 1}}),
+                      DateTime(2025, 3, 9, 9, 30, 0)) {}
+};
+
+TEST_F(QuestsClockSetBackJourney, TheWeekStaysAndKeepsItsProgressClaimAndCountdown) {
+  Tap("QuestsButton");
+  game.Step(90);
+  EXPECT_EQ(Store::GetInt("CurrentWeekIndex"), 1);
+  EXPECT_EQ(Store::GetString("CurrentQuests"), "6-7-8-9-10-11");
+  EXPECT_EQ(Store::GetInt("QUEST_PROGRESS_6"), 5);
+  EXPECT_EQ(Store::GetInt("RewardsClaimed"), 1);
+  ASSERT_TRUE(QuestsManager::Instance && !QuestsManager::Instance->TimerTexts.empty());
+  // The second week still ends on 17 March at 10:00.
+  EXPECT_EQ(QuestsManager::Instance->TimerTexts[0]->text, "8d 00h");
+  Tap("Close");
+  game.Step(30);
+  Tap("Events");
+  game.Step(90);
+  EXPECT_TRUE(
+      std::ranges::any_of(game.Ui().nodes, [](const UI::InspectedElement& node) { return node.text == "8d 00h"; }));
+}
+
 TEST_F(QuestsJourney, AnUnclaimedRewardIsNotOfferedAgainInTheNextWeek) {
   Store::SetInt("QUEST_PROGRESS_0", 3);
   Tap("QuestsButton");

@@ -22,6 +22,7 @@
 #include "rewards/spinning_wheel_popup.h"
 #include "rewards/win_streak_reward_manager.h"
 #include "services/save/game_data.h"
+#include "tests/economy/piggy_bank_settled.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -66,16 +67,18 @@ std::string Named(const std::string& record) {
 class DailyRewardsJourney : public testing::Test {
  protected:
   void Launch(const std::string& record, DateTime now,
-              const std::function<std::shared_ptr<LevelInfo>()>& level = OneShot) {
+              const std::function<std::shared_ptr<LevelInfo>()>& level = OneShot, std::vector<Store::Entry> more = {}) {
+    std::vector<Store::Entry> store = {{"GameData", Named(record)},
+                                       {"NotificationFirstTime", 1},
+                                       {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}};
+    store.insert(store.end(), more.begin(), more.end());
     game = std::make_unique<PlaytestDriver>(
         PlaytestOptions{.game = {.engine = {.dataFolder = data.Path()},
                                  .remoteFile = data.Write("remote.json", std::string(kRemote)),
                                  .lv5Levels = LevelList(10, level())},
                         .now = now,
                         // The bomb's tutorial seen: its unlimited shots would hide the streak's one.
-                        .store = {{"GameData", Named(record)},
-                                  {"NotificationFirstTime", 1},
-                                  {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}},
+                        .store = std::move(store),
                         .canDraw = false});
     game->Step(kSettleFrames);
   }
@@ -209,6 +212,35 @@ TEST_F(DailyRewardsJourney, TheWheelOpensTheNextDayPaysEachSpinAndRefillsAtMidni
   game->Step(2 * kSecond);
   EXPECT_EQ(Record()->currentRemainingSpins, 0);
   EXPECT_NE(SpinningWheelManager::Instance->GetCurrentTimerString().find('d'), std::string::npos);
+}
+
+TEST_F(DailyRewardsJourney, TheHomeTabsFeatureTilesKeepTheirLabelsInsideTheWindow) {
+  Launch(R"({"currentlevel": 22, "spinfeatureStartDate": "2025-03-31T00:00:00"})", DateTime(2025, 4, 1, 10, 0, 0));
+  const float windowWidth = 540;  // the driver's window
+  int labels = 0;
+  for (const UI::InspectedElement& node : game->Ui().nodes) {
+    if (node.text != "Quests" && node.text != "Challenge" && node.text != "Special" && node.text != "Gift" &&
+        node.text != "Spin!") {
+      continue;
+    }
+    ++labels;
+    EXPECT_GE(node.rect.x, 0) << node.text;
+    EXPECT_LE(node.rect.x + node.rect.z, windowWidth) << node.text;
+  }
+  EXPECT_EQ(labels, 5);
+}
+
+TEST_F(DailyRewardsJourney, ALockedDailyFeaturesIconOnTheSagaMapTellsItsLevelWhenTapped) {
+  std::vector<Store::Entry> quiet = PiggyBankSettled();
+  quiet.push_back({"SessionRemoveAdsCounter", 0});
+  Launch(R"({"currentlevel": 15})", DateTime(2025, 4, 1, 10, 0, 0), OneShot, quiet);
+  ASSERT_TRUE(IsShown("DailyChallengeIconButton"));
+  Tap("DailyChallengeIconButton", 10);
+  const PlaytestUi ui = game->Ui();
+  EXPECT_TRUE(std::ranges::any_of(
+      ui.nodes, [](const UI::InspectedElement& node) { return node.text == "Daily Challenge unlocks at level 16"; }));
+  EXPECT_FALSE(
+      std::ranges::any_of(ui.screens, [](const std::string& screen) { return screen == "DailyChallengePopup"; }));
 }
 
 TEST_F(DailyRewardsJourney, AWheelClosedByTheBackKeyKeepsThePrizeOfItsSpin) {

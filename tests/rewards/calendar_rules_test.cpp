@@ -36,8 +36,9 @@ TEST(CalendarRules, TheCountdownReadsHoursMinutesSecondsAndStopsAtZero) {
   const DateTime next(2025, 3, 4);
   EXPECT_EQ(Countdown(DateTime(2025, 3, 3, 21, 58, 30), next), "02:01:30");
   EXPECT_EQ(Countdown(DateTime(2025, 3, 4, 0, 0, 5), next), "00:00:00");
-  // The clock set back two days: the hour part of what is left, never a negative field.
-  EXPECT_EQ(Countdown(DateTime(2025, 3, 2, 1, 0, 0), next), "23:00:00");
+  // The clock set back a day and an hour: every hour left shows, never a negative field.
+  EXPECT_EQ(Countdown(DateTime(2025, 3, 2, 23, 0, 0), next), "25:00:00");
+  EXPECT_EQ(Countdown(DateTime(2025, 3, 2, 1, 0, 0), next), "47:00:00");
 }
 
 TEST(CalendarRules, ARewardReadsItsDayAndGivesNothingForALockedBoosterOrPastTheArrays) {

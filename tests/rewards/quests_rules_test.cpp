@@ -30,6 +30,15 @@ TEST(QuestsRules, WeeksCountWholeDaysFromTheStartTruncatedTowardsZero) {
             "6d 23h");
 }
 
+TEST(QuestsRules, AClockSetBackHoldsTheWeekTheQuestsStandIn) {
+  const DateTime backIntoWeek0 = DateTime(2025, 3, 9, 9, 30, 0);
+  EXPECT_EQ(HeldQuestWeek(1, kStart, backIntoWeek0), 1);
+  EXPECT_EQ(QuestWeekEndOf(kStart, HeldQuestWeek(1, kStart, backIntoWeek0)), kStart.AddDays(14));
+  // The clock moving on past the held week still turns to the next one; a new player holds nothing yet.
+  EXPECT_EQ(HeldQuestWeek(1, kStart, kStart.AddDays(14)), 2);
+  EXPECT_EQ(HeldQuestWeek(-1, kStart, kStart), 0);
+}
+
 TEST(QuestsRules, TheFirstTwoWeeksTakeTheListInOrderAndLaterOnesSixDistinctQuests) {
   RandomStream random(7);
   EXPECT_EQ(QuestSetText(0, 12, random), "0-1-2-3-4-5");
