@@ -31,7 +31,7 @@ constexpr Vec2 kBarFaceSize{100, 100};
 constexpr Vec2 kBarFlagSize{96, 72};
 constexpr float kBarFaceX = 175;
 constexpr Vec2 kBarNameSize{300, 50};
-constexpr Vec2 kBarSize{300, 40};
+constexpr Vec2 kBarSize{250, 40};
 constexpr float kBarX = 240;
 constexpr float kBarNameY = 26;
 constexpr float kBarY = -26;

@@ -154,7 +154,8 @@ void PlayerLeaderboard::CreateWorld() {
     inputs.experienceLevel = _GameData->playerData.ExperienceLevel;
     inputs.experiencePoints = _GameData->playerData.ExperiencePoints;
   }
-  const WorldLeaderboard::WorldPlan plan = WorldLeaderboard::PlanWorld(inputs, Random::Rules());
+  // The invented world is decoration: its draws leave the stream of the game's rules alone.
+  const WorldLeaderboard::WorldPlan plan = WorldLeaderboard::PlanWorld(inputs, Random::Looks());
   AnimateLeaderboard = plan.AnimateLeaderboard;
   AnimationScope = plan.AnimationScope;
   AnimationDuration = plan.AnimationDuration;
