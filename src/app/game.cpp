@@ -7,6 +7,7 @@
 #include "app/installers.h"
 #include "app/main_menu_view.h"
 #include "app/pool_scenes.h"
+#include "app/race_scene.h"
 #include "app/tower_scene.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
@@ -15,6 +16,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
+#include "events/race/br_race_view.h"
 #include "framework/core/resources.h"
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
@@ -111,6 +113,7 @@ void BuildMainMenu() {
   Instantiate(SpecialLevelManagerTemplate);
   Instantiate(DailyGiftManagerTemplate);
   Instantiate(PvPMetaManagerTemplate);
+  Instantiate(BRRaceManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
@@ -125,6 +128,7 @@ void RegisterScenes() {
   Scenes::Register(std::string(kTowerMinigameSceneName), BuildTowerScene);
   Scenes::Register(std::string(kPoolMatchSceneName), BuildPoolMatchScene);
   Scenes::Register(std::string(kPoolTutorialSceneName), BuildPoolTutorialScene);
+  Scenes::Register(kRaceSceneName, BuildRaceScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

@@ -11,6 +11,8 @@
 #include "events/episode_race/episode_race_view.h"
 #include "events/leagues/leagues_manager_view.h"
 #include "events/leagues/player_leaderboard.h"
+#include "events/race/br_race_manager.h"
+#include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -88,6 +90,7 @@ void StartMetaFeatures() {
   if (const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance) leaderboard->Init();
   if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
 }
 
 // The home tab with the buttons of the features above its tier: the pool duel's under the wheel.
@@ -151,14 +154,16 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  // Its close ends the home queue's turn, so only its own button closes it.
+  popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
   // The home tab's play button opens it while it offers the tower minigame.
   popups.Screens.Add({.Template = TowerStartGamePopupTemplate(), .CloseWithEscape = true});
   Ports::TowerStartGamePopupScreen() = typeid(TowerStartGamePopup);
+  // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
+  AddPoolLobbyScreens(popups);
   // Experience from a claimed reward opens its level-up over the popup that paid it.
   settings.layers.Add({"Leagues", LayerType::Panel})
       .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::MainMenu)});
-  // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
-  AddPoolLobbyScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -17,17 +17,17 @@ namespace {
 
 // The league header beside the avatar: the name, the league, the bar of the experience level and the level.
 constexpr float kLeagueNameY = 95;
-constexpr Vec2 kLeagueIconSize{84, 84};
-constexpr Vec2 kLeagueIconAt{-170, 12};
-constexpr Vec2 kLeagueTextSize{300, 64};
-constexpr Vec2 kLeagueTextAt{40, 12};
-constexpr Vec2 kLeagueTouchSize{420, 120};
-constexpr Vec2 kXPBarSize{420, 46};
-constexpr float kXPBarY = -58;
-constexpr Vec2 kLevelBadgeSize{96, 96};
-constexpr Vec2 kLevelBadgeAt{-160, -122};
+constexpr Vec2 kLeagueIconSize{64, 74};
+constexpr Vec2 kLeagueIconAt{-80, 14};
+constexpr Vec2 kLeagueTextSize{260, 60};
+constexpr Vec2 kLeagueTextAt{85, 14};
+constexpr Vec2 kLeagueTouchSize{340, 100};
+constexpr Vec2 kXPBarSize{330, 40};
+constexpr Vec2 kXPBarAt{60, -50};
+constexpr Vec2 kLevelBadgeSize{84, 84};
+constexpr Vec2 kLevelBadgeAt{-70, -118};
 constexpr Vec2 kXPButtonSize{190, 84};
-constexpr Vec2 kXPButtonAt{100, -122};
+constexpr Vec2 kXPButtonAt{110, -118};
 
 constexpr Vec2 kTileSize{140, 140};
 // Beside the top bar, left of the lives.
@@ -151,10 +151,10 @@ void BuildLeagueHeader(Ref<Node> header, Ref<AvatarCustomizationManager> manager
   manager->LeagueText =
       Kit::Text(header, "Bronze League", nameStyle, kLeagueTextSize, Anchors::Center(), kLeagueTextAt);
   const Ref<popcomb::Button> ladder =
-      NewButton(header, "LeaguesButton", Anchors::Center(), kLeagueTouchSize, {0, kLeagueIconAt.y});
+      NewButton(header, "LeaguesButton", Anchors::Center(), kLeagueTouchSize, {60, kLeagueIconAt.y});
   ladder->onClick.Add(manager, [manager] { manager->ToggleLeaguesInfoPanel(true); });
   const Ref<Kit::Progress> bar = Kit::ProgressBar(header, kXPBarSize);
-  RectOf(bar->node)->SetAnchoredPosition({0, kXPBarY});
+  RectOf(bar->node)->SetAnchoredPosition(kXPBarAt);
   manager->ProgressSlider = bar;
   manager->ProgressText = bar->label;
   const Ref<Image> badge =

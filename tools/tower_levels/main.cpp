@@ -55,7 +55,7 @@ std::vector<PlannedLevel> Plan() {
       {D::Hard, Bounds(1, 3, 4, 14, 18, 2, 3)},      {D::Normal, Bounds(2, 3, 3, 10, 22, 2, 3)},
       {D::SuperHard, Bounds(1, 2, 3, 10, 14, 2, 2)}, {D::Normal, Bounds(2, 2, 3, 10, 22, 2, 2)},
       {D::Hard, Bounds(2, 2, 3, 10, 20, 2, 2)},      {D::Normal, Bounds(1, 4, 4, 14, 20, 2, 2)},
-      {D::Hard, Bounds(1, 3, 4, 14, 18, 2, 2)},      {D::Normal, Bounds(2, 3, 3, 10, 22, 2, 3)},
+      {D::Hard, Bounds(1, 3, 4, 14, 18, 2, 2)},      {D::Normal, Bounds(2, 3, 3, 12, 22, 2, 2)},
       {D::Hard, Bounds(2, 3, 3, 10, 22, 2, 3)},      {D::SuperHard, Bounds(1, 3, 3, 12, 16, 2, 2)},
       {D::Hard, Bounds(2, 3, 4, 10, 22, 3, 3)},      {D::SuperHard, Bounds(2, 2, 3, 10, 20, 2, 2)},
   };

@@ -114,7 +114,14 @@ void EpisodeRaceManager::OnDestroy() {
   if (Instance.Get() == this) Instance = {};
 }
 
-void EpisodeRaceManager::OnFirstFrame() { DecideOnArrival(); }
+void EpisodeRaceManager::OnFirstFrame() {
+  if (IsAvatarSystemOn() && _GameData && Ports::SeededAvatar()) {
+    for (const Ref<Node>& holder : PlayerAvatarHolders) {
+      if (holder) Ports::SeededAvatar()(holder, true, "", *_GameData);
+    }
+  }
+  DecideOnArrival();
+}
 
 long long EpisodeRaceManager::ElapsedSeconds() const {
   return static_cast<long long>(std::floor((Clock::Now() - RaceStartingTime).TotalSeconds()));

@@ -143,6 +143,8 @@ class EpisodeRaceManager final : public Component, public Ombrelix::Injectable {
   std::vector<Ref<Node>> StartSeededAvatars;
   std::vector<Ref<Node>> ProgressSeededAvatars;
   std::vector<Ref<Node>> MinimapSeededAvatars;
+  // Where the player's own avatar stands on the start panel, the progress panel and the minimap.
+  std::vector<Ref<Node>> PlayerAvatarHolders;
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;

@@ -23,17 +23,16 @@ constexpr float kContestantNameY = -80;
 constexpr Vec2 kTargetPillSize{360, 100};
 constexpr Vec2 kButtonSize{380, 130};
 constexpr Vec2 kSmallButtonSize{300, 110};
-constexpr Vec2 kButtonIconSize{80, 80};
 // The progress panel's bars.
 constexpr float kBarRowHeight = 130;
 constexpr Vec2 kMedalSize{80, 94};
 constexpr float kMedalX = 50;
 constexpr Vec2 kBarFaceSize{100, 100};
 constexpr Vec2 kBarFlagSize{96, 72};
-constexpr float kBarFaceX = 150;
-constexpr Vec2 kBarNameSize{260, 50};
-constexpr Vec2 kBarSize{360, 40};
-constexpr float kBarX = 220;
+constexpr float kBarFaceX = 175;
+constexpr Vec2 kBarNameSize{300, 50};
+constexpr Vec2 kBarSize{300, 40};
+constexpr float kBarX = 240;
 constexpr float kBarNameY = 26;
 constexpr float kBarY = -26;
 constexpr Vec2 kCheckSize{48, 48};
@@ -127,6 +126,8 @@ void BuildStartPanel(Ref<Node> root, EpisodeRaceManager& race) {
     race.StartContestantAvatars.push_back(look.flag);
     race.StartContestantSecondaryAvatars.push_back(secondary);
     secondary->node->SetActive(!isPlayer);
+    if (!isPlayer) race.OldAvatarParents.push_back(secondary->node);
+    if (isPlayer) race.PlayerAvatarHolders.push_back(look.avatar);
     if (!isPlayer) race.StartSeededAvatars.push_back(look.avatar);
     race.StartContestantNames.push_back(Kit::Text(frame, isPlayer ? "You" : "", Kit::Small(), kContestantNameSize,
                                                   Anchors::Center(), {0, kContestantNameY}));
@@ -148,14 +149,19 @@ void BuildStartPanel(Ref<Node> root, EpisodeRaceManager& race) {
   noThanks.node->SetName("NoThanks");
   noThanks.node->SetActive(false);
   race.StartNoThanksButton = noThanks.node;
-  const Kit::ButtonParts start = Kit::Button(buttons, Kit::Green, "Start", {}, kButtonSize);
+  const Kit::ButtonParts start =
+      Kit::Button(buttons, Kit::Green, "Start", Kit::WithIcon(Sprite("episode_race/race_flag")), kButtonSize);
   start.node->SetName("Start");
   race.StartButton = start.node;
-  race.StartButtonIcon =
-      Picture(start.node, "Icon", Sprite("episode_race/race_flag"), kButtonIconSize, {50, 0}, Anchors::Left())->node;
-  race.StartButtonAdsIcon =
-      Picture(start.node, "AdsIcon", Sprite("icons/play"), kButtonIconSize, {50, 0}, Anchors::Left())->node;
-  race.StartButtonAdsIcon->SetActive(false);
+  // The button's icon place holds either the flag or, when the start asks for a video, its play mark.
+  if (const Ref<Node> place = start.node->Find("Icon")) {
+    if (const Ref<Image> host = place->Get<Image>()) host->color = Color{1, 1, 1, 0};
+    race.StartButtonIcon =
+        Picture(place, "FlagIcon", Sprite("episode_race/race_flag"), Vec2(0), Vec2(0), Anchors::Stretch())->node;
+    race.StartButtonAdsIcon =
+        Picture(place, "AdsIcon", Sprite("icons/play"), Vec2(0), Vec2(0), Anchors::Stretch())->node;
+    race.StartButtonAdsIcon->SetActive(false);
+  }
   const Ref<EpisodeRaceManager> manager(&race);
   start->onClick.Add(manager, [manager] { manager->TryStartRace(); });
   noThanks->onClick.Add(manager, [manager] {
@@ -180,6 +186,7 @@ Ref<ContestantProgressSliderController> BuildBar(Ref<Node> list, int index, Epis
   bar->ContestantAvatar = look.flag;
   bar->SeededAvatar = look.avatar;
   if (!isPlayer) race.ProgressSeededAvatars.push_back(look.avatar);
+  if (isPlayer) race.PlayerAvatarHolders.push_back(look.avatar);
   bar->ContestantNameText = Kit::Text(plate->node, isPlayer ? "You" : "", LeftAligned(Kit::Small()), kBarNameSize,
                                       Anchors::Left(), {kBarX, kBarNameY});
   bar->ContestantSlider = Kit::ProgressBar(plate->node, kBarSize);
@@ -281,6 +288,7 @@ void BuildMinimap(Ref<Node> root, EpisodeRaceManager& race) {
     race.OldAvatarParents.push_back(face->node);
     race.NewAvatarParents.push_back(avatar);
     if (i > 0) minimap->SeededAvatars.push_back(avatar);
+    if (i == 0) race.PlayerAvatarHolders.push_back(avatar);
     bar->ContestantMedal = Picture(line, "Medal", Sprite("episode_race/medal_1"), kMiniMedalSize, {70, 0});
     bar->ContestantMedal->node->SetActive(false);
     minimap->ContestantSliders.push_back(bar);
@@ -320,6 +328,8 @@ Ombrelix::ScreenTemplate EpisodeRaceTemplate() {
     BuildLostPanel(root, *race);
     BuildMinimap(root, *race);
     root->Add<EpisodePanels>();
+    // Woken only when the screen opens itself, so that it starts once, with the scene's bindings in place.
+    root->SetActive(false);
   });
 }
 

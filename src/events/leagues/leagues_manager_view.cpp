@@ -34,7 +34,7 @@ constexpr Vec2 kLadderNameSize{300, 80};
 constexpr float kLadderNameX = 30;
 constexpr Vec2 kBadgeMarkSize{70, 70};
 constexpr float kBadgeMarkX = 220;
-constexpr Vec2 kHighlightSize{600, 200};
+constexpr Vec2 kHighlightSize{640, 226};
 constexpr Vec2 kYouMarkerSize{150, 100};
 constexpr float kYouMarkerX = -380;
 constexpr Vec2 kPercentSize{0, 90};
@@ -169,9 +169,6 @@ void BuildLeaguesInfoPanel(Ref<Node> root, LeaguesManager& leagues) {
     leagues.CheckBadges.push_back(
         Picture(rung->node, "Check", Sprite("leagues/check"), kBadgeMarkSize, {kBadgeMarkX, 0})->node);
   }
-  // Over the rungs, so the glow frames the player's league rather than hiding under it.
-  highlight->node->MakeLastSibling();
-  highlight->color = Color{1, 1, 1, 0.55F};
   const Ref<Image> you = Picture(ladder, "InfoAvatarIndicator", Sprite("leagues/you_marker"), kYouMarkerSize,
                                  {kYouMarkerX, kLadderBottom}, Anchors::Bottom());
   Kit::Text(you->node, "You", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Green)), kYouMarkerSize * 0.8F,
@@ -199,6 +196,8 @@ Ombrelix::ScreenTemplate LeaguesManagerTemplate(LeaguesScene scene) {
     BuildRankUpPanel(root, *leagues);
     BuildLeaguesInfoPanel(root, *leagues);
     root->Add<LeaguesPanels>();
+    // Woken only when the screen opens itself, so that it starts once, with the scene's bindings in place.
+    root->SetActive(false);
   });
 }
 

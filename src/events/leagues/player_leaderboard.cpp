@@ -22,6 +22,14 @@ void Show(Ref<Node> node, bool isShown) {
   if (node) node->SetActive(isShown);
 }
 
+// A banner that stands in a holder of a row's size rather than in the list.
+void FillParent(Ref<Node> banner) {
+  const Ref<RectTransform> rect = RectOf(banner);
+  rect->SetAnchors(Anchors::Stretch());
+  rect->SetSizeDelta(Vec2(0));
+  rect->SetAnchoredPosition(Vec2(0));
+}
+
 void RemoveRow(Ref<Node> row) {
   if (!row) return;
   row->SetActive(false);
@@ -164,7 +172,7 @@ void PlayerLeaderboard::CreateWorld() {
   for (const WorldLeaderboard::WorldRow& row : plan.rows) {
     if (row.isPlayer && AnimateLeaderboard && AnimatedBannerParent && PlayerBannerParent) {
       const Ref<LeaderboardBanner> floating = MakeRow(Banner, AnimatedBannerParent);
-      if (floating) RectOf(floating->node)->SetAnchoredPosition(Vec2(0));
+      if (floating) FillParent(floating->node);
       AnimatedRank = plan.AnimatedRank;
       PlayerEntry = floating;
       if (floating) floating->SetData(AnimatedRank, row.score, "", "", true, level, row.xpPoints);
@@ -259,7 +267,7 @@ void PlayerLeaderboard::FinishClimb() {
     if (PlayerEntry && PlayerBannerParentInstance) {
       PlayerEntry->node->SetParentKeepingLocal(PlayerBannerParentInstance);
       PlayerEntry->node->MakeFirstSibling();
-      RectOf(PlayerEntry->node)->SetAnchoredPosition(Vec2(0));
+      FillParent(PlayerEntry->node);
       PlayerEntry->SetRank(AnimatedRank);
       if (const Ref<Node> confetti = PlayerBannerParentInstance->Find("Confetti")) {
         confetti->MakeLastSibling();

@@ -27,15 +27,15 @@ constexpr float kInfoX = -80;
 constexpr float kColumnsY = -575;
 constexpr Vec2 kColumnsSize{960, 60};
 // Within a row, from its left end.
-constexpr Vec2 kRankSize{130, 80};
-constexpr float kRankX = 80;
+constexpr Vec2 kRankSize{190, 80};
+constexpr float kRankX = 107;
 constexpr Vec2 kMedalSize{96, 112};
-constexpr float kPictureX = 215;
+constexpr float kPictureX = 275;
 constexpr Vec2 kFlagSize{104, 78};
 constexpr Vec2 kFlagFrameSize{114, 90};
 constexpr Vec2 kAvatarSize{130, 130};
-constexpr Vec2 kNameSize{380, 64};
-constexpr float kNameX = 300;
+constexpr Vec2 kNameSize{360, 64};
+constexpr float kNameX = 355;
 constexpr float kNameY = 22;
 constexpr Vec2 kXPSize{300, 50};
 constexpr float kXPY = -32;
@@ -102,9 +102,9 @@ void BuildBanner(Ref<Node> root) {
   banner->nameText = Kit::Text(root, "", LeftAligned(Kit::Body()), kNameSize, Anchors::Left(), {kNameX, kNameY});
   const Ref<Node> xp = NewPanel(root, Anchors::Left(), kXPSize, {kNameX, kXPY}, "XPParent");
   banner->XPText = Kit::Text(xp, "0", LeftAligned(Kit::OnColour(Kit::kMinTextSize + 4, Kit::LipOf(Kit::Violet))),
-                             kXPSize, Anchors::Stretch());
+                             {kXPSize.x - 90, kXPSize.y}, Anchors::Left());
   Kit::Text(xp, "XP", LeftAligned(Kit::OnColour(Kit::kMinTextSize, Kit::LipOf(Kit::Green))), {80, kXPSize.y},
-            Anchors::Right(), {-40, 0});
+            Anchors::Right());
   banner->XPParent = xp;
   banner->PlayerExperienceLabel = LevelBadge(root, "PlayerExperienceLabel", banner->PlayerExperienceText);
   banner->ContestantExperienceLabel = LevelBadge(root, "ContestantExperienceLabel", banner->ContestantExperienceText);

@@ -27,7 +27,7 @@ Routine TowerGridManager::BonusStage() {
   flow->gameState = GameState::Bonus;
   const int movesLeft = flow->GetCurrentWrongMovesLeft();
   const Ref<TowerInGameUIManager> display = TowerInGameUIManager::Instance;
-  const Vec3 origin = display && display->movesText ? display->movesText->node->Position() : Vec3{0, 0, 0};
+  const Vec3 origin = display ? display->MovesScreenPosition() : Vec3{0, 0, 0};
   for (int i = 0; i <= movesLeft; ++i) {
     if (!flow) co_return;
     flow->AddStars(1, origin, false, true);

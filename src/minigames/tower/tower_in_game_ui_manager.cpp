@@ -134,6 +134,13 @@ void TowerInGameUIManager::OnClickSkipLevelRV() {
   });
 }
 
+Vec3 TowerInGameUIManager::MovesScreenPosition() const {
+  const Ref<RectTransform> rect = movesText ? RectOf(movesText->node) : Ref<RectTransform>();
+  if (!rect) return {0, 0, 0};
+  const Vec4 onCanvas = rect->CanvasMatrix() * Vec4(rect->LocalRect().Center(), 0, 1);
+  return {onCanvas.x, onCanvas.y, 0};
+}
+
 Vec3 TowerInGameUIManager::WorldToScreenSpace(Vec3 worldPos, Ref<Camera> cam, Ref<RectTransform> area) {
   const Vec3 screen = cam ? cam->WorldToScreen(worldPos) : worldPos;
   if (!area) return {screen.x, screen.y, 0};

@@ -75,6 +75,9 @@ class TowerInGameUIManager final : public Component, public Ombrelix::Injectable
   void MakeInGameTextEffect(const std::string& value, Vec3 pos);
   void OnClickSkipLevelRV();
 
+  // Where the moves label stands on the screen, the start of the bonus stage's stars.
+  Vec3 MovesScreenPosition() const;
+
   // The point of `worldPos` seen by `cam` in the local space of `area`; the screen point itself when that fails.
   static Vec3 WorldToScreenSpace(Vec3 worldPos, Ref<Camera> cam, Ref<RectTransform> area);
 

@@ -14,6 +14,8 @@ void SortTowerDataByFloorRadiusCount(std::vector<TowerData>& towers) {
 
 bool GenerateTowerLevel(TowerLevelInfo& level, LevelDifficultyTypes levelDifficulty,
                         const TowerGenerationBounds& bounds, RandomStream& random) {
+  // A difficulty without speed lists has nothing to draw the turns from.
+  if (RotationSpeeds(levelDifficulty).empty()) return false;
   // A draw between two bounds takes both ends.
   const auto draw = [&random](int min, int max) { return random.Range(min, max + 1); };
   const int towerCount = draw(bounds.minAmountOfTowers, bounds.maxAmountOfTowers);

@@ -28,10 +28,10 @@ bool UniqueValuesWithinThreshold(int value, const std::set<int>& usedValues, int
 std::vector<int> GenerateUniqueAmountOfBubblesPerFloor(int towerCount, int minAmountOfBubblesPerFloor,
                                                        int maxAmountOfBubblesPerFloor, int maxDifference,
                                                        int minDifference, RandomStream& random) {
-  Log::Info("<b> GenerateUniqueAmountOfBubblesPerFloor in towers:</b> {}", towerCount);
+  Log::Info(" GenerateUniqueAmountOfBubblesPerFloor in towers: {}", towerCount);
   const int range = maxAmountOfBubblesPerFloor - minAmountOfBubblesPerFloor + 1;
   if (range < minDifference + 1 || range < maxDifference + 1 || range < towerCount) {
-    Log::Info("<color=red> Generate Failed, impossible values </color>");
+    Log::Info(" Generate Failed, impossible values ");
     return {};
   }
   std::vector<int> result;
@@ -44,7 +44,7 @@ std::vector<int> GenerateUniqueAmountOfBubblesPerFloor(int towerCount, int minAm
       }
     }
     if (validValues.empty()) {
-      Log::Info("<color=red> Generate Failed, no possible values left, try adapt </color>");
+      Log::Info(" Generate Failed, no possible values left, try adapt ");
       Log::Info("Unique amount of bubbles per floor: {}", Joined(result));
       return result;
     }

@@ -47,6 +47,10 @@ TEST(TowerLevelGenerator, ImpossibleBoundsLeaveTheRecordAsItWas) {
   EXPECT_EQ(level.maxWrongeMoves, 42);
   ASSERT_EQ(level.Towers.size(), 1U);
   EXPECT_EQ(level.Towers[0].towerFloorRadiusCount, 22);
+  // A difficulty with no speed lists is refused the same way.
+  EXPECT_FALSE(GenerateTowerLevel(level, static_cast<LevelDifficultyTypes>(7), TowerGenerationBounds{}, random));
+  EXPECT_EQ(level.Towers.size(), 1U);
+  EXPECT_EQ(level.maxWrongeMoves, 42);
 }
 
 TEST(TowerLevelGenerator, UniqueValuesWithinThreshold) {
