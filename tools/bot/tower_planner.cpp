@@ -1,5 +1,7 @@
 #include "tools/bot/tower_planner.h"
 
+#include <cmath>
+
 #include "minigames/tower/tower_rules.h"
 
 namespace popcomb::bot {
@@ -27,13 +29,13 @@ TowerHit PredictTowerShot(const std::vector<TowerRingSnapshot>& rings, const Tow
         const float distance = glm::dot(apart, apart);
         if (distance < nearestDistance) {
           nearestDistance = distance;
-          nearest = {ring.slots[static_cast<size_t>(slot)], flight};
+          nearest = {ring.slots[static_cast<size_t>(slot)], flight, std::abs(apart.x)};
         }
       }
     }
     if (nearest.kind != BubbleType::EMPTY) return nearest;
   }
-  return {BubbleType::EMPTY, shot.longestFlight};
+  return {BubbleType::EMPTY, shot.longestFlight, 0};
 }
 
 }  // namespace popcomb::bot

@@ -34,6 +34,9 @@ struct TowerHit {
   // EMPTY when the ball would meet nothing but the wall.
   BubbleType kind = BubbleType::EMPTY;
   float afterSeconds = 0;
+  // How far beside the ball's line the bubble's centre passes: near 0 the ball meets it squarely, near the touch
+  // distance it grazes it, and a neighbour may take the ball instead.
+  float offCentre = 0;
 };
 
 // What a ball fired `delay` seconds from now would meet first.

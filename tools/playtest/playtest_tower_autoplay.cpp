@@ -1,7 +1,8 @@
 // The autoplay bot in the tower scene. The cannon fires straight ahead, so the only choice is when: the bot looks
 // at what the ball would meet if the tap came now, and taps once that is a bubble of the loaded colour. When no
 // such bubble comes round within a whole turn, it takes the shot that costs least: a bubble of another colour
-// loses the same one move as the wall, so it taps at once.
+// loses the same one move as the wall, so it taps at once. It waits for its bubble to come square to the ball:
+// a ball that grazes a bubble may meet its neighbour instead.
 #include <cmath>
 
 #include "tools/bot/tower_planner.h"
@@ -19,6 +20,8 @@ constexpr int kMostShots = 1000;
 constexpr float kFullTurn = 360;
 // However slowly the towers turn, the bot waits no longer than this for its colour to come round.
 constexpr double kLongestWaitForColour = 10;
+// Off the ball's line by no more than this, a bubble takes the ball whatever its neighbours are.
+constexpr float kSquareHit = 0.12F;
 
 }  // namespace
 
@@ -45,7 +48,7 @@ AutoplayOutcome PlaytestDriver::AutoplayTower() {
     const float delay = static_cast<float>(kTapDelayFrames * kFrameSeconds);
     const bot::TowerHit hit = bot::PredictTowerShot(view->rings, view->shot, delay);
     const double turn = view->fastestTurn > 0 ? kFullTurn / view->fastestTurn : kLongestWaitForColour;
-    const bool isOwnColour = hit.kind == view->loaded;
+    const bool isOwnColour = hit.kind == view->loaded && hit.offCentre <= kSquareHit;
     if (!isOwnColour && watchedFrames * kFrameSeconds < std::min(turn, kLongestWaitForColour)) {
       ++watchedFrames;
       Step();
