@@ -6,6 +6,8 @@
 #include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "debug/hi_res_screen_shots.h"
+#include "debug/saga_cheats_manager_view.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
 #include "engine/core/log.h"
@@ -71,6 +73,8 @@ void AddRunManagers() {
   NewNode("HapticManager")->Add<HapticManager>();
   NewNode("NotificationsManager")->Add<NotificationsManager>();
   NewNode("AdaptiveFPSManager")->Add<AdaptiveFPSManager>();
+  // The capture keys, for the whole run; they act only in debug mode.
+  NewNode("HiResScreenShots")->Add<HiResScreenShots>();
   const Ref<Node> names = NewNode("RandomizePseudo");
   names->Add<RandomizePseudo>();
   names->MakePersistent();
@@ -111,6 +115,7 @@ void BuildMainMenu() {
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
   BuildTimeManager();
+  BuildSagaCheatsManager();
 }
 
 void RegisterScenes() {

@@ -2,6 +2,10 @@
 
 #include "app/game_scene_view.h"
 #include "app/installers.h"
+#include "debug/cheat_popups.h"
+#include "debug/cpi_manager.h"
+#include "debug/fps_pop.h"
+#include "debug/in_game_cheats_manager_view.h"
 #include "economy/effects_panel_view.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
@@ -83,6 +87,8 @@ Ombrelix::UISettings LevelUISettings() {
   // The streak meter closes itself; the away bonus only by its button, which grants the moves.
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
+  popups.Screens.Add({.Template = InGameCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  settings.layers.Add({"Debug", Ombrelix::LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
@@ -119,6 +125,8 @@ void BuildGameScene() {
   BuildBoosterBar(NewNode("BoosterBar"));
   BuildRemoveBannerButton(NewCanvas("Banner", kBannerCanvasOrder)->node);
 
+  // Wakes before the level flow, which clears the capture switch as it starts.
+  NewNode("CPIManager")->Add<CPIManager>();
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
   // of a short grid would sit under the head.
@@ -153,6 +161,7 @@ void BuildGameScene() {
   BuildWinStreakRewardManager();
   Ports::WinStreakRewardPanelScreen() = typeid(WinStreakRewardPanelManager);
   Ports::RestingBonusScreen() = typeid(RestingBonusPopup);
+  BuildInGameCheatsManager();
 }
 
 }  // namespace popcomb

@@ -1,6 +1,8 @@
 #include "app/installers.h"
 
 #include "app/main_menu_view.h"
+#include "debug/cheat_popups.h"
+#include "debug/data_inspector.h"
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
@@ -40,6 +42,8 @@ Ref<T> ProjectInstaller::BindTemplateCopy(const Template& source) {
 
 void ProjectInstaller::Setup() {
   FromNew<SettingsManager>();
+  // Before the save record, which tells it of every load and save.
+  FromNew<DataInspector>();
   FromNew<Ombrelix::DataManager>();
   FromNew<Ombrelix::SettingsStoreDataHandler>();
   Orvane::UseGameData(FromNew<GameData>());
@@ -70,6 +74,7 @@ void MainInstaller::Setup() {
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
   FromNewComponent<GiftManager>();
+  FromNew<CheatPopupsOpener>();
 }
 
 void GameInstaller::Setup() {
@@ -81,6 +86,7 @@ void GameInstaller::Setup() {
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
+  FromNew<CheatPopupsOpener>();
 }
 
 void ProjectInstallerTemplate(Ref<Node> root) {

@@ -1,5 +1,7 @@
 #include "app/main_menu_view.h"
 
+#include "debug/cheat_popups.h"
+#include "debug/fps_pop.h"
 #include "economy/effects_panel_view.h"
 #include "economy/energy_manager.h"
 #include "economy/energy_view.h"
@@ -121,6 +123,9 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  popups.Screens.Add({.Template = SagaCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // A panel: a popup's blocker would cover the game under the frame rate.
+  settings.layers.Add({"Debug", LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

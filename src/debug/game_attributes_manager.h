@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-
 #include "engine/scene/component.h"
+#include "framework/injection/di_container.h"
 #include "services/settings/settings_toggle.h"
 
 namespace popcomb {
@@ -27,7 +27,9 @@ class CheatDropDown final : public Component {
 // The control drop-down's entry for the three control switches, or -1 when none is on.
 int ControlIndex(bool hybridCamera, bool tapMechanic, bool placementMechanic);
 
-class GameAttributesManager final : public Component {
+class LevelManager;
+
+class GameAttributesManager final : public Component, public Ombrelix::Injectable {
  public:
   static constexpr int kCameraEntries = 2;
   static constexpr int kControlEntries = 3;
@@ -44,6 +46,7 @@ class GameAttributesManager final : public Component {
   Ref<SettingsToggle> difficultyToggle;
   Ref<SettingsToggle> difficultySuperHardToggle;
 
+  void InjectFields(Ombrelix::Injector& in) override;
   void OnFirstFrame() override;
 
   void OnCameraChanged(int index);
@@ -56,6 +59,9 @@ class GameAttributesManager final : public Component {
   void OnZoningChanged(bool isOn);
   void OnDifficultyChanged(bool isOn);
   void OnDifficultySuperHardChanged(bool isOn);
+
+ private:
+  Ref<LevelManager> _levelManager;
 };
 
 }  // namespace popcomb

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/png.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +14,8 @@ namespace popcomb {
 
 // "<scene>_<number>_<width>X<height>.png"; store and grid pictures share the pattern.
 std::string StorePictureName(const std::string& sceneName, int number, int width, int height);
+// The screen moved up by `rows`: the rows below them come to the top, and the freed bottom stays clear.
+RgbaImage ShiftedUp(const RgbaImage& screen, int rows);
 // Space's switch: 0 becomes 1, anything else 0.
 float ToggledTimeScale(float timeScale);
 

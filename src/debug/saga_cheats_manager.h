@@ -3,17 +3,17 @@
 // (no saga map, no diorama, no gallery, fewer quests) is skipped.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/clock/date_time.h"
 #include "engine/motion/routine.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "framework/injection/di_container.h"
 #include "framework/ui/ui_frame.h"
-#include "ports/weekly_quests.h"
+#include "rewards/quests_utils.h"
 #include "services/save/game_data.h"
 
 namespace popcomb {
@@ -22,16 +22,12 @@ class InventoryManager;
 class LevelManager;
 class LivesManager;
 
-// A weekly quest as the canvas knows it: what completes it.
-struct CheatQuest {
-  int MaxProgress = 0;
-};
-
-// The settings-store text of a date ("QuestsStartTime"): the decimal of its packed form. Text that is no number
-// reads as empty.
-std::optional<DateTime> ParseStoredDate(const std::string& text);
 // The test notification's inputs: an integer, or the fallback when the text is empty or no integer.
 int ParseCheatInteger(const std::string& text, int fallback);
+// The quest that the quest cheat completes: the first of the set below its target, else the last; -1 for an empty
+// set. `targets` is the list in use, by quest index; `progress` gives a quest's stored progress.
+int NextQuestToFinish(const std::vector<int>& set, const std::vector<Quest>& targets,
+                      const std::function<int(int)>& progress);
 
 class SagaCheatsManager final : public Component, public Ombrelix::Injectable {
  public:
@@ -44,13 +40,13 @@ class SagaCheatsManager final : public Component, public Ombrelix::Injectable {
   Ref<Node> cheatsCanvas;
   int piggyCoinsToAddOnCheat = 165;
   DateTime QuestsStartTime;
-  std::vector<CheatQuest> WeeklyQuests;
-  std::vector<CheatQuest> WeeklyQuestsZoning;
+  std::vector<Quest> WeeklyQuests;
+  std::vector<Quest> WeeklyQuestsZoning;
   Ref<Label> WeekText;
   int WeekIndex = 0;
-  // The typed texts of the test notification.
-  std::string notificationTime;
-  std::string notificationBadge;
+  // The test notification's delay and badge, as typed.
+  Ref<TextInput> notificationTime;
+  Ref<TextInput> notificationBadge;
   // Left empty: the error button uses it.
   Ref<Node> nullObject;
 
