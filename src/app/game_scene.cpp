@@ -61,6 +61,8 @@ constexpr int kBannerCanvasOrder = 7;
 
 Ombrelix::UISettings LevelUISettings() {
   Ombrelix::UISettings settings;
+  // The frame rate on a panel under the popups: a popup's blocker would cover the game, and the overlay the popups.
+  settings.layers.Add({"Debug", Ombrelix::LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   Ombrelix::LayerInfo& popups = settings.layers.Add({"Popups", Ombrelix::LayerType::Popup});
   popups.Screens.Add(
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -88,7 +90,6 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
   popups.Screens.Add({.Template = InGameCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
-  settings.layers.Add({"Debug", Ombrelix::LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -105,6 +105,8 @@ UISettings BuildSettings() {
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   // The piggy bank's panels dim the bars too; the popups still come over them.
   settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
+  // The frame rate on a panel under the popups: a popup's blocker would cover the game, and the overlay the popups.
+  settings.layers.Add({"Debug", LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -124,8 +126,6 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
   popups.Screens.Add({.Template = SagaCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
-  // A panel: a popup's blocker would cover the game under the frame rate.
-  settings.layers.Add({"Debug", LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -18,6 +18,7 @@ constexpr Vec2 kFpsPanelSize{460, 150};
 constexpr Vec2 kFpsPanelPosition{-30, -440};
 constexpr Vec2 kFpsCloseSize{70, 64};
 constexpr float kFpsTextSize = 36;
+constexpr float kFpsMargin = 20;
 constexpr Color kFpsBack{0.07F, 0.04F, 0.16F, 0.8F};
 
 Kit::PopupParts NewCheatsPopup(Ref<Node> root, const char* name) {
@@ -90,19 +91,18 @@ Ombrelix::ScreenTemplate FPSPopTemplate() {
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
-    const Ref<Image> back = NewBox(root, kFpsBack, Anchors::TopRight(), kFpsPanelSize,
-                                   kFpsPanelPosition + Vec2(-kFpsPanelSize.x / 2, -kFpsPanelSize.y / 2));
+    // A corner anchor places the panel by that corner.
+    const Ref<Image> back = NewBox(root, kFpsBack, Anchors::TopRight(), kFpsPanelSize, kFpsPanelPosition);
     back->node->SetName("FPS Panel");
     const Ref<FPSPop> screen = root->Add<FPSPop>();
     TextStyle style = Kit::OnColour(kFpsTextSize, Kit::Palette::kInk);
     style.align = TextAlign::Left;
-    screen->fpsText = Kit::Text(back->node, "FPS :", style, {kFpsPanelSize.x - 100, 60}, Anchors::TopLeft(),
-                                {(kFpsPanelSize.x - 100) / 2 + 20, -40});
-    screen->timeScaleText = Kit::Text(back->node, "Time Scale :", style, {kFpsPanelSize.x - 100, 60},
-                                      Anchors::TopLeft(), {(kFpsPanelSize.x - 100) / 2 + 20, -105});
+    const Vec2 line{kFpsPanelSize.x - kFpsCloseSize.x - 3 * kFpsMargin, 60};
+    screen->fpsText = Kit::Text(back->node, "FPS :", style, line, Anchors::TopLeft(), {kFpsMargin, -12});
+    screen->timeScaleText = Kit::Text(back->node, "Time Scale :", style, line, Anchors::TopLeft(), {kFpsMargin, -78});
     screen->closeButton = Kit::Button(back->node, Kit::Red, "X", {}, kFpsCloseSize).button;
     RectOf(screen->closeButton->node)->SetAnchors(Anchors::TopRight());
-    RectOf(screen->closeButton->node)->SetAnchoredPosition({-50, -45});
+    RectOf(screen->closeButton->node)->SetAnchoredPosition({-kFpsMargin, -kFpsMargin});
   });
 }
 
