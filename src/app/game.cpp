@@ -6,6 +6,8 @@
 #include "app/game_scene.h"
 #include "app/installers.h"
 #include "app/main_menu_view.h"
+#include "app/pool_scenes.h"
+#include "app/race_scene.h"
 #include "debug/hi_res_screen_shots.h"
 #include "debug/saga_cheats_manager_view.h"
 #include "economy/effects_panel.h"
@@ -15,6 +17,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/version.h"
 #include "engine/scene/scenes.h"
+#include "events/race/br_race_view.h"
 #include "framework/core/resources.h"
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
@@ -22,6 +25,7 @@
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_lists.h"
+#include "minigames/pool/pool_meta_view.h"
 #include "platform/platform_settings.h"
 #include "platform/remote_settings_file.h"
 #include "platform/stand_ins.h"
@@ -111,6 +115,8 @@ void BuildMainMenu() {
   Instantiate(DailyChallengeManagerTemplate);
   Instantiate(SpecialLevelManagerTemplate);
   Instantiate(DailyGiftManagerTemplate);
+  Instantiate(PvPMetaManagerTemplate);
+  Instantiate(BRRaceManagerTemplate);
   // The quests' keys are ready before the scene's notices manager starts counting.
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
@@ -123,6 +129,9 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
   Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
+  Scenes::Register(std::string(kPoolMatchSceneName), BuildPoolMatchScene);
+  Scenes::Register(std::string(kPoolTutorialSceneName), BuildPoolTutorialScene);
+  Scenes::Register(kRaceSceneName, BuildRaceScene);
 }
 
 // The publisher's services as this machine has them: the stand-ins, told by the remote file how to behave.

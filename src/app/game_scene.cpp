@@ -13,6 +13,7 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
 #include "engine/ui/build.h"
+#include "events/race/race_revive_popup_panel.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
 #include "play/booster_effects_view.h"
@@ -25,7 +26,10 @@
 #include "play/in_game_ui_manager_view.h"
 #include "play/in_play_extras_view.h"
 #include "play/level_effects_view.h"
+#include "play/level_fail_popup.h"
+#include "play/level_pass.h"
 #include "play/more_moves_popup.h"
+#include "ports/race_level.h"
 #include "rewards/away_bonus.h"
 #include "rewards/away_bonus_view.h"
 #include "rewards/calendar_screens_view.h"
@@ -57,6 +61,37 @@ constexpr ThrowRange kBombThrowZ{0.4F, 0.8F};
 // Over the booster bar.
 constexpr int kBannerCanvasOrder = 7;
 
+// The level's screens that guard a race level's progress or lead back to the race ask the run's race.
+void BindRace(Ombrelix::LayerInfo& layer) {
+  for (Ombrelix::ScreenInfo& screen : layer.Screens.array) {
+    screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+      build(root);
+      const Ref<IRaceLevel> race = Ports::RaceLevel();
+      if (const Ref<MoreMovesPopup> offer = root->Get<MoreMovesPopup>()) offer->raceLevel = race;
+      if (const Ref<LevelFailPopUp> fail = root->Get<LevelFailPopUp>()) fail->raceLevel = race;
+      if (const Ref<LevelFailPopUpEnergy> fail = root->Get<LevelFailPopUpEnergy>()) fail->raceLevel = race;
+      if (const Ref<LevelPass> pass = root->Get<LevelPass>()) pass->raceLevel = race;
+      if (const Ref<SettingsNavBarScreenInGame> settings = root->Get<SettingsNavBarScreenInGame>()) {
+        settings->raceLevel = race;
+      }
+    };
+  }
+}
+
+// The race's progress panel where a level's screen keeps its race warning: in place of the warning, or at its top.
+Ref<Node> AddRaceProgressPanel(Ref<Node> warning, bool isReplacing) {
+  if (!warning) return warning;
+  if (!isReplacing) {
+    BuildRaceProgressPanel(warning)->node->SetSiblingIndex(0);
+    return warning;
+  }
+  const Ref<Node> panel = BuildRaceProgressPanel(warning->Parent())->node;
+  panel->SetSiblingIndex(warning->SiblingIndex());
+  panel->SetActive(warning->IsActiveSelf());
+  Destroy(warning);
+  return panel;
+}
+
 }  // namespace
 
 Ombrelix::UISettings LevelUISettings() {
@@ -80,6 +115,25 @@ Ombrelix::UISettings LevelUISettings() {
       }
     };
   }
+  // In a race level the offer and the quit screen show what giving up costs in the race.
+  for (Ombrelix::ScreenInfo& screen : popups.Screens.array) {
+    if (screen.Template.screenType == typeid(MoreMovesPopup)) {
+      screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+        build(root);
+        if (const Ref<MoreMovesPopup> popup = root->Get<MoreMovesPopup>()) {
+          popup->brraceProgressPanel = AddRaceProgressPanel(popup->brraceProgressPanel, true);
+        }
+      };
+    }
+    if (screen.Template.screenType == typeid(SettingsNavBarScreenInGame)) {
+      screen.Template.build = [build = screen.Template.build](Ref<Node> root) {
+        build(root);
+        if (const Ref<SettingsNavBarScreenInGame> settings = root->Get<SettingsNavBarScreenInGame>()) {
+          AddRaceProgressPanel(settings->brraceProgressPanel, false);
+        }
+      };
+    }
+  }
   // Over the level and its offers when coins are short; it closes on its own button, which closes the booster
   // bar's panels and reads the offers' coins again.
   popups.Screens.Add({.Template = ShopNavBarScreenTemplate()});
@@ -90,6 +144,7 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
   popups.Screens.Add({.Template = InGameCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  BindRace(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

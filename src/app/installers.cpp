@@ -89,6 +89,15 @@ void GameInstaller::Setup() {
   FromNew<CheatPopupsOpener>();
 }
 
+void PoolInstaller::Setup() {
+  FromNew<InventoryManager>();
+  FromNew<Ombrelix::ScreenQueueManager>();
+  FromNew<PurchaseManager>();
+  const Ref<Ombrelix::UIFrame> frame = _UISettings.BuildUIFrame();
+  frame->node->MoveToScene(node->GetScene());
+  BindObject(frame);
+}
+
 void ProjectInstallerTemplate(Ref<Node> root) {
   root->SetName("ProjectInstaller");
   const Ref<ProjectInstaller> installer = root->Add<ProjectInstaller>();

@@ -50,6 +50,15 @@ class GameInstaller final : public Ombrelix::Installer {
   void Setup() override;
 };
 
+// "Vozoz Azur Game Scene" and "Vozoz Azur Tutorial Scene": the pool duel's screen frame.
+class PoolInstaller final : public Ombrelix::Installer {
+ public:
+  Ombrelix::UISettings _UISettings;
+
+ protected:
+  void Setup() override;
+};
+
 // The template the project context makes its installer from.
 void ProjectInstallerTemplate(Ref<Node> root);
 

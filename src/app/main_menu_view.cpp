@@ -10,6 +10,8 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/race/br_race_manager.h"
+#include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
 #include "home/avatar_customization_manager.h"
 #include "home/events_nav_bar_screen_view.h"
@@ -23,6 +25,8 @@
 #include "home/saga_map.h"
 #include "home/saga_map_view.h"
 #include "home/team_nav_bar_screen_view.h"
+#include "minigames/pool/pool_meta_view.h"
+#include "minigames/pool/pvp_meta_manager.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
@@ -78,7 +82,19 @@ void StartMetaFeatures() {
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
     avatar->Init();
   }
+  if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
+}
+
+// The home tab with the buttons of the features above its tier: the pool duel's under the wheel.
+Ombrelix::ScreenTemplate HomeWithSideGames() {
+  Ombrelix::ScreenTemplate home = HomeNavBarScreenTemplate();
+  home.build = [build = home.build](Ref<Node> root) {
+    build(root);
+    if (const Ref<Node> right = root->Find("RightHUD")) BuildPvPMetaIndicator(right);
+  };
+  return home;
 }
 
 ScreenTemplate NavBarWithStartHooks() {
@@ -98,7 +114,7 @@ UISettings BuildSettings() {
   // Shop, events, home, ranks, team.
   tabs.Screens.Add({.Template = ShopNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = EventsNavBarScreenTemplate()});
-  tabs.Screens.Add({.Template = HomeNavBarScreenTemplate()});
+  tabs.Screens.Add({.Template = HomeWithSideGames()});
   tabs.Screens.Add({.Template = RankNavBarScreenTemplate()});
   tabs.Screens.Add({.Template = TeamNavBarScreenTemplate()});
   settings.layers.Add({"TopBar", LayerType::Panel}).Screens.Add({.Template = InventoryPanelTemplate()});
@@ -126,6 +142,10 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
   popups.Screens.Add({.Template = SagaCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
+  // Its close ends the home queue's turn, so only its own button closes it.
+  popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
+  // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
+  AddPoolLobbyScreens(popups);
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -4,6 +4,7 @@
 
 #include "engine/clock/clock.h"
 #include "engine/store/store.h"
+#include "ports/pool_duel.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/quests_manager.h"
 #include "rewards/spinning_wheel_manager.h"
@@ -99,6 +100,10 @@ void EventsNavBarScreen::OnClickDailyChallenge() {
 
 void EventsNavBarScreen::OnClickSpecialLevels() {
   if (_UIFrame) _UIFrame->Open<SpecialLevelPopup>();
+}
+
+void EventsNavBarScreen::OnClickPvPMeta() {
+  if (const Ref<IPoolDuel> duel = Ports::PoolDuel()) duel->OpenLobby();
 }
 
 void EventsNavBarScreen::OnClickSpinningWheel() {
@@ -215,6 +220,9 @@ Routine EventsNavBarScreen::PvPMetaCountdown() {
     if (_gameData && _gameData->_PvPMetaData.attemptsDoneToday < ABManager::PvPMetaConfig().maxAttemptsPerDay) {
       ShowHidePvPMeta(true, true);
       co_return;
+    }
+    if (const Ref<IPoolDuel> duel = Ports::PoolDuel(); duel && PvPMetaTimerText) {
+      PvPMetaTimerText->text = duel->GetTimeOfAttemptsResetStr();
     }
     co_await Seconds(kTickSeconds);
   }

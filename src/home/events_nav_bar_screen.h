@@ -85,6 +85,8 @@ class EventsNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix:
   // The challenge's and the special levels' tiles open their popups.
   void OnClickDailyChallenge();
   void OnClickSpecialLevels();
+  // The pool duel's lobby.
+  void OnClickPvPMeta();
   // Opens the wheel popup unless it is already shown.
   void OnClickSpinningWheel();
 

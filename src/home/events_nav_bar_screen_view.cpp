@@ -172,6 +172,10 @@ Ombrelix::ScreenTemplate EventsNavBarScreenTemplate() {
     screen->PvPMetaAttemptsAvailableTextObj = pool.readyText;
     screen->PvPMetaNotificationObj = pool.notification;
     screen->PvPMetaArrowImg = pool.arrow;
+    const Ref<popcomb::Button> poolButton =
+        NewButton(pool.panel->node, "PvPMetaEventButton", Anchors::Stretch(), Vec2(0));
+    poolButton->node->MakeFirstSibling();
+    poolButton->onClick.Add(screen, [screen] { screen->OnClickPvPMeta(); });
 
     const TileNodes& wheel = tiles[static_cast<int>(EventTile::SpinningWheel)];
     screen->spinningWheelPanel = wheel.panel;

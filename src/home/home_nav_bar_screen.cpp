@@ -8,6 +8,7 @@
 #include "economy/more_lives_popup.h"
 #include "economy/piggy_bank_manager.h"
 #include "economy/remove_ads_popup.h"
+#include "events/race/br_race_manager.h"
 #include "home/diorama_system_manager.h"
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
@@ -148,6 +149,19 @@ void HomeNavBarScreen::OnClickMainPlayButton() {
   OnClickLoadGameScene(false);
 }
 
+// A main saga level played while a race runs counts for it, and counts as lost until it is won on the first try.
+void HomeNavBarScreen::MarkLevelForRace(bool isSideLevel) {
+  const Ref<BRRaceManager> race = BRRaceManager::Instance;
+  if (!race || !race->ActiveConfig().BRRaceEnabled) return;
+  race->StopTimer();
+  if (!race->IsInRace() || isSideLevel) {
+    race->SetIsCurrentLevelInBRRace(false);
+    return;
+  }
+  race->SetIsCurrentLevelInBRRace(true);
+  race->SetQueuedWinLose(false, false);
+}
+
 void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
   // A second tap while the first one fades out would take another life and count the cooldowns again.
   if (_BlackoutFader->isLoadingScene) return;
@@ -174,6 +188,7 @@ void HomeNavBarScreen::OnClickLoadGameScene(bool isTowerMinigame) {
   if (!IsEnergyOn()) _LivesManager->AddLives(-1);
   _LivesManager->ForceStopUpdatingTimerText();
   _LevelManager->LoadAllLevels(false);
+  MarkLevelForRace(isTowerMinigame || isChallengeLoading || isSpecialLoading);
   _BlackoutFader->GoToScene(isTowerMinigame ? "Tower Minigame" : "Game");
 }
 

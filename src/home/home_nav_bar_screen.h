@@ -74,6 +74,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   void OnClickMainPlayButton() override;
   // The play sequence; with true it leads to the tower minigame.
   void OnClickLoadGameScene(bool isTowerMinigame);
+  // Tells the race whether the level about to load counts for it; side levels and the minigame never do.
+  void MarkLevelForRace(bool isSideLevel);
 
   void HideRemoveAdsButton() override;
   Ref<Node> LeftColumn() const override { return LeftHUD; }

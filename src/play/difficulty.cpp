@@ -5,6 +5,7 @@
 
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "ports/race_level.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 
@@ -40,12 +41,14 @@ int GameManager::GetDynamicDifficultyMovesToDeduct() const {
   const DynamicDifficultyConfig& config = ABManager::DynamicDifficultyConfig();
   if (!_LevelInfo || !_LevelManager) return 0;
   if (_LevelManager->GetCurrentLevelNumber(false) < config.minLevelToActivateDynamicDifficulty) return 0;
+  const Ref<IRaceLevel> race = Ports::RaceOfCurrentLevel();
   const MoveCutInput input{
       .shotsCount = _LevelInfo->shotsCount,
       .avgMovesUsed = _LevelInfo->avgMovesUsed,
       .skillLevel = CalculatePlayerSkillLevel(),
       .ownedBoosters = _gameData->booster1Count + _gameData->booster2Count + _gameData->booster3Count,
-      .maxDeltaUnderAvg = config.maxDeltaUnderAvgMovesToWin,
+      .maxDeltaUnderAvg = race && race->IsActivateNewDDAvgMovesToWin() ? race->DDMaxDeltaUnderAvgMovesToWin()
+                                                                       : config.maxDeltaUnderAvgMovesToWin,
       .isBoosterTutorial = false};
   return MovesToDeduct(input, config);
 }

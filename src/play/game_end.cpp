@@ -18,6 +18,7 @@
 #include "play/spawn_collectable_coin_manager.h"
 #include "ports/daily_levels.h"
 #include "ports/level_rewards.h"
+#include "ports/race_level.h"
 #include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -144,6 +145,7 @@ void GameManager::Win(int collectedBubbles) {
     _InventoryManager->AddCoins(coins->GetCollectedCoins(), CurrencyUsed::Non, "", PlacementType::GameCollectedCoin, "",
                                 false, "", 0, 0, true);
   }
+  if (const Ref<IRaceLevel> race = Ports::RaceOfCurrentLevel()) race->LevelWon();
 }
 
 void GameManager::FinishDailyLevel() {
@@ -207,8 +209,9 @@ void GameManager::ReviveAndAddMoves(int valOfExtraMoves, InGameBooster boosterTo
   const DynamicDifficultyConfig& difficulty = ABManager::DynamicDifficultyConfig();
   const std::shared_ptr<LevelInfo>& record = _LevelInfo ? _LevelInfo : _OriginalLevelInfo;
   // Challenge and special levels lower the streak too.
+  // A race level keeps the streak that the race set at its start.
   const bool isCounted = difficulty.dynamicDifficultyEnabled && !isPuzzleLevel && record && !record->isBWLevel &&
-                         currentLevel >= difficulty.minLevelToActivateDynamicDifficulty;
+                         currentLevel >= difficulty.minLevelToActivateDynamicDifficulty && !Ports::RaceOfCurrentLevel();
   if (isCounted && (!isWatchedExtraMovesRV || !difficulty.isSingleSkillDeductPerTrial)) {
     _gameData->ModifyWinStreak(-difficulty.winStreakToDeductOnLose * difficulty.winStreakToDeductFactor);
   }

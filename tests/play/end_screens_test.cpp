@@ -42,6 +42,9 @@ class RaceLevel final : public Entity, public IRaceLevel {
   std::string QuestSceneName() const override { return "BRRace"; }
   bool IsCanShowRV() const override { return allowsVideos; }
   void BreakStreak() override { ++brokenStreaks; }
+  void LevelWon() override {}
+  bool IsActivateNewDDAvgMovesToWin() const override { return false; }
+  int DDMaxDeltaUnderAvgMovesToWin() const override { return 0; }
 
   bool allowsVideos = true;
   int brokenStreaks = 0;

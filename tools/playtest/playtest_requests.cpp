@@ -11,6 +11,7 @@
 #include "engine/json/json.h"
 #include "levels/level_file.h"
 #include "platform/stand_ins.h"
+#include "tools/playtest/playtest_pool.h"
 
 namespace popcomb {
 namespace {
@@ -227,6 +228,38 @@ Json::Value LevelRequest(PlaytestDriver& driver, const Json::Value& request) {
           {"falling", level->falling}};
 }
 
+Json::Value PoolRequest(PlaytestDriver& /*driver*/, const Json::Value& request) {
+  CheckMembers(request, {});
+  const std::optional<PlaytestPool> pool = ReadPoolMatch();
+  if (!pool) throw RequestError("No pool match is being played");
+  Json::Value balls = Json::Value::array();
+  for (const PlaytestPoolBall& ball : pool->balls) {
+    balls.push_back({{"player", ball.isPlayers},
+                     {"x", ball.pixel.x},
+                     {"y", ball.pixel.y},
+                     {"height", ball.height},
+                     {"table", Json::Value::array({ball.table.x, ball.table.y})}});
+  }
+  Json::Value holes = Json::Value::array();
+  for (const Vec2& hole : pool->holes) holes.push_back(Json::Value::array({hole.x, hole.y}));
+  return {{"tutorial", pool->isTutorial},
+          {"playing", pool->isPlaying},
+          {"playerTurn", pool->isPlayerTurn},
+          {"settling", pool->isSettling},
+          {"cameraMoving", pool->isCameraMoving},
+          {"playerScore", pool->playerScore},
+          {"opponentScore", pool->opponentScore},
+          {"target", pool->targetScore},
+          {"winner", pool->winner},
+          {"playerRounds", pool->playerRounds},
+          {"opponentRounds", pool->opponentRounds},
+          {"round", pool->round},
+          {"timer", pool->timer},
+          {"finished", pool->isFinished},
+          {"balls", std::move(balls)},
+          {"holes", std::move(holes)}};
+}
+
 Json::Value AutoplayRequest(PlaytestDriver& driver, const Json::Value& request) {
   CheckMembers(request, {});
   if (!driver.Level()) throw RequestError("No level is being played");
@@ -243,6 +276,7 @@ const std::map<std::string, Request, std::less<>> kRequests = {
     {"key", KeyRequest},
     {"level", LevelRequest},
     {"platform", PlatformRequest},
+    {"pool", PoolRequest},
     {"screenshot", Screenshot},
     {"stats", Stats},
     {"step", Step},

@@ -83,6 +83,35 @@ bool Overlaps(const ShapeBuild& shape, Vec3 center, float radius) {
   return glm::dot(between, between) <= radius * radius;
 }
 
+// An upright box against a shape: the sphere's nearest point, or the separating axes of two boxes (the faces of
+// each and the edges crossed).
+bool OverlapsUprightBox(const ShapeBuild& shape, Vec3 center, Vec3 half) {
+  if (shape.isSphere) {
+    const Vec3 nearest = glm::clamp(shape.center, center - half, center + half);
+    const Vec3 between = shape.center - nearest;
+    return glm::dot(between, between) <= shape.extent.x * shape.extent.x;
+  }
+  const Vec3 own[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const Vec3 other[3] = {shape.rotation * Vec3(1, 0, 0), shape.rotation * Vec3(0, 1, 0),
+                         shape.rotation * Vec3(0, 0, 1)};
+  const Vec3 between = shape.center - center;
+  const auto separates = [&](Vec3 axis) {
+    if (glm::dot(axis, axis) < 1e-10F) return false;
+    float reach = 0;
+    for (int i = 0; i < 3; ++i) {
+      reach += half[i] * std::abs(glm::dot(own[i], axis)) + shape.extent[i] * std::abs(glm::dot(other[i], axis));
+    }
+    return std::abs(glm::dot(between, axis)) > reach;
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(own[i]) || separates(other[i])) return false;
+    for (int j = 0; j < 3; ++j) {
+      if (separates(glm::cross(own[i], other[j]))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Vec3 Gravity() { return PhysicsWorld3D::Get().Gravity(); }
@@ -112,6 +141,17 @@ std::vector<Ref<Collider3D>> OverlapSphere(Vec3 center, float radius, LayerMask 
   std::vector<Ref<Collider3D>> found;
   for (Collider3D* collider : PhysicsWorld3D::Get().QueryColliders()) {
     if (IsOnLayers(*collider, layers) && Overlaps(PhysicsWorld3D::WorldShapeOf(*collider), center, radius)) {
+      found.emplace_back(collider);
+    }
+  }
+  return found;
+}
+
+std::vector<Ref<Collider3D>> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask layers) {
+  std::vector<Ref<Collider3D>> found;
+  const Vec3 half = glm::abs(halfExtents);
+  for (Collider3D* collider : PhysicsWorld3D::Get().QueryColliders()) {
+    if (IsOnLayers(*collider, layers) && OverlapsUprightBox(PhysicsWorld3D::WorldShapeOf(*collider), center, half)) {
       found.emplace_back(collider);
     }
   }

@@ -35,6 +35,8 @@ std::vector<RaycastHit3D> RaycastAll(Vec3 origin, Vec3 direction, float distance
 
 // Every collider touching the sphere, in the order they were made.
 std::vector<Ref<Collider3D>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
+// Every collider touching the upright box of these half-sizes about `center`, in the order they were made.
+std::vector<Ref<Collider3D>> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask layers = kAllLayers);
 
 // For the frame loop.
 

@@ -86,8 +86,11 @@ void ParticleSystem::Draw(DrawList& list, const Mat4& emitter, Color tint) const
     const Color color = tint * settings.startColor * settings.colorOverLife.At(life);
     const Vec3 centre = place * Vec4(particle.position, 1);
     const float turn = Radians(particle.rotation);
-    const Vec3 right = Vec3(std::cos(turn), std::sin(turn), 0) * half;
-    const Vec3 up = Vec3(-std::sin(turn), std::cos(turn), 0) * half;
+    const Vec3 right =
+        (settings.liesFlat ? Vec3(std::cos(turn), 0, std::sin(turn)) : Vec3(std::cos(turn), std::sin(turn), 0)) * half;
+    const Vec3 up =
+        (settings.liesFlat ? Vec3(-std::sin(turn), 0, std::cos(turn)) : Vec3(-std::sin(turn), std::cos(turn), 0)) *
+        half;
     list.AddQuad(texture, {centre - right - up, centre + right - up, centre + right + up, centre - right + up}, uv,
                  color);
   }

@@ -55,6 +55,8 @@ struct ParticleSettings {
   Sprite sprite;
   // In world space, particles stay where they were launched when the emitter moves; locally, they move with it.
   bool isWorldSpace = true;
+  // Each particle lies flat in the world's x-z plane rather than standing in x-y: sparks on a table seen from above.
+  bool liesFlat = false;
 };
 
 class ParticleSystem {

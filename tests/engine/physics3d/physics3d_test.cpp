@@ -361,6 +361,23 @@ TEST_F(Physics3DTest, SphereOverlapsFindTouchingCollidersByLayer) {
   EXPECT_THAT(Physics3D::OverlapSphere({0, 0, 0}, 0.1F), testing::ElementsAre(other->Get<Collider3D>()));
 }
 
+TEST_F(Physics3DTest, BoxOverlapsMeetSpheresAndTurnedBoxes) {
+  const Ref<Node> ball = Ball({0, 0, 0}, 0.5F);
+  const Ref<Node> turned = Block({3, 0, 0}, {1, 1, 1});
+  turned->SetLocalAngles({0, 45, 0});
+
+  // A sphere just beyond the box's corner does not touch it; just within its face it does.
+  EXPECT_TRUE(Physics3D::OverlapBox({0.75F, 0.75F, 0}, {0.3F, 0.3F, 0.3F}).empty());
+  EXPECT_THAT(Physics3D::OverlapBox({0.75F, 0, 0}, {0.3F, 0.3F, 0.3F}), testing::ElementsAre(ball->Get<Collider3D>()));
+  // The turned block reaches 0.707 towards the box, past its face at 0.5.
+  EXPECT_THAT(Physics3D::OverlapBox({2.1F, 0, 0}, {0.25F, 0.25F, 0.25F}),
+              testing::ElementsAre(turned->Get<Collider3D>()));
+  EXPECT_TRUE(Physics3D::OverlapBox({2.0F, 0, 0}, {0.25F, 0.25F, 0.25F}).empty());
+  // Off the turned block's face along its own axis, though inside its upright bounds.
+  EXPECT_TRUE(Physics3D::OverlapBox({3.6F, 0, 0.6F}, {0.1F, 0.1F, 0.1F}).empty());
+  EXPECT_TRUE(Physics3D::OverlapBox({0, 0, 0}, {0.1F, 0.1F, 0.1F}, MaskOf(3)).empty());
+}
+
 // Sixteen balls scattered on a walled table and struck at random, run by the frame loop for six seconds.
 std::vector<float> RunOfPoolBalls(const std::function<void(double)>& stepSeconds) {
   const Ref<Node> table = NewNode("Table");

@@ -167,6 +167,21 @@ TEST(ParticleSystem, GravityAndSpaceAndDrawingIntoAnyList) {
   EXPECT_NEAR(list.Vertices()[0].position.x, -51, 1e-4);
 }
 
+TEST(ParticleSystem, AFlatParticleLiesInTheGroundPlane) {
+  ParticleSystem system;
+  system.settings.speed = 0;
+  system.settings.startSize = 2;
+  system.settings.liesFlat = true;
+  system.Emit(1, glm::translate(Mat4(1), Vec3(3, 1, 5)));
+  DrawList list;
+  system.Draw(list, Mat4(1));
+  ASSERT_EQ(list.Vertices().size(), 4U);
+  for (const Vertex2D& corner : list.Vertices()) EXPECT_NEAR(corner.position.y, 1, 1e-4);
+  // Two units across on x and on z about the emitter.
+  EXPECT_NEAR(list.Vertices()[2].position.x - list.Vertices()[0].position.x, 2, 1e-4);
+  EXPECT_NEAR(list.Vertices()[2].position.z - list.Vertices()[0].position.z, 2, 1e-4);
+}
+
 TEST_F(DrawablesTest, AnEmitterRunsWithFramesAndCanTakeItsNodeAlong) {
   const Ref<Node> node = NewNode("Pop");
   const Ref<ParticleEmitter> emitter = node->Add<ParticleEmitter>();

@@ -22,6 +22,9 @@ class RaceLevel final : public Entity, public IRaceLevel {
   std::string QuestSceneName() const override { return "BRRace"; }
   bool IsCanShowRV() const override { return true; }
   void BreakStreak() override {}
+  void LevelWon() override {}
+  bool IsActivateNewDDAvgMovesToWin() const override { return false; }
+  int DDMaxDeltaUnderAvgMovesToWin() const override { return 0; }
 };
 
 class SettingsTest : public EngineTest {
