@@ -10,6 +10,9 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/episode_race/episode_race_view.h"
+#include "events/leagues/leagues_manager_view.h"
+#include "events/leagues/player_leaderboard.h"
 #include "events/race/br_race_manager.h"
 #include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
@@ -33,6 +36,7 @@
 #include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
+#include "services/remote/ab_manager.h"
 #include "services/settings/settings_screens.h"
 
 namespace popcomb {
@@ -82,6 +86,7 @@ void StartMetaFeatures() {
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
     avatar->Init();
   }
+  if (const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance) leaderboard->Init();
   if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
   if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
@@ -104,6 +109,13 @@ ScreenTemplate NavBarWithStartHooks() {
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
     navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+    navBar->OnRanksPageShown.Add(navBar, [] {
+      if (!ABManager::LeagueSystemConfig().leagueSystemEnabled) return;
+      const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance;
+      if (!leaderboard) return;
+      leaderboard->TryAnimateLeaderboard();
+      leaderboard->ToggleNotificationBud(false);
+    });
   };
   return bar;
 }
@@ -121,6 +133,8 @@ UISettings BuildSettings() {
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   // The piggy bank's panels dim the bars too; the popups still come over them.
   settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
+  // The episode race's panels take their turns in the home popup queue, under the popups proper.
+  settings.layers.Add({"EpisodeRace", LayerType::Panel}).Screens.Add({.Template = EpisodeRaceTemplate()});
   // The frame rate on a panel under the popups: a popup's blocker would cover the game, and the overlay the popups.
   settings.layers.Add({"Debug", LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
@@ -146,6 +160,9 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
   // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
   AddPoolLobbyScreens(popups);
+  // Experience from a claimed reward opens its level-up over the popup that paid it.
+  settings.layers.Add({"Leagues", LayerType::Panel})
+      .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::MainMenu)});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;
