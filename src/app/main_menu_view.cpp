@@ -30,6 +30,9 @@
 #include "home/team_nav_bar_screen_view.h"
 #include "minigames/pool/pool_meta_view.h"
 #include "minigames/pool/pvp_meta_manager.h"
+#include "minigames/tower/tower_popups.h"
+#include "minigames/tower/tower_popups_view.h"
+#include "ports/tower_game.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
@@ -158,6 +161,9 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = SagaCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Its close ends the home queue's turn, so only its own button closes it.
   popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
+  // The home tab's play button opens it while it offers the tower minigame.
+  popups.Screens.Add({.Template = TowerStartGamePopupTemplate(), .CloseWithEscape = true});
+  Ports::TowerStartGamePopupScreen() = typeid(TowerStartGamePopup);
   // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
   AddPoolLobbyScreens(popups);
   // Experience from a claimed reward opens its level-up over the popup that paid it.
