@@ -43,8 +43,6 @@ Ref<T> ProjectInstaller::BindTemplateCopy(const Template& source) {
 
 void ProjectInstaller::Setup() {
   FromNew<SettingsManager>();
-  // Before the save record, which tells it of every load and save.
-  FromNew<DataInspector>();
   FromNew<Ombrelix::DataManager>();
   FromNew<Ombrelix::SettingsStoreDataHandler>();
   Orvane::UseGameData(FromNew<GameData>());
@@ -54,6 +52,8 @@ void ProjectInstaller::Setup() {
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
   FromNew<LevelManager>();
+  // The save record tells it of every load and save.
+  FromNew<DataInspector>();
   FromNewComponent<LivesManager>();
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();

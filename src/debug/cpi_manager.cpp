@@ -5,11 +5,15 @@
 #include "engine/motion/tween.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "engine/ui/alpha_group.h"
 #include "grid/grid_manager.h"
+#include "minigames/tower/tower_game_manager.h"
+#include "minigames/tower/tower_grid_manager.h"
+#include "minigames/tower/tower_in_game_ui_manager.h"
 #include "play/game_manager.h"
 #include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
@@ -93,8 +97,43 @@ void CPIManager::Apply() {
   remote.Multipliers = isUseMultipliers;
 }
 
+void TowerGridCPIManager::OnWake() {
+  if (Instance && !Instance->IsDoomed() && Instance != this) {
+    Destroy(node);
+    return;
+  }
+  Instance = this;
+  const Ref<TowerGameManager> flow = FindComponent<TowerGameManager>();
+  if (flow && flow->isCPIMODE) Apply();
+}
+
+void TowerGridCPIManager::OnDestroy() {
+  if (Instance == this) Instance = {};
+}
+
+void TowerGridCPIManager::Apply() {
+  for (const Ref<Light>& light : FindComponents<Light>()) light->shadowRadius = customShadowDistance;
+  if (const Ref<TowerGridManager> grid = FindComponent<TowerGridManager>()) {
+    grid->isMakeMagicEffectOnDestroy = isMakeMagicEffectOnDestroy;
+    grid->isMakeDestructionEffectOnDestroy = isMakeDestructionEffectOnDestroy;
+    grid->spawnTimeBetweenbubbles = spawnTimeBetweenbubbles;
+    if (isOverrideIncrementalPopSpeedCurve) grid->incrementalPopSpeedCurve1 = incrementalPopSpeedCurve;
+  }
+  const Ref<TowerInGameUIManager> display = FindComponent<TowerInGameUIManager>();
+  if (!display) return;
+  display->ShowHideHand(isShowHand);
+  if (isHideUI && display->mainButtonsCanvasGroup) {
+    display->mainButtonsCanvasGroup->SetEnabled(true);
+    display->mainButtonsCanvasGroup->SetAlpha(0);
+  }
+}
+
 void FollowMouse::OnFirstFrame() {
-  if (const Ref<CPIManager> capture = CPIManager::Instance) isAnimateHandOnClick = capture->isAnimateHandOnClick;
+  if (const Ref<CPIManager> capture = CPIManager::Instance) {
+    isAnimateHandOnClick = capture->isAnimateHandOnClick;
+  } else if (const Ref<TowerGridCPIManager> tower = TowerGridCPIManager::Instance) {
+    isAnimateHandOnClick = tower->isAnimateHandOnClick;
+  }
 }
 
 void FollowMouse::OnFrame() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/motion/ease.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
@@ -50,6 +51,35 @@ class CPIManager final : public Component {
   Vec3 fallingGravityIn2DMode{0, -9.81F, 0};
   bool isScaleDownOnSplit = true;
   std::vector<int> multipliersOrders;
+
+  void OnWake() override;
+  void OnDestroy() override;
+
+ private:
+  void Apply();
+};
+
+// Capture mode for the tower minigame: read as the tower scene is made, before the tower flow clears its switch.
+class TowerGridCPIManager final : public Component {
+ public:
+  static inline Ref<TowerGridCPIManager> Instance;
+
+  bool isHideUI = false;
+  bool isShowHand = false;
+  bool isAnimateHandOnClick = true;
+  bool isShowWinScreen = false;
+  float customShadowDistance = 40;
+  bool isMakeMagicEffectOnDestroy = true;
+  bool isMakeMagicSfx = true;
+  bool isMakeDestructionEffectOnDestroy = false;
+  bool isMakeDestructionSfx = true;
+  float destructionEffectScale = 1;
+  float destructionEfectLowerBoundTime = 4;
+  float destructionEfectUpperBoundTime = 6;
+  bool isAddStarsOnPop = true;
+  float spawnTimeBetweenbubbles = 0.1F;
+  bool isOverrideIncrementalPopSpeedCurve = false;
+  Curve incrementalPopSpeedCurve{{0, 1, 0}, {100, 100, 0}};
 
   void OnWake() override;
   void OnDestroy() override;

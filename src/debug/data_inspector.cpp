@@ -2,13 +2,12 @@
 
 namespace popcomb {
 
-void DataInspector::InjectFields(Ombrelix::Injector& in) { in(_container); }
+void DataInspector::InjectFields(Ombrelix::Injector& in) {
+  in(_GameData);
+  in(_DataManager);
+}
 
 void DataInspector::UpdateData() {
-  if (!_GameData && _container) {
-    _GameData = _container->Get<GameData>();
-    _DataManager = _container->Get<Ombrelix::DataManager>();
-  }
   if (!_GameData) return;
   const GameData& data = *_GameData;
   playerData = data.playerData;

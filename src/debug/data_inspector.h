@@ -42,9 +42,6 @@ class DataInspector final : public Entity, public Ombrelix::Injectable, public I
   void UpdateData() override;
 
  private:
-  // Bound before the save record, which must find the inspector as it is made; the record is looked up when it
-  // first reports.
-  Ref<Ombrelix::DiContainer> _container;
   Ref<GameData> _GameData;
   Ref<Ombrelix::DataManager> _DataManager;
 };

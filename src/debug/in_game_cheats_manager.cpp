@@ -7,6 +7,8 @@
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
 #include "levels/level_manager.h"
+#include "minigames/tower/tower_game_manager.h"
+#include "minigames/tower/tower_grid_manager.h"
 #include "play/game_manager.h"
 #include "shooting/cannon_manager.h"
 
@@ -42,7 +44,10 @@ void InGameCheatsManager::ShowCanvas(bool isShown) {
 
 void InGameCheatsManager::OnClickWinLevel() {
   const Ref<GameManager> game = GameManager::Instance;
-  if (!game) return;
+  if (!game) {
+    if (const Ref<TowerGridManager> tower = TowerGridManager::Instance) tower->StartBonusStage();
+    return;
+  }
   if (game->isPuzzleLevel) {
     if (const Ref<GridManager> grid = GridManager::Instance) grid->ForceClearAllBubbles();
   } else {
@@ -51,7 +56,11 @@ void InGameCheatsManager::OnClickWinLevel() {
 }
 
 void InGameCheatsManager::OnClickLoseLevel() {
-  if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->ForceLose();
+  if (GameManager::Instance) {
+    if (const Ref<CannonManager> cannon = CannonManager::Instance) cannon->ForceLose();
+  } else if (const Ref<TowerGameManager> tower = TowerGameManager::Instance) {
+    tower->ForceLose();
+  }
 }
 
 void InGameCheatsManager::OnClickGet3000Coins() { _inventoryManager->AddCoins(SagaCheatsManager::kCheatCoins, true); }

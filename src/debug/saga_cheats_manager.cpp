@@ -1,5 +1,6 @@
 #include "debug/saga_cheats_manager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "debug/fps_pop.h"
@@ -10,12 +11,17 @@
 #include "engine/clock/clock.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
+#include "events/episode_race/episode_race_manager.h"
+#include "events/leagues/leagues_manager.h"
+#include "events/race/br_race_indicator.h"
+#include "events/race/br_race_manager.h"
 #include "home/diorama_system_manager.h"
 #include "home/gallery_scroll_manager.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/saga_map.h"
 #include "levels/level_manager.h"
+#include "minigames/pool/pvp_meta_manager.h"
 #include "rewards/away_bonus.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/daily_gift_manager.h"
@@ -28,6 +34,10 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kNotificationCountKey = "notifTestCount";
+constexpr int kEpisodeRaceBots = 4;
+// Every bot finishes within this of the skip.
+constexpr int kRaceSkipSeconds = 10;
+constexpr int kCheatTickets = 1000;
 
 Ref<NewSagaMap> SagaMap() {
   const Ref<HomeNavBarScreen> home = HomeNavBarScreen::Instance;
@@ -155,6 +165,16 @@ void SagaCheatsManager::SkipWeek() {
   Store::SetString(QuestsUtils::kQuestsStartTimeKey, QuestsStartTime.PackedText());
 }
 
+void SagaCheatsManager::SkipRace() {
+  int longest = 0;
+  for (int bot = 1; bot <= kEpisodeRaceBots; ++bot) {
+    longest = std::max(longest, Store::GetInt(EpisodeRaceManager::ContestantFinishTimeKey(bot), 0));
+  }
+  const DateTime start = Clock::Now().AddSeconds(kRaceSkipSeconds - longest);
+  if (const Ref<EpisodeRaceManager> race = EpisodeRaceManager::Instance) race->RaceStartingTime = start;
+  Store::SetString(EpisodeRaceManager::kRaceStartingTimeKey, start.PackedText());
+}
+
 void SagaCheatsManager::OnClickAddColorBubbles() {
   const Ref<GalleryScrollManager> gallery = GalleryScrollManager::Instance;
   if (gallery && ABManager::GallerySettingsConfig().GalleryEnabled) gallery->ForcePaint();
@@ -219,6 +239,43 @@ void SagaCheatsManager::OnClickSkipDailyGiftSeconds(int seconds) {
 
 void SagaCheatsManager::OnClickCompleteSpecialLevel() {
   if (const Ref<SpecialLevelManager> special = SpecialLevelManager::Instance) special->SpecialLevelFinished();
+}
+
+void SagaCheatsManager::OnClickAdd40XPPoints() {
+  if (const Ref<LeaguesManager> leagues = LeaguesManager::Instance) leagues->AddExperiencePoints(40);
+}
+
+void SagaCheatsManager::OnClickAdd50XPPoints() {
+  if (const Ref<LeaguesManager> leagues = LeaguesManager::Instance) leagues->AddExperiencePoints(50);
+}
+
+void SagaCheatsManager::OnClickXPLevelUP() {
+  if (const Ref<LeaguesManager> leagues = LeaguesManager::Instance) leagues->ForceExperienceLevelUp();
+}
+
+void SagaCheatsManager::OnClickSkipPvPDay() {
+  if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->OnClickSkipPvPDayByCheat();
+}
+
+void SagaCheatsManager::OnClickGetTickets() {
+  if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->ModifyPlayerTickets(kCheatTickets);
+}
+
+void SagaCheatsManager::OnClickWinBRRace() {
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->WinEvent();
+}
+
+void SagaCheatsManager::OnClickLoseBRRace() {
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->SetQueuedWinLose(false, false);
+  if (const Ref<BRRaceIndicator> indicator = BRRaceIndicator::Instance) indicator->OnClickBRRaceIndicator();
+}
+
+void SagaCheatsManager::OnClickSkipBRRaceTime() {
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->CheatSkipTime();
+}
+
+void SagaCheatsManager::OnClickResetBRRaceEvent() {
+  if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->ResetEvent(Clock::Now(), true);
 }
 
 void SagaCheatsManager::OnClickEmptyLives() {

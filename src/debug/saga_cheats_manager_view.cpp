@@ -58,6 +58,18 @@ Ref<SagaCheatsManager> BuildSagaCheatsManager() {
   add("Finish Next Quest", Kit::Green, [cheats] { cheats->FinishNextQuest(); });
   add("Skip Week", Kit::Violet, [cheats] { cheats->SkipWeek(); });
 
+  CheatView::Caption(column, "Events");
+  add("+40 XP", Kit::Green, [cheats] { cheats->OnClickAdd40XPPoints(); });
+  add("+50 XP", Kit::Green, [cheats] { cheats->OnClickAdd50XPPoints(); });
+  add("XP Level Up", Kit::Green, [cheats] { cheats->OnClickXPLevelUP(); });
+  add("Skip Episode Race", Kit::Violet, [cheats] { cheats->SkipRace(); });
+  add("Win Race", Kit::Green, [cheats] { cheats->OnClickWinBRRace(); });
+  add("Lose Race", Kit::Red, [cheats] { cheats->OnClickLoseBRRace(); });
+  add("Race Time in 5s", Kit::Violet, [cheats] { cheats->OnClickSkipBRRaceTime(); });
+  add("Reset Race", Kit::Violet, [cheats] { cheats->OnClickResetBRRaceEvent(); });
+  add("Pool Next Day", Kit::Violet, [cheats] { cheats->OnClickSkipPvPDay(); });
+  add("+1000 Tickets", Kit::Gold, [cheats] { cheats->OnClickGetTickets(); });
+
   CheatView::Caption(column, "Daily");
   add("Finish Challenge", Kit::Green, [cheats] { cheats->OnClickCompleteDailyChallenge(); });
   add("Challenge -1h", Kit::Violet, [cheats] { cheats->OnClickSkipDailyChallengeSeconds(kHourSeconds); });
