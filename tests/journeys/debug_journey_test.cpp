@@ -195,6 +195,23 @@ TEST_F(DebugJourney, TheMainMenuCheatsWorkFromTheHiddenEntry) {
   EXPECT_TRUE(IsPressable("Create Error")) << "the game goes on";
 }
 
+TEST_F(DebugJourney, TheQuestCheatsMeetNoQuestsBelowTheirLevel) {
+  Launch(2, {{kDebugModeKey, 1}});
+  ASSERT_FALSE(Store::HasKey("CurrentQuests"));
+  ScrollTo("Finish Next Quest");
+  Tap("Finish Next Quest");
+  for (const Store::Entry& entry : game->StoreValues()) EXPECT_FALSE(entry.key.starts_with("QUEST_PROGRESS")) << entry.key;
+
+  // With no week started, the skip counts from now.
+  Store::DeleteKey("QuestsStartTime");
+  const DateTime now = game->Now();
+  Tap("Skip Week");
+  const std::optional<DateTime> start = DateTime::FromPackedText(Store::GetString("QuestsStartTime"));
+  ASSERT_TRUE(start.has_value());
+  EXPECT_NEAR((now - *start).TotalDays(), 7, 0.01);
+  EXPECT_EQ(game->Ui().Node("Week").text, "Week 2");
+}
+
 TEST_F(DebugJourney, TheLevelCheatsWinByTheScreenOrByTheWinFlow) {
   Launch(31);
   StartLevel();
