@@ -9,6 +9,7 @@
 #include "app/pool_scenes.h"
 #include "app/race_scene.h"
 #include "app/tower_scene.h"
+#include "debug/debug_console.h"
 #include "debug/hi_res_screen_shots.h"
 #include "debug/saga_cheats_manager_view.h"
 #include "economy/effects_panel.h"
@@ -80,6 +81,7 @@ void AddRunManagers() {
   NewNode("AdaptiveFPSManager")->Add<AdaptiveFPSManager>();
   // The capture keys, for the whole run; they act only in debug mode.
   NewNode("HiResScreenShots")->Add<HiResScreenShots>();
+  if constexpr (kHasDebugConsole) BuildDebugConsole()->node->MakePersistent();
   const Ref<Node> names = NewNode("RandomizePseudo");
   names->Add<RandomizePseudo>();
   names->MakePersistent();
