@@ -200,7 +200,8 @@ TEST_F(DebugJourney, TheQuestCheatsMeetNoQuestsBelowTheirLevel) {
   ASSERT_FALSE(Store::HasKey("CurrentQuests"));
   ScrollTo("Finish Next Quest");
   Tap("Finish Next Quest");
-  for (const Store::Entry& entry : game->StoreValues()) EXPECT_FALSE(entry.key.starts_with("QUEST_PROGRESS")) << entry.key;
+  for (const Store::Entry& entry : game->StoreValues())
+    EXPECT_FALSE(entry.key.starts_with("QUEST_PROGRESS")) << entry.key;
 
   // With no week started, the skip counts from now.
   Store::DeleteKey("QuestsStartTime");
