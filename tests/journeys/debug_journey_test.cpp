@@ -248,6 +248,22 @@ TEST_F(DebugJourney, TheLevelCanvasRunsTheWholeWinFlowAndHoldsTheABPanel) {
   EXPECT_EQ(EventsOf("gameFinished").size(), 1U);
 }
 
+TEST_F(DebugJourney, CaptureKeysWaitWhileATextFieldHasTheFocus) {
+  Launch(31, {{kDebugModeKey, 1}});
+  ScrollTo("Test Notification");
+  const PlaytestUi ui = game->Ui();
+  const auto field =
+      std::ranges::find_if(ui.nodes, [](const UI::InspectedElement& node) { return node.text == "Seconds (15)"; });
+  ASSERT_NE(field, ui.nodes.end());
+  game->Touch(TouchPhase::Down, CentreOf(*field));
+  game->Step();
+  game->Touch(TouchPhase::Up, CentreOf(*field));
+  game->Step();
+  game->Press(Key{'s'});
+  game->Step(2);
+  EXPECT_EQ(Stored("Screenshot"), -1);
+}
+
 TEST_F(DebugJourney, CaptureKeysActOnlyInDebugModeAndWriteInsideTheDataFolder) {
   Launch(31);
   game->Press(Key{'s'});
