@@ -49,7 +49,7 @@ std::shared_ptr<LevelInfo> OneShot() {
 
 class DebugJourney : public testing::Test {
  protected:
-  void Launch(int level, std::vector<Store::Entry> more = {}) {
+  void Launch(int level, std::vector<Store::Entry> more = {}, const std::string& remote = kRemote) {
     std::vector<Store::Entry> store = {{"GameData", R"({"currentlevel": )" + std::to_string(level) +
                                                         R"(, "playerData": {"NameIntroductionPanelShown": true}})"},
                                        {"NotificationFirstTime", 1}};
@@ -60,11 +60,10 @@ class DebugJourney : public testing::Test {
       store.push_back({InGameBoostersUIManager::TutorialKey(static_cast<InGameBooster>(booster)), 1});
     }
     store.insert(store.end(), more.begin(), more.end());
-    game = std::make_unique<PlaytestDriver>(
-        PlaytestOptions{.game = {.engine = {.dataFolder = data.Path()},
-                                 .remoteFile = data.Write("remote.json", std::string(kRemote)),
-                                 .lv5Levels = LevelList(60, OneShot())},
-                        .store = std::move(store)});
+    game = std::make_unique<PlaytestDriver>(PlaytestOptions{.game = {.engine = {.dataFolder = data.Path()},
+                                                                     .remoteFile = data.Write("remote.json", remote),
+                                                                     .lv5Levels = LevelList(60, OneShot())},
+                                                            .store = std::move(store)});
     game->Step(2 * kSecond);
     // The day's calendar popups come first on arrival; each is closed by its own button.
     for (int popup = 0; popup < 8 && !IsPressable("Settings"); ++popup) {
@@ -193,6 +192,15 @@ TEST_F(DebugJourney, TheMainMenuCheatsWorkFromTheHiddenEntry) {
   EXPECT_EQ(log.TakeErrors().size(), 1U);
   game->Step(kSecond);
   EXPECT_TRUE(IsPressable("Create Error")) << "the game goes on";
+}
+
+TEST_F(DebugJourney, TheCanvasLevelSkipRebuildsTheSagaMapWithoutTheDiorama) {
+  Launch(21, {{kDebugModeKey, 1}}, R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
+  Tap("Skip Level");
+  EXPECT_EQ(Record()->currentlevel, 22);
+  const PlaytestUi ui = game->Ui();
+  EXPECT_TRUE(std::ranges::any_of(ui.nodes, [](const UI::InspectedElement& node) { return node.text == "22"; }))
+      << "the map stands again around the new level";
 }
 
 TEST_F(DebugJourney, TheQuestCheatsMeetNoQuestsBelowTheirLevel) {
