@@ -9,6 +9,9 @@
 #include "app/pool_scenes.h"
 #include "app/race_scene.h"
 #include "app/tower_scene.h"
+#include "debug/debug_console.h"
+#include "debug/hi_res_screen_shots.h"
+#include "debug/saga_cheats_manager_view.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
 #include "engine/core/log.h"
@@ -76,6 +79,9 @@ void AddRunManagers() {
   NewNode("HapticManager")->Add<HapticManager>();
   NewNode("NotificationsManager")->Add<NotificationsManager>();
   NewNode("AdaptiveFPSManager")->Add<AdaptiveFPSManager>();
+  // The capture keys, for the whole run; they act only in debug mode.
+  NewNode("HiResScreenShots")->Add<HiResScreenShots>();
+  if constexpr (kHasDebugConsole) BuildDebugConsole()->node->MakePersistent();
   const Ref<Node> names = NewNode("RandomizePseudo");
   names->Add<RandomizePseudo>();
   names->MakePersistent();
@@ -118,6 +124,7 @@ void BuildMainMenu() {
   NewNode("QuestsInitializer")->Add<Ombrelix::AutoInjector>()->node->Add<QuestsInitializer>();
   // Measures the time away once per run; any earlier than here it would save over the record not yet loaded.
   BuildTimeManager();
+  BuildSagaCheatsManager();
 }
 
 void RegisterScenes() {

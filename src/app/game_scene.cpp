@@ -2,6 +2,10 @@
 
 #include "app/game_scene_view.h"
 #include "app/installers.h"
+#include "debug/cheat_popups.h"
+#include "debug/cpi_manager.h"
+#include "debug/fps_pop.h"
+#include "debug/in_game_cheats_manager_view.h"
 #include "economy/effects_panel_view.h"
 #include "economy/energy_view.h"
 #include "economy/more_lives_popup_view.h"
@@ -93,6 +97,8 @@ Ref<Node> AddRaceProgressPanel(Ref<Node> warning, bool isReplacing) {
 
 Ombrelix::UISettings LevelUISettings() {
   Ombrelix::UISettings settings;
+  // The frame rate on a panel under the popups: a popup's blocker would cover the game, and the overlay the popups.
+  settings.layers.Add({"Debug", Ombrelix::LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   Ombrelix::LayerInfo& popups = settings.layers.Add({"Popups", Ombrelix::LayerType::Popup});
   popups.Screens.Add(
       {.Template = SettingsNavBarScreenInGameTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -138,6 +144,7 @@ Ombrelix::UISettings LevelUISettings() {
   // The streak meter closes itself; the away bonus only by its button, which grants the moves.
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
+  popups.Screens.Add({.Template = InGameCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   BindRace(popups);
   // A level-up won in the level opens its panel over the end screens; the points wait for the main menu.
   settings.layers.Add({"Leagues", Ombrelix::LayerType::Panel})
@@ -178,6 +185,8 @@ void BuildGameScene() {
   BuildBoosterBar(NewNode("BoosterBar"));
   BuildRemoveBannerButton(NewCanvas("Banner", kBannerCanvasOrder)->node);
 
+  // Wakes before the level flow, which clears the capture switch as it starts.
+  NewNode("CPIManager")->Add<CPIManager>();
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
   // of a short grid would sit under the head.
@@ -212,6 +221,7 @@ void BuildGameScene() {
   BuildWinStreakRewardManager();
   Ports::WinStreakRewardPanelScreen() = typeid(WinStreakRewardPanelManager);
   Ports::RestingBonusScreen() = typeid(RestingBonusPopup);
+  BuildInGameCheatsManager();
 }
 
 }  // namespace popcomb

@@ -1,6 +1,8 @@
 #include "app/installers.h"
 
 #include "app/main_menu_view.h"
+#include "debug/cheat_popups.h"
+#include "debug/data_inspector.h"
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
@@ -50,6 +52,8 @@ void ProjectInstaller::Setup() {
   // Every main menu and both settings screens reach the backend, so its copy must outlive "Loading" too.
   BindTemplateCopy<BackendManager>(BackendTemplate);
   FromNew<LevelManager>();
+  // The save record tells it of every load and save.
+  FromNew<DataInspector>();
   FromNewComponent<LivesManager>();
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();
@@ -72,6 +76,7 @@ void MainInstaller::Setup() {
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
   FromNewComponent<GiftManager>();
+  FromNew<CheatPopupsOpener>();
 }
 
 void GameInstaller::Setup() {
@@ -83,6 +88,7 @@ void GameInstaller::Setup() {
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
+  FromNew<CheatPopupsOpener>();
 }
 
 void PoolInstaller::Setup() {

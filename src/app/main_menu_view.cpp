@@ -1,5 +1,7 @@
 #include "app/main_menu_view.h"
 
+#include "debug/cheat_popups.h"
+#include "debug/fps_pop.h"
 #include "economy/effects_panel_view.h"
 #include "economy/energy_manager.h"
 #include "economy/energy_view.h"
@@ -136,6 +138,8 @@ UISettings BuildSettings() {
   settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
   // The episode race's panels take their turns in the home popup queue, under the popups proper.
   settings.layers.Add({"EpisodeRace", LayerType::Panel}).Screens.Add({.Template = EpisodeRaceTemplate()});
+  // The frame rate on a panel under the popups: a popup's blocker would cover the game, and the overlay the popups.
+  settings.layers.Add({"Debug", LayerType::Panel}).Screens.Add({.Template = FPSPopTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -154,6 +158,7 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = DailyGiftPopupTemplate()});
   popups.Screens.Add({.Template = DailyGiftRewardPopupTemplate()});
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
+  popups.Screens.Add({.Template = SagaCheatsPopUpTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   // Its close ends the home queue's turn, so only its own button closes it.
   popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
   // The home tab's play button opens it while it offers the tower minigame.

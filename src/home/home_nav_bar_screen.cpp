@@ -92,8 +92,9 @@ void HomeNavBarScreen::OnClickNoAds() {
 }
 
 void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
-  // The piggy bank puts its indicator in the left column and queues its panels.
-  _uiFrame->Open<PiggyBankManager>();
+  // The piggy bank puts its indicator in the left column and queues its panels; once, when the set-up runs again
+  // (the level skip of the debug canvas).
+  if (!_uiFrame->IsVisible<PiggyBankManager>()) _uiFrame->Open<PiggyBankManager>();
   if (specialCurrency1Counter) specialCurrency1Counter->SetActive(false);
   CheckIfTowerMinigameNext();
   if (playButton) playButton->SetActive(!IsEnergyOn() && !IsDioramaOn());

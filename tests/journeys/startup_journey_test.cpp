@@ -2,6 +2,8 @@
 // language popups and the back key, played by touch as a player would.
 #include <memory>
 
+#include "debug/cheat_popups.h"
+#include "debug/data_inspector.h"
 #include "economy/boosters_manager.h"
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
@@ -184,6 +186,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<BackendManager*>(nullptr))) return "BackendManager";
     if (is(static_cast<LevelManager*>(nullptr))) return "LevelManager";
     if (is(static_cast<BoostersManager*>(nullptr))) return "BoostersManager";
+    if (is(static_cast<DataInspector*>(nullptr))) return "DataInspector";
     if (is(static_cast<LivesManager*>(nullptr))) return "LivesManager";
     if (is(static_cast<InventoryManager*>(nullptr))) return "InventoryManager";
     if (is(static_cast<UpgradeManager*>(nullptr))) return "UpgradeManager";
@@ -197,16 +200,18 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<Ombrelix::ScreenQueueManager*>(nullptr))) return "ScreenQueueManager";
     if (is(static_cast<Ombrelix::UIFrame*>(nullptr))) return "UIFrame";
     if (is(static_cast<GiftManager*>(nullptr))) return "GiftManager";
+    if (is(static_cast<CheatPopupsOpener*>(nullptr))) return "CheatPopupsOpener";
     return "other";
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(
-      bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                  "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
-                                  "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
-                                  "CountryHandler", "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                  "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
+  EXPECT_THAT(bound,
+              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                   "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
+                                   "LevelManager", "DataInspector", "LivesManager", "AudioManager", "SignalHub",
+                                   "BlackoutFader", "CountryHandler", "GameLocService", "MobileNotificationManager",
+                                   "ScreenQueueManager", "InventoryManager", "UpgradeManager", "PurchaseManager",
+                                   "UIFrame", "GiftManager", "CheatPopupsOpener"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

@@ -43,6 +43,7 @@ void SettingsScreenBase::InjectFields(Ombrelix::Injector& in) {
   in(_backendManager);
   in(_uiFrame);
   in(_settingsManager);
+  in.Optional(cheatPopups);
 }
 
 void SettingsScreenBase::OnCreated() {
