@@ -96,6 +96,7 @@ void BRRaceSceneManager::InitBRRaceSceneManager() {
 
   CreateIslands();
   ToggleScroll(false);
+  if (_CameraScroller) _openingDepth = _CameraScroller->node->LocalPosition().z;
 
   if (view.levelInRace > kFollowFromLevel && mainCamera && _CameraScroller) {
     int index = view.levelInRace - 1;
