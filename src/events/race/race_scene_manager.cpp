@@ -133,7 +133,7 @@ Routine BRRaceSceneManager::OpenPlayersPopupSoon() {
 
 Routine BRRaceSceneManager::EnableScrollSoon() {
   co_await Seconds(kScrollDelay);
-  // The step's own routine lets go of the camera when it is done.
+  // The camera stays put through a step, which ends in the win screen, the escape popup or a tap to leave.
   if (!RaceView::Now().isStepDue) ToggleScroll(true);
 }
 
