@@ -43,6 +43,9 @@ Routine BRRaceSceneManager::Tour() {
     _CameraScroller->node->SetLocalPosition(at);
   }
   std::vector<Ref<Node>> revealed;
+  // The race's header would cover the far islands that the tour points at.
+  const Ref<BRRaceScreenUIManager> overlay = BRRaceScreenUIManager::Instance;
+  if (overlay) overlay->ShowHideHeader(false);
   if (tutorialCamera) tutorialCamera->node->SetActive(true);
   if (blackBg) blackBg->SetActive(true);
   const LayerMask tour = MaskOf(tutorialLayer);
@@ -88,8 +91,10 @@ Routine BRRaceSceneManager::Tour() {
   if (blackBg) blackBg->SetActive(false);
   if (tutorialCamera) tutorialCamera->node->SetActive(false);
   co_await MoveCameraDepth(rememberedDepth);
-  const Ref<BRRaceScreenUIManager> overlay = BRRaceScreenUIManager::Instance;
-  if (overlay) overlay->OnClickHintButton();
+  if (overlay) {
+    overlay->ShowHideHeader(true);
+    overlay->OnClickHintButton();
+  }
   ToggleScroll(true);
   if (overlay) {
     overlay->ShowHideExitButton(true);

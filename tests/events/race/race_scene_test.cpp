@@ -211,6 +211,7 @@ TEST(RaceScene, ATourOnALaterVisitShowsTheIslandsItPointsAtAndEndsAtThePlayersIs
   const Ref<Node> player = scene->allIslands.at(7);
   EXPECT_TRUE(start->IsActive()) << "the start island shows while the tour points at it";
   EXPECT_LT(rig->LocalPosition().z, rule->Position().z) << "the camera looks at the start of the path";
+  EXPECT_FALSE(run.HasText("7/25")) << "the header leaves the far islands in view";
   run.TapTheSea();
   run.Seconds(0.5);
   EXPECT_TRUE(rule->IsActive()) << "the island with the rule shows while the tour points at it";
@@ -220,6 +221,7 @@ TEST(RaceScene, ATourOnALaterVisitShowsTheIslandsItPointsAtAndEndsAtThePlayersIs
     run.Seconds(2.5);
   }
   EXPECT_FALSE(scene->IsTutorialRunning());
+  EXPECT_TRUE(run.HasText("7/25"));
   EXPECT_FALSE(start->IsActive()) << "passed islands are hidden again";
   EXPECT_FALSE(rule->IsActive());
   EXPECT_NEAR(rig->LocalPosition().z, player->Position().z + scene->islandCameraPushOffset, 0.5F)
