@@ -178,6 +178,7 @@ Ombrelix::ScreenTemplate BRRaceScreenUIManagerTemplate() {
         Kit::Text(note, "Beat levels on your first try to stay in the race!", noteStyle, {840, 100})->node;
     screen->loseTextGO = Kit::Text(note, "You are out of this race! Tap to go home.", noteStyle, {840, 100})->node;
     screen->loseTextGO->SetActive(false);
+    screen->notePanel = note;
 
     // The bottom: home and the rules; over the banner's line.
     const Kit::ButtonParts exit = Kit::IconButton(root, Kit::Red, Sprite("nav/home"), "Exit", kBottomButton);

@@ -96,6 +96,7 @@ void BRRaceSceneManager::InitBRRaceSceneManager() {
 
   CreateIslands();
   ToggleScroll(false);
+  if (_CameraScroller) _openingDepth = _CameraScroller->node->LocalPosition().z;
 
   if (view.levelInRace > kFollowFromLevel && mainCamera && _CameraScroller) {
     int index = view.levelInRace - 1;
@@ -132,7 +133,7 @@ Routine BRRaceSceneManager::OpenPlayersPopupSoon() {
 
 Routine BRRaceSceneManager::EnableScrollSoon() {
   co_await Seconds(kScrollDelay);
-  // The step's own routine lets go of the camera when it is done.
+  // The camera stays put through a step, which ends in the win screen, the escape popup or a tap to leave.
   if (!RaceView::Now().isStepDue) ToggleScroll(true);
 }
 

@@ -117,6 +117,8 @@ class BRRaceSceneManager final : public Component, public Ombrelix::Injectable {
   Ref<Ombrelix::UIFrame> _uiFrame;
   bool _isWaitingForLeave = false;
   bool _isCameraArrived = true;
+  // The camera's depth before it moved on to the player's island: where a first visit looks from.
+  float _openingDepth = 0;
 };
 
 }  // namespace popcomb

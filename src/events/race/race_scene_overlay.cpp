@@ -105,6 +105,11 @@ void BRRaceScreenUIManager::ShowHideExitButton(bool value) { Show(exitButton, va
 
 void BRRaceScreenUIManager::ShowHideHintButton(bool value) { Show(hintButton, value); }
 
+void BRRaceScreenUIManager::ShowHideHeader(bool value) {
+  Show(topPanel, value);
+  Show(notePanel, value);
+}
+
 void BRRaceScreenUIManager::AnimatePlayersAndLevelsText(bool isAnimateLevelsText, bool isAnimatePlayersText) {
   const RaceView view = RaceView::Now();
   if (isAnimateLevelsText && levelsText) {

@@ -40,6 +40,8 @@ class BRRaceScreenUIManager final : public Ombrelix::NavBarScreen, public Ombrel
   Ref<Node> levelsCountEffect;
   Ref<Node> beatLevelsTextGO;
   Ref<Node> loseTextGO;
+  // The panel of the two lines above; the tour clears the top of the screen for the islands it points at.
+  Ref<Node> notePanel;
   // The debug buttons; they show only while debugging is switched on.
   Ref<Node> skipLevelButton;
   Ref<Node> winEventButton;
@@ -50,6 +52,8 @@ class BRRaceScreenUIManager final : public Ombrelix::NavBarScreen, public Ombrel
   void HideTimer();
   void ShowHideExitButton(bool value);
   void ShowHideHintButton(bool value);
+  // The title, counters, timer, dots and the line under them.
+  void ShowHideHeader(bool value);
   void AnimatePlayersAndLevelsText(bool isAnimateLevelsText, bool isAnimatePlayersText);
   void OnClickExit();
   void OnClickHintButton();

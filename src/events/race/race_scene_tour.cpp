@@ -1,5 +1,7 @@
 // The race scene's guided tour on the first visit: the start island and the size of the field, the rule of the
 // race on the fourth island, and the treasure at the end; then the rules popup.
+#include <vector>
+
 #include "engine/input/input.h"
 #include "events/race/race_scene_camera.h"
 #include "events/race/race_scene_island.h"
@@ -33,13 +35,30 @@ Routine BRRaceSceneManager::Tour() {
   isTutorialRunning = true;
   const float rememberedDepth = _CameraScroller ? _CameraScroller->node->LocalPosition().z : 0;
   ToggleScroll(false);
+  // A tour on a later visit (the first one was cut short) finds the camera at the player's island and the islands
+  // behind hidden: it looks from where a first visit does, and brings back the islands it points at while it does.
+  if (_CameraScroller && rememberedDepth != _openingDepth) {
+    Vec3 at = _CameraScroller->node->LocalPosition();
+    at.z = _openingDepth;
+    _CameraScroller->node->SetLocalPosition(at);
+  }
+  std::vector<Ref<Node>> revealed;
+  // The race's header would cover the far islands that the tour points at.
+  const Ref<BRRaceScreenUIManager> overlay = BRRaceScreenUIManager::Instance;
+  if (overlay) overlay->ShowHideHeader(false);
   if (tutorialCamera) tutorialCamera->node->SetActive(true);
   if (blackBg) blackBg->SetActive(true);
   const LayerMask tour = MaskOf(tutorialLayer);
   const LayerMask world = MaskOf(defaultLayer);
   // An island's hint hangs from the scene, so it goes over to the tour's layer with its island.
-  const auto highlight = [this](Ref<BRRaceIslandManager> island, LayerMask mask) {
+  const auto highlight = [this, tour, &revealed](Ref<BRRaceIslandManager> island, LayerMask mask) {
     if (!island) return;
+    if (mask == tour && !island->node->IsActiveSelf()) {
+      island->node->SetActive(true);
+      revealed.push_back(island->node);
+    } else if (mask != tour && std::erase(revealed, island->node) > 0) {
+      island->node->SetActive(false);
+    }
     ChangeLayerAndChilds(island->node, mask);
     if (island->connectedHint) ChangeLayerAndChilds(island->connectedHint, mask);
   };
@@ -72,8 +91,10 @@ Routine BRRaceSceneManager::Tour() {
   if (blackBg) blackBg->SetActive(false);
   if (tutorialCamera) tutorialCamera->node->SetActive(false);
   co_await MoveCameraDepth(rememberedDepth);
-  const Ref<BRRaceScreenUIManager> overlay = BRRaceScreenUIManager::Instance;
-  if (overlay) overlay->OnClickHintButton();
+  if (overlay) {
+    overlay->ShowHideHeader(true);
+    overlay->OnClickHintButton();
+  }
   ToggleScroll(true);
   if (overlay) {
     overlay->ShowHideExitButton(true);

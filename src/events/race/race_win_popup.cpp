@@ -64,14 +64,20 @@ void BRRaceWinScreen::OnOpening() {
              })
       .Delay(kCountDelay)
       .OnComplete([this] {
-        if (coinsWonPanel) {
-          const Vec3 rest = coinsWonPanel->LocalScale();
-          Tween(coinsWonPanel)
-              .Sequence()
-              .Then(Tween(coinsWonPanel).Scale(rest + Vec3(kPulse), kPulseSeconds).Ease(Ease::OutBack))
-              .Then(Tween(coinsWonPanel).Scale(rest, kPulseSeconds));
+        const auto sparkle = [this] {
+          if (countEndEffect) countEndEffect->SetActive(true);
+        };
+        if (!coinsWonPanel) {
+          sparkle();
+          return;
         }
-        if (countEndEffect) countEndEffect->SetActive(true);
+        // The sparkles come once the pulse is over.
+        const Vec3 rest = coinsWonPanel->LocalScale();
+        Tween(coinsWonPanel)
+            .Sequence()
+            .Then(Tween(coinsWonPanel).Scale(rest + Vec3(kPulse), kPulseSeconds).Ease(Ease::OutBack))
+            .Then(Tween(coinsWonPanel).Scale(rest, kPulseSeconds))
+            .Call(sparkle);
       });
 }
 

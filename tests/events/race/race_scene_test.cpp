@@ -11,6 +11,7 @@
 #include "engine/clock/clock.h"
 #include "engine/json/json.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/race_scene_camera.h"
 #include "events/race/race_scene_card.h"
 #include "events/race/race_scene_island.h"
 #include "framework/injection/project_context.h"
@@ -191,6 +192,40 @@ TEST(RaceScene, AFirstVisitCutShortBeforeTheTourStillEndsInTheTourTheRulesAndThe
   run.Tap("Exit");
   run.Seconds(3);
   EXPECT_EQ(run.game.Ui().scene, "MainMenu");
+}
+
+TEST(RaceScene, ATourOnALaterVisitShowsTheIslandsItPointsAtAndEndsAtThePlayersIsland) {
+  ErrorTrap log;
+  TempFolder data;
+  // A first visit cut short long ago: the player has won seven race levels since, and the tour is still unseen.
+  SceneRun run(data, Saved(30, Running(8, 60, "")));
+  ASSERT_TRUE(run.SettleUntil([&] { return run.IsShown("BRRaceIndicatorButton"); }));
+  run.Tap("BRRaceIndicatorButton");
+  ASSERT_TRUE(run.ArriveInTheRace());
+  run.Seconds(1);
+  const Ref<BRRaceSceneManager> scene = SceneRun::Scene();
+  ASSERT_TRUE(scene && scene->IsTutorialRunning());
+  const Ref<Node> rig = scene->_CameraScroller->node;
+  const Ref<Node> start = scene->allIslands.at(0);
+  const Ref<Node> rule = scene->allIslands.at(3);
+  const Ref<Node> player = scene->allIslands.at(7);
+  EXPECT_TRUE(start->IsActive()) << "the start island shows while the tour points at it";
+  EXPECT_LT(rig->LocalPosition().z, rule->Position().z) << "the camera looks at the start of the path";
+  EXPECT_FALSE(run.HasText("7/25")) << "the header leaves the far islands in view";
+  run.TapTheSea();
+  run.Seconds(0.5);
+  EXPECT_TRUE(rule->IsActive()) << "the island with the rule shows while the tour points at it";
+  EXPECT_LT(rig->LocalPosition().z, rule->Position().z);
+  for (int tap = 0; tap < 2; ++tap) {
+    run.TapTheSea();
+    run.Seconds(2.5);
+  }
+  EXPECT_FALSE(scene->IsTutorialRunning());
+  EXPECT_TRUE(run.HasText("7/25"));
+  EXPECT_FALSE(start->IsActive()) << "passed islands are hidden again";
+  EXPECT_FALSE(rule->IsActive());
+  EXPECT_NEAR(rig->LocalPosition().z, player->Position().z + scene->islandCameraPushOffset, 0.5F)
+      << "the camera ends at the player's island";
 }
 
 TEST(RaceScene, ThePlayersPopupLaysOutOneSetOfCardsHoweverOftenItsCloseIsPressed) {
