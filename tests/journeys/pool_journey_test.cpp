@@ -28,9 +28,11 @@ class PoolJourney : public testing::Test {
     options.game.engine.dataFolder = data.Path();
     options.canDraw = false;
     options.store = {{"GameData",
-                      R"({"currentlevel": 31, "playerData": {"NameIntroductionPanelShown": true},
+                      R"({"currentlevel": 31, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true},
                           "_PvPMetaData": {"vozozAzurtutorialDone": true, "PvPTrophies": 20, "vozozAzurAILevel": 20}})"},
-                     {"SessionRemoveAdsCounter", 0}};
+                     {"SessionRemoveAdsCounter", 0},
+                     // The profile was named before: its first set-up is long done.
+                     {"PlayerDataInitialized", 1}};
     for (Store::Entry& entry : PiggyBankSettled()) options.store.push_back(std::move(entry));
     return options;
   }
@@ -71,9 +73,12 @@ class PoolJourney : public testing::Test {
     }
     Tap(CentreOf(game.Ui().Node("PvPMetaButton")));
     game.Step(90);
+    EXPECT_TRUE(HasText("Ann")) << "the lobby shows the profile's name";
     Tap(CentreOf(game.Ui().Node("Play")));
     for (int i = 0; i < 60 * 15 && !ReadPoolMatch(); ++i) game.Step();
     ASSERT_TRUE(ReadPoolMatch()) << "the match scene loads";
+    game.Step();
+    EXPECT_EQ(GameManagerVozozAzur::Instance->PlayerNameText->text, "Ann");
   }
   // Steps frames until the match says so, up to a limit; the seconds it took.
   template <class Check>
