@@ -172,6 +172,50 @@ TEST_F(PoolJourney, AMatchLeftAloneRunsOnItsClockAndEnds) {
   EXPECT_NE(std::find(screens.begin(), screens.end(), "PvPMatchEndScreenManager"), screens.end());
 }
 
+TEST_F(PoolJourney, NeitherATouchUnderTheGiveUpPopupNorABareTapShoots) {
+  StartMatch();
+  const auto myTurn = [](const PlaytestPool& pool) {
+    return pool.isPlaying && pool.isPlayerTurn && !pool.isSettling && !pool.isCameraMoving && pool.winner == -1;
+  };
+  ASSERT_TRUE(Until(myTurn, 5));
+  ShootBest(*ReadPoolMatch());
+  ASSERT_TRUE(ReadPoolMatch()->isSettling) << "a full drag shoots";
+  ASSERT_TRUE(Until([](const PlaytestPool& pool) { return !pool.isPlayerTurn; }, 10));
+  ASSERT_TRUE(Until(myTurn, 30));
+
+  const auto firstBall = [] {
+    const PlaytestPool pool = *ReadPoolMatch();
+    for (const PlaytestPoolBall& ball : pool.balls) {
+      if (ball.isPlayers && ball.height >= Pool::kOnTableHeight) return ball;
+    }
+    return PlaytestPoolBall{};
+  };
+  // A finger down and up again with no frame between: the last shot's drag is not fired again.
+  const PlaytestPoolBall tapped = firstBall();
+  game.Touch(TouchPhase::Down, tapped.pixel);
+  game.Step();
+  game.Touch(TouchPhase::Up, tapped.pixel);
+  game.Step(3);
+  EXPECT_FALSE(ReadPoolMatch()->isSettling);
+
+  // A full drag on a ball while the give-up popup asks moves nothing.
+  Tap(CentreOf(game.Ui().Node("Flag")));
+  game.Step(30);
+  const PlaytestPoolBall dragged = firstBall();
+  game.Touch(TouchPhase::Down, dragged.pixel);
+  game.Step(2);
+  for (int i = 1; i <= 8; ++i) {
+    game.Touch(TouchPhase::Move, dragged.pixel + Vec2(0, 17.0F * static_cast<float>(i)));
+    game.Step();
+  }
+  game.Touch(TouchPhase::Up, dragged.pixel + Vec2(0, 136));
+  game.Step();
+  Tap(CentreOf(game.Ui().Node("Play On")));
+  game.Step(30);
+  EXPECT_FALSE(ReadPoolMatch()->isSettling);
+  EXPECT_NEAR(glm::distance(firstBall().table, dragged.table), 0, 1e-3F);
+}
+
 TEST_F(PoolJourney, APlayerWinsARoundByDraggingThenGivesUp) {
   StartMatch();
   // Asked during the intro, "Play On" hands back the intro, which then starts play as ever.
