@@ -28,9 +28,11 @@ class PoolJourney : public testing::Test {
     options.game.engine.dataFolder = data.Path();
     options.canDraw = false;
     options.store = {{"GameData",
-                      R"({"currentlevel": 31, "playerData": {"NameIntroductionPanelShown": true},
+                      R"({"currentlevel": 31, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true},
                           "_PvPMetaData": {"vozozAzurtutorialDone": true, "PvPTrophies": 20, "vozozAzurAILevel": 20}})"},
-                     {"SessionRemoveAdsCounter", 0}};
+                     {"SessionRemoveAdsCounter", 0},
+                     // The profile was named before: its first set-up is long done.
+                     {"PlayerDataInitialized", 1}};
     for (Store::Entry& entry : PiggyBankSettled()) options.store.push_back(std::move(entry));
     return options;
   }
@@ -71,9 +73,12 @@ class PoolJourney : public testing::Test {
     }
     Tap(CentreOf(game.Ui().Node("PvPMetaButton")));
     game.Step(90);
+    EXPECT_TRUE(HasText("Ann")) << "the lobby shows the profile's name";
     Tap(CentreOf(game.Ui().Node("Play")));
     for (int i = 0; i < 60 * 15 && !ReadPoolMatch(); ++i) game.Step();
     ASSERT_TRUE(ReadPoolMatch()) << "the match scene loads";
+    game.Step();
+    EXPECT_EQ(GameManagerVozozAzur::Instance->PlayerNameText->text, "Ann");
   }
   // Steps frames until the match says so, up to a limit; the seconds it took.
   template <class Check>
@@ -165,6 +170,50 @@ TEST_F(PoolJourney, AMatchLeftAloneRunsOnItsClockAndEnds) {
   EXPECT_EQ(FinishedGames(), 1);
   const std::vector<std::string> screens = game.Ui().screens;
   EXPECT_NE(std::find(screens.begin(), screens.end(), "PvPMatchEndScreenManager"), screens.end());
+}
+
+TEST_F(PoolJourney, NeitherATouchUnderTheGiveUpPopupNorABareTapShoots) {
+  StartMatch();
+  const auto myTurn = [](const PlaytestPool& pool) {
+    return pool.isPlaying && pool.isPlayerTurn && !pool.isSettling && !pool.isCameraMoving && pool.winner == -1;
+  };
+  ASSERT_TRUE(Until(myTurn, 5));
+  ShootBest(*ReadPoolMatch());
+  ASSERT_TRUE(ReadPoolMatch()->isSettling) << "a full drag shoots";
+  ASSERT_TRUE(Until([](const PlaytestPool& pool) { return !pool.isPlayerTurn; }, 10));
+  ASSERT_TRUE(Until(myTurn, 30));
+
+  const auto firstBall = [] {
+    const PlaytestPool pool = *ReadPoolMatch();
+    for (const PlaytestPoolBall& ball : pool.balls) {
+      if (ball.isPlayers && ball.height >= Pool::kOnTableHeight) return ball;
+    }
+    return PlaytestPoolBall{};
+  };
+  // A finger down and up again with no frame between: the last shot's drag is not fired again.
+  const PlaytestPoolBall tapped = firstBall();
+  game.Touch(TouchPhase::Down, tapped.pixel);
+  game.Step();
+  game.Touch(TouchPhase::Up, tapped.pixel);
+  game.Step(3);
+  EXPECT_FALSE(ReadPoolMatch()->isSettling);
+
+  // A full drag on a ball while the give-up popup asks moves nothing.
+  Tap(CentreOf(game.Ui().Node("Flag")));
+  game.Step(30);
+  const PlaytestPoolBall dragged = firstBall();
+  game.Touch(TouchPhase::Down, dragged.pixel);
+  game.Step(2);
+  for (int i = 1; i <= 8; ++i) {
+    game.Touch(TouchPhase::Move, dragged.pixel + Vec2(0, 17.0F * static_cast<float>(i)));
+    game.Step();
+  }
+  game.Touch(TouchPhase::Up, dragged.pixel + Vec2(0, 136));
+  game.Step();
+  Tap(CentreOf(game.Ui().Node("Play On")));
+  game.Step(30);
+  EXPECT_FALSE(ReadPoolMatch()->isSettling);
+  EXPECT_NEAR(glm::distance(firstBall().table, dragged.table), 0, 1e-3F);
 }
 
 TEST_F(PoolJourney, APlayerWinsARoundByDraggingThenGivesUp) {

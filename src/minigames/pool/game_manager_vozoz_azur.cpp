@@ -16,6 +16,7 @@
 #include "home/avatar_customization_assets.h"
 #include "minigames/pool/ball_controller.h"
 #include "minigames/pool/pool_feedback.h"
+#include "minigames/pool/pool_sounds.h"
 #include "minigames/pool/pvp_meta_manager.h"
 #include "minigames/pool/pvp_screens.h"
 #include "minigames/pool/table_pieces.h"
@@ -63,12 +64,17 @@ void GameManagerVozozAzur::OnWake() {
   match = {};
   match.ContinueFlag = continueFlag;
   CameraController::Shaking() = {};
+  if (const Ref<AudioCustomManager> sounds = AudioCustomManager::sharedInstance) {
+    PoolSounds::Take(*sounds);
+    _sounds = sounds;
+  }
 }
 
 void GameManagerVozozAzur::OnDestroy() {
   if (Instance == this) Instance = {};
   // Whatever way the match is left, the next scene runs at normal speed.
   Time::SetScale(1);
+  if (_sounds) PoolSounds::Give(*_sounds);
 }
 
 void GameManagerVozozAzur::OnFirstFrame() {

@@ -33,6 +33,7 @@ class Image;
 class Label;
 class GameData;
 class BlackoutFader;
+class AudioCustomManager;
 
 class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable {
  public:
@@ -263,6 +264,8 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   Ref<Ombrelix::UIFrame> _uiFrame;
   Ref<GameData> _gameData;
   Ref<BlackoutFader> _fader;
+  // The sounds the table took over for its scene.
+  Ref<AudioCustomManager> _sounds;
   bool _wasPlayingBeforeGiveUp = false;
   bool _wasTimerOnBeforeGiveUp = false;
   bool _isStopped = false;
