@@ -273,6 +273,42 @@ TEST(TowerFlowJourney, TheRewardPopupIgnoresPressesOnceItCloses) {
   EXPECT_TRUE(run.IsOpen("LevelPass"));
 }
 
+TEST(TowerFlowJourney, AWinShowsAndPaysOnlyTheRewardsAboveZero) {
+  struct Case {
+    std::string_view rewards;
+    bool isPopup;
+    int booster2;
+  };
+  const Case cases[] = {
+      {R"("coinReward": 0)", false, 0},
+      {R"("coinReward": 0, "booster2Reward": 2)", true, 2},
+  };
+  for (const Case& c : cases) {
+    const std::string remote = fmt::format(R"({{"Platform": {{"rewardedVideo": "complete", "startDelay": 0}},
+        "TowerMinigameConfig": {{"isUseTowerMinigame": true, {}}}, "QuestsConfig": {{"WeeklyQuests": false}}}})",
+                                           c.rewards);
+    TowerFlowRun run(YellowOverRed(3, {RED, YELLOW}), remote);
+    const int boosters = run.SaveRecord().value("booster2Count", -1);
+    ASSERT_TRUE(run.WaitForBall(12));
+    run.TimedShot(false);
+    ASSERT_TRUE(run.WaitForBall(5));
+    run.TimedShot(false);
+    run.game.Step(3 * kSecond);
+    ASSERT_EQ(TowerGameManager::Instance->gameState, GameState::Win) << c.rewards;
+    EXPECT_TRUE(run.IsOpen("LevelPass"));
+    EXPECT_EQ(run.IsOpen("TowerMinigameRewardPopup"), c.isPopup) << c.rewards;
+    EXPECT_EQ(run.SaveRecord().value("coins", -1), run.startCoins) << c.rewards;
+    EXPECT_EQ(run.SaveRecord().value("booster2Count", -1), boosters + c.booster2) << c.rewards;
+    if (!c.isPopup) continue;
+    EXPECT_EQ(run.Text("Tower Reward", "Booster2Count"), "x2");
+    EXPECT_EQ(run.Text("Tower Reward", "CoinsCount"), "(none)");
+    EXPECT_EQ(run.Text("Tower Reward", "Booster1Count"), "(none)");
+    run.Tap("Double", 2 * kSecond);
+    EXPECT_EQ(run.Text("Tower Reward", "Booster2Count"), "x4");
+    EXPECT_EQ(run.SaveRecord().value("booster2Count", -1), boosters + 2 * c.booster2);
+  }
+}
+
 TEST(TowerFlowJourney, OutOfMissesTheOfferRevivesAtItsStepsAndRefusingItLosesOnce) {
   TowerFlowRun run(YellowOverRed(1, {GREEN, GREEN, GREEN}));
   ASSERT_TRUE(run.WaitForBall(12));

@@ -24,6 +24,8 @@ bool GenerateTowerLevel(TowerLevelInfo& level, LevelDifficultyTypes levelDifficu
   Shuffle(colours, random);
   while (static_cast<int>(colours.size()) > bounds.maxAmountOfColors && !colours.empty())
     colours.erase(colours.begin());
+  // With no colour left there is nothing to fill the floors with.
+  if (colours.empty()) return false;
 
   const std::vector<int> slotCounts = GenerateUniqueAmountOfBubblesPerFloor(
       towerCount, bounds.minAmountOfBubblesPerFloor, bounds.maxAmountOfBubblesPerFloor, bounds.maxGapBetweenTowers,

@@ -37,8 +37,8 @@ namespace TowerLevelGenerator {
 
 inline constexpr float kRadiusFactor = 0.075F;
 
-// Fills `level` with new towers and its budget; impossible bounds, or a difficulty other than the three, leave it as
-// it was. False then.
+// Fills `level` with new towers and its budget; impossible bounds (also a colour bound below 1), or a difficulty
+// other than the three, leave it as it was. False then.
 bool GenerateTowerLevel(TowerLevelInfo& level, LevelDifficultyTypes levelDifficulty,
                         const TowerGenerationBounds& bounds, RandomStream& random);
 

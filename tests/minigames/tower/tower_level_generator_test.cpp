@@ -51,6 +51,15 @@ TEST(TowerLevelGenerator, ImpossibleBoundsLeaveTheRecordAsItWas) {
   EXPECT_FALSE(GenerateTowerLevel(level, static_cast<LevelDifficultyTypes>(7), TowerGenerationBounds{}, random));
   EXPECT_EQ(level.Towers.size(), 1U);
   EXPECT_EQ(level.maxWrongeMoves, 42);
+  // So is a colour bound that leaves no colour to fill the floors with.
+  for (const int maxColours : {0, -1}) {
+    TowerGenerationBounds noColours;
+    noColours.maxAmountOfColors = maxColours;
+    EXPECT_FALSE(GenerateTowerLevel(level, LevelDifficultyTypes::Normal, noColours, random)) << maxColours;
+    ASSERT_EQ(level.Towers.size(), 1U);
+    EXPECT_EQ(level.Towers[0].towerFloorRadiusCount, 22);
+    EXPECT_EQ(level.maxWrongeMoves, 42);
+  }
 }
 
 TEST(TowerLevelGenerator, UniqueValuesWithinThreshold) {
