@@ -326,6 +326,17 @@ TEST(RaceButton, OutsideARaceTheBarIsEmptyAndTheBudShowsWhileARaceCanStart) {
   EXPECT_EQ(button->timerText->text, "4h 0m 0s");
 }
 
+TEST(RaceButton, StandsClearOfTheDuelsButtonInTheRightColumn) {
+  TempFolder data;
+  RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 4, 90, "")));
+  const PlaytestUi ui = run.game.Ui();
+  const Vec4 race = ui.Node("BRRaceIndicatorButton").rect;
+  const Vec4 duel = ui.Node("PvPMetaButton").rect;
+  const bool isApartAcross = race.x + race.z <= duel.x || duel.x + duel.z <= race.x;
+  const bool isApartDown = race.y + race.w <= duel.y || duel.y + duel.w <= race.y;
+  EXPECT_TRUE(isApartAcross || isApartDown) << "a finger must reach each of them";
+}
+
 TEST(RaceManager, ThePlayButtonMarksOnlyMainSagaLevelsOfARunningRaceAndQueuesTheirLoss) {
   TempFolder data;
   RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 3, 90, "")));
