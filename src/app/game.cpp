@@ -8,6 +8,7 @@
 #include "app/main_menu_view.h"
 #include "app/pool_scenes.h"
 #include "app/race_scene.h"
+#include "app/tower_scene.h"
 #include "economy/effects_panel.h"
 #include "economy/energy_view.h"
 #include "engine/core/log.h"
@@ -124,6 +125,7 @@ void RegisterScenes() {
   Scenes::Register(std::string(SceneName(SceneType::Loading)), BuildLoadingScene);
   Scenes::Register(std::string(SceneName(SceneType::MainMenu)), BuildMainMenu);
   Scenes::Register(std::string(SceneName(SceneType::Game)), BuildGameScene);
+  Scenes::Register(std::string(kTowerMinigameSceneName), BuildTowerScene);
   Scenes::Register(std::string(kPoolMatchSceneName), BuildPoolMatchScene);
   Scenes::Register(std::string(kPoolTutorialSceneName), BuildPoolTutorialScene);
   Scenes::Register(kRaceSceneName, BuildRaceScene);

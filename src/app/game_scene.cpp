@@ -9,6 +9,7 @@
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/scene/node.h"
 #include "engine/ui/build.h"
+#include "events/leagues/leagues_manager_view.h"
 #include "events/race/race_revive_popup_panel.h"
 #include "grid/grid_view.h"
 #include "grid/modes_view.h"
@@ -138,6 +139,9 @@ Ombrelix::UISettings LevelUISettings() {
   popups.Screens.Add({.Template = WinStreakRewardPanelTemplate()});
   popups.Screens.Add({.Template = RestingBonusPopupTemplate()});
   BindRace(popups);
+  // A level-up won in the level opens its panel over the end screens; the points wait for the main menu.
+  settings.layers.Add({"Leagues", Ombrelix::LayerType::Panel})
+      .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::Game)});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", Ombrelix::LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

@@ -6,6 +6,7 @@
 #include "economy/lives_manager.h"
 #include "economy/purchase_manager.h"
 #include "engine/core/log.h"
+#include "events/leagues/country_handler.h"
 #include "framework/audio/audio_component.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/settings_store_data_handler.h"
@@ -53,6 +54,7 @@ void ProjectInstaller::Setup() {
   FromNewComponent<Ombrelix::AudioManager>();
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);
+  BindTemplateCopy<CountryHandler>(CountryHandlerTemplate);
   Ports::SeededAvatar() = DrawSeededAvatar;
   Ports::SeededAvatarBadgeHider() = HideSeededAvatarBadge;
 }

@@ -8,6 +8,9 @@
 #include "economy/remove_ads_popup_view.h"
 #include "economy/shop_nav_bar_screen_view.h"
 #include "engine/ui/build.h"
+#include "events/episode_race/episode_race_view.h"
+#include "events/leagues/leagues_manager_view.h"
+#include "events/leagues/player_leaderboard.h"
 #include "events/race/br_race_manager.h"
 #include "events/race/race_popups_view.h"
 #include "framework/ui/nav_bar_view.h"
@@ -25,12 +28,16 @@
 #include "home/team_nav_bar_screen_view.h"
 #include "minigames/pool/pool_meta_view.h"
 #include "minigames/pool/pvp_meta_manager.h"
+#include "minigames/tower/tower_popups.h"
+#include "minigames/tower/tower_popups_view.h"
+#include "ports/tower_game.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 #include "rewards/wheel_view.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
+#include "services/remote/ab_manager.h"
 #include "services/settings/settings_screens.h"
 
 namespace popcomb {
@@ -80,6 +87,7 @@ void StartMetaFeatures() {
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
     avatar->Init();
   }
+  if (const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance) leaderboard->Init();
   if (const Ref<PvPMetaManager> pool = PvPMetaManager::Instance) pool->InitPvPMetaManager();
   if (const Ref<EnergyManager> energy = EnergyManager::Instance) energy->InitEnergyManager();
   if (const Ref<BRRaceManager> race = BRRaceManager::Instance) race->InitBRRaceManager();
@@ -102,6 +110,13 @@ ScreenTemplate NavBarWithStartHooks() {
     const Ref<NavBar> navBar = root->Get<NavBar>();
     navBar->OnPagePlaced.Add(navBar, [](Ref<NavBarScreen> page) { BuildSagaMap(page); });
     navBar->OnStartHook.Add(navBar, [] { StartMetaFeatures(); });
+    navBar->OnRanksPageShown.Add(navBar, [] {
+      if (!ABManager::LeagueSystemConfig().leagueSystemEnabled) return;
+      const Ref<PlayerLeaderboard> leaderboard = PlayerLeaderboard::Instance;
+      if (!leaderboard) return;
+      leaderboard->TryAnimateLeaderboard();
+      leaderboard->ToggleNotificationBud(false);
+    });
   };
   return bar;
 }
@@ -119,6 +134,8 @@ UISettings BuildSettings() {
   settings.layers.Add({"Panels", LayerType::Panel}).Screens.Add({.Template = NavBarWithStartHooks()});
   // The piggy bank's panels dim the bars too; the popups still come over them.
   settings.layers.Add({"PiggyBank", LayerType::Panel}).Screens.Add({.Template = PiggyBankManagerTemplate()});
+  // The episode race's panels take their turns in the home popup queue, under the popups proper.
+  settings.layers.Add({"EpisodeRace", LayerType::Panel}).Screens.Add({.Template = EpisodeRaceTemplate()});
   LayerInfo& popups = settings.layers.Add({"Popups", LayerType::Popup});
   popups.Screens.Add({.Template = MoreLivesNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
   popups.Screens.Add({.Template = MoreEnergyNavBarScreenTemplate(), .CloseWithEscape = true, .CloseWithBgClick = true});
@@ -139,8 +156,14 @@ UISettings BuildSettings() {
   popups.Screens.Add({.Template = SpinningWheelPopupTemplate(), .CloseWithEscape = true});
   // Its close ends the home queue's turn, so only its own button closes it.
   popups.Screens.Add({.Template = BRRaceStartPopupTemplate()});
+  // The home tab's play button opens it while it offers the tower minigame.
+  popups.Screens.Add({.Template = TowerStartGamePopupTemplate(), .CloseWithEscape = true});
+  Ports::TowerStartGamePopupScreen() = typeid(TowerStartGamePopup);
   // The pool duel's lobby, its ticket shop above it, and the match-end screen of its debug buttons.
   AddPoolLobbyScreens(popups);
+  // Experience from a claimed reward opens its level-up over the popup that paid it.
+  settings.layers.Add({"Leagues", LayerType::Panel})
+      .Screens.Add({.Template = LeaguesManagerTemplate(LeaguesScene::MainMenu)});
   // Over everything else: fly-ins and toasts show above popups too.
   settings.layers.Add({"Effects", LayerType::Panel}).Screens.Add({.Template = EffectsPanelTemplate()});
   return settings;

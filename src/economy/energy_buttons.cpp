@@ -8,6 +8,7 @@
 #include "ports/daily_levels.h"
 #include "ports/home_screen.h"
 #include "ports/level_fail_popup.h"
+#include "ports/tower_game.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -125,7 +126,8 @@ void SpendEnergyButton::InitButton() {
   Conceal(myCanvasGroup, false);
   if (myEnergySprite) myEnergySprite->sprite = energy->energyImage;
   switch (myType) {
-    case SpendEnergyType::NormalLevel: myCost = config.normalLevelEnergyCost; break;
+    case SpendEnergyType::NormalLevel:
+    case SpendEnergyType::TowerMinigame: myCost = config.normalLevelEnergyCost; break;
     case SpendEnergyType::DailyChallenge: myCost = config.dailyChallengeEnergyCost; break;
     case SpendEnergyType::SpecialLevel: myCost = config.specialLevelEnergyCost; break;
     case SpendEnergyType::SecretLevel: myCost = config.secretLevelEnergyCost; break;
@@ -143,6 +145,13 @@ void SpendEnergyButton::OnClickSpendEnergy() {
     Orvane::TrackDesignEvent("Spend Energy Fail:Level " + std::to_string(_LevelManager->Level()), 0);
     energy->OpenMoreEnergyPopup();
     CloseDailyPopup();
+    return;
+  }
+  // While the home button offers the tower it only opens the tower's start popup, whose own spend button charges:
+  // a skipped or closed offer costs nothing.
+  const Ref<IHomeScreen> home = Ports::HomeScreen();
+  if (myType == SpendEnergyType::NormalLevel && home && home->IsOfferingMinigame()) {
+    home->OnClickMainPlayButton();
     return;
   }
   energy->SpendEnergy(myCost);
@@ -166,6 +175,9 @@ void SpendEnergyButton::StartPaidPlay() {
       if (const Ref<IDailyLevelPlay> popup = Ports::SpecialLevelPlay()) {
         popup->PlayPaidLevel(myType == SpendEnergyType::SecretLevel);
       }
+      break;
+    case SpendEnergyType::TowerMinigame:
+      if (const Ref<ITowerMinigamePlay> popup = Ports::TowerMinigamePlay()) popup->PlayPaidTowerMinigame();
       break;
   }
 }

@@ -13,7 +13,15 @@
 namespace popcomb {
 
 // What a spend button starts.
-enum class SpendEnergyType { NormalLevel = 0, DailyChallenge = 1, SpecialLevel = 2, SecretLevel = 3, RetryLevel = 4 };
+// TowerMinigame is the tower's start popup: it costs what a normal level does.
+enum class SpendEnergyType {
+  NormalLevel = 0,
+  DailyChallenge = 1,
+  SpecialLevel = 2,
+  SecretLevel = 3,
+  RetryLevel = 4,
+  TowerMinigame = 5
+};
 
 // Where an energy counter sits.
 enum class EnergyButtonPlacementType { Inventory = 0, BuyMoreEnergyPopup = 1, LevelFailed = 2, InnerShop = 3 };

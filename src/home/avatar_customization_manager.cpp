@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "engine/store/store.h"
+#include "events/leagues/leagues_manager.h"
+#include "events/leagues/leagues_rules.h"
 #include "framework/ui/nav_bar.h"
 #include "home/popup_list_system.h"
 #include "services/remote/ab_manager.h"
@@ -137,7 +139,35 @@ void AvatarCustomizationManager::OnStart() {
   }
   if (Headers[0]) Headers[0]->SetActive(!isLeague);
   if (Headers[1]) Headers[1]->SetActive(isLeague);
-  if (isLeague && XPLevelText) XPLevelText->text = std::to_string(playerData.ExperienceLevel);
+  if (isLeague) UpdateLeaguesHeader();
+}
+
+void AvatarCustomizationManager::UpdateLeaguesHeader() {
+  playerData.ExperienceLevel = _GameData->playerData.ExperienceLevel;
+  playerData.ExperiencePoints = _GameData->playerData.ExperiencePoints;
+  const Ref<LeaguesManager> leagues = LeaguesManager::Instance;
+  if (!leagues) return;
+  const int level = playerData.ExperienceLevel;
+  const int points = playerData.ExperiencePoints;
+  if (level < Leagues::MAXIMUM_LEVEL) {
+    const int need = Leagues::GetExperienceByLevel(level);
+    if (ProgressSlider) ProgressSlider->SetFill(static_cast<float>(points) / static_cast<float>(need));
+    if (ProgressText) ProgressText->text = "XP " + std::to_string(points) + " / " + std::to_string(need);
+  } else {
+    if (ProgressSlider) ProgressSlider->SetFill(1);
+    if (ProgressText) ProgressText->text = "XP " + std::to_string(Leagues::GetTotalExperienceByLevel(level) + points);
+  }
+  if (XPLevelText) XPLevelText->text = std::to_string(level);
+  const int league = leagues->GetCurrentLeague();
+  if (LeagueIcon) LeagueIcon->sprite = leagues->GetLeagueIcon(league);
+  if (LeagueText) {
+    LeagueText->text = LeaguesManager::GetLeagueName(league, true);
+    LeagueText->style.color = leagues->GetLeagueColor(league);
+  }
+}
+
+void AvatarCustomizationManager::ToggleLeaguesInfoPanel(bool IsActive) {
+  if (const Ref<LeaguesManager> leagues = LeaguesManager::Instance) leagues->ToggleLeaguesInfoPanel(IsActive);
 }
 
 void AvatarCustomizationManager::Init() {
@@ -173,7 +203,7 @@ void AvatarCustomizationManager::TogglePanelParent(bool IsActive) {
     if (TabsController) TabsController->ActivateTab(0);
     ToggleUnlockHud(false);
     After(kResetSelectionsDelay, [this] { ResetSelections(); });
-    if (IsLeagueSystemOn() && XPLevelText) XPLevelText->text = std::to_string(playerData.ExperienceLevel);
+    if (IsLeagueSystemOn()) UpdateLeaguesHeader();
     TrackAvatarCustomizationOpenedEvent();
   }
   Log::Info("Open Avatar System");

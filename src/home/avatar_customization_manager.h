@@ -17,6 +17,7 @@
 #include "home/avatar_customization_assets.h"
 #include "home/avatar_rules.h"
 #include "home/avatar_views.h"
+#include "kit/progress_bar.h"
 #include "levels/level_manager.h"
 #include "services/save/game_data.h"
 
@@ -86,9 +87,11 @@ class AvatarCustomizationManager final : public Component, public Ombrelix::Inje
   bool NotificationBudFirstTime = false;
   std::array<Ref<Node>, 2> Headers;
   Ref<Node> leagueHeader;
-  Ref<Slider> ProgressSlider;
+  Ref<Kit::Progress> ProgressSlider;
   Ref<Label> ProgressText;
   Ref<Label> XPLevelText;
+  Ref<Image> LeagueIcon;
+  Ref<Label> LeagueText;
   Ref<Node> LeaguesInfoPanel;
   Ref<Label> normalLevelXP;
   Ref<Label> hardLevelXP;
@@ -108,11 +111,15 @@ class AvatarCustomizationManager final : public Component, public Ombrelix::Inje
   void ToggleUnlockHud(bool IsActive);
   void ToggleIntroductionPanel(bool IsActive);
   void ToggleXPInfoPanel(bool IsActive);
+  // Forwards to the leagues' ladder when the scene has leagues.
+  void ToggleLeaguesInfoPanel(bool IsActive);
 
   void UpdateUnlockableAvatars();
   void UpdateUnlockableFrames();
   void UpdateUnlockableBackgrounds();
   void UpdatePlayerAvatars();
+  // Takes the experience from the save record, where the leagues keep it, and shows it with the league.
+  void UpdateLeaguesHeader();
 
   void UpdatePlayerName();
   void UpdateIntroductionPlayerName();

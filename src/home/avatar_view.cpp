@@ -15,6 +15,20 @@
 namespace popcomb {
 namespace {
 
+// The league header beside the avatar: the name, the league, the bar of the experience level and the level.
+constexpr float kLeagueNameY = 95;
+constexpr Vec2 kLeagueIconSize{64, 74};
+constexpr Vec2 kLeagueIconAt{-80, 14};
+constexpr Vec2 kLeagueTextSize{260, 60};
+constexpr Vec2 kLeagueTextAt{85, 14};
+constexpr Vec2 kLeagueTouchSize{340, 100};
+constexpr Vec2 kXPBarSize{330, 40};
+constexpr Vec2 kXPBarAt{60, -50};
+constexpr Vec2 kLevelBadgeSize{84, 84};
+constexpr Vec2 kLevelBadgeAt{-70, -118};
+constexpr Vec2 kXPButtonSize{190, 84};
+constexpr Vec2 kXPButtonAt{110, -118};
+
 constexpr Vec2 kTileSize{140, 140};
 // Beside the top bar, left of the lives.
 constexpr Vec2 kTileAt{16, -44};
@@ -125,6 +139,36 @@ Ref<Node> BuildList(Ref<Node> parent, AvatarItemKind kind, int count, Sprite cel
   return list->node;
 }
 
+void BuildLeagueHeader(Ref<Node> header, Ref<AvatarCustomizationManager> manager) {
+  const Ref<Image> icon =
+      NewImage(header, Sprite("leagues/league_0"), Anchors::Center(), kLeagueIconSize, kLeagueIconAt);
+  icon->node->SetName("LeagueIcon");
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  manager->LeagueIcon = icon;
+  TextStyle nameStyle = Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Violet));
+  nameStyle.align = TextAlign::Left;
+  manager->LeagueText =
+      Kit::Text(header, "Bronze League", nameStyle, kLeagueTextSize, Anchors::Center(), kLeagueTextAt);
+  const Ref<popcomb::Button> ladder =
+      NewButton(header, "LeaguesButton", Anchors::Center(), kLeagueTouchSize, {60, kLeagueIconAt.y});
+  ladder->onClick.Add(manager, [manager] { manager->ToggleLeaguesInfoPanel(true); });
+  const Ref<Kit::Progress> bar = Kit::ProgressBar(header, kXPBarSize);
+  RectOf(bar->node)->SetAnchoredPosition(kXPBarAt);
+  manager->ProgressSlider = bar;
+  manager->ProgressText = bar->label;
+  const Ref<Image> badge =
+      NewImage(header, Sprite("leagues/level_badge"), Anchors::Center(), kLevelBadgeSize, kLevelBadgeAt);
+  badge->node->SetName("LevelBadge");
+  badge->preserveAspect = true;
+  badge->raycastTarget = false;
+  manager->XPLevelText = Kit::Text(badge->node, "1", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Gold)),
+                                   kLevelBadgeSize, Anchors::Stretch());
+  const Kit::ButtonParts info = Kit::Button(header, Kit::Violet, "+XP", {}, kXPButtonSize);
+  RectOf(info.node)->SetAnchoredPosition(kXPButtonAt);
+  info->onClick.Add(manager, [manager] { manager->ToggleXPInfoPanel(true); });
+}
+
 }  // namespace
 
 Ref<SeededAvatarController> BuildSeededAvatar(Ref<Node> parent, Vec2 size, Vec2 position) {
@@ -200,17 +244,13 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
     const Ref<Node> plain = NewPanel(header, Anchors::Right(), {kNameFieldSize.x + 40, kHeaderSize.y}, {-20, 0},
                                      i == 0 ? "PlainHeader" : "LeagueHeader");
     const Ref<TextInput> field = NameField(plain, i == 0 ? "NameField" : "LeagueNameField");
-    RectOf(field->node)->SetAnchoredPosition({0, i == 0 ? 0.0F : 50.0F});
+    RectOf(field->node)->SetAnchoredPosition({0, i == 0 ? 0.0F : kLeagueNameY});
     field->onSubmit.Add(manager, [manager](const std::string&) { manager->UpdatePlayerName(); });
     manager->NameInputFields[static_cast<size_t>(i)] = field;
     manager->Headers[static_cast<size_t>(i)] = plain;
     if (i == 1) {
       manager->leagueHeader = plain;
-      manager->XPLevelText = Kit::Text(plain, "Level 1", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)),
-                                       {200, 70}, Anchors::Center(), {-100, -60});
-      const Kit::ButtonParts info = Kit::Button(plain, Kit::Violet, "XP", {}, {150, 90});
-      RectOf(info.node)->SetAnchoredPosition({120, -60});
-      info->onClick.Add(manager, [manager] { manager->ToggleXPInfoPanel(true); });
+      BuildLeagueHeader(plain, manager);
     }
   }
 

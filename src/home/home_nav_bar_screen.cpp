@@ -13,6 +13,7 @@
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
+#include "ports/tower_game.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/special_level_manager.h"
@@ -145,7 +146,12 @@ void HomeNavBarScreen::TogglePlayBtnText(bool isMinigame) {
 }
 
 void HomeNavBarScreen::OnClickMainPlayButton() {
-  // The tower's start popup comes with the tower minigame; until then the play button always plays.
+  // While the button offers the tower, it opens the tower's start popup, which plays or skips it.
+  const std::optional<std::type_index> towerPopup = Ports::TowerStartGamePopupScreen();
+  if (isShowingMinigameStatus && towerPopup) {
+    _uiFrame->Open(*towerPopup, {});
+    return;
+  }
   OnClickLoadGameScene(false);
 }
 

@@ -60,6 +60,7 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   float leftHUDDefaultX = 0;
   float rightHUDDefaultX = 0;
   bool isShowingMinigameStatus = false;
+  bool IsOfferingMinigame() const override { return isShowingMinigameStatus; }
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;

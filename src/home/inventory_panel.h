@@ -39,6 +39,9 @@ class InventoryPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injec
   Ref<popcomb::Button> coinsButton;
   Ref<popcomb::Button> livesButton;
   Ref<popcomb::Button> settingsButton;
+  // Shown by the leagues with the points a win or a reward brought.
+  Ref<Node> XPNotification;
+  Ref<Label> XPNotificationText;
   float defaultInventoryPanelYPos = 0;
 
   void InjectFields(Ombrelix::Injector& in) override;

@@ -21,6 +21,8 @@ constexpr float kHeartCountSize = 40;
 constexpr Vec2 kInfiniteSize{70, 42};
 // The whole pill is the button, past its ends so that the target is large enough.
 constexpr Vec2 kPillTouchSize{330, 130};
+constexpr Vec2 kXPNotificationSize{240, 72};
+constexpr Vec2 kXPNotificationAt{185, -kBarHeight - 30};
 
 Ref<popcomb::Button> TouchOver(Ref<Node> pill, const char* name) {
   const Ref<popcomb::Button> button = NewButton(pill, name, Anchors::Center(), kPillTouchSize);
@@ -76,6 +78,16 @@ Ombrelix::ScreenTemplate InventoryPanelTemplate() {
     panel->coinsCountText = coins.label;
     panel->coinsButton = TouchOver(coins.node, "CoinsButton");
     coins.plus->onClick.Add(panel, [panel] { panel->OnCoinsPanelClicked(); });
+
+    const Ref<Image> xp =
+        NewImage(bar, Sprite("leagues/xp_notice"), Anchors::Top(), kXPNotificationSize, kXPNotificationAt);
+    xp->node->SetName("XPNotification");
+    xp->type = ImageType::Sliced;
+    xp->raycastTarget = false;
+    panel->XPNotificationText = Kit::Text(xp->node, "+0XP", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Violet)),
+                                          Vec2(0), Anchors::Stretch());
+    panel->XPNotification = xp->node;
+    xp->node->SetActive(false);
   });
 }
 

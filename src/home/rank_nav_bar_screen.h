@@ -11,6 +11,8 @@ class RankNavBarScreen final : public Ombrelix::NavBarScreen {
  public:
   void OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) override;
   Ref<Ombrelix::NavButton> Button() const { return _button; }
+  // Opens the leagues' ladder.
+  void OnClickShowLeagueInfo();
 
  private:
   Ref<Ombrelix::NavButton> _button;

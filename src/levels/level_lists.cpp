@@ -64,6 +64,7 @@ void LevelsLibraryManager::LoadContent() {
   *LV5Levels = LoadLevelFolder(levels + std::string(kLV5ListName));
   *PuzzleLevels = LoadLevelFolder(levels + std::string(kPuzzleListName));
   *LongerLevels1 = LoadLevelFolder(levels + std::string(kLongerListName));
+  *towerLevels = LoadTowerLevelFolder(levels + std::string(kTowerLevelsFolder));
 }
 
 std::shared_ptr<LevelList> ChooseSagaList(const LevelsLibraryManager& library, std::string_view remoteName) {

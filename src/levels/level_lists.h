@@ -14,6 +14,7 @@
 
 #include "engine/core/ref.h"
 #include "levels/level_info.h"
+#include "levels/tower_level_info.h"
 
 namespace popcomb {
 
@@ -46,8 +47,10 @@ class LevelsLibraryManager final : public Entity {
   std::shared_ptr<LevelList> LV5Levels = std::make_shared<LevelList>();
   std::shared_ptr<LevelList> PuzzleLevels = std::make_shared<LevelList>();
   std::shared_ptr<LevelList> LongerLevels1 = std::make_shared<LevelList>();
+  // The tower minigame's records, from content/levels/Tower.
+  std::shared_ptr<TowerLevelList> towerLevels = std::make_shared<TowerLevelList>();
 
-  // Fills the three lists from content/levels.
+  // Fills the saga lists and the tower list from content/levels.
   void LoadContent();
 };
 

@@ -25,6 +25,7 @@ LevelPosition SavedPosition(GameData& data, bool isTowerMinigame) {
 }  // namespace
 
 void LevelManager::LoadAllLevels(bool isIgnorePastLoad) {
+  LoadTowerLevels(isIgnorePastLoad);
   if (!allLevels->empty() && !isIgnorePastLoad) return;
   const std::string savedFolder = _GameData->currentLoadedLevelFolder;
   const std::string remoteFolder = ABManager::GeneralSettingsConfig().levelsControlFolderName;
@@ -44,6 +45,16 @@ void LevelManager::LoadAllLevels(bool isIgnorePastLoad) {
   MaxLevelSOSInFolder = static_cast<int>(allLevels->size());
   // The stored name is the remote one even when it named no list and LV5 plays.
   CheckFolderMatching(savedFolder, remoteFolder, false);
+}
+
+void LevelManager::LoadTowerLevels(bool isIgnorePastLoad) {
+  if (!allTowerLevels->empty() && !isIgnorePastLoad) return;
+  allTowerLevels =
+      LevelsLibraryManager::Instance ? LevelsLibraryManager::Instance->towerLevels : std::make_shared<TowerLevelList>();
+  MaxTowerLevelSOSInFolder = static_cast<int>(allTowerLevels->size());
+  // The remote name only says whose progress the saved place is: a new name starts the list over.
+  CheckFolderMatching(_GameData->currentLoadedTowerLevelFolder, ABManager::TowerMinigameConfig().levelsFolderName,
+                      true);
 }
 
 void LevelManager::CheckFolderMatching(const std::string& myCurrentFolderName, const std::string& folderToLoadActual,
@@ -73,6 +84,20 @@ std::shared_ptr<LevelInfo> LevelManager::GetLevelInfo() {
   }
   const std::shared_ptr<LevelInfo>& record = (*allLevels)[static_cast<size_t>(index)];
   return record ? record : allLevels->front();
+}
+
+std::shared_ptr<TowerLevelInfo> LevelManager::GetTowerLevelInfo() {
+  _Towerlevel = _GameData->currentTowerlevel;
+  const int listSize = static_cast<int>(allTowerLevels->size());
+  if (listSize == 0) return nullptr;
+  int index = RecordIndexToPlay(SavedPosition(*_GameData, true), listSize);
+  if (index < 0) {
+    _GameData->CreateListOfRandomLevelIndices(MaxTowerLevelSOSInFolder, true);
+    index = RecordIndexToPlay(SavedPosition(*_GameData, true), listSize);
+    index = ClampRecordIndex(index, listSize);
+  }
+  const std::shared_ptr<TowerLevelInfo>& record = (*allTowerLevels)[static_cast<size_t>(index)];
+  return record ? record : allTowerLevels->front();
 }
 
 int LevelManager::GetCurrentLevelNumber(bool isTowerMinigame) const {

@@ -40,20 +40,23 @@ class LevelManager final : public Entity,
   int MaxLevelSOSInFolder = 1;
   std::shared_ptr<LevelList> allLevels = std::make_shared<LevelList>();
   int MaxTowerLevelSOSInFolder = 1;
+  std::shared_ptr<TowerLevelList> allTowerLevels = std::make_shared<TowerLevelList>();
 
   int Level() const { return _level; }
   int TowerLevel() const { return _Towerlevel; }
 
   void Init() override {}
 
-  // Takes the saga list that the remote name selects from the library; does nothing when a list is loaded
-  // already, unless told to ignore that.
+  // Takes the saga list that the remote name selects from the library, and the tower list, whose saved place
+  // follows the remote tower list name; does nothing when a list is loaded already, unless told to ignore that.
   void LoadAllLevels(bool isIgnorePastLoad) override;
   // Brings the saved place in line with the list `folderToLoadActual`; every change is saved at once.
   void CheckFolderMatching(const std::string& myCurrentFolderName, const std::string& folderToLoadActual,
                            bool isTowerMinigame);
   // The record of the current level; the first record in place of a missing one; null for an empty list.
   std::shared_ptr<LevelInfo> GetLevelInfo();
+  // The tower record for the saved tower place, taken the same way; null for an empty tower list.
+  std::shared_ptr<TowerLevelInfo> GetTowerLevelInfo();
   void PickLevelInfo() override { GetLevelInfo(); }
 
   int GetCurrentLevelNumber(bool isTowerMinigame) const override;
@@ -75,6 +78,8 @@ class LevelManager final : public Entity,
   void InjectFields(Ombrelix::Injector& in) override;
 
  private:
+  void LoadTowerLevels(bool isIgnorePastLoad);
+
   int _level = 0;
   Ref<GameData> _GameData;
   Ref<Ombrelix::DataManager> _DataManager;

@@ -17,6 +17,7 @@
 #include "play/in_game_ui_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
 #include "ports/daily_levels.h"
+#include "ports/leagues.h"
 #include "ports/level_rewards.h"
 #include "ports/race_level.h"
 #include "ports/weekly_quests.h"
@@ -124,6 +125,7 @@ void GameManager::Win(int collectedBubbles) {
   }
   FinishDailyLevel();
   if (!ABManager::EnergyConfig().EnergySystemEnabled) _LivesManager->AddLives(1);
+  if (!isUsingDailyChallengeLevel && !isUsingSpecialEventLevel) AddWinExperience();
   StartRoutine(WaitForBallsToFallAndWin());
   if (isSaga && ABManager::QuestsConfig().WeeklyQuests) {
     if (const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests()) {
@@ -146,6 +148,18 @@ void GameManager::Win(int collectedBubbles) {
                                 false, "", 0, 0, true);
   }
   if (const Ref<IRaceLevel> race = Ports::RaceOfCurrentLevel()) race->LevelWon();
+}
+
+void GameManager::AddWinExperience() {
+  const LeagueSystemConfig& leagues = ABManager::LeagueSystemConfig();
+  if (!leagues.leagueSystemEnabled || !_LevelManager) return;
+  const Ref<ILeagues> league = Ports::Leagues();
+  if (!league) return;
+  switch (_LevelManager->currentlevelDifficultyType) {
+    case LevelDifficultyTypes::SuperHard: league->AddExperiencePoints(leagues.xpAmountGain_SuperHardLevel); break;
+    case LevelDifficultyTypes::Hard: league->AddExperiencePoints(leagues.xpAmountGain_HardLevel); break;
+    default: league->AddExperiencePoints(leagues.xpAmountGain_NormalLevel); break;
+  }
 }
 
 void GameManager::FinishDailyLevel() {

@@ -202,6 +202,8 @@ class GameManager final : public Component, public Ombrelix::Injectable {
   // The label of the start and finish reports.
   std::string LevelLabel() const;
   // A won challenge or special level: its reports, then its manager pays it and moves its day on.
+  // The league's experience for a won level, by the level's difficulty.
+  void AddWinExperience();
   void FinishDailyLevel();
   // Per-level events are sent only for levels that the level list holds.
   bool IsLevelInList() const;

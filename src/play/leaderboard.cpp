@@ -5,6 +5,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "play/game_manager.h"
+#include "ports/country_flags.h"
 #include "ports/seeded_avatar.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -197,8 +198,13 @@ void LB_Main::SaveLBTime() {
 }
 
 Sprite LB_Main::RandomFlag() {
-  if (m_FlagList.empty()) return {};
-  return m_FlagList[static_cast<size_t>(Random::Looks().Range(0, static_cast<int>(m_FlagList.size())))];
+  const Ref<ICountryFlags> flags = Ports::CountryFlags();
+  return flags ? flags->GetRandomFlag() : Sprite();
+}
+
+Sprite LB_Main::PlayerFlag() {
+  const Ref<ICountryFlags> flags = Ports::CountryFlags();
+  return flags ? flags->GetPlayerCountrySprite(_gameData ? _gameData->GetPlayerCountry() : "") : Sprite();
 }
 
 void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::string>& names) {
@@ -218,7 +224,7 @@ void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::
     if (row.isPlayer) {
       made->SetName("Player Row");
       m_PlayerSlot = slot;
-      slot->Init(PlayerRowName(), row.rank, score, true, Sprite());
+      slot->Init(PlayerRowName(), row.rank, score, true, PlayerFlag());
       DrawAvatar(slot, true, PlayerRowName());
       if (starPos && slot->myStar) {
         starPos->SetParent(slot->myStar);
@@ -254,7 +260,7 @@ void LB_Main::FillTopRanks() {
     }
     // With avatars on, the places show avatars rather than flags.
     if (p < flagsTopRank.size() && flagsTopRank[p]) {
-      flagsTopRank[p]->sprite = isPlayer ? Sprite() : RandomFlag();
+      flagsTopRank[p]->sprite = isPlayer ? PlayerFlag() : RandomFlag();
       flagsTopRank[p]->node->SetActive(!isAvatarOn && static_cast<bool>(flagsTopRank[p]->sprite));
     }
     if (p < avatarsTopRank.size() && avatarsTopRank[p]) {

@@ -77,7 +77,6 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   float m_SlotOffset = 128;
   Ref<LB_Slote> m_PlayerSlot;
   std::vector<Ref<LB_Slote>> m_BotSlotList;
-  std::vector<Sprite> m_FlagList;
   Ref<Node> m_N1;
   Ease m_BotsAnimationEasing = Ease::InOutSine;
   PseudoPool pseudoPool;
@@ -124,7 +123,9 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   void CountStep();
   void UpdateBotRank();
   void TopRankMove();
+  // A rival's flag, and the player's own country's.
   Sprite RandomFlag();
+  Sprite PlayerFlag();
   int GameStars() const;
   // The name on the player's row and place: "You" for a player who has not typed one.
   std::string PlayerRowName() const;

@@ -9,6 +9,7 @@
 #include "play/level_fail_popup.h"
 #include "play/level_pass_rules.h"
 #include "play/revive_offer.h"
+#include "ports/tower_game.h"
 #include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_manager.h"
@@ -46,9 +47,15 @@ void LevelPass::InjectFields(Ombrelix::Injector& in) {
   in(_gameData);
 }
 
-bool LevelPass::IsGameRunning() const { return static_cast<bool>(GameManager::Instance); }
+bool LevelPass::IsGameRunning() const { return GameManager::Instance || Ports::TowerGame(); }
 
-int LevelPass::GameStars() const { return GameManager::Instance ? GameManager::Instance->myStars : 0; }
+bool LevelPass::IsTower() const { return !GameManager::Instance && Ports::TowerGame(); }
+
+int LevelPass::GameStars() const {
+  if (GameManager::Instance) return GameManager::Instance->myStars;
+  const Ref<ITowerGame> tower = Ports::TowerGame();
+  return tower ? tower->GetStars() : 0;
+}
 
 int LevelPass::LevelNumber() const { return _LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : 0; }
 
@@ -77,7 +84,7 @@ void LevelPass::UpdateLevelPassUI() {
   }
   Store::SetInt(kGameWonKey, 1);
 
-  const bool isSpecificLevel = IsGameRunning() && GameManager::Instance->isUseSpecificLevel;
+  const bool isSpecificLevel = GameManager::Instance && GameManager::Instance->isUseSpecificLevel;
   After(InterstitialDelay(IsGameRunning(), isSpecificLevel), [this] { ShowInterstitial(); });
   StartRoutine(PiggyReward());
 
@@ -92,7 +99,9 @@ void LevelPass::UpdateLevelPassUI() {
     NotificationsManager::Instance->AskAuthorization(false);
   }
 
-  if (ABManager::TowerMinigameConfig().isUseTowerMinigame && _gameData && IsGameRunning() && !isSpecificLevel) {
+  if (ABManager::TowerMinigameConfig().isUseTowerMinigame && _gameData && IsTower()) {
+    _gameData->SetIsFinishedTowerMinigame(true);
+  } else if (ABManager::TowerMinigameConfig().isUseTowerMinigame && _gameData && IsGameRunning() && !isSpecificLevel) {
     _gameData->SetIsFinishedTowerMinigame(false);
     _gameData->SetIsSkippedTowerMinigame(false);
   }
@@ -201,7 +210,9 @@ void LevelPass::Land(Ref<Node> star, Ref<Node> to) {
 }
 
 void LevelPass::ShowInterstitial() {
-  const int level = IsGameRunning() ? GameManager::Instance->currentLevel : 0;
+  int level = 0;
+  if (GameManager::Instance) level = GameManager::Instance->currentLevel;
+  if (IsTower()) level = LevelNumber();
   if (level < ABManager::AdsSettingsConfig().firstLevelToShowFS) return;
   // The facade keeps the rule that no interstitial shows once ads are removed or while a no-ads reward runs.
   Orvane::ShowInterstitial();
@@ -231,7 +242,11 @@ void LevelPass::OnClickDoubleStarsAndPaint() {
 void LevelPass::DoubleStarsRVEnd() {
   _isDoubled = true;
   const int n = GameStars();
-  if (const Ref<GameManager> game = GameManager::Instance) game->myStars *= 2;
+  if (const Ref<GameManager> game = GameManager::Instance) {
+    game->myStars *= 2;
+  } else if (const Ref<ITowerGame> tower = Ports::TowerGame()) {
+    tower->SetStarsValue(tower->GetStars() * 2);
+  }
   starsNumber += n;
   if (const Ref<TrackingEconomyManager> tracker = TrackingEconomyManager::Instance) {
     tracker->TrackStars(starsNumber, 0, PlacementType::Leaderboard, "RV");

@@ -94,6 +94,8 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   bool IsPiggyLevel() const;
   int GameStars() const;
   bool IsGameRunning() const;
+  // The tower minigame's flow is the game: there is no level's flow.
+  bool IsTower() const;
   int LevelNumber() const;
 
   Ref<LevelManager> _LevelManager;

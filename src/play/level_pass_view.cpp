@@ -156,7 +156,6 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent, const std::function<void(Ref<Node>)>&
   board->m_SlotOffset = kSlotOffset;
   board->m_BotsAnimationEasing = Ease::InOutSine;
   board->pseudoPool = PseudoPool::Load("bot_names");
-  for (int i = 1; i <= 6; ++i) board->m_FlagList.push_back(Sprite("screens/flag_" + std::to_string(i)));
   board->starPos = NewPanel(board->playerSlotParent, Anchors::Center(), Vec2(10), Vec2(0), "StarTarget");
   board->confit = Confetti(well->node);
 

@@ -8,6 +8,7 @@
 #include "kit/button.h"
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
+#include "ports/tower_game.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -31,13 +32,22 @@ void MoreMovesPopup::InjectFields(Ombrelix::Injector& in) {
   in.Optional(_LevelManager);
 }
 
-bool MoreMovesPopup::HasGame() const { return static_cast<bool>(GameManager::Instance); }
+bool MoreMovesPopup::HasGame() const { return GameManager::Instance || Ports::TowerGame(); }
+
+bool MoreMovesPopup::IsTower() const { return !GameManager::Instance && Ports::TowerGame(); }
 
 ReviveSituation MoreMovesPopup::GameSituation() const {
   ReviveSituation situation;
   situation.openedCount = 0;
   const Ref<GameManager> game = GameManager::Instance;
-  if (!game) return situation;
+  if (!game) {
+    const Ref<ITowerGame> tower = Ports::TowerGame();
+    if (!tower) return situation;
+    situation.isTower = true;
+    situation.currentLevel = tower->GetTowerLevelNumber();
+    situation.openedCount = tower->GetMoreMovesOpenedCount();
+    return situation;
+  }
   situation.currentLevel = game->currentLevel;
   if (InGameUIManager::sharedInstance)
     situation.openedCount = InGameUIManager::sharedInstance->currentMoreMovesOpenedCount;
@@ -45,12 +55,19 @@ ReviveSituation MoreMovesPopup::GameSituation() const {
 }
 
 void MoreMovesPopup::Revive(int moves, int boosterCount) {
-  if (const Ref<GameManager> game = GameManager::Instance)
+  if (const Ref<GameManager> game = GameManager::Instance) {
     game->ReviveAndAddMoves(moves, boosterToGiveType, boosterCount);
+  } else if (const Ref<ITowerGame> tower = Ports::TowerGame()) {
+    tower->ReviveAndAddMoves(moves);
+  }
 }
 
 void MoreMovesPopup::LoseLevel() {
-  if (const Ref<GameManager> game = GameManager::Instance) game->Lose();
+  if (const Ref<GameManager> game = GameManager::Instance) {
+    game->Lose();
+  } else if (const Ref<ITowerGame> tower = Ports::TowerGame()) {
+    tower->Lose();
+  }
 }
 
 bool MoreMovesPopup::IsRaceLevel() const { return raceLevel && raceLevel->IsCurrentLevelInRace(); }
@@ -58,6 +75,17 @@ bool MoreMovesPopup::IsRaceLevel() const { return raceLevel && raceLevel->IsCurr
 std::string MoreMovesPopup::LevelText() const {
   return std::to_string(_LevelManager ? _LevelManager->GetCurrentLevelNumber(false) : 0);
 }
+
+std::string MoreMovesPopup::EventName(const std::string& name) const {
+  // The tower's events carry its own level: "Revive Open Tower:Level 3".
+  if (IsTower()) {
+    const Ref<ITowerGame> tower = Ports::TowerGame();
+    return name + " Tower:Level " + std::to_string(tower->GetTowerLevelNumber());
+  }
+  return name + ":Level " + LevelText();
+}
+
+std::string MoreMovesPopup::Placement(const std::string& name) const { return IsTower() ? name + " Tower" : name; }
 
 void MoreMovesPopup::OnOpening() {
   const EGPConfig& config = ABManager::EGPConfig();
@@ -121,7 +149,7 @@ void MoreMovesPopup::OnOpening() {
     if (stagedGoldRewardBoosterCountText) stagedGoldRewardBoosterCountText->text = count;
   }
 
-  Orvane::TrackDesignEvent("Revive Open:Level " + LevelText() + ":index:" + std::to_string(_offer.index), 0);
+  Orvane::TrackDesignEvent(EventName("Revive Open") + ":index:" + std::to_string(_offer.index), 0);
 
   // The staged panels are taller: the popup stands a little higher.
   const Ref<RectTransform> rect = RectOf(node);
@@ -214,7 +242,7 @@ void MoreMovesPopup::OnClickGetMovesByHardCurrency() {
   const int price = _offer.price;
   const int coins = _inventoryManager ? _inventoryManager->GetCoins() : (_gameData ? _gameData->coins : 0);
   if (coins < price) {
-    Orvane::TrackDesignEvent("Revive Shop Opened:Level " + LevelText(), 0);
+    Orvane::TrackDesignEvent(EventName("Revive Shop Opened"), 0);
     if (EffectsPanel::Instance) EffectsPanel::Instance->ShowNotEnoughCoinsMessage();
     OpenShop(_uiFrame, {});
     return;
@@ -223,7 +251,7 @@ void MoreMovesPopup::OnClickGetMovesByHardCurrency() {
     UI_Close();
     return;
   }
-  Orvane::TrackDesignEvent("Revive Use:Level " + LevelText() + ":Coin:index:" + std::to_string(_offer.index), 0);
+  Orvane::TrackDesignEvent(EventName("Revive Use") + ":Coin:index:" + std::to_string(_offer.index), 0);
   Revive(_offer.moves, _offer.boosterCount);
   const std::string step = "egp_step_" + std::to_string(_openedCount);
   if (_inventoryManager) {
@@ -235,20 +263,20 @@ void MoreMovesPopup::OnClickGetMovesByHardCurrency() {
 }
 
 void MoreMovesPopup::OnClickWatchRV() {
-  WatchRewardedVideo(this, "AddMoreMovesRV", [this] {
-    Orvane::TrackDesignEvent("Revive Use:Level " + LevelText() + ":RV:index:" + std::to_string(_offer.index), 0);
+  WatchRewardedVideo(this, Placement("AddMoreMovesRV"), [this] {
+    Orvane::TrackDesignEvent(EventName("Revive Use") + ":RV:index:" + std::to_string(_offer.index), 0);
     Revive(_offer.moves, _offer.boosterCount);
     UI_Close();
   });
 }
 
 void MoreMovesPopup::OnClickRVStaged() {
-  WatchRewardedVideo(this, "StagedRV", [this] {
+  WatchRewardedVideo(this, Placement("StagedRV"), [this] {
     const EGPConfig& config = ABManager::EGPConfig();
     const int stages = StageCount(config, static_cast<int>(stagedReviveMovesAndBoostersPanel.size()));
     const int s = currentRVStagedIndex;
     if (s >= stages) return;
-    Orvane::TrackDesignEvent("Revive Use:Level " + LevelText() + ":RV:index:" + std::to_string(s), 0);
+    Orvane::TrackDesignEvent(EventName("Revive Use") + ":RV:index:" + std::to_string(s), 0);
     stagedMovesToAdd += config.RV_STAGE_MOVES_COUNTS[static_cast<size_t>(s)];
     stagedBoostersToAdd += config.RV_STAGE_BOOSTERS_COUNTS[static_cast<size_t>(s)];
     const size_t stage = static_cast<size_t>(s);
@@ -279,7 +307,7 @@ void MoreMovesPopup::OnClickClose() {
     return;
   }
   UI_Close();
-  Orvane::TrackDesignEvent("Revive Cancel:Level " + LevelText() + ":index:" + std::to_string(_offer.index), 0);
+  Orvane::TrackDesignEvent(EventName("Revive Cancel") + ":index:" + std::to_string(_offer.index), 0);
   LoseLevel();
 }
 

@@ -112,6 +112,12 @@ class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
   // The level's side of the opening: its count of openings and its level.
   ReviveSituation GameSituation() const;
   bool HasGame() const;
+  // The tower minigame's flow is the game: there is no level's flow.
+  bool IsTower() const;
+  // "Revive Open:Level 12", or the tower's "Revive Open Tower:Level 3".
+  std::string EventName(const std::string& name) const;
+  // The video placement, with " Tower" in the tower.
+  std::string Placement(const std::string& name) const;
   void Revive(int moves, int boosterCount);
   void LoseLevel();
   bool IsRaceLevel() const;

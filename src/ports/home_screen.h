@@ -20,6 +20,8 @@ class IHomeScreen {
   virtual void HideRemoveAdsButton() = 0;
   // Puts a feature's icon on the saga map's stage of level `levelIndex` + 1; false when no saga map shows.
   virtual bool ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) = 0;
+  // The play button offers the tower minigame: it opens the tower's start popup rather than a level.
+  virtual bool IsOfferingMinigame() const = 0;
 
  protected:
   ~IHomeScreen() = default;

@@ -1,6 +1,7 @@
 #include "rewards/daily_challenge_manager.h"
 
 #include "engine/clock/clock.h"
+#include "ports/leagues.h"
 #include "rewards/calendar_grant.h"
 #include "services/remote/ab_manager.h"
 
@@ -89,7 +90,10 @@ void DailyChallengeManager::GiveRewardOfChallenge(int dayIndex, bool isFromRV) {
   if (!wallet || !_boostersManager) return;
   Calendar::Grant(*wallet, *_boostersManager, DayChallengeSOS::Reward(dayIndex, CurrentLevel()),
                   PlacementType::DailyChallenge, isFromRV);
-  // The league's experience for the grant belongs to the leagues, which this game does not have yet.
+  const LeagueSystemConfig& leagues = ABManager::LeagueSystemConfig();
+  if (leagues.leagueSystemEnabled) {
+    if (const Ref<ILeagues> league = Ports::Leagues()) league->AddExperiencePoints(leagues.xpAmountGain_DailyChallenge);
+  }
 }
 
 void DailyChallengeManager::ReviveDailyChallenge() {

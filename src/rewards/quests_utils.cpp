@@ -10,6 +10,7 @@
 #include "engine/core/paths.h"
 #include "engine/json/json.h"
 #include "engine/store/store.h"
+#include "ports/leagues.h"
 #include "rewards/quests_notifications.h"
 #include "rewards/quests_rules.h"
 #include "services/remote/ab_manager.h"
@@ -81,8 +82,18 @@ void QuestsUtils::AddQuestValue(int questIndex, int value) {
   notices->FillWeeklyQuestsMaxProgress();
   const std::vector<int> set = GetCurrentWeeklyQuests();
   if (std::ranges::find(set, questIndex) == set.end()) return;
-  Store::SetInt(ProgressKey(questIndex), GetQuestValue(questIndex) + value);
-  // The league's experience for a completed quest belongs to the leagues, which this game does not have yet.
+  const int before = GetQuestValue(questIndex);
+  Store::SetInt(ProgressKey(questIndex), before + value);
+  // Experience comes once, as the quest crosses its target.
+  const std::vector<int>& maxProgress = WeeklyQuestsMaxProgress();
+  if (questIndex >= 0 && questIndex < static_cast<int>(maxProgress.size())) {
+    const int target = maxProgress[static_cast<size_t>(questIndex)];
+    const LeagueSystemConfig& leagues = ABManager::LeagueSystemConfig();
+    const Ref<ILeagues> league = Ports::Leagues();
+    if (before < target && before + value >= target && leagues.leagueSystemEnabled && league) {
+      league->AddExperiencePoints(leagues.xpAmountGain_Quest);
+    }
+  }
   if (QuestsNotificationsManager::Instance)
     QuestsNotificationsManager::Instance->CheckAndDisplayNotifications(questIndex);
 }

@@ -62,7 +62,7 @@ class QuestsUtils {
   static std::string NotificationKey(int questIndex);
 
   // Nothing while no notices manager lives in the scene, or for a quest outside this week's set. Progress is not
-  // capped; the league's experience for a quest is left to the leagues.
+  // capped; a quest that crosses its target earns the league's experience once.
   static void AddQuestValue(int questIndex, int value);
   static int GetQuestValue(int questIndex);
   static void ResetQuest(int questIndex);

@@ -1,6 +1,7 @@
 #include "rewards/special_level_manager.h"
 
 #include "engine/clock/clock.h"
+#include "ports/leagues.h"
 #include "rewards/calendar_grant.h"
 #include "services/remote/ab_manager.h"
 
@@ -117,7 +118,10 @@ void SpecialLevelManager::GiveRewardOfChallenge(int dayIndex, bool isFromRV) {
   if (!wallet || !_boostersManager) return;
   Calendar::Grant(*wallet, *_boostersManager, SpecialLevelSOS::Reward(dayIndex, CurrentLevel()),
                   PlacementType::SpecialLevel, isFromRV);
-  // The league's experience for the grant belongs to the leagues, which this game does not have yet.
+  const LeagueSystemConfig& leagues = ABManager::LeagueSystemConfig();
+  if (leagues.leagueSystemEnabled) {
+    if (const Ref<ILeagues> league = Ports::Leagues()) league->AddExperiencePoints(leagues.xpAmountGain_SpecialLevel);
+  }
 }
 
 void SpecialLevelManager::SkipDailySpecialLevelSeconds(int seconds) {

@@ -48,9 +48,10 @@ struct ChaosCase {
 void PrintTo(const ChaosCase& params, std::ostream* out) { *out << params.name << " seed " << params.seed; }
 
 std::string Remote(std::string_view members) {
-  // The daily gift's popup would take the first tap on the home tab.
+  // The daily gift's popup and the episode race's offer would take the first tap on the home tab.
   return fmt::format(
-      R"({{ "Platform": {{ "startDelay": 0, "showAds": false }}, "DailyGiftConfig": {{ "dailyGiftEnabled": false }}{}{} }})",
+      R"({{ "Platform": {{ "startDelay": 0, "showAds": false }}, "DailyGiftConfig": {{ "dailyGiftEnabled": false }}, )"
+      R"("EpisodeRaceConfig": {{ "EpisodeRace": false }}{}{} }})",
       members.empty() ? "" : ", ", members);
 }
 

@@ -530,7 +530,10 @@ bool Overlap(const Vec4& a, const Vec4& b) {
 // The piggy bank, the weekly quests and the diorama's stars each stand clear of the others, on the city and on the
 // saga map, so that the bank's coins and the stars can be read and each button takes its own taps.
 TEST(HomeColumns, TheLeftColumnStacksItsButtonsClearOfTheStarCounter) {
-  for (const std::string remote : {"{}", R"({"DioramaConfig": {"DioramaEnabled": false}})"}) {
+  // The episode race's offer would cover the columns.
+  for (const std::string remote :
+       {R"({"EpisodeRaceConfig": {"EpisodeRace": false}})",
+        R"({"DioramaConfig": {"DioramaEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})"}) {
     HomeGame home(R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "PiggyBankCoins": 300})",
                   remote);
     const UI::InspectedElement piggy = home.game.Ui().Node("PiggyBank");

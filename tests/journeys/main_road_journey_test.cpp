@@ -369,6 +369,8 @@ TEST(MainRoad, TheReviveLadderGoesFreeFreeCoinsCoinsShop) {
       R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12, "currentlevelIndexInFolder": 11, "coins": 400,
                                        "currentWinStreak": 7, "currentLives": 5})");
   EXPECT_EQ(road.Text("HomeNavBarScreen", "PlayLevel"), "Level 12");
+  // Level 12 offers the episode race first; this road declines it.
+  road.Tap("NoThanks");
   road.PlayFromHome();
   road.Events();
   const auto saved = [&road](const char* field) { return road.SaveRecord().value(field, -1); };

@@ -60,7 +60,9 @@ std::vector<Store::Entry> RunningBank(int level, int coins) {
 
 // A game on a data folder that outlives it, so that a second one can start where the first was ended.
 struct PiggyGame {
-  PiggyGame(const TempFolder& data, std::vector<Store::Entry> keys, const std::string& remote = "{}")
+  // The episode race's offer stays off: it would come before the bank's panels.
+  PiggyGame(const TempFolder& data, std::vector<Store::Entry> keys,
+            const std::string& remote = R"({"EpisodeRaceConfig": {"EpisodeRace": false}})")
       : game({.game = {.engine = {.dataFolder = data.Path()},
                        .remoteFile = data.Write("remote.json", remote),
                        .lv5Levels = LevelList(30, OneShot())},
@@ -227,7 +229,8 @@ TEST(PiggyJourney, ABreakWaitingForItsClaimIsNotSoldAgain) {
 
 TEST(PiggyJourney, AFailedPurchaseLeavesTheBankAndTakesItsOverlaysAway) {
   TempFolder data;
-  PiggyGame home(data, RunningBank(12, 1000), R"({"Platform": {"purchase": "fail"}})");
+  PiggyGame home(data, RunningBank(12, 1000),
+                 R"({"Platform": {"purchase": "fail"}, "EpisodeRaceConfig": {"EpisodeRace": false}})");
   home.Tap("PiggyBank");
   home.Tap("Break");
   home.game.Step(10);

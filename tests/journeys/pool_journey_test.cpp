@@ -146,12 +146,19 @@ TEST_F(PoolJourney, AMatchLeftAloneRunsOnItsClockAndEnds) {
   EXPECT_GE(*shot, 1.5 - 0.05);
   EXPECT_LE(*shot, 2.5 + 0.05);
 
-  // Nobody touches the table: the opponent plays on until the match is over and the end screen books the loss.
+  // Nobody touches the table: the opponent plays on until it has won the match.
   for (int i = 0; i < 60 * 600; i += 6) {
     game.Step(6, 0.05);
-    if (!ReadPoolMatch() || ReadPoolMatch()->isFinished) break;
+    if (!ReadPoolMatch() || ReadPoolMatch()->opponentRounds == 2) break;
   }
   ASSERT_TRUE(ReadPoolMatch());
+  ASSERT_EQ(ReadPoolMatch()->opponentRounds, 2);
+  // During the winner banner the flag does nothing: the result is already on its way.
+  Tap(CentreOf(game.Ui().Node("Flag")));
+  game.Step(30);
+  std::vector<std::string> opened = game.Ui().screens;
+  EXPECT_EQ(std::find(opened.begin(), opened.end(), "PvPGiveUpPopUp"), opened.end());
+  EXPECT_TRUE(Until([](const PlaytestPool& pool) { return pool.isFinished; }, 10)) << "the end screen books the loss";
   EXPECT_TRUE(ReadPoolMatch()->isFinished);
   EXPECT_EQ(ReadPoolMatch()->opponentRounds, 2);
   game.Step(10);
@@ -162,6 +169,12 @@ TEST_F(PoolJourney, AMatchLeftAloneRunsOnItsClockAndEnds) {
 
 TEST_F(PoolJourney, APlayerWinsARoundByDraggingThenGivesUp) {
   StartMatch();
+  // Asked during the intro, "Play On" hands back the intro, which then starts play as ever.
+  game.Step(6);
+  Tap(CentreOf(game.Ui().Node("Flag")));
+  game.Step(30);
+  Tap(CentreOf(game.Ui().Node("Play On")));
+  EXPECT_FALSE(ReadPoolMatch()->isPlaying);
   ASSERT_TRUE(Until([](const PlaytestPool& pool) { return pool.isPlaying; }, 5));
   // The player plays every turn until a round is won.
   for (int turn = 0; turn < 40; ++turn) {

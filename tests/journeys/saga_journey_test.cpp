@@ -34,7 +34,9 @@ namespace popcomb {
 namespace {
 
 constexpr int kStartFrames = 120;
-constexpr const char* kSagaRemote = R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})";
+// The episode race's offer stays off: it would stop the first-try popup that these cases watch.
+constexpr const char* kSagaRemote =
+    R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
 // Long enough for a whole opening: shake, glow, burst and the cards sliding apart.
 constexpr int kOpeningFrames = 60 * 7;
 

@@ -46,7 +46,8 @@ Ref<ShopNavBarScreen> ShopScreen() {
 struct Start {
   std::string savedRecord = R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 1})";
   // The daily gift stays off: its popup would come before the others.
-  std::string remote = R"({"DailyGiftConfig": {"dailyGiftEnabled": false}})";
+  std::string remote =
+      R"({"DailyGiftConfig": {"dailyGiftEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
   // "SessionRemoveAdsCounter" before the start; empty leaves it missing, as on a fresh install.
   std::optional<int> removeAdsCounter = 0;
 };

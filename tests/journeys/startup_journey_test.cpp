@@ -12,6 +12,7 @@
 #include "engine/json/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
+#include "events/leagues/country_handler.h"
 #include "framework/audio/audio_component.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/settings_store_data_handler.h"
@@ -74,7 +75,8 @@ TEST(StartupScenes, GoThroughInitialAndLoadingToTheMainMenuInWellUnderASecond) {
   game.Step(kStartFrames);
   // Loading has gone; the main menu is alone and active, with the nav bar on the home tab.
   EXPECT_FALSE(Scenes::Named("Loading"));
-  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
+  EXPECT_THAT(game.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                                      "LeaguesPanels", "EffectsPanel"));
   EXPECT_EQ(NavBar::Instance->CurrentPage, NavBar::kStartPage);
 }
 
@@ -86,28 +88,31 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
   Tap("Settings");
   game.Step(kSettleFrames);
   EXPECT_EQ(Page(), NavBar::kStartPage);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
 
   Tap("Language");
   // While it springs in the frame takes no back key.
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "LanguagePopup", "EffectsPanel"));
+  EXPECT_THAT(Screens(),
+              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                   "SettingsNavBarScreen", "LanguagePopup", "LeaguesPanels", "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
   Back();
   game.Step(kSettleFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
   // Nothing is left to close; the Home tab takes a touch again, so the blocker has gone too.
   EXPECT_TRUE(game.Ui().Node("Home").pressable);
   Back();
   game.Step(kSettleFrames);
   EXPECT_EQ(game.Ui().scene, "MainMenu");
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
 
   const std::vector<Vec2> taps = {CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Team")),
                                   CentreOf(game.Ui().Node("Shop")), CentreOf(game.Ui().Node("Home"))};
@@ -136,13 +141,15 @@ TEST_F(StartupJourney, TheBackKeyClosesOnePopupAtATimeAndTabsComeToRestWhereThey
 }
 
 TEST_F(StartupJourney, AnOpenScreenThatShowsNothingToReadIsStillListed) {
-  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
+  ASSERT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
   for (const Ref<Node> screen : {NavBar::Instance->node, InventoryPanel::Instance->node, EffectsPanel::Instance->node,
                                  HomeNavBarScreen::Instance->node}) {
     for (const Ref<Node> child : screen->Children()) child->SetActive(false);
   }
   ASSERT_TRUE(game.Ui().nodes.empty());
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "LeaguesPanels", "EffectsPanel"));
 }
 
 TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRunsServices) {
@@ -158,8 +165,8 @@ TEST_F(StartupJourney, AMainMenuLoadedAgainBehindTheFaderStartsAfreshWithTheRuns
   EXPECT_TRUE(container->Get<BackendManager>());
   Tap("Settings");
   game.Step(kStartFrames);
-  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "SettingsNavBarScreen",
-                                              "EffectsPanel"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                              "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
 }
 
 // Bind order is also the order of injection and of Init: the run's services first, then the main menu's.
@@ -184,6 +191,7 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
     if (is(static_cast<Ombrelix::AudioManager*>(nullptr))) return "AudioManager";
     if (is(static_cast<Ombrelix::SignalHub*>(nullptr))) return "SignalHub";
     if (is(static_cast<BlackoutFader*>(nullptr))) return "BlackoutFader";
+    if (is(static_cast<CountryHandler*>(nullptr))) return "CountryHandler";
     if (is(static_cast<GameLocService*>(nullptr))) return "GameLocService";
     if (is(static_cast<MobileNotificationManager*>(nullptr))) return "MobileNotificationManager";
     if (is(static_cast<Ombrelix::ScreenQueueManager*>(nullptr))) return "ScreenQueueManager";
@@ -193,12 +201,12 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   };
   std::vector<std::string> bound;
   for (const Ref<Entity>& object : container->GetAllInstances()) bound.push_back(nameOf(object));
-  EXPECT_THAT(bound,
-              testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
-                                   "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
-                                   "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
-                                   "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
-                                   "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
+  EXPECT_THAT(
+      bound, testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
+                                  "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
+                                  "LevelManager", "LivesManager", "AudioManager", "SignalHub", "BlackoutFader",
+                                  "CountryHandler", "GameLocService", "MobileNotificationManager", "ScreenQueueManager",
+                                  "InventoryManager", "UpgradeManager", "PurchaseManager", "UIFrame", "GiftManager"));
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {

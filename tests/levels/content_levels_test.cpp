@@ -24,6 +24,7 @@
 #include "engine/core/paths.h"
 #include "levels/level_file.h"
 #include "levels/level_lists.h"
+#include "levels/tower_level_info.h"
 #include "tests/support/engine_test.h"
 
 namespace popcomb {
@@ -174,7 +175,10 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
 
 std::vector<std::filesystem::path> LevelFiles() {
   std::vector<std::filesystem::path> files;
+  // The tower's list is no saga grid: its own reader checks it.
+  const std::filesystem::path towers = Paths::Content() + "/levels/" + std::string(kTowerLevelsFolder);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Content() + "/levels")) {
+    if (entry.path().parent_path() == towers) continue;
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::ranges::sort(files);

@@ -241,3 +241,52 @@ TEST(LevelsDifficultyTest, TheShippedListsMarkEarlyLevelsOnceAndAFileWithErrorsK
 
 }  // namespace
 }  // namespace popcomb
+
+namespace popcomb {
+namespace {
+
+std::shared_ptr<TowerLevelList> NumberedTowers(int count) {
+  auto list = std::make_shared<TowerLevelList>();
+  for (int i = 0; i < count; ++i) {
+    list->push_back(std::make_shared<TowerLevelInfo>());
+    list->back()->maxWrongeMoves = i;
+  }
+  return list;
+}
+
+TEST_F(LevelManagerTest, TheTowerKeepsItsOwnPlaceWhichARemoteListNameRestartsWhileTheNumberCountsOn) {
+  library->towerLevels = NumberedTowers(3);
+  EXPECT_FALSE(levels->GetTowerLevelInfo());
+  levels->LoadAllLevels(false);
+  EXPECT_EQ(levels->MaxTowerLevelSOSInFolder, 3);
+  EXPECT_EQ(levels->GetTowerLevelInfo()->maxWrongeMoves, 0);
+  levels->NextLevel(true);
+  EXPECT_EQ(levels->GetTowerLevelInfo()->maxWrongeMoves, 1);
+  EXPECT_EQ(data->currentTowerlevel, 2);
+  // The saga's place is untouched by the tower's.
+  EXPECT_EQ(data->currentlevel, 1);
+
+  // The name is compared and stored, never opened: the tower plays the shipped list from its start.
+  ABManager::TowerMinigameConfig().levelsFolderName = "../../Other Towers";
+  levels->LoadAllLevels(true);
+  EXPECT_EQ(data->currentLoadedTowerLevelFolder, "../../Other Towers");
+  EXPECT_EQ(levels->allTowerLevels, library->towerLevels);
+  EXPECT_EQ(levels->GetTowerLevelInfo()->maxWrongeMoves, 0);
+  EXPECT_EQ(data->currentTowerlevel, 2);
+
+  // Past the end the list comes round in a shuffled order of all its records.
+  levels->NextLevel(true);
+  levels->NextLevel(true);
+  levels->NextLevel(true);
+  std::vector<int> played;
+  for (int i = 0; i < 3; ++i) {
+    played.push_back(levels->GetTowerLevelInfo()->maxWrongeMoves);
+    levels->NextLevel(true);
+  }
+  std::ranges::sort(played);
+  EXPECT_EQ(played, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(data->currentTowerlevel, 8);
+}
+
+}  // namespace
+}  // namespace popcomb

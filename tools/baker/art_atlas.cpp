@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -64,10 +65,12 @@ std::array<double, 4> SliceOf(const fs::path& path) {
   return borders;
 }
 
-Picture Rasterise(const fs::path& path, const std::string& name) {
+// `size`, when given, replaces the SVG's own width and height: pictures from outside the art folder are drawn at the
+// size the game wants them.
+Picture Rasterise(const fs::path& path, const std::string& name, std::optional<std::array<double, 2>> size = {}) {
   Picture picture;
   picture.name = name;
-  picture.slice = SliceOf(path);
+  picture.slice = size ? std::array<double, 4>{} : SliceOf(path);
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
   if (!handle) {
@@ -80,6 +83,10 @@ Picture Rasterise(const fs::path& path, const std::string& name) {
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || width <= 0 || height <= 0) {
     g_object_unref(handle);
     throw std::runtime_error(path.string() + ": the root element needs a width and a height");
+  }
+  if (size) {
+    width = (*size)[0];
+    height = (*size)[1];
   }
   picture.width = width;
   picture.height = height;
@@ -194,7 +201,24 @@ void WritePng(const std::string& path, const std::vector<uint8_t>& pixels) {
 
 }  // namespace
 
-void BakeAtlas(const std::string& artFolder, const std::string& outFolder) {
+ExtraPicture ParseExtraPicture(const std::string& text) {
+  const size_t equals = text.find('=');
+  const size_t at = text.rfind('@');
+  const size_t by = text.rfind('x');
+  if (equals == std::string::npos || at == std::string::npos || by == std::string::npos || !(equals < at && at < by)) {
+    throw std::runtime_error("An extra picture is name=file.svg@WIDTHxHEIGHT, not " + text);
+  }
+  ExtraPicture extra;
+  extra.name = text.substr(0, equals);
+  extra.file = text.substr(equals + 1, at - equals - 1);
+  extra.width = std::stod(text.substr(at + 1, by - at - 1));
+  extra.height = std::stod(text.substr(by + 1));
+  if (extra.name.empty() || extra.width <= 0 || extra.height <= 0)
+    throw std::runtime_error("Bad extra picture " + text);
+  return extra;
+}
+
+void BakeAtlas(const std::string& artFolder, const std::string& outFolder, const std::vector<ExtraPicture>& extras) {
   if (!fs::is_directory(artFolder)) throw std::runtime_error("Missing art folder " + artFolder);
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(artFolder)) {
@@ -204,6 +228,10 @@ void BakeAtlas(const std::string& artFolder, const std::string& outFolder) {
   for (const fs::path& file : files) {
     std::string name = fs::relative(file, artFolder).replace_extension().generic_string();
     pictures.push_back(Rasterise(file, name));
+  }
+  for (const ExtraPicture& extra : extras) {
+    if (!fs::is_regular_file(extra.file)) throw std::runtime_error("Missing picture " + extra.file);
+    pictures.push_back(Rasterise(extra.file, extra.name, std::array<double, 2>{extra.width, extra.height}));
   }
   std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
   const int pageCount = Pack(pictures);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace baker {
 
@@ -17,8 +18,19 @@ inline constexpr int kPageSize = 2048;
 // Around each picture, filled with its own edge pixels so that filtering never reaches a neighbour.
 inline constexpr int kPadding = 2;
 
+// A picture from outside the art folder, drawn at a size of the game's choosing: `name=file.svg@WIDTHxHEIGHT`.
+struct ExtraPicture {
+  std::string name;
+  std::string file;
+  double width = 0;
+  double height = 0;
+};
+
+ExtraPicture ParseExtraPicture(const std::string& text);
+
 // Writes `page_<N>.png` and `atlas.txt` into `outFolder`, and removes pages left from an earlier bake.
 // Throws std::runtime_error naming the file at fault.
-void BakeAtlas(const std::string& artFolder, const std::string& outFolder);
+void BakeAtlas(const std::string& artFolder, const std::string& outFolder,
+               const std::vector<ExtraPicture>& extras = {});
 
 }  // namespace baker

@@ -9,6 +9,7 @@
 #include "shooting/cannon_view.h"
 #include "tools/bot/shot_planner.h"
 #include "tools/playtest/playtest_driver.h"
+#include "tools/playtest/playtest_tower.h"
 
 namespace popcomb {
 namespace {
@@ -54,6 +55,7 @@ std::optional<std::string> PlaytestDriver::AutoplayEnd() const {
 
 AutoplayOutcome PlaytestDriver::Autoplay() {
   if (!Level()) throw std::runtime_error("No level is being played");
+  if (ReadPlayedTowerLevel()) return AutoplayTower();
   AutoplayOutcome outcome;
   int waitedFrames = 0;
   bool isSwapRefused = false;

@@ -126,6 +126,8 @@ class PlaytestDriver {
   void RequireDrawing() const;
   // The end of the bot's play, once it has come.
   std::optional<std::string> AutoplayEnd() const;
+  // The bot in the tower scene: it watches the rings turn and taps when the ball would meet its own colour.
+  AutoplayOutcome AutoplayTower();
   // Turns the barrel to `angle` as a finger would, and lifts the finger to fire.
   void AimAndFire(float angle);
   // Taps the visible swap button; false when none is there.

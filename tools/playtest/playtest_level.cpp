@@ -15,6 +15,7 @@
 #include "shooting/cannon_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/projectile_reflection_emitter.h"
+#include "tools/playtest/playtest_tower.h"
 
 namespace popcomb {
 namespace {
@@ -113,7 +114,7 @@ std::optional<PlaytestLevel> ReadPlayedLevel() {
   const Ref<GameManager> game = GameManager::Instance;
   const Ref<CannonManager> cannon = CannonManager::Instance;
   const Ref<GridManager> grid = GridManager::Instance;
-  if (!game || !cannon || !grid) return std::nullopt;
+  if (!game || !cannon || !grid) return ReadPlayedTowerLevel();
   PlaytestLevel level;
   level.state = game->gameState;
   level.moves = cannon->movesCount;

@@ -241,7 +241,7 @@ Ombrelix::ScreenTemplate BRRaceStartPopupTemplate() {
     // While none can: the lost race or the days without one, and the time to the next.
     const Ref<Node> next = NewPanel(popup.body, Anchors::Top(), {0, 260}, Vec2(0), "NextRace");
     next->Add<Column>()->stretchesChildren = true;
-    screen->raceLostText = Kit::Text(next, "You dropped out of the race. The next one starts in:", Kit::Body())->node;
+    screen->raceLostText = Kit::Text(next, "You dropped out! The next race starts in:", Kit::Body())->node;
     screen->adventurePendingText = Kit::Text(next, "A new race is coming! It starts in:", Kit::Body())->node;
     const Ref<Node> nextTimer = Line(next, "Timer", kTimerSize.y + 20);
     screen->nextRaceAvailableTimer =

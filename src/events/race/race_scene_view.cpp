@@ -338,7 +338,7 @@ void BuildSea(Ref<Node> root, Ref<BRRaceSceneManager> manager) {
   const Ref<Node> sea = root->AddChild("Sea", {0, -kSeaSize.y, kSeaMiddle});
   const Ref<MeshRenderer> water = AddMesh(
       sea, "Water",
-      {{.shape = Shape::Box, .size = kSeaSize, .color = Color::Hex(0xd0d0d0), .topColor = Color::Hex(0xffffff)}});
+      {{.shape = Shape::Box, .size = kSeaSize, .color = Color::Hex(0xb0b0b0), .topColor = Color::Hex(0xc4c4c4)}});
   water->castsShadows = false;
   manager->waterMaterial.push_back(water);
   RandomStream random(77);

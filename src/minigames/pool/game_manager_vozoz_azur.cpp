@@ -227,10 +227,12 @@ Vec3 GameManagerVozozAzur::WorldMousePosition() const {
   return Pool::WorldMousePosition(Vec3(Input::TouchPosition(), 0), Screen::Size());
 }
 
-float GameManagerVozozAzur::PivotYaw() const { return CameraParent ? CameraParent->LocalAngles().y : 0; }
+float GameManagerVozozAzur::PivotYaw() const { return _pivotYaw; }
 
 void GameManagerVozozAzur::SetPivotYaw(float yaw) {
-  if (CameraParent) CameraParent->SetLocalAngles({0, yaw, 0});
+  // Kept as a number: read back from the pivot's turn, a yaw past 90 degrees would come out as another triple.
+  _pivotYaw = Repeat(yaw, 360);
+  if (CameraParent) CameraParent->SetLocalAngles({0, _pivotYaw, 0});
 }
 
 void GameManagerVozozAzur::StartTimer() {

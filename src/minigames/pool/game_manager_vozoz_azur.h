@@ -111,6 +111,8 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   Ref<Node> GiveUpButton;
   Ref<Label> TutorialFirstText;
   Ref<Label> TutorialSecondText;
+  // Shown with the second text once the last board is done.
+  Ref<Node> TutorialPlayButton;
   std::vector<Ref<TutorialPointerController>> TutorialPointers;
   float BannerTextInitialPosition = 0;
 
@@ -264,6 +266,7 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   bool _wasPlayingBeforeGiveUp = false;
   bool _wasTimerOnBeforeGiveUp = false;
   bool _isStopped = false;
+  float _pivotYaw = 0;
   bool _hasBuiltFirstBoard = false;
 };
 

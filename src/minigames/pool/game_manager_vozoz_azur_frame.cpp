@@ -184,9 +184,7 @@ void GameManagerVozozAzur::UpdateIntro(float dt) {
     isSliding = true;
   } else {
     isTurning = false;
-    if (CameraParent) {
-      CameraParent->SetLocalRotation(glm::slerp(CameraParent->LocalRotation(), kNoRotation, std::min(4 * dt, 1.0F)));
-    }
+    SetPivotYaw(PivotYaw() + DeltaAngle(PivotYaw(), 0) * std::min(4 * dt, 1.0F));
     MenuCooldown = std::max(MenuCooldown - dt, 0.0F);
   }
   if (isSliding) {
@@ -223,6 +221,7 @@ void GameManagerVozozAzur::UpdateTutorialScreen(float dt) {
   if (TutorialFirstText) RectOf(TutorialFirstText->node)->SetAnchoredPosition(bob);
   if (TutorialSecondText) RectOf(TutorialSecondText->node)->SetAnchoredPosition(bob);
   if (match.TutorialEnded) {
+    if (TutorialPlayButton && !TutorialPlayButton->IsActiveSelf()) TutorialPlayButton->SetActive(true);
     TutorialTextProgress = std::min(TutorialTextProgress + dt, 1.0F);
     SetAlpha(DimOverlay, TutorialTextProgress * kDimAlpha);
     if (TutorialTextProgress <= 0.5F) {
@@ -287,7 +286,7 @@ bool GameManagerVozozAzur::UpdateCameraTransit(float dt) {
   }
   const Vec3 at = CameraParent->Position();
   CameraParent->SetPosition(at + (boardAt - at) * std::min(dt, 1.0F));
-  CameraParent->SetLocalRotation(glm::slerp(CameraParent->LocalRotation(), kNoRotation, std::min(dt, 1.0F)));
+  SetPivotYaw(PivotYaw() + DeltaAngle(PivotYaw(), 0) * std::min(dt, 1.0F));
   const float distance = glm::distance(CameraParent->Position(), boardAt);
   if (!match.IsTutorialLevel && RoundWinnerCard) {
     RoundWinnerProgress = MoveTowards(RoundWinnerProgress, distance > kCardNear ? 1.0F : 2.0F, dt);

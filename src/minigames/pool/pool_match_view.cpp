@@ -255,10 +255,11 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   RectOf(flow.StartScreenElements)->SetPivot({0.5F, 0});
   Text(flow.StartScreenElements, "Drag a ball back and let go!", 60, {980, 90}, {0, 200});
   Text(flow.StartScreenElements, "Sink every ball of your rival", 46, {980, 70}, {0, 120});
-  // High on the start screen, where the cards come in later; the intro lifts it out of view.
-  flow.GameLogo = NewPanel(ui, Anchors::Center(), {600, 420}, {0, 0}, "Game Logo");
-  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, 600});
-  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, 410});
+  // High on the start screen, where the cards come in later; the intro lifts it out of view whatever the
+  // window's height.
+  flow.GameLogo = NewPanel(ui, Anchors::Top(), {600, 10}, {0, 0}, "Game Logo");
+  NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, -340});
+  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, -560});
   VersusBanner(ui, true, flow);
   VersusBanner(ui, false, flow);
   flow.VersusText = Text(ui, "VS", 160, {300, 200}, {0, 0});
@@ -271,6 +272,11 @@ void BuildTutorialInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
       Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, {0, -360}, Anchors::Top());
   flow.TutorialSecondText = Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, {0, -360}, Anchors::Top());
   flow.TutorialSecondText->color.a = 0;
+  const Kit::ButtonParts play = Kit::Button(ui, Kit::Green, "Play", {}, {420, 140});
+  RectOf(play.node)->SetAnchoredPosition({0, -300});
+  play->onClick.Add(&flow, [&flow] { flow.OnTutorialPlayButtonPressed(); });
+  play.node->SetActive(false);
+  flow.TutorialPlayButton = play.node;
   Text(ui, "Drag your ball back, aim and let go", 46, {980, 70}, {0, 260}, Anchors::Bottom());
   flow.DimOverlay = NewBox(ui, Color::Hex(0x0c0630, 0.5F), Anchors::Stretch());
   flow.DimOverlay->color.a = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/per_run.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/particles.h"
@@ -90,22 +91,23 @@ struct BallMeshes {
   std::shared_ptr<const Mesh> dash;
 };
 
-const BallMeshes& Meshes() {
-  static const BallMeshes meshes = [] {
-    BallMeshes built;
-    built.main = SmoothSphere(kBallRadius, 14, 24, kWhite);
+// Made once a run and shared by every ball: their buffers belong to the run's drawing.
+struct RunBallMeshes {
+  BallMeshes meshes;
+  RunBallMeshes() {
+    meshes.main = SmoothSphere(kBallRadius, 14, 24, kWhite);
     // The solid look: two cream spots on opposite sides, which show the ball rolling.
-    built.solidMark = Patches({{1, 0.3F, 0}, {-1, -0.3F, 0}}, 0.42F, Color::Hex(0xfff6e0));
-    built.soccerMarks = Patches(SoccerPatchDirections(), 0.33F, Color::Hex(0x1c1433));
-    built.stripe = Patches({{0, 1, 0}, {0, -1, 0}}, 0.7F, Color::Hex(0xfff6e0));
+    meshes.solidMark = Patches({{1, 0.3F, 0}, {-1, -0.3F, 0}}, 0.42F, Color::Hex(0xfff6e0));
+    meshes.soccerMarks = Patches(SoccerPatchDirections(), 0.33F, Color::Hex(0x1c1433));
+    meshes.stripe = Patches({{0, 1, 0}, {0, -1, 0}}, 0.7F, Color::Hex(0xfff6e0));
     const ShapePart dot{.shape = Shape::Cylinder, .size = {0.22F, 0.04F, 0.22F}, .sides = 10};
-    built.dot = MeshOf(std::span(&dot, 1));
+    meshes.dot = MeshOf(std::span(&dot, 1));
     const ShapePart dash{.shape = Shape::Box, .size = {0.16F, 0.04F, 0.34F}};
-    built.dash = MeshOf(std::span(&dash, 1));
-    return built;
-  }();
-  return meshes;
-}
+    meshes.dash = MeshOf(std::span(&dash, 1));
+  }
+};
+
+const BallMeshes& Meshes() { return PerRun<RunBallMeshes>().meshes; }
 
 Ref<MeshRenderer> AddLook(Ref<Node> node, std::shared_ptr<const Mesh> mesh, Color color = kWhite) {
   const Ref<MeshRenderer> look = node->Add<MeshRenderer>();

@@ -138,7 +138,8 @@ Ombrelix::ScreenTemplate SettingsNavBarScreenInGameTemplate() {
     screen->optionsPanel = options;
 
     const Ref<Node> warning = NewColumn(popup.body, "Race Warning");
-    Translated(Kit::Text(warning, "Quit now and your race progress is lost!", Kit::Body()), "RaceProgressLost");
+    Translated(Kit::Text(warning, "Quit now and your race progress is lost!", Kit::Body()),
+               "Quit now and your race progress is lost!");
     screen->warningQuitButton = PlainButton(warning, Kit::Red, "Quit");
     warning->SetActive(false);
     screen->brraceProgressPanel = warning;

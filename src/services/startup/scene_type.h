@@ -7,6 +7,9 @@ namespace popcomb {
 
 enum class SceneType { Initial = 0, Loading = 1, Main = 2, Game = 3, MainMenu = 4 };
 
+// The tower minigame's scene, loaded by name from the home screen's offer.
+inline constexpr std::string_view kTowerMinigameSceneName = "Tower Minigame";
+
 constexpr std::string_view SceneName(SceneType scene) {
   switch (scene) {
     case SceneType::Initial: return "Initial";

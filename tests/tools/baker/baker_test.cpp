@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/paths.h"
 #include "tests/support/engine_test.h"
@@ -52,6 +54,25 @@ TEST(Baker, AFullDiskFailsTheBake) {
   EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}, 1024), 1);
 
   EXPECT_EQ(RunBaker({"sound", recipe, folder.Path() + "/fine.wav"}), 0) << "the baker did not run at all";
+}
+
+TEST(Baker, APictureFromOutsideTheArtFolderTakesTheSizeItIsGiven) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.Path() + "/art");
+  folder.Write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+  const std::string flag =
+      folder.Write("xx.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480"><rect width="640" )"
+                             R"(height="480" fill="#c00"/></svg>)");
+  const std::string out = folder.Path() + "/baked";
+  ASSERT_EQ(RunBaker({"art", folder.Path() + "/art", out, "flags/xx=" + flag + "@120x90"}), 0);
+  std::ifstream atlas(out + "/atlas.txt");
+  std::stringstream text;
+  text << atlas.rdbuf();
+  EXPECT_NE(text.str().find("\nflags/xx 0 "), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find(" 120 90 120 90 0 0 0 0\n"), std::string::npos) << text.str();
+  // A missing file or a malformed size fails the bake rather than leaving the picture out.
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out, "flags/yy=" + folder.Path() + "/yy.svg@120x90"}), 1);
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out, "flags/xx=" + flag}), 1);
 }
 
 }  // namespace

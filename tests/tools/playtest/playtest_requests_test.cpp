@@ -151,14 +151,15 @@ TEST_F(PlaytestRequests, EventsComeInOrderAndEachOnlyOnce) {
   Do(R"({"do": "events"})");
 
   Tap("Settings");
-  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager",
-                                                        "SettingsNavBarScreen", "EffectsPanel"));
+  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                                        "SettingsNavBarScreen", "LeaguesPanels", "EffectsPanel"));
   Do(R"({"do": "step", "frames": 90})");
   Do(R"({"do": "events"})");
   // The language button clicks as it opens its popup.
   Tap("Language");
-  ASSERT_THAT(driver.Ui().screens, testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager",
-                                                        "SettingsNavBarScreen", "LanguagePopup", "EffectsPanel"));
+  ASSERT_THAT(driver.Ui().screens,
+              testing::ElementsAre("InventoryPanel", "NavBar", "PiggyBankManager", "EpisodePanels",
+                                   "SettingsNavBarScreen", "LanguagePopup", "LeaguesPanels", "EffectsPanel"));
   Log::Error("The shelf has no bubbles");
   log.TakeErrors();
 
