@@ -27,8 +27,8 @@ constexpr Color kBarTopColour = Color::Hex(0xffc21a);
 constexpr const char* kIconSprites[] = {"race/indicator_lagoon", "race/indicator_sunset", "race/indicator_night"};
 
 constexpr Vec2 kButtonSize{170, 250};
-// Below the wheel and the duel's button in the right column.
-constexpr Vec2 kButtonAt{-12, -680};
+// Below the wheel in the right column.
+constexpr Vec2 kButtonAt{-12, -400};
 constexpr Vec2 kIconSize{150, 150};
 constexpr Vec2 kIconAt{0, 40};
 constexpr Vec2 kBarSize{150, 30};
