@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -11,6 +12,7 @@
 #include "events/episode_race/episode_race_manager.h"
 #include "events/leagues/player_leaderboard.h"
 #include "framework/injection/project_context.h"
+#include "home/saga_map.h"
 #include "levels/level_lists.h"
 #include "ports/leagues.h"
 #include "services/remote/ab_manager.h"
@@ -103,6 +105,23 @@ int IndexOf(const std::vector<Json::Value>& events, std::string_view name) {
   return -1;
 }
 
+// The stages of the saga map that show the race's start flag, and those that show its end flag.
+std::pair<std::vector<int>, std::vector<int>> RaceFlagStages() {
+  std::pair<std::vector<int>, std::vector<int>> flagged;
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  if (!map) return flagged;
+  for (const Ref<SagaStage>& stage : map->Stages) {
+    if (!stage) continue;
+    if (stage->EpisodeRaceStartFlag && stage->EpisodeRaceStartFlag->IsActiveSelf()) {
+      flagged.first.push_back(stage->StageNumber);
+    }
+    if (stage->EpisodeRaceEndFlag && stage->EpisodeRaceEndFlag->IsActiveSelf()) {
+      flagged.second.push_back(stage->StageNumber);
+    }
+  }
+  return flagged;
+}
+
 int PlayerRank(const PlayerLeaderboard& board) {
   return board.PlayerEntry && board.PlayerEntry->rankText ? std::stoi(board.PlayerEntry->rankText->text) : -1;
 }
@@ -161,6 +180,7 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
   game.Seconds(0.3);
   game.Tap("Rank");
   game.Seconds(3);
+  EXPECT_TRUE(game.ShowsText("Leagues")) << "the leagues name the rank tab";
   EXPECT_EQ(PlayerRank(*board), from - 7);
   EXPECT_GE(PlayerRank(*board), 366610);
   EXPECT_LE(PlayerRank(*board), 766609);
@@ -288,9 +308,20 @@ TEST(EpisodeRaceJourney, AStartedRaceFlagsItsLevelsAndShowsTheBotsOnTheMinimap) 
   }
   EXPECT_FALSE(game.Shows("NoThanks"));
   game.Seconds(4);
+  EXPECT_EQ(RaceFlagStages().first, std::vector<int>{12});
+  EXPECT_EQ(RaceFlagStages().second, std::vector<int>{25});
   game.Tap("OpenRace");
   game.Seconds(1);
   EXPECT_TRUE(game.ShowsText("Reach level 25 before the others!"));
+}
+
+TEST(EpisodeRaceJourney, ARunningRaceShowsItsFlagsOnEveryArrival) {
+  TempFolder data;
+  const DateTime start(2025, 3, 7, 12, 0, 0);
+  Game game(data, FinishedRace(14, 7, start), start.AddSeconds(600), kRaceRemote);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1);
+  EXPECT_EQ(RaceFlagStages().first, std::vector<int>{12});
+  EXPECT_EQ(RaceFlagStages().second, std::vector<int>{25});
 }
 
 }  // namespace
