@@ -14,6 +14,7 @@
 #include "framework/injection/project_context.h"
 #include "home/saga_map.h"
 #include "levels/level_lists.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "ports/leagues.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kStartFrames = 120;
 constexpr int kEpisodeRacePlacement = 9;
+constexpr int kLeagueSystemPlacement = 30;
 const DateTime kEvening(2025, 3, 7, 20, 0, 0);
 // Everything else that would open by itself on the home tab stays off.
 constexpr const char* kQuietRemote =
@@ -85,6 +87,22 @@ struct Game {
     game.Step(2);
   }
   void Seconds(double seconds) { game.Step(static_cast<int>(seconds * 60)); }
+  // In a level: a shot would fire now.
+  static bool IsReady() {
+    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+    return level && level->ready;
+  }
+  // In a level: a touch held straight above the barrel, then released.
+  void FireUp() {
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const Vec2 above{barrel.x, barrel.y - 300};
+    game.Touch(TouchPhase::Down, above);
+    game.Step();
+    game.Touch(TouchPhase::Move, above);
+    game.Step();
+    game.Touch(TouchPhase::Up, above);
+    game.Step();
+  }
   std::vector<Json::Value> Events(std::string_view type) {
     std::vector<Json::Value> found;
     for (const Json::Value& event : game.TakeEvents()) {
@@ -126,13 +144,19 @@ int PlayerRank(const PlayerLeaderboard& board) {
   return board.PlayerEntry && board.PlayerEntry->rankText ? std::stoi(board.PlayerEntry->rankText->text) : -1;
 }
 
-TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
+TEST(LeaguesJourney, ASuperHardWinRanksUpAndTheRankTabClimbsSevenPlacesOnce) {
   TempFolder data;
-  Game game(data,
-            {{"GameData", SaveAt(12, R"({"NameIntroductionPanelShown": true, "ExperienceLevel": 9,
-                                        "ExperiencePoints": 90})")},
-             {"SessionRemoveAdsCounter", 0}},
-            kEvening, kQuietRemote);
+  // Level 113 is super hard; the boosters' introductions and the home's reminders were seen long ago.
+  std::vector<Store::Entry> keys = {
+      {"GameData", R"({"playerData": {"NameIntroductionPanelShown": true, "ExperienceLevel": 9, "ExperiencePoints": 90},
+                       "currentlevel": 113, "coins": 0, "isShowedPastWin1stAttemptPopup": true})"},
+      {"SessionRemoveAdsCounter", 0},
+      {"PiggyBankRVPopupLevel", 999},
+      {"PiggyBankFullPopupLevel", 999}};
+  for (int booster = 0; booster < kInGameBoosterCount; ++booster) {
+    keys.emplace_back(InGameBoostersUIManager::TutorialKey(static_cast<InGameBooster>(booster)), 1);
+  }
+  Game game(data, std::move(keys), kEvening, kQuietRemote);
   for (int popup = 0; popup < 5; ++popup) {
     if (game.ShowsText("Piggy Bank Unlocked!")) {
       game.Tap("Start");
@@ -141,23 +165,32 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
     }
     game.Seconds(1);
   }
-  game.Events("custom");
-  // The points a super-hard win brings, through the one entry every source of experience uses.
-  const Ref<ILeagues> leagues = Ports::Leagues();
-  ASSERT_TRUE(leagues);
-  leagues->AddExperiencePoints(ABManager::LeagueSystemConfig().xpAmountGain_SuperHardLevel);
-  game.Seconds(0.5);
+  game.Tap("Play");
+  for (int frame = 0; frame < 600 && !game.IsReady(); ++frame) game.game.Step();
+  ASSERT_TRUE(game.IsReady());
+  game.game.TakeEvents();
+  game.FireUp();
+  for (int frame = 0; frame < 60 * 30 && Record()->playerData.ExperienceLevel == 9; ++frame) game.game.Step();
+  const std::vector<Json::Value> events = game.game.TakeEvents();
   EXPECT_EQ(Record()->playerData.ExperienceLevel, 10);
   EXPECT_EQ(Record()->playerData.ExperiencePoints, 20);
-  std::vector<Json::Value> custom = game.Events("custom");
+  std::vector<Json::Value> custom;
+  int leagueCoins = 0;
+  for (const Json::Value& event : events) {
+    if (event.value("type", "") == "custom") custom.push_back(event);
+    if (event.value("type", "") == "transaction" && event.value("placement", -1) == kLeagueSystemPlacement) {
+      ++leagueCoins;
+    }
+  }
   const int rankUp = IndexOf(custom, "leagues_rank_up");
   const int levelUp = IndexOf(custom, "leagues_level_up");
   ASSERT_GE(rankUp, 0);
   ASSERT_GT(levelUp, rankUp);
   EXPECT_EQ(custom[static_cast<size_t>(rankUp)]["properties"].value("current_league", ""), "Silver League");
   EXPECT_EQ(custom[static_cast<size_t>(levelUp)]["properties"].value("experience_level", 0), 10);
+  EXPECT_EQ(Store::GetInt("InGameExperiencePoints"), 30);
   EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 30);
-  EXPECT_TRUE(game.ShowsText("+30XP"));
+  game.Seconds(0.5);
   EXPECT_TRUE(game.Shows("Continue"));
   EXPECT_FALSE(game.Shows("ClaimDouble")) << "a new league pays no level-up coins";
 
@@ -166,7 +199,19 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
   EXPECT_TRUE(game.ShowsText("Top 80% Players"));
   game.Tap("Close");
   game.Tap("Continue");
-  EXPECT_EQ(Record()->coins, 0);
+  for (const Json::Value& event : game.game.TakeEvents()) {
+    if (event.value("type", "") == "transaction" && event.value("placement", -1) == kLeagueSystemPlacement) {
+      ++leagueCoins;
+    }
+  }
+  EXPECT_EQ(leagueCoins, 0);
+  game.Seconds(6);
+  game.Tap("Next");
+  game.Seconds(3);
+  ASSERT_EQ(game.game.Ui().scene, "MainMenu");
+  game.Seconds(1.5);
+  EXPECT_TRUE(game.ShowsText("+30XP"));
+  EXPECT_EQ(Store::GetInt("InGameExperiencePoints"), 0);
 
   // Leaving the tab in the middle of the climb and coming back starts no second count-down.
   game.Tap("Rank");
