@@ -236,6 +236,46 @@ TEST(LeaguesJourney, ASuperHardWinRanksUpAndTheRankTabClimbsSevenPlacesOnce) {
   EXPECT_FALSE(board->IsClimbing());
 }
 
+TEST(LeaguesJourney, PointsThatArriveDuringTheClimbRebuildTheListAndTheNextVisitClimbsAgain) {
+  TempFolder data;
+  Game game(data,
+            {{"GameData", SaveAt(12, R"({"NameIntroductionPanelShown": true, "ExperienceLevel": 5,
+                                        "ExperiencePoints": 10})")},
+             {"SessionRemoveAdsCounter", 0},
+             {"LeaderboardAnimationThreshold", 30}},
+            kEvening, kQuietRemote);
+  for (int popup = 0; popup < 5; ++popup) {
+    if (game.ShowsText("Piggy Bank Unlocked!")) {
+      game.Tap("Start");
+    } else if (game.Shows("Close")) {
+      game.Tap("Close");
+    }
+    game.Seconds(1);
+  }
+  game.Tap("Rank");
+  const Ref<PlayerLeaderboard> board = PlayerLeaderboard::Instance;
+  ASSERT_TRUE(board);
+  for (int frame = 0; frame < 120 && !board->IsClimbing(); ++frame) game.game.Step();
+  ASSERT_TRUE(board->IsClimbing());
+  game.Seconds(0.5);
+  const Ref<ILeagues> leagues = Ports::Leagues();
+  ASSERT_TRUE(leagues);
+  leagues->AddExperiencePoints(20);
+  EXPECT_FALSE(board->IsClimbing()) << "the rebuild ends the climb that used the old rows";
+  EXPECT_TRUE(board->AnimateLeaderboard) << "the points still wait for their climb";
+  const int from = board->AnimatedRank;
+  game.Seconds(3);
+  EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 50);
+
+  game.Tap("Home");
+  game.Seconds(0.5);
+  game.Tap("Rank");
+  game.Seconds(3);
+  EXPECT_EQ(PlayerRank(*board), from - 7);
+  EXPECT_EQ(board->LeaderboardEntries.size(), 10U);
+  EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 0);
+}
+
 std::vector<Store::Entry> FinishedRace(int level, int startDay, const DateTime& start) {
   return {{"GameData", SaveAt(level)},
           {"IsRaceStarted", 1},
