@@ -12,6 +12,7 @@
 #include "events/episode_race/episode_race_manager.h"
 #include "events/leagues/player_leaderboard.h"
 #include "framework/injection/project_context.h"
+#include "home/home_nav_bar_screen.h"
 #include "home/saga_map.h"
 #include "levels/level_lists.h"
 #include "play/in_game_boosters_ui_manager.h"
@@ -353,6 +354,8 @@ TEST(EpisodeRaceJourney, ADeclinedOfferReturnsThreeLevelsOnAndNotTheSameDayAsANe
     Game game(data, {{"GameData", SaveAt(12)}, {"SessionRemoveAdsCounter", 0}}, kEvening, kRaceRemote);
     ASSERT_TRUE(game.Shows("NoThanks"));
     EXPECT_TRUE(game.ShowsText("Be the first to win your way to level 25!"));
+    ASSERT_TRUE(HomeNavBarScreen::Instance);
+    EXPECT_TRUE(HomeNavBarScreen::Instance->CheckIfAnyPopupVisible()) << "the home screen sees the race's panel";
     game.Tap("NoThanks");
     EXPECT_FALSE(game.Shows("NoThanks"));
     EXPECT_EQ(Store::GetInt("RaceStartingLevel"), 15);
