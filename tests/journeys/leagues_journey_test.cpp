@@ -337,6 +337,26 @@ TEST(EpisodeRaceJourney, AThirdPlaceIsPaidOnceEvenWhenTheGameEndsBeforeTheClaim)
   }
 }
 
+TEST(EpisodeRaceJourney, APrizeLeftUnclaimedWhenTheNextRaceStartedIsStillPaidDuringThatRace) {
+  TempFolder data;
+  const DateTime start(2025, 3, 8, 12, 0, 0);
+  // A race from level 28, three levels in, and the second place of the race before it still unclaimed.
+  std::vector<Store::Entry> keys = FinishedRace(31, 8, start);
+  for (Store::Entry& entry : keys) {
+    if (entry.key == "RaceStartingLevel") entry.value = 28;
+  }
+  keys.push_back({"EpisodeRaceUnclaimedPlace", 2});
+  Game game(data, std::move(keys), start.AddSeconds(600), kRaceRemote);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1);
+  ASSERT_TRUE(game.Shows("Claim"));
+  EXPECT_TRUE(game.ShowsText("You came in second!"));
+  game.Tap("Claim");
+  game.Seconds(2);
+  EXPECT_EQ(Record()->coins, 100);
+  EXPECT_EQ(Store::GetInt("EpisodeRaceUnclaimedPlace"), 0);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1) << "the running race goes on";
+}
+
 TEST(EpisodeRaceJourney, WhenEveryBotHasFinishedTheRaceIsLostWithoutAPrize) {
   TempFolder data;
   const DateTime start(2025, 3, 7, 12, 0, 0);
