@@ -10,6 +10,7 @@
 #include "economy/remove_ads_popup.h"
 #include "events/episode_race/episode_race_manager.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/race_start_popup.h"
 #include "home/diorama_system_manager.h"
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
@@ -218,7 +219,7 @@ bool HomeNavBarScreen::CheckIfAnyPopupVisible() const {
   return _uiFrame->IsVisible<GiftPanal>() || (piggy && piggy->GetIsAnyPiggyPopupVisible()) ||
          (episodeRace && episodeRace->GetIsAnyRaceVisible()) || _uiFrame->IsVisible<RemoveAdsPopup>() ||
          _uiFrame->IsVisible<DailyChallengePopup>() || _uiFrame->IsVisible<SpinningWheelPopupManager>() ||
-         _uiFrame->IsVisible<SpecialLevelPopup>();
+         _uiFrame->IsVisible<SpecialLevelPopup>() || _uiFrame->IsVisible<BRRaceStartPopup>();
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {
