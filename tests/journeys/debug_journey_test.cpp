@@ -14,6 +14,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "levels/level_lists.h"
@@ -23,6 +24,7 @@
 #include "play/level_pass.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "shooting/cannon_manager.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
@@ -249,6 +251,16 @@ TEST_F(DebugJourney, TheLevelCanvasRunsTheWholeWinFlowAndHoldsTheABPanel) {
   EXPECT_FALSE(ABManager::RemoteSettingsConfig().HybridCamera);
   Tap("Extra Rule");
   EXPECT_EQ(Stored("ExtraRule"), 1);
+
+  // The flat camera follows the stretch switch at once, from the canvas's button and from the panel.
+  const Ref<Camera> flat = CannonManager::Instance->myCameras.at(1);
+  ASSERT_EQ(flat->projection, Projection::Perspective);
+  Tap("Stretch");
+  EXPECT_EQ(Stored("CameraStretch2D"), 0);
+  EXPECT_EQ(flat->projection, Projection::Orthographic);
+  Tap("Flat / Perspective");
+  EXPECT_EQ(Stored("CameraStretch2D"), 1);
+  EXPECT_EQ(flat->projection, Projection::Perspective);
 
   game->TakeEvents();
   Tap("Win Level", 10 * kSecond);
