@@ -196,6 +196,35 @@ TEST_F(DebugJourney, TheMainMenuCheatsWorkFromTheHiddenEntry) {
   EXPECT_TRUE(IsPressable("Create Error")) << "the game goes on";
 }
 
+TEST_F(DebugJourney, TheFrameRateOverlayFollowsThePlayerUntilItIsSwitchedOff) {
+  Launch(31);
+  EXPECT_FALSE(IsOpen("FPSPop"));
+  Tap("Settings");
+  OpenHiddenEntry();
+  Tap("Show/Hide FPS");
+  ASSERT_TRUE(IsOpen("FPSPop"));
+  Tap("Close", kSecond);
+  EXPECT_TRUE(IsOpen("FPSPop"));
+
+  // The level's display opens it again as the level starts.
+  StartLevel();
+  ASSERT_TRUE(IsOpen("FPSPop"));
+  game->Step(kSecond);
+  const PlaytestUi ui = game->Ui();
+  const auto rate = std::ranges::find_if(ui.nodes, [](const UI::InspectedElement& node) {
+    return node.text.starts_with("FPS :") && node.text.size() > 5;
+  });
+  EXPECT_NE(rate, ui.nodes.end()) << "the rate is measured";
+
+  // Switched off in the level's popup, it stays off.
+  Tap("Settings");
+  OpenHiddenEntry();
+  Tap("Show/Hide FPS");
+  EXPECT_FALSE(IsOpen("FPSPop"));
+  Tap("Restart", 4 * kSecond);
+  EXPECT_FALSE(IsOpen("FPSPop"));
+}
+
 TEST_F(DebugJourney, TheCanvasLevelSkipRebuildsTheSagaMapWithoutTheDiorama) {
   Launch(21, {{kDebugModeKey, 1}}, R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
   Tap("Skip Level");
