@@ -12,9 +12,7 @@
 
 namespace popcomb {
 
-void InGameCheatsManager::InjectFields(Ombrelix::Injector& in) {
-  in(_inventoryManager);
-}
+void InGameCheatsManager::InjectFields(Ombrelix::Injector& in) { in(_inventoryManager); }
 
 void InGameCheatsManager::OnWake() {
   if (Instance && !Instance->IsDoomed() && Instance != this) {
