@@ -3,12 +3,16 @@
 // popping and falling gravity).
 #include <gtest/gtest.h>
 
+#include "app/game_scene.h"
 #include "debug/cpi_manager.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/store/store.h"
+#include "engine/ui/alpha_group.h"
 #include "grid/grid_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
+#include "play/in_game_ui_manager.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
@@ -114,6 +118,40 @@ TEST_F(CaptureLevel, TheGravityRoutinesPopWithOneGravityAndFallWithTheOther) {
   EXPECT_EQ(Physics2D::Gravity(), Vec2(0, 3));
   game.Step(static_cast<int>(grid->GetDelayBeforePopping(0) * 60) + 2);
   EXPECT_EQ(Physics2D::Gravity(), Vec2(1, -20));
+}
+
+// A recording build: the level scene made with the capture switch on, as the scene value would make it.
+class CaptureBuild : public Journey {
+ protected:
+  CaptureBuild() {
+    *LevelsLibraryManager::Instance->LV5Levels = {PlainLevel(), PlainLevel()};
+    ABManager::_RemoteConfigSettings().Multipliers = true;
+    Scenes::Register("Game", [] {
+      BuildGameScene();
+      FindComponent<GameManager>()->isCPIMODE = true;
+      FindComponent<CPIManager>()->fallingGravityIn2DMode = {0, -5, 0};
+    });
+    FindComponents<BlackoutFader>().front()->GoToScene("Game");
+    game.Step(kLevelLoadFrames);
+  }
+  ~CaptureBuild() override { Physics2D::SetGravity(Physics2D::kDefaultGravity); }
+};
+
+TEST_F(CaptureBuild, TheLevelIsRestyledAsItIsMadeAndTheFlowThenClearsTheSwitch) {
+  const Ref<GameManager> flow = GameManager::Instance;
+  ASSERT_TRUE(flow && CPIManager::Instance);
+  EXPECT_FALSE(flow->isCPIMODE);
+  EXPECT_EQ(Store::GetInt("Camera", -1), 0) << "the tilted camera";
+  EXPECT_EQ(Store::GetInt("ExtraRule", -1), 1);
+  EXPECT_EQ(Store::GetInt("MiniWall", -1), 1);
+  EXPECT_EQ(Physics2D::Gravity(), Vec2(0, -5));
+  EXPECT_FLOAT_EQ(CannonManager::Instance->cannonMoveSpeed, 8);
+  const Ref<InGameUIManager> display = InGameUIManager::sharedInstance;
+  EXPECT_FALSE(display->settingsButton->IsActiveSelf());
+  EXPECT_FLOAT_EQ(display->myMovesPanel->Alpha(), 0);
+  EXPECT_FLOAT_EQ(InGameBoostersUIManager::sharedInstance->node->Get<AlphaGroup>()->Alpha(), 0);
+  EXPECT_FALSE(ABManager::RemoteSettingsConfig().Multipliers);
+  EXPECT_FALSE(ABManager::RemoteSettingsConfig().BubbleCollector);
 }
 
 }  // namespace
