@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/core/screen.h"
 #include "minigames/pool/game_manager_vozoz_azur.h"
 #include "minigames/pool/table_pieces.h"
 #include "tests/economy/piggy_bank_settled.h"
@@ -28,10 +28,10 @@ PlaytestOptions NewDuellist(const TempFolder& data, Vec2i window) {
   options.game.engine.dataFolder = data.Path();
   options.game.engine.windowPixels = window;
   options.canDraw = false;
-  options.store = {{"GameData",
-                    R"({"currentlevel": 31, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})"},
-                   {"SessionRemoveAdsCounter", 0},
-                   {"PlayerDataInitialized", 1}};
+  options.store = {
+      {"GameData", R"({"currentlevel": 31, "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})"},
+      {"SessionRemoveAdsCounter", 0},
+      {"PlayerDataInitialized", 1}};
   for (Store::Entry& entry : PiggyBankSettled()) options.store.push_back(std::move(entry));
   return options;
 }
