@@ -273,6 +273,24 @@ TEST(TowerFlowJourney, TheRewardPopupIgnoresPressesOnceItCloses) {
   EXPECT_TRUE(run.IsOpen("LevelPass"));
 }
 
+TEST(TowerFlowJourney, TheSettingsStayShutOnceTheTowerIsWon) {
+  TowerFlowRun run(YellowOverRed(3, {RED, YELLOW}));
+  ASSERT_TRUE(run.WaitForBall(12));
+  run.TimedShot(false);
+  ASSERT_TRUE(run.WaitForBall(5));
+  const Vec2 settings = CentreOf(run.game.Ui().Node("Settings"));
+  run.TimedShot(false);
+  for (int frame = 0; frame < 5 * kSecond && TowerGameManager::Instance->gameState != GameState::Win; ++frame) {
+    run.game.Step();
+  }
+  ASSERT_EQ(TowerGameManager::Instance->gameState, GameState::Win);
+  // A tap on the settings as the win comes: their restart would play the next tower and skip the level's end.
+  run.TapAt(settings);
+  run.game.Step(2 * kSecond);
+  EXPECT_FALSE(run.IsOpen("SettingsNavBarScreenInGame"));
+  EXPECT_TRUE(run.IsOpen("LevelPass"));
+}
+
 TEST(TowerFlowJourney, AWinShowsAndPaysOnlyTheRewardsAboveZero) {
   struct Case {
     std::string_view rewards;

@@ -268,9 +268,11 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
 }
 
 void BuildTutorialInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
+  // The captions sit in the band above the table's far rail, which the camera leaves free at every screen shape.
+  constexpr Vec2 kCaptionAt{0, -210};
   flow.TutorialFirstText =
-      Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, {0, -360}, Anchors::Top());
-  flow.TutorialSecondText = Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, {0, -360}, Anchors::Top());
+      Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, kCaptionAt, Anchors::Top());
+  flow.TutorialSecondText = Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, kCaptionAt, Anchors::Top());
   flow.TutorialSecondText->color.a = 0;
   const Kit::ButtonParts play = Kit::Button(ui, Kit::Green, "Play", {}, {420, 140});
   RectOf(play.node)->SetAnchoredPosition({0, -300});

@@ -95,7 +95,11 @@ void TowerInGameUIManager::DoStarAnimation(Vec3 pos, bool convertFromWorld, bool
   overlay->DoStarAnimation(1, start.x, start.y, starTransform, starText, 1, isMakeHaptic);
 }
 
-void TowerInGameUIManager::OnClickSettings() { _uiFrame->Open<SettingsNavBarScreenInGame>(); }
+void TowerInGameUIManager::OnClickSettings() {
+  // Once the tower is won its progress has moved on: the settings' restart would play the next tower.
+  if (TowerGameManager::Instance && TowerGameManager::Instance->gameState == GameState::Win) return;
+  _uiFrame->Open<SettingsNavBarScreenInGame>();
+}
 
 void TowerInGameUIManager::ShowHideHand(bool val) {
   if (handUI) handUI->SetActive(val);
