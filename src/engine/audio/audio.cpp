@@ -231,8 +231,8 @@ void Update() {
     std::vector<mixing::MixVoice> sounding;
     for (const Slot& slot : mixer.slots) {
       if (!slot.isBusy || slot.isPaused || slot.startFrame == Time::FrameCount()) continue;
-      sounding.push_back({&slot.clip.Samples(), slot.clip.Channels(), slot.clip.SampleRate(), slot.position,
-                          slot.pitch, GainOf(slot), slot.isLooping});
+      sounding.push_back({&slot.clip.Samples(), slot.clip.Channels(), slot.clip.SampleRate(), slot.position, slot.pitch,
+                          GainOf(slot), slot.isLooping});
     }
     mixing::MixFrame(sounding, delta);
   }
