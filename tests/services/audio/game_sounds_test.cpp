@@ -57,5 +57,14 @@ TEST(GameSounds, NoTwoSoundsAreTheSameWave) {
   }
 }
 
+// The sounds that scenes load by name rather than through the sound managers.
+TEST(GameSounds, TheScenesOwnSoundsAreBaked) {
+  ErrorTrap log;
+  for (const char* name : {"rolling", "cup_drop", "energy", "button", "whoosh", "music_home", "music_capture"}) {
+    EXPECT_TRUE(AudioClip::Load(name)) << name;
+  }
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace popcomb
