@@ -17,6 +17,7 @@ constexpr float kMiniWallHeight = 3;
 // The walls stand where a 9-wide grid puts them until a level moves them.
 constexpr float kDefaultWallDistance = 2.52F;
 constexpr int kWallSortingOrder = 2;
+constexpr Color kWallTint = Color::Hex(0x9a7cf0);
 constexpr int kMaskSortingOrder = 1;
 // The floating walls' centres about the cannon, and their size: their faces stand just under the head and a little
 // above the barrel.
@@ -32,7 +33,9 @@ Ref<Node> AddWall(Ref<Node> parent, std::string name, Vec3 position, float heigh
   wall->Add<BoxCollider2D>(Vec2{kWallThickness, height});
   if (isDrawn) {
     const Ref<SpriteRenderer> rail = wall->Add<SpriteRenderer>();
-    rail->sprite = Sprite("grid/side_wall");
+    // A light rail under the scene's violet, so that a level's theme can tint it in its own colour.
+    rail->sprite = Sprite("grid/side_rail");
+    rail->color = kWallTint;
     rail->drawMode = SpriteDrawMode::Sliced;
     rail->size = {kWallThickness, height};
     rail->sortingOrder = kWallSortingOrder;

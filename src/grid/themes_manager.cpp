@@ -158,13 +158,15 @@ const ThemeSOS* ThemesManager::GetThemeAtLevel(int levelNumber) {
 
 void ThemesManager::ApplyLevelTheme() {
   if (!ABManager::ThemesConfig().ThemesConfigEnabled) return;
-  const std::vector<Ref<Node>> tagged = FindNodesWithTag(FieldTag::kGroundsParent);
-  const Ref<Node> grounds = tagged.empty() ? Ref<Node>() : tagged.front();
+  // The grid's floor and the cannon's ramps both count as the ground.
+  const std::vector<Ref<Node>> grounds = FindNodesWithTag(FieldTag::kGroundsParent);
   const Ref<GameManager> game = GameManager::Instance;
-  if (!grounds || !game) return;
+  if (grounds.empty() || !game) return;
   const ThemeSOS* theme = isUseSpecificTheme ? &specificTheme : GetThemeAtLevel(game->currentLevel);
   if (!theme) return;
-  for (const Ref<Node>& child : grounds->Children()) TintNode(child, theme->groundMaterial);
+  for (const Ref<Node>& ground : grounds) {
+    for (const Ref<Node>& child : ground->Children()) TintNode(child, theme->groundMaterial);
+  }
   if (const Ref<GridManager> grid = GridManager::Instance) {
     for (const Ref<Node>& wall : grid->fake3DWalls) {
       if (!wall) continue;

@@ -1,6 +1,7 @@
 #include "kit/popup.h"
 
 #include "engine/audio/audio.h"
+#include "engine/motion/delayed_call.h"
 #include "engine/scene/node.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/build.h"
@@ -82,7 +83,12 @@ PopupParts Popup(Ref<Node> layer, std::string title, float width) {
   popup.close->onClick.Add(popup.close, [] { Audio::PlayOneShot("button"); });
 
   Show(popup.window);
-  Audio::PlayOneShot("whoosh");
+  // The whoosh waits for the next frame and sounds only if the popup is still on show: screens built hidden when a
+  // scene loads, thirty at once, would otherwise start the scene with a roar.
+  const Ref<Node> shown = popup.node;
+  DelayedCalls::AfterReal(shown, 0, [shown] {
+    if (shown && shown->IsActive()) Audio::PlayOneShot("whoosh");
+  });
   return popup;
 }
 

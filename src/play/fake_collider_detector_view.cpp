@@ -21,11 +21,14 @@ constexpr float kRampCentreY = 0.55F;
 constexpr float kDrainWidth = 1.5F;
 constexpr float kDrainHeight = 0.2F;
 constexpr float kDrainY = 0.3F;
+constexpr Color kRampTint = Color::Hex(0x8a6cff);
 
 }  // namespace
 
 Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
   const Ref<Node> floor = cannonNode->AddChild("Star Floor");
+  // The level's theme tints its ramps as the ground.
+  floor->SetTag(FieldTag::kGroundsParent);
   // One body for both ramps, so that their contacts reach the detector on it; it climbs with the cannon.
   floor->Add<Body2D>(BodyType::Kinematic);
   for (const float side : {-1.0F, 1.0F}) {
@@ -35,10 +38,17 @@ Ref<FakeColliderDetector> BuildStarFloor(Ref<Node> cannonNode) {
     ramp->SetLocalAngles({0, 0, side * kRampSlopeDegrees});
     ramp->Add<BoxCollider2D>(Vec2{kRampLength, kRampThickness});
     const Ref<SpriteRenderer> sprite = ramp->Add<SpriteRenderer>();
-    sprite->sprite = Sprite("play/ramp");
+    sprite->sprite = Sprite("play/ramp_body");
     sprite->drawMode = SpriteDrawMode::Sliced;
     sprite->size = {kRampLength, kRampThickness * 1.6F};
     sprite->sortingOrder = 2;
+    // The ramp takes a theme's ground colour; its gold edge stays gold.
+    sprite->color = kRampTint;
+    const Ref<SpriteRenderer> edge = ramp->AddChild("Edge")->Add<SpriteRenderer>();
+    edge->sprite = Sprite("play/ramp_edge");
+    edge->drawMode = SpriteDrawMode::Sliced;
+    edge->size = sprite->size;
+    edge->sortingOrder = 3;
   }
   const Ref<Node> drain = floor->AddChild("Drain", {0, kDrainY, 0});
   drain->Add<BoxCollider2D>(Vec2{kDrainWidth, kDrainHeight})->SetTrigger(true);

@@ -50,6 +50,29 @@ TEST_F(ThemedLevel, AThemesSkyEffectShowsUnderTheCannonWhenTheManagerCameFromThe
   EXPECT_TRUE(isShown);
 }
 
+// The ground a theme colours is the cannon's ramps, each theme in its own tint, while their gold edge stays gold.
+TEST_F(ThemedLevel, EveryThemeColoursTheRampsAndWallsInItsOwnTint) {
+  const Ref<ThemesManager> themes = ThemesManager::Instance;
+  const Ref<Node> ramp = CannonManager::Instance->node->Find("Star Floor/Left Ramp");
+  ASSERT_TRUE(ramp);
+  const Ref<SpriteRenderer> body = ramp->Get<SpriteRenderer>();
+  const Ref<SpriteRenderer> edge = ramp->Find("Edge")->Get<SpriteRenderer>();
+  const Ref<SpriteRenderer> wall = GridManager::Instance->leftWall->Get<SpriteRenderer>();
+  ASSERT_EQ(themes->allThemes.size(), 6U);
+  std::vector<Color> grounds;
+  for (const ThemeSOS& theme : themes->allThemes) {
+    themes->isUseSpecificTheme = true;
+    themes->specificTheme = theme;
+    themes->ApplyLevelTheme();
+    EXPECT_EQ(body->color, theme.groundMaterial) << theme.name;
+    EXPECT_EQ(wall->color, theme.sideWallsMaterial) << theme.name;
+    EXPECT_EQ(edge->color, kWhite) << theme.name;
+    for (const Color& other : grounds) EXPECT_NE(other, theme.groundMaterial) << theme.name;
+    grounds.push_back(theme.groundMaterial);
+  }
+  themes->isUseSpecificTheme = false;
+}
+
 class MarkerLevel : public LevelScene {
  protected:
   MarkerLevel() : LevelScene([] { ABManager::_RemoteConfigSettings().PlacementMechanic = true; }) {}

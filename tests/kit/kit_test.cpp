@@ -82,8 +82,13 @@ TEST_F(KitTest, APopupSpringsInWithAWhooshAndItsCloseButtonIsNamedAndPressable) 
   const Kit::PopupParts popup = Kit::Popup(root, "Out of Moves");
   Kit::Text(popup.body, "Keep going with 5 more moves!", Kit::Body());
   Kit::Button(popup.body, Kit::Green, "Continue", Kit::Price(100));
+  Step();
   EXPECT_THAT(sounds, testing::ElementsAre("whoosh"));
+  // One built and hidden in the same frame, as a scene builds its screens, opens in silence.
+  const Kit::PopupParts later = Kit::Popup(root, "Later");
+  later.node->SetActive(false);
   StepSeconds(1);
+  EXPECT_THAT(sounds, testing::ElementsAre("whoosh"));
   EXPECT_FLOAT_EQ(popup.window->LocalScale().x, 1);
 
   const std::vector<UI::InspectedElement> shown = UI::Inspect();

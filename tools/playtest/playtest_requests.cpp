@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/audio/audio_mixdown.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
@@ -267,6 +268,29 @@ Json::Value AutoplayRequest(PlaytestDriver& driver, const Json::Value& request) 
   return {{"result", outcome.result}, {"shots", outcome.shots}};
 }
 
+// Starts mixing the game's sound into memory, or ends the mix and writes it as a WAV file with its loudness.
+Json::Value MixdownRequest(PlaytestDriver& /*driver*/, const Json::Value& request) {
+  CheckMembers(request, {"start", "save"});
+  if (Has(request, "start") == Has(request, "save")) throw RequestError("'mixdown' takes either 'start' or 'save'");
+  if (Has(request, "start")) {
+    if (!Flag(request, "start")) throw RequestError("'start' must be true");
+    Audio::StartMixdown();
+    return Json::Value::object();
+  }
+  const Json::Value& path = Member(request, "save");
+  if (!path.is_string() || path.get<std::string>().empty()) throw RequestError("'save' must name a file");
+  if (!Audio::IsMixingDown()) throw RequestError("No mix-down is running: start one first");
+  const Audio::Mixdown mix = Audio::StopMixdown();
+  if (!Audio::WriteWav(mix, path.get<std::string>())) {
+    throw RequestError(fmt::format("The mix could not be written to {}", path.get<std::string>()));
+  }
+  return {{"seconds", mix.seconds},
+          {"peak", mix.peak},
+          {"rawPeak", mix.rawPeak},
+          {"rawClippedSamples", mix.rawClippedSamples},
+          {"lowestGain", mix.lowestGain}};
+}
+
 using Request = Json::Value (*)(PlaytestDriver&, const Json::Value&);
 
 const std::map<std::string, Request, std::less<>> kRequests = {
@@ -275,6 +299,7 @@ const std::map<std::string, Request, std::less<>> kRequests = {
     {"events", Events},
     {"key", KeyRequest},
     {"level", LevelRequest},
+    {"mixdown", MixdownRequest},
     {"platform", PlatformRequest},
     {"pool", PoolRequest},
     {"screenshot", Screenshot},

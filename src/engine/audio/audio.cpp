@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixdown.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 
@@ -225,6 +227,15 @@ void Update() {
   Mixer& mixer = State();
   if (mixer.isSuspended) return;
   const double delta = Time::RealDelta();
+  if (IsMixingDown()) {
+    std::vector<mixing::MixVoice> sounding;
+    for (const Slot& slot : mixer.slots) {
+      if (!slot.isBusy || slot.isPaused || slot.startFrame == Time::FrameCount()) continue;
+      sounding.push_back({&slot.clip.Samples(), slot.clip.Channels(), slot.clip.SampleRate(), slot.position, slot.pitch,
+                          GainOf(slot), slot.isLooping});
+    }
+    mixing::MixFrame(sounding, delta);
+  }
   for (int index = 0; index < kVoiceLimit; ++index) {
     Slot& slot = mixer.slots[static_cast<size_t>(index)];
     if (!slot.isBusy || slot.isPaused || slot.startFrame == Time::FrameCount()) continue;

@@ -20,10 +20,24 @@ TEST(BakedClips, AreShortSoftAndNeverClip) {
     const char* name;
     float longest;
   };
-  const Case cases[] = {{"pop", 0.3F}, {"pop_cascade_1", 1}, {"pop_cascade_5", 1}, {"star", 2},
-                        {"coin", 1},   {"button", 0.2F},     {"whoosh", 1.2F},     {"win", 3},
-                        {"lose", 3},   {"music_home", 30},   {"clone", 1.2F},      {"bird", 1.2F},
-                        {"bat", 1.2F}, {"fairies", 1.2F},    {"cloud", 1.2F},      {"web", 1.2F}};
+  const Case cases[] = {{"pop", 0.3F},
+                        {"pop_cascade_1", 1},
+                        {"pop_cascade_5", 1},
+                        {"star", 2},
+                        {"coin", 1},
+                        {"button", 0.2F},
+                        {"whoosh", 1.2F},
+                        {"win", 3},
+                        {"lose", 3},
+                        {"music_home", 30},
+                        {"clone", 1.2F},
+                        {"bird", 1.2F},
+                        {"bat", 1.2F},
+                        {"fairies", 1.2F},
+                        {"cloud", 1.2F},
+                        {"web", 1.2F},
+                        // One tick a row of a scrolling list: it must be over before the next row comes.
+                        {"leaderboard_scroll", 0.06F}};
   for (const Case& c : cases) {
     const AudioClip clip = AudioClip::Load(c.name);
     ASSERT_TRUE(clip) << c.name;
