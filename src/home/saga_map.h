@@ -99,6 +99,8 @@ class NewSagaMap final : public Ombrelix::SingletonMB<NewSagaMap>, public Ombrel
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;
+  // Puts up the episode race's flags on the stages the map was built with.
+  void OnFirstFrame() override;
 
   // Builds the map around the current level; with the diorama on it removes itself instead.
   void InitSagaMap();

@@ -11,6 +11,7 @@
 #include "events/episode_race/episode_race_manager.h"
 #include "events/leagues/player_leaderboard.h"
 #include "framework/injection/project_context.h"
+#include "home/saga_map.h"
 #include "levels/level_lists.h"
 #include "ports/leagues.h"
 #include "services/remote/ab_manager.h"
@@ -291,6 +292,30 @@ TEST(EpisodeRaceJourney, AStartedRaceFlagsItsLevelsAndShowsTheBotsOnTheMinimap) 
   game.Tap("OpenRace");
   game.Seconds(1);
   EXPECT_TRUE(game.ShowsText("Reach level 25 before the others!"));
+}
+
+// Every visit to the home tab during a race finds the flags on its first and last levels, not only the visit
+// on which it started.
+TEST(EpisodeRaceJourney, TheSagaMapFlagsTheRacesLevelsOnEveryVisit) {
+  TempFolder data;
+  const DateTime start(2025, 3, 7, 12, 0, 0);
+  std::vector<Store::Entry> race = FinishedRace(14, 7, start);
+  Game game(data, std::move(race), start.AddSeconds(600), kRaceRemote);
+  game.Seconds(2);
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  ASSERT_TRUE(map);
+  std::vector<int> starts;
+  std::vector<int> ends;
+  for (const Ref<SagaStage>& stage : map->Stages) {
+    if (stage && stage->EpisodeRaceStartFlag && stage->EpisodeRaceStartFlag->IsActiveSelf()) {
+      starts.push_back(stage->StageNumber);
+    }
+    if (stage && stage->EpisodeRaceEndFlag && stage->EpisodeRaceEndFlag->IsActiveSelf()) {
+      ends.push_back(stage->StageNumber);
+    }
+  }
+  EXPECT_THAT(starts, testing::ElementsAre(12));
+  EXPECT_THAT(ends, testing::ElementsAre(25));
 }
 
 }  // namespace
