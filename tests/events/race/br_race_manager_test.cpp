@@ -333,10 +333,11 @@ TEST(RaceButton, TheLongestCountdownStaysOnOneLineInsideTheWindow) {
   const Ref<BRRaceIndicator> button = BRRaceIndicator::Instance;
   ASSERT_TRUE(button);
   ASSERT_EQ(button->timerText->text.substr(0, 8), "23h 58m ");
-  const TextLayout& layout = button->timerText->Layout();
-  EXPECT_EQ(layout.LineCount(), 1);
   // The button stands at the window's right edge: the text may reach over its left side, never past the edge.
-  const UI::InspectedElement& timer = run.game.Ui().Node("Timer");
+  const PlaytestUi ui = run.game.Ui();
+  const UI::InspectedElement& timer = ui.Node("Timer");
+  const TextLayout layout = button->timerText->Layout();
+  EXPECT_EQ(layout.LineCount(), 1);
   const float pixelsPerUnit = timer.rect.z / layout.box.x;
   EXPECT_LE(timer.rect.x + layout.bounds.max.x * pixelsPerUnit, 540);
 }
