@@ -96,6 +96,7 @@ void InventoryPanel::OnCoinsPanelClicked() {
 
 void InventoryPanel::ShowHideInventory(bool isShow) {
   if (!bar) return;
+  _isInventoryShown = isShow;
   _moveTweener.Kill();
   const float to = isShow ? defaultInventoryPanelYPos : defaultInventoryPanelYPos + kHideRise;
   _moveTweener = Tween(bar).AnchoredMoveY(to, kShowHideSeconds);

@@ -58,6 +58,8 @@ class InventoryPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injec
   void OnClickOpenSettings();
   void OnCoinsPanelClicked();
   void ShowHideInventory(bool isShow);
+  // False while the bar is slid out of the way (the diorama's build view).
+  bool IsInventoryShown() const { return _isInventoryShown; }
 
  protected:
   void OnCreated() override;
@@ -73,6 +75,7 @@ class InventoryPanel final : public Ombrelix::UIScreen<>, public Ombrelix::Injec
   Ref<LivesManager> _LivesManager;
   TweenHandle _coinLabelTweener;
   TweenHandle _moveTweener;
+  bool _isInventoryShown = true;
 };
 
 // Any other coin label that simply mirrors the saved balance, ten times a second.

@@ -156,7 +156,9 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   Tap("OK");
   game.Step(kFramesPerSecond * 3);
 
-  // The build view has opened by itself, with every home control out of the way.
+  // The build view has opened by itself, with every home control out of the way; the level's points wait for
+  // the top bar to come back before they are announced.
+  EXPECT_FALSE(IsTextShown(game.Ui(), "+10XP"));
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
@@ -179,6 +181,7 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   game.Step(kFramesPerSecond);
   EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
   EXPECT_EQ(game.Ui().Node("Stars").text, "0");
+  EXPECT_TRUE(IsTextShown(game.Ui(), "+10XP")) << "the menu announces the level's points once the bar is back";
 }
 
 TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {

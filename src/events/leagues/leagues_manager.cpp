@@ -49,6 +49,12 @@ std::string PercentageOf(int league) {
       Leagues::TopPlayersPercentages[static_cast<size_t>(std::clamp(league, 0, Leagues::LEAGUES_COUNT - 1))]);
 }
 
+// The notice hangs under the top bar, so it waits while the bar is slid away.
+bool IsTopBarShown() {
+  const Ref<InventoryPanel> topBar = InventoryPanel::Instance;
+  return !topBar || topBar->IsInventoryShown();
+}
+
 }  // namespace
 
 void RankUpPanelController::OnEnable() {
@@ -189,7 +195,7 @@ void LeaguesManager::SavePlayerData() {
 
 void LeaguesManager::ShowXPNotification(int ExperiencePoints) {
   if (isInGame) return;
-  if (!XPNotificationText) {
+  if (!XPNotificationText || !IsTopBarShown()) {
     _pendingNotification.Stop();
     _pendingNotification = StartRoutine(ShowXPNotificationWhenReady(ExperiencePoints));
     return;
@@ -204,11 +210,27 @@ void LeaguesManager::ShowXPNotification(int ExperiencePoints) {
   Tween(notice).Scale(0, kNotificationPop).Delay(kNotificationSeconds).Ease(Ease::InBack).OnComplete([notice] {
     if (notice) notice->SetActive(false);
   });
+  _pendingNotification.Stop();
+  _pendingNotification = StartRoutine(RepeatXPNotificationIfHidden(ExperiencePoints));
 }
 
 Routine LeaguesManager::ShowXPNotificationWhenReady(int ExperiencePoints) {
-  while (!XPNotificationText) co_await NextFrame();
+  while (!XPNotificationText || !IsTopBarShown()) co_await NextFrame();
   ShowXPNotification(ExperiencePoints);
+}
+
+Routine LeaguesManager::RepeatXPNotificationIfHidden(int ExperiencePoints) {
+  // A bar that slides away while the notice is up takes it out of sight: it comes again with the bar.
+  const Ref<Node> notice = XPNotification;
+  while (notice && notice->IsActiveSelf()) {
+    if (!IsTopBarShown()) {
+      KillTweens(notice);
+      notice->SetActive(false);
+      _pendingNotification = StartRoutine(ShowXPNotificationWhenReady(ExperiencePoints));
+      co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 void LeaguesManager::ToggleLevelUpPanel(bool IsActive) {

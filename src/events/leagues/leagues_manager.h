@@ -123,6 +123,7 @@ class LeaguesManager final : public Component, public Ombrelix::Injectable, publ
   void SavePlayerData();
   Routine TakeTopBarNotification();
   Routine ShowXPNotificationWhenReady(int ExperiencePoints);
+  Routine RepeatXPNotificationIfHidden(int ExperiencePoints);
   void PlaceIndicators(float y);
 
   Ref<GameData> _GameData;

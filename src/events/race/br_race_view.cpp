@@ -129,6 +129,10 @@ void BRRaceIndicatorTemplate(Ref<Node> root) {
   indicator->timerText = Kit::Text(root, "", Kit::OnColour(kTimerTextSize, Kit::LipOf(Kit::Blue)), kTimerSize,
                                    Anchors::Center(), kTimerAt);
   indicator->timerText->node->SetName("Timer");
+  // "23h 59m 59s" is wider than the button, which stands at the screen's right edge: the line reaches out to the
+  // left instead of past the edge.
+  indicator->timerText->style.isWrapped = false;
+  indicator->timerText->style.align = TextAlign::Right;
 
   const Ref<popcomb::Button> button = NewButton(root, "BRRaceIndicatorButton", Anchors::Stretch(), Vec2(0));
   button->onClick.Add(indicator, [indicator] { indicator->OnClickBRRaceIndicator(); });

@@ -39,6 +39,9 @@ constexpr Vec2 kPopupCard{110, 138};
 constexpr Vec2 kSmallCard{84, 105};
 constexpr float kCardText = 80;
 constexpr float kSmallCardText = 60;
+// The win screen's row of co-winners: nine cards across the popup's width.
+constexpr Vec2 kWinnerCard{72, 90};
+constexpr float kWinnerCardText = 52;
 constexpr Vec2 kPrizePill{380, 100};
 constexpr Vec2 kSplashSize{800, 360};
 constexpr float kRowHeight = 150;
@@ -377,10 +380,10 @@ Ombrelix::ScreenTemplate BRRaceWinScreenTemplate() {
         Kit::Pill(screen->coinsWonPanel, Sprite("icons/coin"), "0", Kit::WithoutPlus, {340, 110}, "Won").label;
     screen->countEndEffect = Sparkles(screen->coinsWonPanel, "CountEffect");
     screen->sharedText = Kit::Text(popup.body, "", Kit::Body(), {0, 140});
-    const Ref<Node> shared = RowOf(popup.body, "Shared", kSmallCard.y + 20, 10);
+    const Ref<Node> shared = RowOf(popup.body, "Shared", kWinnerCard.y + 20, 8);
     for (int i = 0; i < kSharedCards; ++i) {
       screen->SharedCardsList.push_back(
-          PopupCard(shared, kSmallCard, kSmallCardText, "A", kDealColours[i % std::size(kDealColours)]));
+          PopupCard(shared, kWinnerCard, kWinnerCardText, "A", kDealColours[i % std::size(kDealColours)]));
     }
     const Ref<Node> claimRow = Line(popup.body, "ClaimRow", 170);
     const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim");

@@ -354,6 +354,22 @@ TEST(RaceButton, StandsClearOfEveryOtherButtonInTheRightColumn) {
   }
 }
 
+TEST(RaceButton, TheLongestCountdownStaysOnOneLineInsideTheWindow) {
+  TempFolder data;
+  const DateTime end = kFridayEvening.AddSeconds(23 * 3600 + 58 * 60 + 58);
+  RaceRun run(data, kFridayEvening, Saved(8, Running(end, 4, 90, "")), kEarlyRace);
+  const Ref<BRRaceIndicator> button = BRRaceIndicator::Instance;
+  ASSERT_TRUE(button);
+  ASSERT_EQ(button->timerText->text.substr(0, 8), "23h 58m ");
+  // The button stands at the window's right edge: the text may reach over its left side, never past the edge.
+  const PlaytestUi ui = run.game.Ui();
+  const UI::InspectedElement& timer = ui.Node("Timer");
+  const TextLayout layout = button->timerText->Layout();
+  EXPECT_EQ(layout.LineCount(), 1);
+  const float pixelsPerUnit = timer.rect.z / layout.box.x;
+  EXPECT_LE(timer.rect.x + layout.bounds.max.x * pixelsPerUnit, 540);
+}
+
 TEST(RaceManager, ThePlayButtonMarksOnlyMainSagaLevelsOfARunningRaceAndQueuesTheirLoss) {
   TempFolder data;
   RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 3, 90, "")));

@@ -341,6 +341,20 @@ TEST(RaceScene, TheWinScreenShowsTheShareThatWasPaidAndItsClaimOnlyLeaves) {
   EXPECT_EQ(SceneRun::Saved()->coins, 385);
   run.Seconds(2);
   EXPECT_TRUE(run.HasText("385")) << "the share counted up";
+  // The co-winners' row fits the popup: no card sticks out over its frame.
+  const PlaytestUi ui = run.game.Ui();
+  UI::InspectedElement sharing;
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.text.starts_with("You are sharing")) sharing = node;
+  }
+  int cards = 0;
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.screen != "Race Won" || node.text.size() != 1 || node.rect.y < sharing.rect.y) continue;
+    ++cards;
+    EXPECT_GE(node.rect.x, sharing.rect.x) << node.text;
+    EXPECT_LE(node.rect.x + node.rect.z, sharing.rect.x + sharing.rect.z) << node.text;
+  }
+  EXPECT_EQ(cards, 9);
   run.Tap("Claim");
   run.Seconds(3);
   EXPECT_EQ(run.game.Ui().scene, "MainMenu");
