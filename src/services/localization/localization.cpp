@@ -211,4 +211,25 @@ void Translator::Translate() {
   label->style.align = align;
 }
 
+Ref<Label> Translated(Ref<Label> label, std::string key) {
+  if (label->text.empty()) label->text = key;
+  const Ref<Translator> translator = label->node->Add<Translator>();
+  translator->key = std::move(key);
+  // Written at once, for a label built after the language was chosen and read before its first frame.
+  translator->Translate();
+  return label;
+}
+
+std::string Localized(std::string_view key) {
+  return Localization::instance ? Localization::instance->GetTranslation(key, true) : std::string(key);
+}
+
+std::string WithValue(std::string text, std::string_view value) {
+  constexpr std::string_view kPlaceholder = "{0}";
+  for (size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + value.size())) {
+    text.replace(at, kPlaceholder.size(), value);
+  }
+  return text;
+}
+
 }  // namespace popcomb

@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/text/text.h"
+#include "engine/ui/label.h"
 #include "services/localization/localization_pool.h"
 
 namespace popcomb {
@@ -94,5 +95,19 @@ class Translator final : public Component {
   bool _isRightToLeft = false;
   TextAlign _authoredAlign = TextAlign::Center;
 };
+
+// Gives the label a Translator for `key`, so it shows the key's translation now and after each language change.
+// The key is the English text, which the label shows until the run's localisation is up.
+//
+//   Translated(Kit::Text(popup.body, "Close early and there is no reward.", Kit::Small()),
+//              "Close early and there is no reward.");
+Ref<Label> Translated(Ref<Label> label, std::string key);
+
+// The key's translation in the run's language, or the key itself when no localisation runs: for a text that is
+// written again while it shows, such as a countdown.
+std::string Localized(std::string_view key);
+
+// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left.
+std::string WithValue(std::string text, std::string_view value);
 
 }  // namespace popcomb
