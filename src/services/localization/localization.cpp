@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/window.h"
 
 namespace popcomb {
@@ -199,7 +200,13 @@ void Translator::Translate() {
   const Ref<Localization> localization = Localization::instance;
   const Ref<Label> label = node->Get<Label>();
   if (!localization || !label) return;
-  label->text = localization->GetTranslation(key, true);
+  const std::string text = localization->GetTranslation(key, true);
+  if (label->text != text) {
+    label->text = text;
+    // What lays the label out beside others, such as a button's line, makes room for the new length.
+    const Ref<Node> parent = node->Parent();
+    if (const Ref<RectTransform> rect = parent ? parent->Get<RectTransform>() : Ref<RectTransform>()) rect->MarkDirty();
+  }
   if (!_isRightToLeft) _authoredAlign = label->style.align;
   _isRightToLeft = localization->Language() == kRightToLeft;
   TextAlign align = _authoredAlign;
@@ -218,6 +225,21 @@ Ref<Label> Translated(Ref<Label> label, std::string key) {
   // Written at once, for a label built after the language was chosen and read before its first frame.
   translator->Translate();
   return label;
+}
+
+Ref<Label> Translated(Ref<Label> label) {
+  std::string key = label->text;
+  return Translated(std::move(label), std::move(key));
+}
+
+Kit::ButtonParts Translated(Kit::ButtonParts button) {
+  if (button.label) Translated(button.label);
+  return button;
+}
+
+Kit::PopupParts Translated(Kit::PopupParts popup) {
+  if (popup.title) Translated(popup.title);
+  return popup;
 }
 
 std::string Localized(std::string_view key) {

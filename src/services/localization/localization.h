@@ -19,6 +19,8 @@
 #include "engine/scene/component.h"
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
+#include "kit/button.h"
+#include "kit/popup.h"
 #include "services/localization/localization_pool.h"
 
 namespace popcomb {
@@ -102,6 +104,12 @@ class Translator final : public Component {
 //   Translated(Kit::Text(popup.body, "Close early and there is no reward.", Kit::Small()),
 //              "Close early and there is no reward.");
 Ref<Label> Translated(Ref<Label> label, std::string key);
+// The same keyed by the text it was built with: a fixed label, a button's label, a popup's title.
+//
+//   const Kit::ButtonParts next = Translated(Kit::Button(row, Kit::Green, "Next"));
+Ref<Label> Translated(Ref<Label> label);
+Kit::ButtonParts Translated(Kit::ButtonParts button);
+Kit::PopupParts Translated(Kit::PopupParts popup);
 
 // The key's translation in the run's language, or the key itself when no localisation runs: for a text that is
 // written again while it shows, such as a countdown.

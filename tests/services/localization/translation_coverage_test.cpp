@@ -28,10 +28,16 @@ namespace fs = std::filesystem;
 // look-ups themselves, the views' own helpers that pass a text on to a Translator.
 const std::map<std::string, std::vector<int>>& KeyArguments() {
   static const std::map<std::string, std::vector<int>> calls = {
-      {"Translated", {1}},  {"Localized", {0}},   {"GetTranslation", {0}}, {"Localize", {0}},
-      {"PlainButton", {2}}, {"BuildToggle", {1}}, {"face", {2}},           {"BuildPlainCard", {2, 3}},
+      {"Translated", {1}},  {"Localized", {0}}, {"GetTranslation", {0}},    {"Localize", {0}},   {"PlainButton", {2}},
+      {"BuildToggle", {1}}, {"face", {2}},      {"BuildPlainCard", {2, 3}}, {"PopupFrame", {1}},
   };
   return calls;
+}
+
+// The kit's widgets that Translated() takes whole, and which argument is their text.
+const std::map<std::string, int>& BuiltWithText() {
+  static const std::map<std::string, int> widgets = {{"Kit::Text", 1}, {"Kit::Button", 2}, {"Kit::Popup", 1}};
+  return widgets;
 }
 
 bool IsWordLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; }
@@ -98,8 +104,20 @@ std::vector<KeyUse> KeysInSource(const fs::path& folder) {
     for (const auto& [name, positions] : KeyArguments()) {
       for (size_t at = code.find(name + "("); at != std::string::npos; at = code.find(name + "(", at + 1)) {
         if (at > 0 && (IsWordLetter(code[at - 1]) || code[at - 1] == '.')) continue;
-        const std::vector<std::string> arguments = Arguments(code, at + name.size() + 1);
-        for (const int position : positions) {
+        std::vector<std::string> arguments = Arguments(code, at + name.size() + 1);
+        std::vector<int> keyAt = positions;
+        // Translated(Kit::Button(row, tone, "Next")): keyed by the text the widget is built with.
+        if (name == "Translated" && arguments.size() == 1) {
+          const size_t start = arguments[0].find_first_not_of(" \t\n");
+          for (const auto& [widget, position] : BuiltWithText()) {
+            if (start == std::string::npos || arguments[0].compare(start, widget.size() + 1, widget + "(") != 0) {
+              continue;
+            }
+            arguments = Arguments(arguments[0], start + widget.size() + 1);
+            keyAt = {position};
+          }
+        }
+        for (const int position : keyAt) {
           if (position >= static_cast<int>(arguments.size())) continue;
           const std::string key = Literal(arguments[position]);
           if (key.empty()) continue;
@@ -163,11 +181,14 @@ TEST(TranslationCoverage, TheScanReadsKeysFromTheCallsThatTranslate) {
     label->text = Localized("Reward in {0}") + Localized(keyOf(3));
     popup.Translate("Not a key");
     BuildPlainCard(layer, "Node Name", "Title", "Body\ntext");
+    const Kit::ButtonParts next = Translated(Kit::Button(row, Kit::Green, "Next", {}, Vec2(1, 2)));
+    Translated(Kit::Popup(root, "Level Complete"));
   )";
   std::set<std::string> keys;
   for (const KeyUse& use : KeysInSource(folder)) keys.insert(use.key);
   fs::remove_all(folder.parent_path());
-  for (const char* key : {"Two \"quoted\" words, then a comma", "Reward in {0}", "Title", "Body\ntext", "Shop"}) {
+  for (const char* key : {"Two \"quoted\" words, then a comma", "Reward in {0}", "Title", "Body\ntext", "Shop", "Next",
+                          "Level Complete"}) {
     EXPECT_TRUE(keys.contains(key)) << key;
   }
   EXPECT_FALSE(keys.contains("Not a key"));
