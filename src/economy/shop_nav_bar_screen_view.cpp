@@ -113,8 +113,8 @@ Ref<IAPButtonVisual> Pack(Ref<Node> list, const ShopProduct& product) {
   const Ref<Image> ribbon = NewImage(node, Sprite("shop/ribbon"), Anchors::Top(), kRibbonSize, {0, kRibbonAbove});
   ribbon->type = ImageType::Sliced;
   ribbon->raycastTarget = false;
-  const Ref<Label> title =
-      Kit::Text(ribbon->node, std::string(product.title), ItemText(Kit::kBodySize), Vec2(0), Anchors::Stretch());
+  const Ref<Label> title = Translated(
+      Kit::Text(ribbon->node, std::string(product.title), ItemText(Kit::kBodySize), Vec2(0), Anchors::Stretch()));
   RectOf(title->node)->SetInsets(36, 10, 36, 14);
 
   const Ref<Image> picture =
@@ -160,8 +160,8 @@ Ref<IAPButtonVisual> CoinPack(Ref<Node> list, const ShopProduct& product) {
   picture->raycastTarget = false;
   const Ref<Node> gold =
       NewPanel(node, Anchors::Left(), {kItemsWidth, kCoinPackHeight - 40}, {kItemsX - 40, 0}, "Coins");
-  const Ref<Label> name =
-      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -20});
+  const Ref<Label> name = Translated(
+      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -20}));
   name->node->SetName("Title");
   const Ref<Image> coin = NewImage(gold, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {40, -24});
   coin->raycastTarget = false;

@@ -244,7 +244,8 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     screen->rvLeaderAndPaint = paint.node;
 
     const Ref<Node> doubleRow = BodyRow(popup.body, "DoubleRow", kButtonRowHeight);
-    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "x2 Stars", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts doubling =
+        Translated(Kit::Button(doubleRow, Kit::Blue, "x2 Stars", Kit::Video(), kRowButtonSize));
     screen->rvLeader = doubleRow;
     doubling->onClick.Add(screen, [screen] { screen->ShowRVLeader(); });
     const Ref<Node> nextRow = BodyRow(popup.body, "NextRow", kButtonRowHeight);

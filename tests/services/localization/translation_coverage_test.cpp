@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/shop_rules.h"
 #include "engine/core/paths.h"
 #include "engine/text/font_set.h"
 #include "engine/text/fonts.h"
@@ -28,8 +29,9 @@ namespace fs = std::filesystem;
 // look-ups themselves, the views' own helpers that pass a text on to a Translator.
 const std::map<std::string, std::vector<int>>& KeyArguments() {
   static const std::map<std::string, std::vector<int>> calls = {
-      {"Translated", {1}},  {"Localized", {0}}, {"GetTranslation", {0}},    {"Localize", {0}},   {"PlainButton", {2}},
-      {"BuildToggle", {1}}, {"face", {2}},      {"BuildPlainCard", {2, 3}}, {"PopupFrame", {1}},
+      {"Translated", {1}},  {"Localized", {0}},     {"GetTranslation", {0}}, {"Localize", {0}},
+      {"PlainButton", {2}}, {"BuildToggle", {1}},   {"face", {2}},           {"BuildPlainCard", {2, 3}},
+      {"PopupFrame", {1}},  {"TabPageChrome", {1}}, {"ComingSoonCard", {3}},
   };
   return calls;
 }
@@ -127,8 +129,10 @@ std::vector<KeyUse> KeysInSource(const fs::path& folder) {
       }
     }
   }
-  for (const Ombrelix::NavButtonData& button : Ombrelix::DefaultNavButtons())
+  for (const Ombrelix::NavButtonData& button : Ombrelix::DefaultNavButtons()) {
     uses.push_back({button.name, "the nav bar's tabs"});
+  }
+  for (const ShopProduct& product : ShopProducts()) uses.push_back({std::string(product.title), "the shop's products"});
   return uses;
 }
 
