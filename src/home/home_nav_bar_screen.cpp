@@ -8,7 +8,9 @@
 #include "economy/more_lives_popup.h"
 #include "economy/piggy_bank_manager.h"
 #include "economy/remove_ads_popup.h"
+#include "events/episode_race/episode_race_manager.h"
 #include "events/race/br_race_manager.h"
+#include "events/race/race_start_popup.h"
 #include "home/diorama_system_manager.h"
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
@@ -213,9 +215,11 @@ bool HomeNavBarScreen::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
 bool HomeNavBarScreen::CheckIfAnyPopupVisible() const {
   if (!_uiFrame) return false;
   const Ref<PiggyBankManager> piggy = PiggyBankManager::Instance;
+  const Ref<EpisodeRaceManager> episodeRace = EpisodeRaceManager::Instance;
   return _uiFrame->IsVisible<GiftPanal>() || (piggy && piggy->GetIsAnyPiggyPopupVisible()) ||
-         _uiFrame->IsVisible<RemoveAdsPopup>() || _uiFrame->IsVisible<DailyChallengePopup>() ||
-         _uiFrame->IsVisible<SpinningWheelPopupManager>() || _uiFrame->IsVisible<SpecialLevelPopup>();
+         (episodeRace && episodeRace->GetIsAnyRaceVisible()) || _uiFrame->IsVisible<RemoveAdsPopup>() ||
+         _uiFrame->IsVisible<DailyChallengePopup>() || _uiFrame->IsVisible<SpinningWheelPopupManager>() ||
+         _uiFrame->IsVisible<SpecialLevelPopup>() || _uiFrame->IsVisible<BRRaceStartPopup>();
 }
 
 void HomeNavBarScreen::ShowHidePlayButton(bool val) {

@@ -30,6 +30,9 @@ constexpr float kBadgeTextSize = 42;
 constexpr float kHudWidth = 170;
 constexpr float kHudTop = 330;
 constexpr float kHudBottom = 560;
+// The right column starts below the remove-ads button; its buttons' labels hang below their tiles.
+constexpr float kRightHudTopGap = 55;
+constexpr float kRightHudSpacing = 30;
 constexpr Vec2 kCounterAt{0, -200};
 constexpr Vec2 kCounterSize{300, 84};
 // Where bubbles won in a level start their flight to the counter.
@@ -106,6 +109,11 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     left->Add<Column>()->alignment = Align::kTop;
     const Ref<Node> right = NewPanel(root, Anchors::StretchRight(), {kHudWidth, 0}, Vec2(0), "RightHUD");
     RectOf(right)->SetOffsets({-kHudWidth, kHudBottom}, {0, -kHudTop});
+    // The right column stacks its buttons from the top as well, in the order of its children.
+    const Ref<Column> rightColumn = right->Add<Column>();
+    rightColumn->alignment = Align::kTop;
+    rightColumn->padding.top = kRightHudTopGap;
+    rightColumn->spacing = kRightHudSpacing;
     BuildQuestsIndicator(left);
     BuildCalendarIndicators(left);
     BuildSpinningWheel(right);

@@ -2,6 +2,7 @@
 // keeps its nav button; what it shows is built by its view.
 #pragma once
 
+#include "engine/ui/label.h"
 #include "framework/ui/nav_bar.h"
 #include "framework/ui/ui_frame.h"
 
@@ -13,6 +14,9 @@ class RankNavBarScreen final : public Ombrelix::NavBarScreen {
   Ref<Ombrelix::NavButton> Button() const { return _button; }
   // Opens the leagues' ladder.
   void OnClickShowLeagueInfo();
+
+  // The page's title; the leagues rename it while they are on. Set by the view.
+  Ref<Label> TitleText;
 
  private:
   Ref<Ombrelix::NavButton> _button;

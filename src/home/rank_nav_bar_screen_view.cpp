@@ -8,9 +8,10 @@ namespace popcomb {
 Ombrelix::ScreenTemplate RankNavBarScreenTemplate() {
   return Ombrelix::ScreenTemplate::Of<RankNavBarScreen>([](Ref<Node> root) {
     root->SetName("RankNavBarScreen");
-    TabPageChrome(root, "Rank");
+    const Ref<Node> title = TabPageChrome(root, "Rank");
     const Ref<popcomb::Button> info = BuildWorldLeaderboard(root);
     const Ref<RankNavBarScreen> screen = root->Add<RankNavBarScreen>();
+    screen->TitleText = title->GetInChildren<Label>();
     info->onClick.Add(screen, [screen] { screen->OnClickShowLeagueInfo(); });
   });
 }

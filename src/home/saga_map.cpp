@@ -129,6 +129,10 @@ void NewSagaMap::InjectFields(Ombrelix::Injector& in) {
 
 void NewSagaMap::OnWake() { _levelsDifficulty = LoadLevelsDifficulty(); }
 
+void NewSagaMap::OnFirstFrame() {
+  if (ABManager::EpisodeRaceConfig().EpisodeRace) UpdateRaceFlags();
+}
+
 bool NewSagaMap::IsVertical() const { return !scrollView || scrollView->isVertical; }
 
 void NewSagaMap::InitSagaMap() {

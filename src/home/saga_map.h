@@ -99,6 +99,8 @@ class NewSagaMap final : public Ombrelix::SingletonMB<NewSagaMap>, public Ombrel
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;
+  // Places the episode race's flags once the map stands, while the race is switched on.
+  void OnFirstFrame() override;
 
   // Builds the map around the current level; with the diorama on it removes itself instead.
   void InitSagaMap();

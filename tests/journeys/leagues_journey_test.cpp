@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -11,7 +12,10 @@
 #include "events/episode_race/episode_race_manager.h"
 #include "events/leagues/player_leaderboard.h"
 #include "framework/injection/project_context.h"
+#include "home/home_nav_bar_screen.h"
+#include "home/saga_map.h"
 #include "levels/level_lists.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "ports/leagues.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kStartFrames = 120;
 constexpr int kEpisodeRacePlacement = 9;
+constexpr int kLeagueSystemPlacement = 30;
 const DateTime kEvening(2025, 3, 7, 20, 0, 0);
 // Everything else that would open by itself on the home tab stays off.
 constexpr const char* kQuietRemote =
@@ -83,6 +88,22 @@ struct Game {
     game.Step(2);
   }
   void Seconds(double seconds) { game.Step(static_cast<int>(seconds * 60)); }
+  // In a level: a shot would fire now.
+  static bool IsReady() {
+    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+    return level && level->ready;
+  }
+  // In a level: a touch held straight above the barrel, then released.
+  void FireUp() {
+    const Vec2 barrel = ReadPlayedLevel()->barrel;
+    const Vec2 above{barrel.x, barrel.y - 300};
+    game.Touch(TouchPhase::Down, above);
+    game.Step();
+    game.Touch(TouchPhase::Move, above);
+    game.Step();
+    game.Touch(TouchPhase::Up, above);
+    game.Step();
+  }
   std::vector<Json::Value> Events(std::string_view type) {
     std::vector<Json::Value> found;
     for (const Json::Value& event : game.TakeEvents()) {
@@ -103,17 +124,40 @@ int IndexOf(const std::vector<Json::Value>& events, std::string_view name) {
   return -1;
 }
 
+// The stages of the saga map that show the race's start flag, and those that show its end flag.
+std::pair<std::vector<int>, std::vector<int>> RaceFlagStages() {
+  std::pair<std::vector<int>, std::vector<int>> flagged;
+  const Ref<NewSagaMap> map = NewSagaMap::Instance();
+  if (!map) return flagged;
+  for (const Ref<SagaStage>& stage : map->Stages) {
+    if (!stage) continue;
+    if (stage->EpisodeRaceStartFlag && stage->EpisodeRaceStartFlag->IsActiveSelf()) {
+      flagged.first.push_back(stage->StageNumber);
+    }
+    if (stage->EpisodeRaceEndFlag && stage->EpisodeRaceEndFlag->IsActiveSelf()) {
+      flagged.second.push_back(stage->StageNumber);
+    }
+  }
+  return flagged;
+}
+
 int PlayerRank(const PlayerLeaderboard& board) {
   return board.PlayerEntry && board.PlayerEntry->rankText ? std::stoi(board.PlayerEntry->rankText->text) : -1;
 }
 
-TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
+TEST(LeaguesJourney, ASuperHardWinRanksUpAndTheRankTabClimbsSevenPlacesOnce) {
   TempFolder data;
-  Game game(data,
-            {{"GameData", SaveAt(12, R"({"NameIntroductionPanelShown": true, "ExperienceLevel": 9,
-                                        "ExperiencePoints": 90})")},
-             {"SessionRemoveAdsCounter", 0}},
-            kEvening, kQuietRemote);
+  // Level 113 is super hard; the boosters' introductions and the home's reminders were seen long ago.
+  std::vector<Store::Entry> keys = {
+      {"GameData", R"({"playerData": {"NameIntroductionPanelShown": true, "ExperienceLevel": 9, "ExperiencePoints": 90},
+                       "currentlevel": 113, "coins": 0, "isShowedPastWin1stAttemptPopup": true})"},
+      {"SessionRemoveAdsCounter", 0},
+      {"PiggyBankRVPopupLevel", 999},
+      {"PiggyBankFullPopupLevel", 999}};
+  for (int booster = 0; booster < kInGameBoosterCount; ++booster) {
+    keys.emplace_back(InGameBoostersUIManager::TutorialKey(static_cast<InGameBooster>(booster)), 1);
+  }
+  Game game(data, std::move(keys), kEvening, kQuietRemote);
   for (int popup = 0; popup < 5; ++popup) {
     if (game.ShowsText("Piggy Bank Unlocked!")) {
       game.Tap("Start");
@@ -122,23 +166,32 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
     }
     game.Seconds(1);
   }
-  game.Events("custom");
-  // The points a super-hard win brings, through the one entry every source of experience uses.
-  const Ref<ILeagues> leagues = Ports::Leagues();
-  ASSERT_TRUE(leagues);
-  leagues->AddExperiencePoints(ABManager::LeagueSystemConfig().xpAmountGain_SuperHardLevel);
-  game.Seconds(0.5);
+  game.Tap("Play");
+  for (int frame = 0; frame < 600 && !game.IsReady(); ++frame) game.game.Step();
+  ASSERT_TRUE(game.IsReady());
+  game.game.TakeEvents();
+  game.FireUp();
+  for (int frame = 0; frame < 60 * 30 && Record()->playerData.ExperienceLevel == 9; ++frame) game.game.Step();
+  const std::vector<Json::Value> events = game.game.TakeEvents();
   EXPECT_EQ(Record()->playerData.ExperienceLevel, 10);
   EXPECT_EQ(Record()->playerData.ExperiencePoints, 20);
-  std::vector<Json::Value> custom = game.Events("custom");
+  std::vector<Json::Value> custom;
+  int leagueCoins = 0;
+  for (const Json::Value& event : events) {
+    if (event.value("type", "") == "custom") custom.push_back(event);
+    if (event.value("type", "") == "transaction" && event.value("placement", -1) == kLeagueSystemPlacement) {
+      ++leagueCoins;
+    }
+  }
   const int rankUp = IndexOf(custom, "leagues_rank_up");
   const int levelUp = IndexOf(custom, "leagues_level_up");
   ASSERT_GE(rankUp, 0);
   ASSERT_GT(levelUp, rankUp);
   EXPECT_EQ(custom[static_cast<size_t>(rankUp)]["properties"].value("current_league", ""), "Silver League");
   EXPECT_EQ(custom[static_cast<size_t>(levelUp)]["properties"].value("experience_level", 0), 10);
+  EXPECT_EQ(Store::GetInt("InGameExperiencePoints"), 30);
   EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 30);
-  EXPECT_TRUE(game.ShowsText("+30XP"));
+  game.Seconds(0.5);
   EXPECT_TRUE(game.Shows("Continue"));
   EXPECT_FALSE(game.Shows("ClaimDouble")) << "a new league pays no level-up coins";
 
@@ -147,7 +200,19 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
   EXPECT_TRUE(game.ShowsText("Top 80% Players"));
   game.Tap("Close");
   game.Tap("Continue");
-  EXPECT_EQ(Record()->coins, 0);
+  for (const Json::Value& event : game.game.TakeEvents()) {
+    if (event.value("type", "") == "transaction" && event.value("placement", -1) == kLeagueSystemPlacement) {
+      ++leagueCoins;
+    }
+  }
+  EXPECT_EQ(leagueCoins, 0);
+  game.Seconds(6);
+  game.Tap("Next");
+  game.Seconds(3);
+  ASSERT_EQ(game.game.Ui().scene, "MainMenu");
+  game.Seconds(1.5);
+  EXPECT_TRUE(game.ShowsText("+30XP"));
+  EXPECT_EQ(Store::GetInt("InGameExperiencePoints"), 0);
 
   // Leaving the tab in the middle of the climb and coming back starts no second count-down.
   game.Tap("Rank");
@@ -161,6 +226,7 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
   game.Seconds(0.3);
   game.Tap("Rank");
   game.Seconds(3);
+  EXPECT_TRUE(game.ShowsText("Leagues")) << "the leagues name the rank tab";
   EXPECT_EQ(PlayerRank(*board), from - 7);
   EXPECT_GE(PlayerRank(*board), 366610);
   EXPECT_LE(PlayerRank(*board), 766609);
@@ -169,6 +235,46 @@ TEST(LeaguesJourney, ARankUpOpensItsPanelsAndTheRankTabClimbsSevenPlacesOnce) {
   EXPECT_EQ(board->PlayerEntry->XPText->text, "920");
   EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 0);
   EXPECT_FALSE(board->IsClimbing());
+}
+
+TEST(LeaguesJourney, PointsThatArriveDuringTheClimbRebuildTheListAndTheNextVisitClimbsAgain) {
+  TempFolder data;
+  Game game(data,
+            {{"GameData", SaveAt(12, R"({"NameIntroductionPanelShown": true, "ExperienceLevel": 5,
+                                        "ExperiencePoints": 10})")},
+             {"SessionRemoveAdsCounter", 0},
+             {"LeaderboardAnimationThreshold", 30}},
+            kEvening, kQuietRemote);
+  for (int popup = 0; popup < 5; ++popup) {
+    if (game.ShowsText("Piggy Bank Unlocked!")) {
+      game.Tap("Start");
+    } else if (game.Shows("Close")) {
+      game.Tap("Close");
+    }
+    game.Seconds(1);
+  }
+  game.Tap("Rank");
+  const Ref<PlayerLeaderboard> board = PlayerLeaderboard::Instance;
+  ASSERT_TRUE(board);
+  for (int frame = 0; frame < 120 && !board->IsClimbing(); ++frame) game.game.Step();
+  ASSERT_TRUE(board->IsClimbing());
+  game.Seconds(0.5);
+  const Ref<ILeagues> leagues = Ports::Leagues();
+  ASSERT_TRUE(leagues);
+  leagues->AddExperiencePoints(20);
+  EXPECT_FALSE(board->IsClimbing()) << "the rebuild ends the climb that used the old rows";
+  EXPECT_TRUE(board->AnimateLeaderboard) << "the points still wait for their climb";
+  const int from = board->AnimatedRank;
+  game.Seconds(3);
+  EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 50);
+
+  game.Tap("Home");
+  game.Seconds(0.5);
+  game.Tap("Rank");
+  game.Seconds(3);
+  EXPECT_EQ(PlayerRank(*board), from - 7);
+  EXPECT_EQ(board->LeaderboardEntries.size(), 10U);
+  EXPECT_EQ(Store::GetInt("LeaderboardAnimationThreshold"), 0);
 }
 
 std::vector<Store::Entry> FinishedRace(int level, int startDay, const DateTime& start) {
@@ -231,6 +337,26 @@ TEST(EpisodeRaceJourney, AThirdPlaceIsPaidOnceEvenWhenTheGameEndsBeforeTheClaim)
   }
 }
 
+TEST(EpisodeRaceJourney, APrizeLeftUnclaimedWhenTheNextRaceStartedIsStillPaidDuringThatRace) {
+  TempFolder data;
+  const DateTime start(2025, 3, 8, 12, 0, 0);
+  // A race from level 28, three levels in, and the second place of the race before it still unclaimed.
+  std::vector<Store::Entry> keys = FinishedRace(31, 8, start);
+  for (Store::Entry& entry : keys) {
+    if (entry.key == "RaceStartingLevel") entry.value = 28;
+  }
+  keys.push_back({"EpisodeRaceUnclaimedPlace", 2});
+  Game game(data, std::move(keys), start.AddSeconds(600), kRaceRemote);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1);
+  ASSERT_TRUE(game.Shows("Claim"));
+  EXPECT_TRUE(game.ShowsText("You came in second!"));
+  game.Tap("Claim");
+  game.Seconds(2);
+  EXPECT_EQ(Record()->coins, 100);
+  EXPECT_EQ(Store::GetInt("EpisodeRaceUnclaimedPlace"), 0);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1) << "the running race goes on";
+}
+
 TEST(EpisodeRaceJourney, WhenEveryBotHasFinishedTheRaceIsLostWithoutAPrize) {
   TempFolder data;
   const DateTime start(2025, 3, 7, 12, 0, 0);
@@ -248,6 +374,8 @@ TEST(EpisodeRaceJourney, ADeclinedOfferReturnsThreeLevelsOnAndNotTheSameDayAsANe
     Game game(data, {{"GameData", SaveAt(12)}, {"SessionRemoveAdsCounter", 0}}, kEvening, kRaceRemote);
     ASSERT_TRUE(game.Shows("NoThanks"));
     EXPECT_TRUE(game.ShowsText("Be the first to win your way to level 25!"));
+    ASSERT_TRUE(HomeNavBarScreen::Instance);
+    EXPECT_TRUE(HomeNavBarScreen::Instance->CheckIfAnyPopupVisible()) << "the home screen sees the race's panel";
     game.Tap("NoThanks");
     EXPECT_FALSE(game.Shows("NoThanks"));
     EXPECT_EQ(Store::GetInt("RaceStartingLevel"), 15);
@@ -288,9 +416,20 @@ TEST(EpisodeRaceJourney, AStartedRaceFlagsItsLevelsAndShowsTheBotsOnTheMinimap) 
   }
   EXPECT_FALSE(game.Shows("NoThanks"));
   game.Seconds(4);
+  EXPECT_EQ(RaceFlagStages().first, std::vector<int>{12});
+  EXPECT_EQ(RaceFlagStages().second, std::vector<int>{25});
   game.Tap("OpenRace");
   game.Seconds(1);
   EXPECT_TRUE(game.ShowsText("Reach level 25 before the others!"));
+}
+
+TEST(EpisodeRaceJourney, ARunningRaceShowsItsFlagsOnEveryArrival) {
+  TempFolder data;
+  const DateTime start(2025, 3, 7, 12, 0, 0);
+  Game game(data, FinishedRace(14, 7, start), start.AddSeconds(600), kRaceRemote);
+  EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1);
+  EXPECT_EQ(RaceFlagStages().first, std::vector<int>{12});
+  EXPECT_EQ(RaceFlagStages().second, std::vector<int>{25});
 }
 
 }  // namespace

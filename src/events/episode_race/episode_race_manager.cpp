@@ -141,9 +141,11 @@ void EpisodeRaceManager::DecideOnArrival() {
   RACE_LENGTH_LEVELS = config.DistanceRun;
   Level = _GameData ? _GameData->currentlevel - 1 : 0;
 
-  // A prize won at an earlier arrival and not yet claimed waits for its claim, whatever ended the game before.
+  // A prize won at an earlier arrival and not yet claimed waits for its claim, whatever ended the game before, and
+  // also while the next race runs; an arrival that finishes a race queues its own panel.
   const int unclaimed = Store::GetInt(kUnclaimedPlaceKey);
-  if (!IsRaceStarted && unclaimed >= 1 && unclaimed <= EpisodeRace::kPrizedPlaces) QueueEndPanel(unclaimed);
+  const bool isFinishing = IsRaceStarted && Level >= RaceStartingLevel + RACE_LENGTH_LEVELS - 1;
+  if (!isFinishing && unclaimed >= 1 && unclaimed <= EpisodeRace::kPrizedPlaces) QueueEndPanel(unclaimed);
 
   if (!IsRaceStarted) {
     const EpisodeRace::OfferDecision decision =

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "economy/effects_panel.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "engine/ui/rect_transform.h"
 #include "events/leagues/player_leaderboard.h"
 #include "home/avatar_customization_manager.h"
 #include "home/inventory_panel.h"
+#include "home/rank_nav_bar_screen.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
@@ -86,6 +88,11 @@ void LeaguesManager::OnEnable() {
   }
   Instance = Ref<LeaguesManager>(this);
   Ports::Leagues() = Ref<ILeagues>(this);
+  // The scene's rank tab, when it has one, carries the title that the leagues name; it may not be shown yet.
+  if (!NavbarTitleText) {
+    const std::vector<Ref<RankNavBarScreen>> ranks = FindComponents<RankNavBarScreen>(Hidden::Include);
+    if (!ranks.empty()) NavbarTitleText = ranks.front()->TitleText;
+  }
   if (NavbarTitleText) NavbarTitleText->text = "Leagues";
   if (Store::HasKey(kInGameExperiencePointsKey) && Store::GetInt(kInGameExperiencePointsKey) > 0) {
     ShowXPNotification(Store::GetInt(kInGameExperiencePointsKey));

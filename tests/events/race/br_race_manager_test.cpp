@@ -326,6 +326,34 @@ TEST(RaceButton, OutsideARaceTheBarIsEmptyAndTheBudShowsWhileARaceCanStart) {
   EXPECT_EQ(button->timerText->text, "4h 0m 0s");
 }
 
+TEST(RaceButton, StandsClearOfEveryOtherButtonInTheRightColumn) {
+  TempFolder data;
+  // The wheel, the duel and the episode race's minimap share the column with it.
+  const std::string saved =
+      fmt::format(R"({{"currentlevel": 40, "spinfeatureStartDate": "{}", "_BRRaceData": {{{}}}}})",
+                  DateTime(2025, 3, 1).ToIso(), Running(DateTime(2025, 3, 7, 23, 0, 0), 4, 90, ""));
+  std::vector<Store::Entry> store{{"GameData", saved}, {"IsRaceStarted", 1}, {"RaceStartingLevel", 38}};
+  for (int bot = 1; bot <= 4; ++bot) store.push_back({fmt::format("ContestantFinishTime{}", bot), 90000});
+  PlaytestDriver game({.game = {.engine = {.dataFolder = data.Path()},
+                                .remoteFile = data.Write("remote.json", R"({"Platform": {"startDelay": 0},
+                                    "SpinningWheelConfig": {"spinningWheelEnabled": true},
+                                    "BRRaceConfig": [{"BRRaceEnabled": true}]})")},
+                       .now = kFridayEvening,
+                       .store = store,
+                       .canDraw = false});
+  game.HoldClock(true);
+  game.Step(kStartFrames);
+  const PlaytestUi ui = game.Ui();
+  const Vec4 race = ui.Node("BRRaceIndicatorButton").rect;
+  for (const char* other : {"SpinningWheelButton", "PvPMetaButton", "OpenRace"}) {
+    // Throws when that button is not on the screen.
+    const Vec4 rect = ui.Node(other).rect;
+    const bool isApartAcross = race.x + race.z <= rect.x || rect.x + rect.z <= race.x;
+    const bool isApartDown = race.y + race.w <= rect.y || rect.y + rect.w <= race.y;
+    EXPECT_TRUE(isApartAcross || isApartDown) << other << ": a finger must reach each of them";
+  }
+}
+
 TEST(RaceManager, ThePlayButtonMarksOnlyMainSagaLevelsOfARunningRaceAndQueuesTheirLoss) {
   TempFolder data;
   RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 3, 90, "")));
