@@ -242,6 +242,18 @@ Kit::PopupParts Translated(Kit::PopupParts popup) {
   return popup;
 }
 
+void SetTranslated(Ref<Label> label, std::string key) {
+  if (!label) return;
+  const Ref<Translator> translator = label->node->Get<Translator>();
+  if (!translator) {
+    label->text = std::move(key);
+    return;
+  }
+  label->text = key;
+  translator->key = std::move(key);
+  translator->Translate();
+}
+
 std::string Localized(std::string_view key) {
   return Localization::instance ? Localization::instance->GetTranslation(key, true) : std::string(key);
 }

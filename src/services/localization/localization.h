@@ -111,6 +111,10 @@ Ref<Label> Translated(Ref<Label> label);
 Kit::ButtonParts Translated(Kit::ButtonParts button);
 Kit::PopupParts Translated(Kit::PopupParts popup);
 
+// Moves a translated label to another key, such as a tab's title that a feature renames; a label without a
+// Translator just shows the key.
+void SetTranslated(Ref<Label> label, std::string key);
+
 // The key's translation in the run's language, or the key itself when no localisation runs: for a text that is
 // written again while it shows, such as a countdown.
 std::string Localized(std::string_view key);
