@@ -117,6 +117,7 @@ std::vector<KeyUse> KeysInSource(const fs::path& folder) {
             }
             arguments = Arguments(arguments[0], start + widget.size() + 1);
             keyAt = {position};
+            break;
           }
         }
         for (const int position : keyAt) {
