@@ -111,6 +111,9 @@ Ref<Label> Translated(Ref<Label> label);
 Kit::ButtonParts Translated(Kit::ButtonParts button);
 Kit::PopupParts Translated(Kit::PopupParts popup);
 
+// Marks a text of a table as a key that a label takes later, so that the check of the translations finds it.
+constexpr const char* TranslationKey(const char* text) { return text; }
+
 // Moves a translated label to another key, such as a tab's title that a feature renames; a label without a
 // Translator just shows the key.
 void SetTranslated(Ref<Label> label, std::string key);

@@ -29,9 +29,10 @@ namespace fs = std::filesystem;
 // look-ups themselves, the views' own helpers that pass a text on to a Translator.
 const std::map<std::string, std::vector<int>>& KeyArguments() {
   static const std::map<std::string, std::vector<int>> calls = {
-      {"Translated", {1}},  {"Localized", {0}},     {"GetTranslation", {0}}, {"Localize", {0}},
-      {"PlainButton", {2}}, {"BuildToggle", {1}},   {"face", {2}},           {"BuildPlainCard", {2, 3}},
-      {"PopupFrame", {1}},  {"TabPageChrome", {1}}, {"ComingSoonCard", {3}}, {"SetTranslated", {1}},
+      {"Translated", {1}},     {"Localized", {0}},     {"GetTranslation", {0}}, {"Localize", {0}},
+      {"PlainButton", {2}},    {"BuildToggle", {1}},   {"face", {2}},           {"BuildPlainCard", {2, 3}},
+      {"PopupFrame", {1}},     {"TabPageChrome", {1}}, {"ComingSoonCard", {3}}, {"SetTranslated", {1}},
+      {"TranslationKey", {0}},
   };
   return calls;
 }
