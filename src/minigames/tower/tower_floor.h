@@ -13,6 +13,7 @@
 
 namespace popcomb {
 
+class Body3D;
 class TowerBubbleManager;
 class TowerManager;
 
@@ -27,6 +28,9 @@ class TowerFloor final : public Component {
   int initialCountOfEmptySpots = 0;
   // Its order among its tower's floors, 0 the lowest.
   int heightIndex = 0;
+  // Kept with the floor; play reads neither.
+  Ref<Body3D> myRb;
+  bool isKeepUpdatingOrder = false;
 
   // Places the floor at its height, reads its slots and makes their bubbles; a spawn delay of -1 places them at
   // once, any other grows them in after it.

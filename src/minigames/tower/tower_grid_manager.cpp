@@ -9,6 +9,7 @@
 #include "minigames/tower/tower_floor.h"
 #include "minigames/tower/tower_game_manager.h"
 #include "minigames/tower/tower_manager.h"
+#include "minigames/tower/tower_rules.h"
 
 namespace popcomb {
 
@@ -64,14 +65,19 @@ BubbleType TowerGridManager::GetRandomBubbleFromNearLevel() {
     if (*tower && (*tower)->isHasAnyBubble()) chosen = *tower;
   }
   if (!chosen && !towersList.empty()) chosen = towersList.back();
-  std::vector<BubbleType> kinds;
-  if (chosen && !chosen->towerFloors.empty() && chosen->towerFloors.front()) {
-    for (const Ref<TowerBubbleManager>& bubble : chosen->towerFloors.front()->myBubbles) {
-      if (bubble) kinds.push_back(bubble->myBubbleType);
+  // The chosen tower's slots, lowest floor first, for the rule that draws from its lowest floor.
+  std::vector<TowerColumns> slots(1);
+  if (chosen) {
+    for (const Ref<TowerFloor>& floor : chosen->towerFloors) {
+      std::vector<BubbleType>& kinds = slots.front().emplace_back();
+      if (!floor) continue;
+      for (const Ref<TowerBubbleManager>& bubble : floor->myBubbles) {
+        kinds.push_back(bubble ? bubble->myBubbleType : BubbleType::EMPTY);
+      }
     }
   }
-  if (kinds.empty()) return BubbleType::BLUE;
-  return Random::Pick(kinds);
+  const int count = LowestFloorBubbleCount(slots);
+  return KindFromLowestFloor(slots, count == 0 ? 0 : Random::Range(0, count));
 }
 
 bool TowerGridManager::isThereBubbleBelowMe(Ref<TowerBubbleManager> bubble) const {

@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/routine.h"
+#include "engine/physics3d/physics_material3d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "levels/bubble_type.h"
@@ -72,6 +73,9 @@ class TowerGridManager final : public Component {
   bool isPrintWhichBubbleBelowMe = false;
   // Moved behind the deepest tower at load; it carries the wall that a missing ball meets.
   Ref<Node> bubbleDestroyer;
+  // Kept with the grid's settings; play reads neither.
+  float gridWrongShotLerpTime = 0.2F;
+  PhysicsMaterial3D bounceMaterial;
 
   TowerGridManager();
 
@@ -92,7 +96,6 @@ class TowerGridManager final : public Component {
   Routine BonusStage();
   Routine FallRoutine(Ref<TowerManager> tower, int slot, std::vector<Ref<TowerBubbleManager>> bubbles,
                       std::vector<Ref<TowerBubbleManager>> poppedBelow);
-  bool _isBonusStarted = false;
 };
 
 }  // namespace popcomb

@@ -151,6 +151,26 @@ TEST_F(TowerScene, SeededTapsOnTwoRingsAlwaysGetANewBallSoonAndNothingEverHangsO
   EXPECT_EQ(TowerCannonManager::Instance->shotsDone, shots);
 }
 
+TEST_F(TowerScene, TowersStandAtTheirDepthsAndTheWallMovesBehindTheDeepest) {
+  auto level = std::make_shared<TowerLevelInfo>();
+  for (const float depth : {0.0F, 4.0F, 2.0F}) {
+    TowerData& tower = level->Towers.emplace_back(FullTower(8, 1, 0, 3));
+    tower.zPos = depth;
+  }
+  Play(level);
+  game.Step(60);
+  ASSERT_LT(FramesUntilLoaded(10 * 60), 10 * 60);
+  const Ref<TowerGridManager> grid = TowerGridManager::Instance;
+  ASSERT_EQ(grid->towersList.size(), 3U);
+  const float parent = grid->towersParent->Position().z;
+  EXPECT_NEAR(grid->towersList[0]->node->Position().z - parent, 0, 1e-4F);
+  EXPECT_NEAR(grid->towersList[1]->node->Position().z - parent, 4, 1e-4F);
+  EXPECT_NEAR(grid->towersList[2]->node->Position().z - parent, 2, 1e-4F);
+  // Each floor keeps to its tower's depth.
+  EXPECT_NEAR(grid->towersList[1]->towerFloors[0]->node->Position().z - parent, 4, 1e-4F);
+  EXPECT_NEAR(grid->bubbleDestroyer->Position().z, 4, 1e-4F);
+}
+
 // One still ring of 8 slots, empty but for the kinds given by slot; slot 6 faces the cannon.
 std::shared_ptr<TowerLevelInfo> StillRing(const std::vector<std::pair<int, BubbleType>>& bubbles,
                                           std::vector<BubbleType> balls) {
