@@ -99,7 +99,7 @@ struct KeyUse {
 std::vector<KeyUse> KeysInSource(const fs::path& folder) {
   std::vector<KeyUse> uses;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() != ".cpp") continue;
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     std::ifstream file(entry.path());
     std::stringstream read;
     read << file.rdbuf();
