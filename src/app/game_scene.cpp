@@ -49,6 +49,9 @@ namespace popcomb {
 
 namespace {
 
+// Capture mode for promotional footage: switch on in a recording build, and the level is restyled as it is made.
+constexpr bool kIsCaptureMode = false;
+
 // The moves stand under the cannon's base, and climb with it.
 constexpr Vec3 kMovesUnderCannon{0, -0.85F, 0};
 constexpr float kCupCameraDownShift = 0.8F;
@@ -187,7 +190,11 @@ void BuildGameScene() {
 
   // Wakes before the level flow, which clears the capture switch as it starts.
   NewNode("CPIManager")->Add<CPIManager>();
+  // The hand that capture mode shows follows the pointer; hidden, it does nothing.
+  if (display && display->handUI)
+    display->handUI->Add<FollowMouse>()->recttransform = display->handUI->Get<RectTransform>();
   const Ref<GameManager> flow = NewNode("GameManager")->Add<GameManager>();
+  flow->isCPIMODE = kIsCaptureMode;
   // With the sliding cup the view drops enough to show it under the moves, and no more: further down, the top rows
   // of a short grid would sit under the head.
   flow->bubbleCollectorABCameraDownShift = kCupCameraDownShift;

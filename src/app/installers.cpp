@@ -3,6 +3,7 @@
 #include "app/main_menu_view.h"
 #include "debug/cheat_popups.h"
 #include "debug/data_inspector.h"
+#include "debug/fps_pop.h"
 #include "economy/boosters_manager.h"
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
@@ -77,6 +78,7 @@ void MainInstaller::Setup() {
   BindObject(frame);
   FromNewComponent<GiftManager>();
   FromNew<CheatPopupsOpener>();
+  Ports::FrameRateScreen() = typeid(FPSPop);
 }
 
 void GameInstaller::Setup() {
@@ -89,6 +91,7 @@ void GameInstaller::Setup() {
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
   FromNew<CheatPopupsOpener>();
+  Ports::FrameRateScreen() = typeid(FPSPop);
 }
 
 void PoolInstaller::Setup() {

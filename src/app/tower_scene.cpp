@@ -9,11 +9,17 @@
 #include "debug/in_game_cheats_manager_view.h"
 #include "engine/scene/node.h"
 #include "minigames/tower/tower_flow_view.h"
+#include "minigames/tower/tower_game_manager.h"
+#include "minigames/tower/tower_in_game_ui_manager.h"
 #include "minigames/tower/tower_view.h"
 
 namespace popcomb {
 
 namespace {
+
+// Capture mode for promotional footage: switch on in a recording build, and the tower level is restyled as it is
+// made.
+constexpr bool kIsCaptureMode = false;
 
 // The tower's screens with the level's debug tools: the cheat popup, and the frame rate under the popups.
 Ombrelix::UISettings TowerSceneUISettings() {
@@ -39,7 +45,13 @@ void BuildTowerScene() {
   BuildTowerRig(NewNode("Tower Minigame"));
   // Wakes before the tower flow, which clears the capture switch as it starts.
   NewNode("TowerGridCPIManager")->Add<TowerGridCPIManager>();
-  BuildTowerFlow(NewNode("TowerFlow"));
+  const Ref<Node> flow = NewNode("TowerFlow");
+  BuildTowerFlow(flow)->isCPIMODE = kIsCaptureMode;
+  // The hand that capture mode shows follows the pointer; hidden, it does nothing.
+  if (const Ref<TowerInGameUIManager> display = flow->GetInChildren<TowerInGameUIManager>(Hidden::Include);
+      display && display->handUI) {
+    display->handUI->Add<FollowMouse>()->recttransform = display->handUI->Get<RectTransform>();
+  }
   BuildInGameCheatsManager();
 }
 

@@ -42,6 +42,7 @@ void CPIManager::OnWake() {
     return;
   }
   Instance = this;
+  Ports::CaptureMode() = Ref<ICaptureMode>(this);
   // The level flow clears its switch as it starts; this reads it first, while the scene is still being made.
   const Ref<GameManager> game = FindComponent<GameManager>();
   if (game && game->isCPIMODE) Apply();
@@ -49,6 +50,14 @@ void CPIManager::OnWake() {
 
 void CPIManager::OnDestroy() {
   if (Instance == this) Instance = {};
+  if (Ports::CaptureMode() == Ref<ICaptureMode>(this)) Ports::CaptureMode() = {};
+}
+
+std::optional<int> CPIManager::TakeNextMultiplier() {
+  if (multipliersOrders.empty()) return std::nullopt;
+  const int next = multipliersOrders.front();
+  multipliersOrders.erase(multipliersOrders.begin());
+  return next;
 }
 
 void CPIManager::Apply() {

@@ -4,16 +4,18 @@
 // the mouse or the touch for the same footage.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/motion/ease.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
+#include "ports/capture_mode.h"
 
 namespace popcomb {
 
-class CPIManager final : public Component {
+class CPIManager final : public Component, public ICaptureMode {
  public:
   static inline Ref<CPIManager> Instance;
 
@@ -42,7 +44,7 @@ class CPIManager final : public Component {
   bool isUseMultipliers = false;
   bool isAnimateHandOnClick = true;
 
-  // Read by the grid and the multipliers, which consult them only while the capture switch is on.
+  // Read by the grid and the multipliers, through the capture port, only while the capture switch is on.
   bool isMakeGridGoTowardsPlayer = false;
   // Falling stops at zero gravity, so the capture scene gives these real values.
   Vec3 poppingGravityIn3DMode{0, -9.81F, 0};
@@ -54,6 +56,14 @@ class CPIManager final : public Component {
 
   void OnWake() override;
   void OnDestroy() override;
+
+  bool IsMakeGridGoTowardsPlayer() const override { return isMakeGridGoTowardsPlayer; }
+  Vec3 PoppingGravity3D() const override { return poppingGravityIn3DMode; }
+  Vec3 FallingGravity3D() const override { return fallingGravityIn3DMode; }
+  Vec2 PoppingGravity2D() const override { return poppingGravityIn2DMode; }
+  Vec2 FallingGravity2D() const override { return {fallingGravityIn2DMode.x, fallingGravityIn2DMode.y}; }
+  bool IsScaleDownOnSplit() const override { return isScaleDownOnSplit; }
+  std::optional<int> TakeNextMultiplier() override;
 
  private:
   void Apply();

@@ -1,7 +1,6 @@
 #include "debug/game_attributes_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
 #include "levels/level_manager.h"
@@ -13,8 +12,6 @@ namespace popcomb {
 namespace {
 
 constexpr const char* kCameraStretchKey = "CameraStretch2D";
-// The camera that the stretch switch flattens.
-constexpr size_t kFlatCamera = 1;
 
 RemoteSettingsConfig& Remote() { return ABManager::_RemoteConfigSettings(); }
 
@@ -91,11 +88,10 @@ void GameAttributesManager::OnMiniWallChanged(bool isOn) { GridManager::SetMiniW
 
 void GameAttributesManager::OnCameraStretchChanged(bool isOn) {
   // With no level running the key is written on its own; the next level reads it.
-  Store::SetInt(kCameraStretchKey, isOn ? 1 : 0);
-  const Ref<CannonManager> cannon = CannonManager::Instance;
-  if (!IsLevelRunning() || !cannon || cannon->myCameras.size() <= kFlatCamera) return;
-  if (const Ref<Camera> camera = cannon->myCameras[kFlatCamera]) {
-    camera->projection = isOn ? Projection::Perspective : Projection::Orthographic;
+  if (const Ref<GameManager> game = GameManager::Instance) {
+    game->Set2DCameraStretch(isOn);
+  } else {
+    Store::SetInt(kCameraStretchKey, isOn ? 1 : 0);
   }
 }
 

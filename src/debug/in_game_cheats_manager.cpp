@@ -1,12 +1,10 @@
 #include "debug/in_game_cheats_manager.h"
 
 #include "debug/cheat_popups.h"
-#include "debug/fps_pop.h"
 #include "debug/saga_cheats_manager.h"
 #include "economy/inventory_manager.h"
 #include "engine/store/store.h"
 #include "grid/grid_manager.h"
-#include "levels/level_manager.h"
 #include "minigames/tower/tower_game_manager.h"
 #include "minigames/tower/tower_grid_manager.h"
 #include "play/game_manager.h"
@@ -14,11 +12,7 @@
 
 namespace popcomb {
 
-void InGameCheatsManager::InjectFields(Ombrelix::Injector& in) {
-  in(_inventoryManager);
-  in.Optional(_levelManager);
-  in.Optional(_uIFrame);
-}
+void InGameCheatsManager::InjectFields(Ombrelix::Injector& in) { in(_inventoryManager); }
 
 void InGameCheatsManager::OnWake() {
   if (Instance && !Instance->IsDoomed() && Instance != this) {
@@ -32,11 +26,7 @@ void InGameCheatsManager::OnDestroy() {
   if (Instance == this) Instance = {};
 }
 
-void InGameCheatsManager::OnFirstFrame() {
-  ShowCanvas(IsDebugMode());
-  // The overlay follows the player into the level when the cheat switch is set.
-  if (_levelManager) OpenFpsPopIfCheatsOn(_uIFrame, _levelManager->isCheatsOn);
-}
+void InGameCheatsManager::OnFirstFrame() { ShowCanvas(IsDebugMode()); }
 
 void InGameCheatsManager::ShowCanvas(bool isShown) {
   if (cheatsCanvas) cheatsCanvas->SetActive(isShown);

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "framework/injection/di_container.h"
-#include "framework/ui/ui_frame.h"
 #include "kit/button.h"
 
 namespace popcomb {
 
 class InventoryManager;
-class LevelManager;
 
 class InGameCheatsManager final : public Component, public Ombrelix::Injectable {
  public:
@@ -32,8 +30,6 @@ class InGameCheatsManager final : public Component, public Ombrelix::Injectable 
 
  private:
   Ref<InventoryManager> _inventoryManager;
-  Ref<LevelManager> _levelManager;
-  Ref<Ombrelix::UIFrame> _uIFrame;
 };
 
 }  // namespace popcomb

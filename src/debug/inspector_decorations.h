@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/component.h"
+
 namespace popcomb {
 
 struct CustomLabelAndValueAttribute {
@@ -56,7 +58,7 @@ struct MediumSpacerAttribute final : SpacerAttribute {
   MediumSpacerAttribute() : SpacerAttribute(SIZE) {}
 };
 
-// Carries nothing: a place-holder a scene may hold.
-struct EditorDifficultyTuneInserter {};
+// Carries nothing and does nothing: a place-holder component a scene may hold.
+class EditorDifficultyTuneInserter final : public Component {};
 
 }  // namespace popcomb

@@ -103,8 +103,6 @@ Routine SagaCheatsManager::AttachToHomeScreen() {
   co_await NextFrame();
   const Ref<HomeNavBarScreen> home = HomeNavBarScreen::Instance;
   if (home && cheatsCanvas) cheatsCanvas->SetParentKeepingLocal(home->node);
-  // The overlay, when the cheat switch was set in an earlier scene of this run.
-  OpenFpsPopIfCheatsOn(_UIFrame, _levelManager->isCheatsOn);
 }
 
 void SagaCheatsManager::UpdateWeekText() {

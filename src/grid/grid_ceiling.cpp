@@ -7,6 +7,7 @@
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
 #include "play/spawn_collectable_coin_manager.h"
+#include "ports/capture_mode.h"
 #include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
@@ -234,8 +235,19 @@ Routine GridManager::MoveToMinY(int numberOfBridgingBalls, float minBubbleYPos, 
     const float speed = cannon ? cannon->cannonMoveSpeed : 1;
     const float seconds = std::abs(d) / (std::abs(d) * 0.5F + speed);
     const bool isPhysics = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsBased;
+    const Ref<ICaptureMode> capture = Ports::ActiveCaptureMode(game && game->isCPIMODE);
     if (isPhysics) {
       LetCannonShoot();
+    } else if (capture && capture->IsMakeGridGoTowardsPlayer()) {
+      // Capture footage: the lines stay, and the grid comes down to the cannon instead.
+      if (gridParent) {
+        Tween(gridParent).MoveY(-d, seconds).Relative().Ease(Ease::Linear).OnComplete([this] {
+          if (gridParent) gridStartPosition.y = gridParent->Position().y;
+          LetCannonShoot();
+        });
+      } else {
+        LetCannonShoot();
+      }
     } else {
       Tween(minYLine).MoveY(d, seconds).Relative().Ease(Ease::Linear);
       if (countAsDestroyedPosition) Tween(countAsDestroyedPosition).MoveY(d, seconds).Relative().Ease(Ease::Linear);

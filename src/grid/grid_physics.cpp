@@ -4,10 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
+#include "ports/capture_mode.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 
@@ -200,6 +203,19 @@ void GridManager::ToggleSphereQuality() {
     bubble->myHighPolyModel->mesh = isHighQualitySpheres ? highPolySphereMesh : lowPolySphereMesh;
     bubble->myHighPolyModel->node->SetLocalAngles({0, isHighQualitySpheres ? 0 : kLowPolyTurn, 0});
   }
+}
+
+// Capture footage: the popping gravity while a chain pops, then the falling gravity for what drops.
+Routine GridManager::ToggleGravityInCPI3DMode(int numberOfBridgingBalls) {
+  if (const Ref<ICaptureMode> capture = Ports::CaptureMode()) Physics3D::SetGravity(capture->PoppingGravity3D());
+  co_await Seconds(GetDelayBeforePopping(numberOfBridgingBalls));
+  if (const Ref<ICaptureMode> capture = Ports::CaptureMode()) Physics3D::SetGravity(capture->FallingGravity3D());
+}
+
+Routine GridManager::ToggleGravityInCPI2DMode(int numberOfBridgingBalls) {
+  if (const Ref<ICaptureMode> capture = Ports::CaptureMode()) Physics2D::SetGravity(capture->PoppingGravity2D());
+  co_await Seconds(GetDelayBeforePopping(numberOfBridgingBalls));
+  if (const Ref<ICaptureMode> capture = Ports::CaptureMode()) Physics2D::SetGravity(capture->FallingGravity2D());
 }
 
 }  // namespace popcomb

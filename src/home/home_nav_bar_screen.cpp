@@ -15,6 +15,7 @@
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
+#include "ports/cheat_popups.h"
 #include "ports/tower_game.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/daily_challenge_manager.h"
@@ -77,7 +78,8 @@ void HomeNavBarScreen::OnDestroy() {
   NavBarScreen::OnDestroy();
 }
 
-void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> /*frame*/, Ref<Ombrelix::NavButton> button) {
+void HomeNavBarScreen::OnScreenInit(Ref<Ombrelix::UIFrame> frame, Ref<Ombrelix::NavButton> button) {
+  Ports::OpenFrameRateOverlay(frame, _LevelManager->isCheatsOn);
   _button = button;
   if (Orvane::IsNoAdsActive()) HideRemoveAdsButton();
   Orvane::HideBanner();

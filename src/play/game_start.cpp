@@ -8,6 +8,7 @@
 #include "economy/lives_manager.h"
 #include "economy/remove_banner_manager.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
@@ -247,7 +248,13 @@ int GameManager::Layermask_to_layer(LayerMask mask) {
 
 bool GameManager::GetSaved2DCameraStretch() const { return Store::GetInt(kCameraStretch2DKey, 1) == 1; }
 
-void GameManager::Set2DCameraStretch(bool val) { Store::SetInt(kCameraStretch2DKey, val ? 1 : 0); }
+void GameManager::Set2DCameraStretch(bool val) {
+  Store::SetInt(kCameraStretch2DKey, val ? 1 : 0);
+  // The flat camera follows at once: stretched (perspective) on 1, orthographic otherwise.
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  if (!cannon || cannon->myCameras.size() < 2 || !cannon->myCameras[1]) return;
+  cannon->myCameras[1]->projection = val ? Projection::Perspective : Projection::Orthographic;
+}
 
 void GameManager::ForceReloadLevelData() {
   if (_LevelManager) _LevelManager->LoadAllLevels(true);

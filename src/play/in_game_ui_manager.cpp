@@ -15,6 +15,7 @@
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
 #include "play/open_lock_for_free_popup.h"
+#include "ports/cheat_popups.h"
 #include "ports/daily_levels.h"
 #include "ports/level_rewards.h"
 #include "services/haptics/haptic_manager.h"
@@ -52,6 +53,7 @@ void InGameUIManager::OnEnable() {
   _isFirstEnable = false;
   _uiFrame->Initialize();
   _uiFrame->Open<EffectsPanel>();
+  Ports::OpenFrameRateOverlay(_uiFrame, _levelmanager && _levelmanager->isCheatsOn);
   if (starText) starText->text = "0";
 }
 

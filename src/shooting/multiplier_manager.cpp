@@ -13,6 +13,7 @@
 #include "grid/grid_member.h"
 #include "play/game_manager.h"
 #include "play/game_state.h"
+#include "ports/capture_mode.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
@@ -33,6 +34,12 @@ constexpr float kSpreadMax = 1;
 constexpr float kCopyJitterY = 0.15F;
 constexpr float kStayFactorStep = 0.1F;
 constexpr int kMaxMultiplierId = 9999;
+
+// The capture manager while the level flow's capture switch is on.
+Ref<ICaptureMode> CaptureModeOfTheLevel() {
+  const Ref<GameManager> game = GameManager::Instance;
+  return Ports::ActiveCaptureMode(game && game->isCPIMODE);
+}
 
 bool IsBonusStage() {
   const Ref<GameManager> game = GameManager::Instance;
@@ -72,8 +79,11 @@ void MultiplierSpawnerManager::CreateMultiplier() {
     const Ref<MultiplierManager> multiplier = block->Get<MultiplierManager>();
     if (!multiplier) continue;
     const int drawn = Random::Range(0, static_cast<int>(spawnersProbabilitiesArray.size()));
-    multiplier->InitMultiplierManager(spawnersProbabilitiesArray[static_cast<size_t>(drawn)],
-                                      isPauseOnTriggerMultiplier);
+    int value = spawnersProbabilitiesArray[static_cast<size_t>(drawn)];
+    // Capture footage may fix the blocks' values in order.
+    if (const Ref<ICaptureMode> capture = CaptureModeOfTheLevel())
+      value = capture->TakeNextMultiplier().value_or(value);
+    multiplier->InitMultiplierManager(value, isPauseOnTriggerMultiplier);
     currentShownMultipliers.push_back(multiplier);
   }
 }
@@ -129,7 +139,8 @@ void MultiplierManager::OnTriggerEnter(Ref<Collider2D> other) {
   if (isCreateFXonMultiply) effect.Make(ball->myLineRendererColor.At(0), false);
 
   const Ref<Node> body = ball->node;
-  body->SetLocalScale(body->LocalScale() / kShrinkOnSplit);
+  const Ref<ICaptureMode> capture = CaptureModeOfTheLevel();
+  if (!capture || capture->IsScaleDownOnSplit()) body->SetLocalScale(body->LocalScale() / kShrinkOnSplit);
   const int fallingBefore = grid->currentFallingBubbles;
   grid->currentFallingBubbles += myVal;
   const Vec3 at = node->Position();

@@ -14,6 +14,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "levels/level_lists.h"
@@ -23,6 +24,7 @@
 #include "play/level_pass.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "shooting/cannon_manager.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
@@ -194,6 +196,35 @@ TEST_F(DebugJourney, TheMainMenuCheatsWorkFromTheHiddenEntry) {
   EXPECT_TRUE(IsPressable("Create Error")) << "the game goes on";
 }
 
+TEST_F(DebugJourney, TheFrameRateOverlayFollowsThePlayerUntilItIsSwitchedOff) {
+  Launch(31);
+  EXPECT_FALSE(IsOpen("FPSPop"));
+  Tap("Settings");
+  OpenHiddenEntry();
+  Tap("Show/Hide FPS");
+  ASSERT_TRUE(IsOpen("FPSPop"));
+  Tap("Close", kSecond);
+  EXPECT_TRUE(IsOpen("FPSPop"));
+
+  // The level's display opens it again as the level starts.
+  StartLevel();
+  ASSERT_TRUE(IsOpen("FPSPop"));
+  game->Step(kSecond);
+  const PlaytestUi ui = game->Ui();
+  const auto rate = std::ranges::find_if(ui.nodes, [](const UI::InspectedElement& node) {
+    return node.text.starts_with("FPS :") && node.text.size() > 5;
+  });
+  EXPECT_NE(rate, ui.nodes.end()) << "the rate is measured";
+
+  // Switched off in the level's popup, it stays off.
+  Tap("Settings");
+  OpenHiddenEntry();
+  Tap("Show/Hide FPS");
+  EXPECT_FALSE(IsOpen("FPSPop"));
+  Tap("Restart", 4 * kSecond);
+  EXPECT_FALSE(IsOpen("FPSPop"));
+}
+
 TEST_F(DebugJourney, TheCanvasLevelSkipRebuildsTheSagaMapWithoutTheDiorama) {
   Launch(21, {{kDebugModeKey, 1}}, R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
   Tap("Skip Level");
@@ -249,6 +280,16 @@ TEST_F(DebugJourney, TheLevelCanvasRunsTheWholeWinFlowAndHoldsTheABPanel) {
   EXPECT_FALSE(ABManager::RemoteSettingsConfig().HybridCamera);
   Tap("Extra Rule");
   EXPECT_EQ(Stored("ExtraRule"), 1);
+
+  // The flat camera follows the stretch switch at once, from the canvas's button and from the panel.
+  const Ref<Camera> flat = CannonManager::Instance->myCameras.at(1);
+  ASSERT_EQ(flat->projection, Projection::Perspective);
+  Tap("Stretch");
+  EXPECT_EQ(Stored("CameraStretch2D"), 0);
+  EXPECT_EQ(flat->projection, Projection::Orthographic);
+  Tap("Flat / Perspective");
+  EXPECT_EQ(Stored("CameraStretch2D"), 1);
+  EXPECT_EQ(flat->projection, Projection::Perspective);
 
   game->TakeEvents();
   Tap("Win Level", 10 * kSecond);

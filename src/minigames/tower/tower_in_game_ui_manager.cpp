@@ -14,6 +14,7 @@
 #include "play/level_fail_popup.h"
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
+#include "ports/cheat_popups.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/rewarded_video.h"
@@ -42,6 +43,7 @@ void TowerInGameUIManager::OnFirstFrame() {
   if (Instance != this) return;
   _uiFrame->Initialize();
   _uiFrame->Open<EffectsPanel>();
+  Ports::OpenFrameRateOverlay(_uiFrame, _levelmanager && _levelmanager->isCheatsOn);
   if (starText) starText->text = "0";
 }
 
