@@ -13,6 +13,7 @@
 #include "services/audio/audio_custom_manager.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/sdk/rewarded_video.h"
 
 namespace popcomb {
@@ -223,7 +224,7 @@ void EffectsPanel::DoTextMessageAnimation(const std::string& message, MessageSty
   }
 }
 
-void EffectsPanel::ShowNoAdReady() { DoErrorMessageAnimation("Try again Ads is loading"); }
+void EffectsPanel::ShowNoAdReady() { DoErrorMessageAnimation(Localized("Try again Ads is loading")); }
 
 void EffectsPanel::ShowNotEnoughCoinsMessage() { DoErrorMessageAnimation("Need More Coins"); }
 

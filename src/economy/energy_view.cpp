@@ -11,6 +11,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -150,7 +151,7 @@ Ombrelix::ScreenTemplate MoreEnergyNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
 
-    const Kit::PopupParts popup = Kit::Popup(root, "More Energy");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "More Energy"));
     popup.node->SetName("More Energy");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
 
@@ -164,7 +165,7 @@ Ombrelix::ScreenTemplate MoreEnergyNavBarScreenTemplate() {
 
     const Ref<Node> counterRow = BodyRow(popup.body, "CounterRow", kCounterRowHeight);
     EnergyCounter(counterRow, EnergyButtonPlacementType::BuyMoreEnergyPopup, kPopupCounterSize, "PopupEnergy");
-    Kit::Text(popup.body, "Top up your energy and play on!", Kit::Body());
+    Translated(Kit::Text(popup.body, "Top up your energy and play on!", Kit::Body()));
 
     const Ref<Node> coinRow = BodyRow(popup.body, "CoinRow", kOfferRowHeight);
     const Kit::ButtonParts coins =
@@ -175,15 +176,15 @@ Ombrelix::ScreenTemplate MoreEnergyNavBarScreenTemplate() {
     coinsLeft->node->SetName("CoinAttempts");
 
     const Ref<Node> videoRow = BodyRow(popup.body, "VideoRow", kOfferRowHeight);
-    const Kit::ButtonParts video =
+    const Kit::ButtonParts video = Translated(
         Kit::Button(videoRow, Kit::Blue, "Free",
-                    {.icon = Sprite("icons/play"), .value = "x10", .valueIcon = EnergySprite()}, kOfferButtonSize);
+                    {.icon = Sprite("icons/play"), .value = "x10", .valueIcon = EnergySprite()}, kOfferButtonSize));
     video.node->SetName("RefillByVideo");
     const Ref<Label> videosLeft = Kit::Text(popup.body, "Remaining attempts: 2", Kit::Small(), {0, kAttemptsHeight});
     videosLeft->node->SetName("VideoAttempts");
 
     const Ref<Node> shopRow = BodyRow(popup.body, "ShopRow", kOfferRowHeight);
-    const Kit::ButtonParts shop = Kit::Button(shopRow, Kit::Violet, "Shop", {}, kOfferButtonSize);
+    const Kit::ButtonParts shop = Translated(Kit::Button(shopRow, Kit::Violet, "Shop", {}, kOfferButtonSize));
     shop.node->SetName("EnergyShop");
     shopRow->SetActive(false);
 

@@ -5,6 +5,7 @@
 #include "economy/lives_rules.h"
 #include "economy/more_lives_popup.h"
 #include "ports/top_bar.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -59,7 +60,7 @@ void LivesManager::UpdateLivesUI(Ref<Label> timeText, Ref<Label> livesText) {
     navBartimerCR.Stop();
     navBartimerCR = StartRoutine(UpdateTimerAndLivesCR());
   } else if (currentTimeText) {
-    currentTimeText->text = wordToShowOnFullLives;
+    currentTimeText->text = Localized(wordToShowOnFullLives);
   }
   if (currentLivesText) currentLivesText->text = std::to_string(GetCurrentLives());
 }

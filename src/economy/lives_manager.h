@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "framework/injection/di_container.h"
 #include "framework/injection/interfaces.h"
+#include "services/localization/localization.h"
 #include "services/save/game_data.h"
 
 namespace popcomb {
@@ -23,7 +24,7 @@ namespace popcomb {
 class LivesManager final : public Component, public Ombrelix::Injectable, public Ombrelix::IInitializable {
  public:
   // Written into the timer label while the lives are full.
-  std::string wordToShowOnFullLives = "FULL";
+  std::string wordToShowOnFullLives = TranslationKey("FULL");
 
   void InjectFields(Ombrelix::Injector& in) override;
   void Init() override {}

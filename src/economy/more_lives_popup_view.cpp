@@ -6,6 +6,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -34,13 +35,13 @@ Ombrelix::ScreenTemplate MoreLivesNavBarScreenTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
 
-    const Kit::PopupParts popup = Kit::Popup(root, "More Lives");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "More Lives"));
     popup.node->SetName("More Lives");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
 
-    const Ref<Label> refillTitle = Kit::Text(popup.body, "Refill your lives!", Kit::Body());
+    const Ref<Label> refillTitle = Translated(Kit::Text(popup.body, "Refill your lives!", Kit::Body()));
     refillTitle->node->SetName("RefillTitle");
-    const Ref<Label> outTitle = Kit::Text(popup.body, "Out of lives!", Kit::Body());
+    const Ref<Label> outTitle = Translated(Kit::Text(popup.body, "Out of lives!", Kit::Body()));
     outTitle->node->SetName("OutOfLivesTitle");
 
     const Ref<Node> hearts = BodyRow(popup.body, "Hearts", kRowHeight);

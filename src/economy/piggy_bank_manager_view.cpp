@@ -9,6 +9,7 @@
 #include "engine/ui/layout_group.h"
 #include "framework/injection/installer.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -97,7 +98,7 @@ TextStyle Big(Color colour) {
 
 // A popup of the bank's own: the frame without its dimmer, which the panels share.
 Kit::PopupParts Panel(Ref<Node> root, const char* name, bool hasClose) {
-  const Kit::PopupParts popup = Kit::Popup(root, "Piggy Bank");
+  const Kit::PopupParts popup = Translated(Kit::Popup(root, "Piggy Bank"));
   popup.node->SetName(name);
   if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
   popup.close->node->SetActive(hasClose);
@@ -143,10 +144,10 @@ void UnlockPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   Tween(rays).Spin({0, 0, -360}, 14).Relative().Loops(kEndless).Ease(Ease::Linear);
   Picture(art, manager->piggyBankSpritesDictionary.PiggyBankGlowSprites[0], kGlowSize);
   Breathe(Picture(art, manager->piggyBankSpritesDictionary.PiggyBankSprites[0], kBankSize)->node);
-  Kit::Text(popup.body, "Win levels to fill it with coins!", Kit::Body());
+  Translated(Kit::Text(popup.body, "Win levels to fill it with coins!", Kit::Body()));
 
   const Ref<Node> row = BodyRow(popup.body, "StartRow", kButtonRowHeight);
-  const Kit::ButtonParts start = Kit::Button(row, Kit::Green, "Start", {}, kWideButton);
+  const Kit::ButtonParts start = Translated(Kit::Button(row, Kit::Green, "Start", {}, kWideButton));
   start->onClick.Add(manager, [manager] {
     manager->StartPiggyBank();
     manager->ActionFinished();
@@ -243,7 +244,7 @@ void ProgressPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   manager->removeAdsPanel = noAds;
   noAds->Add<popcomb::Row>()->spacing = 16;
   Picture(noAds, Sprite("economy/no_ads"), kNoAdsIcon);
-  Kit::Text(noAds, "Breaking it removes ads!", Kit::Body(), {560, kRemoveAdsHeight});
+  Translated(Kit::Text(noAds, "Breaking it removes ads!", Kit::Body(), {560, kRemoveAdsHeight}));
 
   // Three sets of buttons, of which the panel shows one.
   const Ref<Node> breakRow = BodyRow(popup.body, "BreakRow", kButtonRowHeight);
@@ -284,7 +285,8 @@ void BreakPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   const Ref<Image> tap = NewImage(art, Sprite("economy/piggy_tap"), Anchors::Center(), kTapBubbleSize, kTapBubbleAt);
   tap->raycastTarget = false;
   tap->node->SetName("TapBubble");
-  Kit::Text(tap->node, "Tap to break it!", Kit::Body(), kTapBubbleSize - Vec2(40, 30), Anchors::Center(), {0, 8});
+  Translated(
+      Kit::Text(tap->node, "Tap to break it!", Kit::Body(), kTapBubbleSize - Vec2(40, 30), Anchors::Center(), {0, 8}));
   manager->TapBubble = tap->node;
   Tween(tap->node).AnchoredMoveY(kTapBubbleAt.y + 14, 0.5F).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
 
@@ -305,7 +307,7 @@ void BreakPanel(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   reward->SetActive(false);
 
   const Ref<Node> row = BodyRow(popup.body, "ClaimRow", kButtonRowHeight);
-  const Kit::ButtonParts claim = Kit::Button(row, Kit::Green, "Claim", {}, kWideButton);
+  const Kit::ButtonParts claim = Translated(Kit::Button(row, Kit::Green, "Claim", {}, kWideButton));
   claim->onClick.Add(manager, [manager] { manager->OnClickClaim(); });
   Breathe(claim.node);
   manager->ClaimButton = claim.node;
@@ -377,7 +379,7 @@ void Effects(Ref<Node> root, const Ref<PiggyBankManager>& manager) {
   loading->node->SetName("PiggyLoading");
   const Ref<Image> coin = Picture(loading->node, Sprite("icons/coin"), kLoadingCoin, {0, 60});
   Tween(coin).Spin({0, 360, 0}, 1).Relative().Loops(kEndless).Ease(Ease::Linear);
-  Kit::Text(loading->node, "Loading...", Kit::Title(), {600, 100}, Anchors::Center(), {0, -70});
+  Translated(Kit::Text(loading->node, "Loading...", Kit::Title(), {600, 100}, Anchors::Center(), {0, -70}));
   manager->loadingPanel = loading->node;
   loading->node->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -49,14 +50,14 @@ Ombrelix::ScreenTemplate RemoveAdsPopupTemplate() {
     RectOf(root)->SetSizeDelta(Vec2(0));
     root->Add<Ombrelix::AutoInjector>();
 
-    const Kit::PopupParts popup = Kit::Popup(root, "No More Ads");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "No More Ads"));
     popup.node->SetName("Remove Ads");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
 
     const Ref<Image> picture = NewImage(popup.body, Sprite("shop/pack_no_ads"), Anchors::Center(), {0, kPictureHeight});
     picture->preserveAspect = true;
     picture->raycastTarget = false;
-    Kit::Text(popup.body, "Play with no ads, for good, and get:", Kit::Body());
+    Translated(Kit::Text(popup.body, "Play with no ads, for good, and get:", Kit::Body()));
 
     // The pack's content, as the shop's remove-ads pack shows it.
     const Ref<Node> content = NewPanel(popup.body, Anchors::Top(), {0, 2 * kRowHeight}, Vec2(0), "Content");

@@ -15,6 +15,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -112,8 +113,8 @@ Ref<IAPButtonVisual> Pack(Ref<Node> list, const ShopProduct& product) {
   const Ref<Image> ribbon = NewImage(node, Sprite("shop/ribbon"), Anchors::Top(), kRibbonSize, {0, kRibbonAbove});
   ribbon->type = ImageType::Sliced;
   ribbon->raycastTarget = false;
-  const Ref<Label> title =
-      Kit::Text(ribbon->node, std::string(product.title), ItemText(Kit::kBodySize), Vec2(0), Anchors::Stretch());
+  const Ref<Label> title = Translated(
+      Kit::Text(ribbon->node, std::string(product.title), ItemText(Kit::kBodySize), Vec2(0), Anchors::Stretch()));
   RectOf(title->node)->SetInsets(36, 10, 36, 14);
 
   const Ref<Image> picture =
@@ -159,8 +160,8 @@ Ref<IAPButtonVisual> CoinPack(Ref<Node> list, const ShopProduct& product) {
   picture->raycastTarget = false;
   const Ref<Node> gold =
       NewPanel(node, Anchors::Left(), {kItemsWidth, kCoinPackHeight - 40}, {kItemsX - 40, 0}, "Coins");
-  const Ref<Label> name =
-      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -20});
+  const Ref<Label> name = Translated(
+      Kit::Text(gold, std::string(product.title), Kit::Small(), {kItemsWidth, 60}, Anchors::Top(), {0, -20}));
   name->node->SetName("Title");
   const Ref<Image> coin = NewImage(gold, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {40, -24});
   coin->raycastTarget = false;
@@ -196,7 +197,7 @@ Template TransactionOverlayTemplate() {
     spinner->node->SetName("Spinner");
     spinner->raycastTarget = false;
     Tween(spinner->node).Spin({0, 0, -360}, kSpinnerTurnSeconds).Ease(Ease::Linear).Loops(kEndless);
-    Kit::Text(canvas, "Purchasing...", Kit::Title(), {800, 120}, Anchors::Center(), {0, -170});
+    Translated(Kit::Text(canvas, "Purchasing...", Kit::Title(), {800, 120}, Anchors::Center(), {0, -170}));
     root->Add<TransactionLoadingManager>();
   };
 }
@@ -231,7 +232,8 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Image> anyPurchase = Card(list, "AnyPurchaseRemovesAds", kBannerHeight, true);
     const Ref<Image> anyIcon = NewImage(anyPurchase->node, Sprite("shop/no_ads"), Anchors::Left(), {130, 130}, {50, 0});
     anyIcon->raycastTarget = false;
-    Kit::Text(anyPurchase->node, "Any purchase removes ads!", Kit::Body(), {760, 80}, Anchors::Left(), {200, 26});
+    Translated(
+        Kit::Text(anyPurchase->node, "Any purchase removes ads!", Kit::Body(), {760, 80}, Anchors::Left(), {200, 26}));
     const Ref<Label> noAdsPrice =
         Kit::Text(anyPurchase->node, "", Kit::Small(), {760, 60}, Anchors::Left(), {200, -42});
     noAdsPrice->node->SetName("NoAdsPrice");
@@ -245,13 +247,13 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     const Ref<Image> videoCoins =
         NewImage(video->node, Sprite("shop/coins_pile"), Anchors::Left(), {170, 170}, {kPictureX + 40, 0});
     videoCoins->raycastTarget = false;
-    Kit::Text(video->node, "Free Coins", Kit::Small(), {300, 60}, Anchors::Left(), {kItemsX, 40});
+    Translated(Kit::Text(video->node, "Free Coins", Kit::Small(), {300, 60}, Anchors::Left(), {kItemsX, 40}));
     const Ref<Image> rvCoin = NewImage(video->node, Sprite("icons/coin"), Anchors::Left(), kItemIcon, {kItemsX, -30});
     rvCoin->raycastTarget = false;
     const Ref<Label> rvAmount =
         Kit::Text(video->node, "100", ItemText(kCoinsTextSize), {200, 90}, Anchors::Left(), {kItemsX + 90, -30});
     rvAmount->style.align = TextAlign::Left;
-    const Kit::ButtonParts watch = Kit::Button(video->node, Kit::Blue, "Free", Kit::Video(), kPriceButton);
+    const Kit::ButtonParts watch = Translated(Kit::Button(video->node, Kit::Blue, "Free", Kit::Video(), kPriceButton));
     watch.node->SetName("CoinsVideo");
     RectOf(watch.node)->SetAnchors(Anchors::Right());
     RectOf(watch.node)->SetAnchoredPosition({kPriceButtonX, 0});
@@ -262,8 +264,8 @@ Ombrelix::ScreenTemplate ShopNavBarScreenTemplate() {
     }
 
     const Ref<Node> moreRow = NewPanel(list, Anchors::Top(), {0, kMoreButton.y + 40}, Vec2(0), "MoreLess");
-    const Kit::ButtonParts more = Kit::Button(moreRow, Kit::Violet, "More Offers", {}, kMoreButton);
-    const Kit::ButtonParts less = Kit::Button(moreRow, Kit::Violet, "Fewer Offers", {}, kMoreButton);
+    const Kit::ButtonParts more = Translated(Kit::Button(moreRow, Kit::Violet, "More Offers", {}, kMoreButton));
+    const Kit::ButtonParts less = Translated(Kit::Button(moreRow, Kit::Violet, "Fewer Offers", {}, kMoreButton));
 
     // Shown only over a level or a popup: the wallet, and the way back.
     const Ref<Node> coinsParent = NewPanel(root, Anchors::TopLeft(), kCoinsPillSize, kCoinsPillAt, "InGameCoins");
@@ -302,15 +304,15 @@ Ombrelix::ScreenTemplate NoCoinsPopupTemplate() {
     root->SetName("NoCoinsPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Kit::Popup(root, "No Coins");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "No Coins"));
     popup.node->SetName("No Coins");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<Image> pile = NewImage(popup.body, Sprite("shop/coins_pile"), Anchors::Center(), {0, 200});
     pile->preserveAspect = true;
     pile->raycastTarget = false;
-    Kit::Text(popup.body, "You need more coins for that.", Kit::Body());
+    Translated(Kit::Text(popup.body, "You need more coins for that.", Kit::Body()));
     const Ref<Node> row = NewPanel(popup.body, Anchors::Top(), {0, 175}, Vec2(0), "OkRow");
-    const Kit::ButtonParts ok = Kit::Button(row, Kit::Green, "OK", {}, {520, 136});
+    const Kit::ButtonParts ok = Translated(Kit::Button(row, Kit::Green, "OK", {}, {520, 136}));
     const Ref<NoCoinsPopup> screen = root->Add<NoCoinsPopup>();
     screen->okButton = ok.button;
     popup.close->node->SetActive(false);

@@ -15,6 +15,7 @@
 #include "ports/home_screen.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 #include "services/tracking/tracking_economy_manager.h"
@@ -164,7 +165,7 @@ void ShopOffer::LoadOfferData() {
       const std::string icon = _boosterManager->GetBoosterIcon(kPackBoosters[k]);
       if (!icon.empty()) images[k]->sprite = Sprite(icon);
     }
-    SetText(offerTitleText, offerTitle);
+    SetText(offerTitleText, Localized(offerTitle));
   }
   if (noAds && Orvane::IsNoAdsActive()) {
     if (isRemoveAdsPack) {

@@ -11,6 +11,7 @@
 #include "home/avatar_customization_manager.h"
 #include "kit/kit.h"
 #include "services/haptics/clicking.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -224,7 +225,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   panel->Add<Ombrelix::AutoInjector>();
   const Ref<Node> holder = NewPanel(panel, Anchors::Stretch(), Vec2(0), Vec2(0), "AvatarPanel");
   Kit::Dim(holder);
-  const Kit::PopupParts popup = Kit::Popup(holder, "My Profile");
+  const Kit::PopupParts popup = Translated(Kit::Popup(holder, "My Profile"));
   popup.node->SetName("Avatar");
   const Ref<AvatarCustomizationManager> manager = panel->Add<AvatarCustomizationManager>();
   manager->PanelParent = holder;
@@ -276,17 +277,17 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   // The buy panel, over the screen.
   const Ref<Node> hud = NewPanel(holder, Anchors::Stretch(), Vec2(0), Vec2(0), "UnlockHud");
   Kit::Dim(hud);
-  const Kit::PopupParts buy = Kit::Popup(hud, "Unlock", kBuySize.x);
+  const Kit::PopupParts buy = Translated(Kit::Popup(hud, "Unlock", kBuySize.x));
   buy.node->SetName("Unlock");
   buy.close->onClick.Add(manager, [manager] { manager->ToggleUnlockHud(false); });
-  Kit::Text(buy.body, "Unlock this look for", Kit::Body());
+  Translated(Kit::Text(buy.body, "Unlock this look for", Kit::Body()));
   const Kit::PillParts cost = Kit::Pill(buy.body, Sprite("icons/coin"), "0", Kit::WithoutPlus, {300, 90}, "Cost");
   manager->CostCoinsText = cost.label;
-  const Kit::ButtonParts buyButton = Kit::Button(buy.body, Kit::Green, "Buy");
+  const Kit::ButtonParts buyButton = Translated(Kit::Button(buy.body, Kit::Green, "Buy"));
   buyButton->onClick.Add(manager, [manager] { manager->BuyItem(); });
   const Kit::PillParts coins = Kit::Pill(buy.body, Sprite("icons/coin"), "0", Kit::WithoutPlus, {300, 90}, "Coins");
   manager->CoinsText = coins.label;
-  const Kit::ButtonParts more = Kit::Button(buy.body, Kit::Blue, "Get Coins");
+  const Kit::ButtonParts more = Translated(Kit::Button(buy.body, Kit::Blue, "Get Coins"));
   more->onClick.Add(manager, [manager] { manager->OnClickGetMoreCoins(); });
   manager->UnlockHud = hud;
   manager->NotEnoughCoinsParent = buy.window;
@@ -295,7 +296,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
     root->GetOrAdd<RectTransform>()->SetSizeDelta(kToastSize);
     const Ref<Image> plate = NewImage(root, Kit::BodyOf(Kit::Red), Anchors::Stretch());
     plate->type = ImageType::Sliced;
-    Kit::Text(root, "Need More Coins", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Red)), kToastSize);
+    Translated(Kit::Text(root, "Need More Coins", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Red)), kToastSize));
     Tween(root).AnchoredMoveY(kToastRise, kToastSeconds).Ease(Ease::OutQuad);
     Tween(plate->node).Fade(0, kToastSeconds).Ease(Ease::InQuad).OnComplete([root] {
       if (root) Destroy(root);
@@ -306,7 +307,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   // The experience each kind of level gives.
   const Ref<Node> xp = NewPanel(holder, Anchors::Stretch(), Vec2(0), Vec2(0), "XPInfo");
   Kit::Dim(xp);
-  const Kit::PopupParts xpPopup = Kit::Popup(xp, "Experience", kBuySize.x);
+  const Kit::PopupParts xpPopup = Translated(Kit::Popup(xp, "Experience", kBuySize.x));
   xpPopup.close->onClick.Add(manager, [manager] { manager->ToggleXPInfoPanel(false); });
   for (const XPRow& row : kXPRows) {
     const Ref<Node> line = NewPanel(xpPopup.body, Anchors::Top(), kXPRowSize, Vec2(0), row.title);
@@ -320,11 +321,11 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   // The first-time name introduction, offered through the home popup queue.
   const Ref<Node> intro = NewPanel(screen, Anchors::Stretch(), Vec2(0), Vec2(0), "NameIntroduction");
   Kit::Dim(intro);
-  const Kit::PopupParts introPopup = Kit::Popup(intro, "Your Name");
+  const Kit::PopupParts introPopup = Translated(Kit::Popup(intro, "Your Name"));
   introPopup.node->SetName("Name Introduction");
-  Kit::Text(introPopup.body, "What shall the other players call you?", Kit::Body());
+  Translated(Kit::Text(introPopup.body, "What shall the other players call you?", Kit::Body()));
   const Ref<TextInput> introField = NameField(introPopup.body, "IntroductionNameField");
-  const Kit::ButtonParts ok = Kit::Button(introPopup.body, Kit::Green, "OK");
+  const Kit::ButtonParts ok = Translated(Kit::Button(introPopup.body, Kit::Green, "OK"));
   const auto finish = [manager] {
     manager->UpdateIntroductionPlayerName();
     manager->ToggleIntroductionPanel(false);

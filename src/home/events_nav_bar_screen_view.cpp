@@ -7,6 +7,7 @@
 #include "home/events_nav_bar_screen.h"
 #include "home/tab_page_view.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -40,11 +41,13 @@ struct TileLook {
 };
 // In the order the list is authored in: quests, daily challenge, special levels, pool duel, wheel.
 constexpr TileLook kTiles[kEventTileCount] = {
-    {"QuestsEventTile", "home/tabs_quests", "Weekly Quests", "Reward ready!"},
-    {"DailyChallengeEventTile", "home/tabs_daily_challenge", "Daily Challenge", "New challenge!"},
-    {"SpecialLevelsEventTile", "home/tabs_special_levels", "Special Levels", "New levels!"},
-    {"PvPMetaEventTile", "home/tabs_pool", "Pool Duel", "Play now!"},
-    {"SpinningWheelEventTile", "home/tabs_wheel", "Wheel of Luck", "Free spin!"},
+    {"QuestsEventTile", "home/tabs_quests", TranslationKey("Weekly Quests"), TranslationKey("Reward ready!")},
+    {"DailyChallengeEventTile", "home/tabs_daily_challenge", TranslationKey("Daily Challenge"),
+     TranslationKey("New challenge!")},
+    {"SpecialLevelsEventTile", "home/tabs_special_levels", TranslationKey("Special Levels"),
+     TranslationKey("New levels!")},
+    {"PvPMetaEventTile", "home/tabs_pool", TranslationKey("Pool Duel"), TranslationKey("Play now!")},
+    {"SpinningWheelEventTile", "home/tabs_wheel", TranslationKey("Wheel of Luck"), TranslationKey("Free spin!")},
 };
 
 struct TileNodes {
@@ -68,8 +71,8 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
   TextStyle titleStyle = Kit::Body();
   titleStyle.size = kTileTextSize;
   titleStyle.align = TextAlign::Left;
-  Kit::Text(tile.panel->node, look.title, titleStyle, {kTextWidth, kTileTextSize * 1.3F}, Anchors::Left(),
-            {kTextX, kTitleY});
+  Translated(Kit::Text(tile.panel->node, look.title, titleStyle, {kTextWidth, kTileTextSize * 1.3F}, Anchors::Left(),
+                       {kTextX, kTitleY}));
 
   const Kit::PillParts timer =
       Kit::Pill(tile.panel->node, Sprite("home/tabs_clock"), "00:00:00", Kit::WithoutPlus, kTimerSize, "Timer");
@@ -80,8 +83,8 @@ TileNodes Tile(Ref<Node> list, const TileLook& look) {
 
   TextStyle readyStyle = Kit::OnColour(kReadyTextSize, Kit::LipOf(Kit::Green));
   readyStyle.align = TextAlign::Left;
-  tile.readyText = Kit::Text(tile.panel->node, look.readyText, readyStyle, {kTextWidth, kReadyTextSize * 1.4F},
-                             Anchors::Left(), {kTextX, kStatusY})
+  tile.readyText = Translated(Kit::Text(tile.panel->node, look.readyText, readyStyle,
+                                        {kTextWidth, kReadyTextSize * 1.4F}, Anchors::Left(), {kTextX, kStatusY}))
                        ->node;
   tile.readyText->SetName("Ready");
   tile.readyText->SetActive(false);

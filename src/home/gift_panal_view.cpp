@@ -10,6 +10,7 @@
 #include "home/gift_panal.h"
 #include "kit/confetti.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -143,17 +144,18 @@ Ombrelix::ScreenTemplate GiftPanalTemplate() {
     const Ref<Node> plate = NewPanel(root, kTitleAnchors, kTitleSize, kTitleAt, "Title");
     RectOf(NewImage(plate, Sprite("kit/title_plate"), Anchors::Stretch())->node)
         ->SetInsets(-kTitleRim, -kTitleRim, -kTitleRim, -kTitleRim);
-    Kit::Text(plate, "Your Gift!", Kit::Title(Kit::LipOf(Kit::Gold)), kTitleSize - Vec2(80, 20));
+    Translated(Kit::Text(plate, "Your Gift!", Kit::Title(Kit::LipOf(Kit::Gold)), kTitleSize - Vec2(80, 20)));
 
     const Ref<Node> prizeLocation = NewPanel(root, Anchors::Center(), kParcelSize, kPrizeAt, "PrizeLocation");
     const Ref<Node> burst = Burst(root);
 
-    const Ref<Node> open = PlaceButton(Kit::Button(root, Kit::Green, "Open", {}, kButtonSize), kFirstButtonY);
-    const Kit::ButtonParts again = Kit::Button(root, Kit::Blue, "One More", Kit::Video(), kButtonSize);
+    const Ref<Node> open =
+        PlaceButton(Translated(Kit::Button(root, Kit::Green, "Open", {}, kButtonSize)), kFirstButtonY);
+    const Kit::ButtonParts again = Translated(Kit::Button(root, Kit::Blue, "One More", Kit::Video(), kButtonSize));
     PlaceButton(again, kFirstButtonY);
-    const Kit::ButtonParts exit = Kit::Button(root, Kit::Green, "Collect", {}, kButtonSize);
+    const Kit::ButtonParts exit = Translated(Kit::Button(root, Kit::Green, "Collect", {}, kButtonSize));
     PlaceButton(exit, kSecondButtonY);
-    const Kit::ButtonParts exit2 = Kit::Button(root, Kit::Green, "Collect", {}, kButtonSize);
+    const Kit::ButtonParts exit2 = Translated(Kit::Button(root, Kit::Green, "Collect", {}, kButtonSize));
     exit2.node->SetName("Collect2");
     PlaceButton(exit2, kFirstButtonY);
 

@@ -21,6 +21,7 @@
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/special_level_manager.h"
 #include "rewards/spinning_wheel_popup.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -129,19 +130,19 @@ void HomeNavBarScreen::TogglePlayBtnText(bool isMinigame) {
     return;
   }
   if (!IsDioramaOn()) {
-    if (playButtonText) playButtonText->text = playButtonDefaultText;
+    if (playButtonText) playButtonText->text = Localized(playButtonDefaultText);
   } else {
     const int level = _LevelManager->GetCurrentLevelNumber(false);
     const bool isSuperHard = levelsDifficulty.GetIsLevelSuperHard(level);
     const bool isHard = levelsDifficulty.GetIsLevelHard(level);
-    std::string caption = "Level " + std::to_string(level);
+    std::string caption = WithValue(Localized("Level {0}"), std::to_string(level));
     _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::Normal);
     if (isSuperHard) {
       _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::SuperHard);
-      caption += "\nSuper Hard";
+      caption += "\n" + Localized("Super Hard");
     } else if (isHard) {
       _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::Hard);
-      caption += "\nHard";
+      caption += "\n" + Localized("Hard");
     }
     if (playButtonDioramaText) playButtonDioramaText->text = caption;
     if (playButtonWithLevelHardLabel) playButtonWithLevelHardLabel->SetActive(isHard);

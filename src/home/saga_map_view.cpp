@@ -10,6 +10,7 @@
 #include "framework/ui/screen_transitions.h"
 #include "kit/confetti.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -223,14 +224,14 @@ Ombrelix::ScreenTemplate FirstAttemptWinPopupTemplate() {
     root->SetName("FirstAttemptWinPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Kit::Popup(root, "First Try!");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "First Try!"));
     popup.node->SetName("First Try");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<Node> medalRow = NewPanel(popup.body, Anchors::Top(), {0, 260}, Vec2(0), "Medal");
     Picture(medalRow, "Rays", Sprite("kit/rays"), {420, 420});
     Picture(medalRow, "Medal", Sprite("home/saga_first_try"), {200, 234});
-    Kit::Text(popup.body, "You won that level on your first try!", Kit::Body(), {0, 150});
-    const Kit::ButtonParts great = Kit::Button(popup.body, Kit::Green, "Great!");
+    Translated(Kit::Text(popup.body, "You won that level on your first try!", Kit::Body(), {0, 150}));
+    const Kit::ButtonParts great = Translated(Kit::Button(popup.body, Kit::Green, "Great!"));
     const Ref<FirstAttemptWinPopup> screen = root->Add<FirstAttemptWinPopup>();
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     great->onClick.Add(screen, [screen] { screen->OnClickClose(); });

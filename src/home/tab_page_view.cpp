@@ -3,6 +3,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/build.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -58,7 +59,7 @@ Ref<Node> TabPageChrome(Ref<Node> root, std::string title, SkyReach reach) {
   plate->node->SetName("TitlePlate");
   plate->type = ImageType::Sliced;
   plate->raycastTarget = false;
-  Kit::Text(plate->node, std::move(title), Kit::Title(Kit::LipOf(Kit::Gold)), Vec2(0), Anchors::Stretch());
+  Translated(Kit::Text(plate->node, std::move(title), Kit::Title(Kit::LipOf(Kit::Gold)), Vec2(0), Anchors::Stretch()));
   return plate->node;
 }
 
@@ -75,10 +76,10 @@ Ref<Node> ComingSoonCard(Ref<Node> parent, std::string picture, Vec2 pictureSize
   image->preserveAspect = true;
   image->raycastTarget = false;
   Tween(image->node).Scale(kBreath, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
-  Kit::Text(card->node, "Coming Soon", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Violet)),
-            {kCardSize.x, Kit::kTitleSize * 1.4F}, Anchors::Bottom(), {0, kCardTitleY});
-  Kit::Text(card->node, std::move(note), Kit::Body(), {kCardNoteWidth, Kit::kBodySize * 2.6F}, Anchors::Bottom(),
-            {0, kCardNoteY});
+  Translated(Kit::Text(card->node, "Coming Soon", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Violet)),
+                       {kCardSize.x, Kit::kTitleSize * 1.4F}, Anchors::Bottom(), {0, kCardTitleY}));
+  Translated(Kit::Text(card->node, std::move(note), Kit::Body(), {kCardNoteWidth, Kit::kBodySize * 2.6F},
+                       Anchors::Bottom(), {0, kCardNoteY}));
   return card->node;
 }
 

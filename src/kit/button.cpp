@@ -21,6 +21,8 @@ constexpr float kIconShare = 0.56F;
 constexpr float kIconButtonShare = 0.68F;
 constexpr float kGapShare = 0.12F;
 constexpr float kSideShare = 0.25F;
+// An icon gives up at most this share of its size to a long word.
+constexpr float kSmallestIconShare = 0.6F;
 // Room a squeezed text keeps beyond its letters, so that it fits at the size it is given.
 constexpr float kTextSlack = 2;
 
@@ -123,44 +125,64 @@ void SetButtonText(Ref<Label> labelOrValue, std::string text) {
 }
 
 void ButtonFace::Arrange(const Rect& ownRect) {
+  const float width = ownRect.Width();
   const float height = ownRect.Height();
   const float iconHeight = height * kIconShare;
   const float gap = height * kGapShare;
-  const float room = std::max(0.0F, ownRect.Width() - 2 * height * kSideShare);
   // A text's width is its letters, which may shrink, and its outline and slack, which do not.
   struct Part {
     Ref<Node> node;
     float width = 0;
     bool isText = false;
     float rim = 0;
+    // How far its letters may shrink.
+    float smallest = 1;
   };
   const auto text = [](const Label& shown) {
     const float rim = 2 * shown.style.outlineWidth + kTextSlack;
-    return Part{shown.node, PreferredWidth(shown.text, shown.style), true, rim};
+    const float smallest =
+        shown.style.isShrunkToFit && shown.style.size > 0 ? std::min(1.0F, shown.style.minSize / shown.style.size) : 1;
+    return Part{shown.node, PreferredWidth(shown.text, shown.style), true, rim, smallest};
   };
   std::vector<Part> parts;
   if (icon) parts.push_back({icon->node, WidthAt(*icon, iconHeight)});
   if (label) parts.push_back(text(*label));
   if (valueIcon) parts.push_back({valueIcon->node, WidthAt(*valueIcon, iconHeight)});
   if (value) parts.push_back(text(*value));
-  float fixed = gap * static_cast<float>(std::max(0, Count(parts) - 1));
+  float gaps = gap * static_cast<float>(std::max(0, Count(parts) - 1));
+  float icons = 0;
+  float rims = 0;
   float letters = 0;
+  float smallestLetters = 0;
   for (const Part& part : parts) {
-    fixed += part.isText ? part.rim : part.width;
-    if (part.isText) letters += std::max(0.0F, part.width - part.rim);
+    if (!part.isText) {
+      icons += part.width;
+      continue;
+    }
+    rims += part.rim;
+    letters += std::max(0.0F, part.width - part.rim);
+    smallestLetters += std::max(0.0F, part.width - part.rim) * part.smallest;
   }
-  // Icons keep their size; when the words do not fit, the label and the value give up room alike, so they shrink
-  // to one size.
+  // Words that do not fit even at their smallest take the room at the ends first, then the icons shrink.
+  const float room = std::clamp(gaps + icons + rims + smallestLetters, std::max(0.0F, width - 2 * height * kSideShare),
+                                std::max(0.0F, width));
+  const float iconScale =
+      icons > 0 ? std::clamp((room - gaps - rims - smallestLetters) / icons, kSmallestIconShare, 1.0F) : 1;
+  const float fixed = gaps + icons * iconScale + rims;
+  // When the words do not fit, the label and the value give up room alike, so they shrink to one size.
   const float squeeze = letters > 0 ? std::min(1.0F, std::max(0.0F, room - fixed) / letters) : 1;
   float total = fixed;
   for (Part& part : parts) {
-    if (!part.isText) continue;
+    if (!part.isText) {
+      part.width *= iconScale;
+      continue;
+    }
     part.width = std::max(0.0F, part.width - part.rim) * squeeze + part.rim;
     total += part.width - part.rim;
   }
-  float left = (ownRect.Width() - total) / 2;
+  float left = (width - total) / 2;
   for (const Part& part : parts) {
-    Place(part.node, left, part.width, part.isText ? height : iconHeight);
+    Place(part.node, left, part.width, part.isText ? height : iconHeight * iconScale);
     left += part.width + gap;
   }
 }

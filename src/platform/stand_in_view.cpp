@@ -4,6 +4,7 @@
 #include "engine/ui/safe_area.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -22,38 +23,44 @@ Ref<Node> NewStandInLayer(Ref<Node> parent, std::string name) {
 VideoCardParts BuildVideoCard(Ref<Node> layer, const std::string& placement) {
   VideoCardParts card;
   card.popup = Kit::Popup(layer, "Video");
+  Translated(card.popup.title, "Video");
   card.popup.node->SetName("Rewarded Video");
   const Ref<Image> play = NewImage(card.popup.body, Sprite("icons/play"), Anchors::Center(), Vec2(0, kIconSize));
   play->preserveAspect = true;
-  Kit::Text(card.popup.body, "A stand-in for a rewarded video. No ad plays here.", Kit::Body());
-  Kit::Text(card.popup.body, "For: " + placement, Kit::Small());
+  Translated(Kit::Text(card.popup.body, "", Kit::Body()), "A stand-in for a rewarded video. No ad plays here.");
+  Kit::Text(card.popup.body, WithValue(Localized("For: {0}"), placement), Kit::Small());
   card.countdown = Kit::Text(card.popup.body, "", Kit::Title(Kit::LipOf(Kit::Blue)));
   card.countdown->node->SetName("Countdown");
-  Kit::Text(card.popup.body, "Close early and there is no reward.", Kit::Small());
+  Translated(Kit::Text(card.popup.body, "", Kit::Small()), "Close early and there is no reward.");
   return card;
 }
 
 void ShowCountdown(const VideoCardParts& card, int secondsLeft) {
   if (!card.countdown) return;
-  card.countdown->text = secondsLeft > 0 ? "Reward in " + std::to_string(secondsLeft) : "Reward earned";
+  card.countdown->text =
+      secondsLeft > 0 ? WithValue(Localized("Reward in {0}"), std::to_string(secondsLeft)) : Localized("Reward earned");
 }
 
 StoreSheetParts BuildStoreSheet(Ref<Node> layer, const StoreProduct& product) {
   StoreSheetParts sheet;
   sheet.popup = Kit::Popup(layer, "Store");
+  Translated(sheet.popup.title, "Store");
   sheet.popup.node->SetName("Store Sheet");
   Kit::Text(sheet.popup.body, product.title.empty() ? product.id : product.title, Kit::Title(Kit::LipOf(Kit::Gold)));
   Kit::Text(sheet.popup.body, product.price, Kit::Body());
-  Kit::Text(sheet.popup.body, "A stand-in for the store: nothing is charged.", Kit::Body());
+  Translated(Kit::Text(sheet.popup.body, "", Kit::Body()), "A stand-in for the store: nothing is charged.");
   sheet.buy = Kit::Button(sheet.popup.body, Kit::Gold, "Buy");
+  Translated(sheet.buy.label, "Buy");
   sheet.cancel = Kit::Button(sheet.popup.body, Kit::Red, "Cancel");
+  Translated(sheet.cancel.label, "Cancel");
   return sheet;
 }
 
 Kit::PopupParts BuildPlainCard(Ref<Node> layer, std::string name, std::string title, std::string text) {
-  Kit::PopupParts card = Kit::Popup(layer, std::move(title));
+  Kit::PopupParts card = Kit::Popup(layer, title);
+  Translated(card.title, std::move(title));
   card.node->SetName(std::move(name));
-  Kit::Text(card.body, std::move(text), Kit::Body());
+  Translated(Kit::Text(card.body, "", Kit::Body()), std::move(text));
   return card;
 }
 
@@ -62,7 +69,7 @@ Ref<Node> BuildBannerStrip(Ref<Node> layer) {
   area->Add<SafeArea>();
   const Ref<Image> strip = NewBox(area, Kit::Palette::kInk, Anchors::StretchBottom(), {0, kBannerHeight});
   strip->node->SetName("Banner");
-  Kit::Text(strip->node, "Stand-in banner ad", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk));
+  Translated(Kit::Text(strip->node, "", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk)), "Stand-in banner ad");
   return area;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
 #include "play/in_game_boosters_ui_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -115,7 +116,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->movesText = Kit::Text(moves, "", Kit::OnColour(Kit::kCounterSize, Kit::Palette::kInk), kMovesSize);
 
   // The cancel button of a loaded booster.
-  const Kit::ButtonParts cancel = Kit::Button(root, Kit::Red, "Cancel", {}, kCancelSize);
+  const Kit::ButtonParts cancel = Translated(Kit::Button(root, Kit::Red, "Cancel", {}, kCancelSize));
   RectOf(cancel.node)->SetAnchors(Anchors::Bottom());
   RectOf(cancel.node)->SetAnchoredPosition(kCancelPosition);
   cancel.node->SetName("CancelBooster");
@@ -165,7 +166,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->booster1HintImage = NewImage(hint.body, Sprite("bubbles/bomb"), Anchors::Center(), kPanelIconSize);
   bar->booster1HintImage->preserveAspect = true;
   bar->boosterHintBody = Kit::Text(hint.body, "", Kit::Body(), {760, 160});
-  const Kit::ButtonParts use = Kit::Button(hint.body, Kit::Green, "Use it!");
+  const Kit::ButtonParts use = Translated(Kit::Button(hint.body, Kit::Green, "Use it!"));
   use->onClick.Add(bar, [bar] { bar->OnClickHintTutorialEnd(); });
   bar->hintPanelCloseButton = hint.close->node;
   hint.close->onClick.Add(bar, [bar] { bar->OnClickExitBooster(); });
@@ -180,7 +181,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->buyBooster1Icon->preserveAspect = true;
   const Kit::PillParts coins = Kit::Pill(buy.body, Sprite("icons/coin"), "0");
   bar->currentMoneyText = coins.label;
-  const Kit::ButtonParts pay = Kit::Button(buy.body, Kit::Green, "Buy", Kit::Price(50));
+  const Kit::ButtonParts pay = Translated(Kit::Button(buy.body, Kit::Green, "Buy", Kit::Price(50)));
   pay.node->SetName("BuyButton");
   bar->buyPriceText = pay.value;
   pay->onClick.Add(bar, [bar] { bar->OnClickBuyBooster(); });

@@ -9,6 +9,7 @@
 #include "play/level_fail_popup.h"
 #include "play/mechanic_tutorial_popup.h"
 #include "play/open_lock_for_free_popup.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -54,8 +55,8 @@ void Transitions(Ref<Node> root, Ombrelix::UIScreenBase& screen) {
   screen.animOut = out;
 }
 
-Kit::PopupParts Frame(Ref<Node> root, const char* title) {
-  Kit::PopupParts popup = Kit::Popup(root, title);
+Kit::PopupParts PopupFrame(Ref<Node> root, const char* title) {
+  Kit::PopupParts popup = Translated(Kit::Popup(root, title));
   popup.node->SetName(title);
   // The layer's blocker dims what lies below.
   if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
@@ -97,11 +98,11 @@ Ombrelix::ScreenTemplate LevelFailPopUpTemplate() {
   return Ombrelix::ScreenTemplate::Of<LevelFailPopUp>([](Ref<Node> root) {
     Root(root, "LevelFailPopUp");
     const Ref<LevelFailPopUp> screen = root->Add<LevelFailPopUp>();
-    const Kit::PopupParts popup = Frame(root, "Level Failed");
+    const Kit::PopupParts popup = PopupFrame(root, "Level Failed");
 
     const Ref<Node> picture = BodyRow(popup.body, "Picture", kPictureHeight);
     Breathe(Picture(picture, "screens/broken_heart", kHeartSize)->node);
-    Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body());
+    Translated(Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body()));
 
     // What a retry costs: a life, or nothing while infinite lives run.
     const Ref<Node> note = BodyRow(popup.body, "LifeNote", kNoteHeight);
@@ -114,7 +115,7 @@ Ombrelix::ScreenTemplate LevelFailPopUpTemplate() {
     Picture(screen->infiniteSign, "economy/infinite", {130, kNoteHeight});
 
     const Ref<Node> retryRow = BodyRow(popup.body, "RetryRow", kButtonRowHeight);
-    const Kit::ButtonParts retry = Kit::Button(retryRow, Kit::Green, "Try Again", {}, kRowButtonSize);
+    const Kit::ButtonParts retry = Translated(Kit::Button(retryRow, Kit::Green, "Try Again", {}, kRowButtonSize));
     retry->onClick.Add(screen, [screen] { screen->OnClickTryAgain(); });
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     Transitions(root, *screen);
@@ -125,10 +126,10 @@ Ombrelix::ScreenTemplate LevelFailPopUpEnergyTemplate() {
   return Ombrelix::ScreenTemplate::Of<LevelFailPopUpEnergy>([](Ref<Node> root) {
     Root(root, "LevelFailPopUpEnergy");
     const Ref<LevelFailPopUpEnergy> screen = root->Add<LevelFailPopUpEnergy>();
-    const Kit::PopupParts popup = Frame(root, "Level Failed");
+    const Kit::PopupParts popup = PopupFrame(root, "Level Failed");
     const Ref<Node> picture = BodyRow(popup.body, "Picture", kPictureHeight);
     Breathe(Picture(picture, "economy/energy_empty", kDrainedSize)->node);
-    Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body());
+    Translated(Kit::Text(popup.body, "Out of moves! Try again?", Kit::Body()));
     // The energy held, which leads to the energy popup, and a retry at the price the level cost.
     const Ref<Node> counterRow = BodyRow(popup.body, "EnergyRow", kEnergyRowHeight);
     EnergyCounter(counterRow, EnergyButtonPlacementType::LevelFailed, kEnergyCounterSize, "FailEnergy");
@@ -143,18 +144,18 @@ Ombrelix::ScreenTemplate OpenLockForFreePopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<OpenLockForFreePopup>([](Ref<Node> root) {
     Root(root, "OpenLockForFreePopup");
     const Ref<OpenLockForFreePopup> screen = root->Add<OpenLockForFreePopup>();
-    const Kit::PopupParts popup = Frame(root, "Zone Locked");
+    const Kit::PopupParts popup = PopupFrame(root, "Zone Locked");
     const Ref<Node> picture = BodyRow(popup.body, "Picture", kPictureHeight);
     Picture(picture, "kit/rays", {380, 380});
     Breathe(Picture(picture, "icons/lock", kLockSize)->node);
-    Kit::Text(popup.body, "Open the lock and play on!", Kit::Body());
+    Translated(Kit::Text(popup.body, "Open the lock and play on!", Kit::Body()));
 
     const Ref<Node> coinRow = BodyRow(popup.body, "CoinRow", kButtonRowHeight);
-    const Kit::ButtonParts coins = Kit::Button(coinRow, Kit::Gold, "Open", Kit::Price(50), kRowButtonSize);
+    const Kit::ButtonParts coins = Translated(Kit::Button(coinRow, Kit::Gold, "Open", Kit::Price(50), kRowButtonSize));
     screen->openFreeCostText = coins.value;
     coins->onClick.Add(screen, [screen] { screen->OnClickOpenGateByHardCurrency(); });
     const Ref<Node> videoRow = BodyRow(popup.body, "VideoRow", kButtonRowHeight);
-    const Kit::ButtonParts video = Kit::Button(videoRow, Kit::Blue, "Free", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts video = Translated(Kit::Button(videoRow, Kit::Blue, "Free", Kit::Video(), kRowButtonSize));
     video->onClick.Add(screen, [screen] { screen->OnClickWatchRV(); });
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
 
@@ -171,7 +172,7 @@ Ombrelix::ScreenTemplate MechanicTutorialPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<MechanicTutorialPopup>([](Ref<Node> root) {
     Root(root, "MechanicTutorialPopup");
     const Ref<MechanicTutorialPopup> screen = root->Add<MechanicTutorialPopup>();
-    const Kit::PopupParts popup = Frame(root, "Party Ball");
+    const Kit::PopupParts popup = PopupFrame(root, "Party Ball");
 
     const Ref<Image> stage = NewImage(popup.body, Sprite("screens/lb_panel"), Anchors::Top(), kClipSize);
     stage->node->SetName("Clip");
@@ -183,10 +184,10 @@ Ombrelix::ScreenTemplate MechanicTutorialPopupTemplate() {
     }
     clip->ball = Picture(stage->node, "screens/party_ball", kClipBall, {0, -130})->node;
     screen->myVideo = clip;
-    Kit::Text(popup.body, "Fill the party ball and pop a whole row!", Kit::Body());
+    Translated(Kit::Text(popup.body, "Fill the party ball and pop a whole row!", Kit::Body()));
 
     const Ref<Node> playRow = BodyRow(popup.body, "PlayRow", kButtonRowHeight);
-    const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play", {}, kRowButtonSize);
+    const Kit::ButtonParts play = Translated(Kit::Button(playRow, Kit::Green, "Play", {}, kRowButtonSize));
     play->onClick.Add(screen, [screen] { screen->OnClickPlay(); });
     popup.close->node->SetActive(false);
     Transitions(root, *screen);

@@ -12,6 +12,7 @@
 #include "play/end_screens_view.h"
 #include "play/leaderboard.h"
 #include "play/level_pass.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -139,7 +140,7 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent, const std::function<void(Ref<Node>)>&
   column->stretchesChildren = true;
 
   const Ref<Node> header = BodyRow(panel, "Header", kHeaderHeight);
-  Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Center(), {-150, 0});
+  Translated(Kit::Text(header, "Weekly Stars", RowText(Kit::Palette::kBrown), {400, 70}, Anchors::Center(), {-150, 0}));
   board->timeWeekly = Kit::Text(header, "", RowText(Kit::LipOf(Kit::Red)), {240, 70}, Anchors::Center(), {230, 0});
   board->timeWeekly->node->SetName("Countdown");
   TopThree(panel, board);
@@ -174,7 +175,7 @@ Ref<LB_Main> Leaderboard(Ref<Node> parent, const std::function<void(Ref<Node>)>&
   board->gift->coins = item("icons/coin");
   board->gift->boom = item("screens/booster_bomb");
   board->gift->rocket = item("icons/rocket");
-  const Kit::ButtonParts collect = Kit::Button(board->giftPage, Kit::Green, "Collect", {}, {400, 120});
+  const Kit::ButtonParts collect = Translated(Kit::Button(board->giftPage, Kit::Green, "Collect", {}, {400, 120}));
   RectOf(collect.node)->SetAnchors(Anchors::Bottom());
   RectOf(collect.node)->SetAnchoredPosition({0, 110});
   collect->onClick.Add(board, [board] { board->CollectGift(); });
@@ -192,7 +193,7 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     root->Add<Ombrelix::AutoInjector>();
     const Ref<LevelPass> screen = root->Add<LevelPass>();
 
-    const Kit::PopupParts popup = Kit::Popup(root, "Level Complete");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Level Complete"));
     popup.node->SetName("Level Complete");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     // Nothing to close: the next button leads on.
@@ -243,11 +244,12 @@ Ombrelix::ScreenTemplate LevelPassTemplate() {
     screen->rvLeaderAndPaint = paint.node;
 
     const Ref<Node> doubleRow = BodyRow(popup.body, "DoubleRow", kButtonRowHeight);
-    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "x2 Stars", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts doubling =
+        Translated(Kit::Button(doubleRow, Kit::Blue, "x2 Stars", Kit::Video(), kRowButtonSize));
     screen->rvLeader = doubleRow;
     doubling->onClick.Add(screen, [screen] { screen->ShowRVLeader(); });
     const Ref<Node> nextRow = BodyRow(popup.body, "NextRow", kButtonRowHeight);
-    const Kit::ButtonParts next = Kit::Button(nextRow, Kit::Green, "Next", {}, kRowButtonSize);
+    const Kit::ButtonParts next = Translated(Kit::Button(nextRow, Kit::Green, "Next", {}, kRowButtonSize));
     next->onClick.Add(screen, [screen] { screen->OnClickNextLevel(); });
     Tween(next.node).Scale(1.05F, 0.7F).Loops(kEndless, Loop::Yoyo).Ease(Ease::InOutSine);
 

@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "play/end_screens_view.h"
 #include "play/more_moves_popup.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -60,7 +61,7 @@ void RewardPicture(Ref<Node> parent, const Ref<MoreMovesPopup>& screen, bool wit
   const Ref<Node> bubble = NewPanel(parent, Anchors::Center(), kMovesBubbleSize, at);
   Picture(bubble, "screens/moves_bubble", kMovesBubbleSize);
   screen->numberOfMovesToAddText.push_back(Kit::Text(bubble, "+5", CountStyle(kMovesTextSize), kMovesBubbleSize));
-  Kit::Text(parent, "Keep going with more moves!", Kit::Body(), Vec2(0), Anchors::Bottom(), {0, 30});
+  Translated(Kit::Text(parent, "Keep going with more moves!", Kit::Body(), Vec2(0), Anchors::Bottom(), {0, 30}));
   if (!withBooster) return;
   Kit::Text(parent, "+", Kit::OnColour(kMovesTextSize, Kit::LipOf(Kit::Gold)), {90, 120}, Anchors::Center(),
             {kPlusAt, kPictureRise});
@@ -81,7 +82,7 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     root->Add<Ombrelix::AutoInjector>();
     const Ref<MoreMovesPopup> screen = root->Add<MoreMovesPopup>();
 
-    const Kit::PopupParts popup = Kit::Popup(root, "Out of Moves");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Out of Moves"));
     popup.node->SetName("Out of Moves");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
 
@@ -109,9 +110,9 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     stagedColumn->stretchesChildren = true;
     stagedColumn->spacing = 10;
     screen->stagedBgPanel = staged;
-    screen->watchAdTitle = Kit::Text(staged, "Watch videos for more moves!", Kit::Body())->node;
-    screen->rewardCollectedTitle = Kit::Text(staged, "Reward collected!", Kit::Body())->node;
-    screen->allRewardsCollectedTitle = Kit::Text(staged, "All rewards collected!", Kit::Body())->node;
+    screen->watchAdTitle = Translated(Kit::Text(staged, "Watch videos for more moves!", Kit::Body()))->node;
+    screen->rewardCollectedTitle = Translated(Kit::Text(staged, "Reward collected!", Kit::Body()))->node;
+    screen->allRewardsCollectedTitle = Translated(Kit::Text(staged, "All rewards collected!", Kit::Body()))->node;
     const Ref<Node> cards = NewPanel(staged, Anchors::Top(), {0, kStageRowHeight}, Vec2(0), "Stages");
     screen->stagedRVRevivesPanel = cards;
     screen->stagedRevivesLayoutGroup = cards->Add<popcomb::Row>();
@@ -155,7 +156,8 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
 
     // The free revive.
     screen->freeRevivePanel = BodyRow(popup.body, "FreeRevive", kButtonRowHeight);
-    const Kit::ButtonParts free = Kit::Button(screen->freeRevivePanel, Kit::Green, "Play On", {}, kRowButtonSize);
+    const Kit::ButtonParts free =
+        Translated(Kit::Button(screen->freeRevivePanel, Kit::Green, "Play On", {}, kRowButtonSize));
     free->onClick.Add(screen, [screen] { screen->OnClickFreeRevive(); });
 
     // The paid revive, with the video inside it: the video is no choice beside a free revive.
@@ -163,11 +165,13 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     const Ref<Column> paid = screen->normalRevivePanel->Add<Column>();
     paid->fitsContent = true;
     const Ref<Node> coinRow = BodyRow(screen->normalRevivePanel, "CoinRow", kButtonRowHeight);
-    const Kit::ButtonParts coins = Kit::Button(coinRow, Kit::Green, "Continue", Kit::Price(100), kRowButtonSize);
+    const Kit::ButtonParts coins =
+        Translated(Kit::Button(coinRow, Kit::Green, "Continue", Kit::Price(100), kRowButtonSize));
     screen->moreMovesCostText = coins.value;
     coins->onClick.Add(screen, [screen] { screen->OnClickGetMovesByHardCurrency(); });
     screen->reviveRVBtn = BodyRow(screen->normalRevivePanel, "VideoRow", kButtonRowHeight);
-    const Kit::ButtonParts video = Kit::Button(screen->reviveRVBtn, Kit::Blue, "Free", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts video =
+        Translated(Kit::Button(screen->reviveRVBtn, Kit::Blue, "Free", Kit::Video(), kRowButtonSize));
     video->onClick.Add(screen, [screen] { screen->OnClickWatchRV(); });
 
     // The staged variant's buttons.
@@ -176,10 +180,11 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     const Ref<Column> stagedButtons = screen->stagedRevivesButtonsPanel->Add<Column>();
     stagedButtons->fitsContent = true;
     const Ref<Node> watchRow = BodyRow(screen->stagedRevivesButtonsPanel, "WatchRow", kButtonRowHeight);
-    const Kit::ButtonParts watch = Kit::Button(watchRow, Kit::Blue, "Watch", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts watch = Translated(Kit::Button(watchRow, Kit::Blue, "Watch", Kit::Video(), kRowButtonSize));
     screen->stagedWatchAdbtn = watch.node;
     watch->onClick.Add(screen, [screen] { screen->OnClickRVStaged(); });
-    const Kit::ButtonParts another = Kit::Button(watchRow, Kit::Blue, "Watch Another", Kit::Video(), kRowButtonSize);
+    const Kit::ButtonParts another =
+        Translated(Kit::Button(watchRow, Kit::Blue, "Watch Another", Kit::Video(), kRowButtonSize));
     screen->stagedWatchAnotherAdbtn = another.node;
     another->onClick.Add(screen, [screen] { screen->OnClickRVStaged(); });
     // Once every stage is watched the play button moves up to the watch row; this row then takes no room.
@@ -187,10 +192,11 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     const Ref<popcomb::Row> playRowFit = playRow->Add<popcomb::Row>();
     playRowFit->fitsContent = true;
     playRowFit->padding = {0, 0, 0, kButtonRowHeight - kRowButtonSize.y};
-    const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play On", {}, kRowButtonSize);
+    const Kit::ButtonParts play = Translated(Kit::Button(playRow, Kit::Green, "Play On", {}, kRowButtonSize));
     screen->stagedPlayBtn = play.node;
     play->onClick.Add(screen, [screen] { screen->OnClickPlayStaged(); });
-    const Kit::ButtonParts gold = Kit::Button(playRow, Kit::Gold, "Continue", Kit::Price(100), kRowButtonSize);
+    const Kit::ButtonParts gold =
+        Translated(Kit::Button(playRow, Kit::Gold, "Continue", Kit::Price(100), kRowButtonSize));
     screen->stagedGoldBtn = gold.node;
     screen->stagedGoldBtnText = gold.value;
     gold->onClick.Add(screen, [screen] { screen->OnClickGetMovesByHardCurrency(); });
@@ -206,8 +212,8 @@ Ombrelix::ScreenTemplate MoreMovesPopupTemplate() {
     // Leaving a race level: one warning for each opening that counted, before the close is taken.
     const Ref<Node> warning = NewPanel(popup.body, Anchors::Top(), {0, kWarningHeight}, Vec2(0), "RaceWarning");
     Picture(warning, "screens/warning", kWarningIconSize, {0, 70});
-    Kit::Text(warning, "Leaving now loses your race progress!", Kit::Body(), {0, 120}, Anchors::StretchBottom(),
-              {0, 60});
+    Translated(Kit::Text(warning, "Leaving now loses your race progress!", Kit::Body(), {0, 120},
+                         Anchors::StretchBottom(), {0, 60}));
     warning->SetActive(false);
     screen->brraceProgressPanel = warning;
 

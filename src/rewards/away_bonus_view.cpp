@@ -5,6 +5,7 @@
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
 #include "rewards/away_bonus.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -31,7 +32,7 @@ Ombrelix::ScreenTemplate RestingBonusPopupTemplate() {
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
     const Ref<RestingBonusPopup> screen = root->Add<RestingBonusPopup>();
-    const Kit::PopupParts popup = Kit::Popup(root, "Welcome Back!");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Welcome Back!"));
     popup.node->SetName("Welcome Back");
     popup.close->node->SetActive(false);
     screen->bgImage = popup.node->Get<Image>();
@@ -46,7 +47,7 @@ Ombrelix::ScreenTemplate RestingBonusPopupTemplate() {
                                     Anchors::Center(), kMovesCountAt);
 
     const Ref<Node> words = NewPanel(popup.body, Anchors::Top(), {0, kTextRowHeight}, Vec2(0), "Words");
-    Kit::Text(words, "We missed you! Here are extra moves for your next level:", Kit::Body(), kTextSize);
+    Translated(Kit::Text(words, "We missed you! Here are extra moves for your next level:", Kit::Body(), kTextSize));
     const Ref<Node> amount = NewPanel(popup.body, Anchors::Top(), {0, kButtonRowHeight / 2}, Vec2(0), "Amount");
     screen->extraMoves2 = Kit::Text(amount, "8", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Green)), kTextSize);
 
@@ -56,7 +57,7 @@ Ombrelix::ScreenTemplate RestingBonusPopupTemplate() {
     screen->movesTextToAddParent = flying;
 
     const Ref<Node> row = NewPanel(popup.body, Anchors::Top(), {0, kButtonRowHeight}, Vec2(0), "Buttons");
-    const Kit::ButtonParts collect = Kit::Button(row, Kit::Green, "Collect");
+    const Kit::ButtonParts collect = Translated(Kit::Button(row, Kit::Green, "Collect"));
     collect->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     screen->closeBtn = collect.node;
 

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "rewards/spinning_wheel_manager.h"
 #include "rewards/spinning_wheel_popup.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -119,15 +120,16 @@ void BuildButtons(Ref<Node> body, SpinningWheelPopupManager& popup, Ref<Spinning
   const Kit::ButtonParts spin = Kit::Button(row, Kit::Green, "Spin", {}, kSpinButtonSize);
   spin->onClick.Add(screen, [screen] { screen->Spin(); });
   popup.SpinButton = spin.node;
-  const Kit::ButtonParts video = Kit::Button(row, Kit::Blue, "Spin Again", Kit::Video(), kSpinButtonSize);
+  const Kit::ButtonParts video = Translated(Kit::Button(row, Kit::Blue, "Spin Again", Kit::Video(), kSpinButtonSize));
   video->onClick.Add(screen, [screen] { screen->TrySpin(); });
   popup.RVSpinButton = video.node;
-  const Kit::ButtonParts skip = Kit::Button(row, Kit::Violet, "Skip", {}, kSpinButtonSize);
+  const Kit::ButtonParts skip = Translated(Kit::Button(row, Kit::Violet, "Skip", {}, kSpinButtonSize));
   skip->onClick.Add(screen, [screen] { screen->Skip(); });
   popup.SkipButton = skip.node;
   skip.node->SetActive(false);
   popup.NoSpinsLabel =
-      Kit::Text(row, "Come back for more spins!", Kit::Body(), {kSpinButtonSize.x + 200, kSpinButtonSize.y})->node;
+      Translated(Kit::Text(row, "Come back for more spins!", Kit::Body(), {kSpinButtonSize.x + 200, kSpinButtonSize.y}))
+          ->node;
   popup.AllButtons = {spin.button, video.button};
 }
 
@@ -136,7 +138,7 @@ void BuildRewardPanel(Ref<Node> root, SpinningWheelPopupManager& popup, Ref<Spin
   const Ref<Node> panel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "RewardsPanel");
   popup.RewardsPanel = panel;
   // The prize's own dim stays on: it takes the touches that miss the prize.
-  const Kit::PopupParts plate = Kit::Popup(panel, "You Won!", kPrizePanelSize.x);
+  const Kit::PopupParts plate = Translated(Kit::Popup(panel, "You Won!", kPrizePanelSize.x));
   plate.node->SetName("WheelReward");
   plate.close->node->SetActive(false);
   const Ref<Node> prize = NewPanel(plate.body, Anchors::Top(), {0, kPrizePanelSize.y}, Vec2(0), "Prize");
@@ -169,7 +171,7 @@ Ombrelix::ScreenTemplate SpinningWheelPopupTemplate() {
     root->SetName("SpinningWheelPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Kit::Popup(root, "Wheel of Luck");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Wheel of Luck"));
     popup.node->SetName("Wheel of Luck");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<SpinningWheelPopupManager> screen = root->Add<SpinningWheelPopupManager>();

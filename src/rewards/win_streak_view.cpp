@@ -4,6 +4,7 @@
 #include "framework/injection/installer.h"
 #include "kit/kit.h"
 #include "rewards/win_streak_reward_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -45,7 +46,7 @@ Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size,
 }
 
 void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel) {
-  Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt);
+  Translated(Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt));
   Picture(meter, "Dial", Sprite("streak/meter"), kMeterSize, kMeterAt);
   const Ref<Image> fill = Picture(meter, "Fill", Sprite("streak/fill"), kFillSize, kDialCentre);
   fill->preserveAspect = false;
@@ -93,14 +94,14 @@ Ombrelix::ScreenTemplate WinStreakRewardPanelTemplate() {
     const TextStyle free = Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green));
     panel->boosters1 = NewPanel(meter, Anchors::Center(), Vec2(0), kRewardAt, "Boosters1");
     panel->booster1Image = Picture(panel->boosters1, "Booster", Sprite("wheel/coins_small"), kBoosterSize);
-    Kit::Text(panel->boosters1, "Free!", free, kFreeTextSize, Anchors::Center(), kFreeTextAt);
+    Translated(Kit::Text(panel->boosters1, "Free!", free, kFreeTextSize, Anchors::Center(), kFreeTextAt));
     panel->boosters1->SetActive(false);
     panel->boosters2 = NewPanel(meter, Anchors::Center(), Vec2(0), kRewardAt, "Boosters2");
     for (const float x : {-kPairStep, kPairStep}) {
       panel->booster2Images.push_back(
           Picture(panel->boosters2, "Booster", Sprite("wheel/coins_small"), kBoosterSize, {x, 0}));
     }
-    Kit::Text(panel->boosters2, "Free!", free, kFreeTextSize, Anchors::Center(), kFreeTextAt);
+    Translated(Kit::Text(panel->boosters2, "Free!", free, kFreeTextSize, Anchors::Center(), kFreeTextAt));
     panel->boosters2->SetActive(false);
     panel->rewardsSpawnPoint = NewPanel(meter, Anchors::Center(), Vec2(0), kRewardAt, "RewardsSpawnPoint");
 

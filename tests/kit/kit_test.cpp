@@ -180,6 +180,24 @@ TEST_P(KitLabelTest, AButtonLabelShrinksToFitAndNeverBelowTheSmallestText) {
   }
 }
 
+TEST_F(KitTest, AWordTooLongBesideAnIconTakesTheRoomAtTheEndsAndShrinksTheIcon) {
+  // The shop's small video button, in the languages whose word for it is longest.
+  for (const char* word : {"Free", "Бесплатно", "Gratuito", "Kostenlos"}) {
+    const Kit::ButtonParts button = Kit::Button(root, Kit::Blue, word, Kit::Video(), {260, 130});
+    Step();
+    EXPECT_TRUE(button.label->Layout().isFitting) << word;
+    EXPECT_GE(button.label->Layout().size, Kit::kMinTextSize) << word;
+    const Rect body = RectOf(button.node)->ScreenRect();
+    const Rect label = RectOf(button.label->node)->ScreenRect();
+    const Rect mark = RectOf(button.node->Find("Icon"))->ScreenRect();
+    EXPECT_GE(mark.min.x, body.min.x) << word;
+    EXPECT_LE(mark.max.x, label.min.x) << word;
+    EXPECT_LE(label.max.x, body.max.x) << word;
+    EXPECT_GT(mark.Height(), 0.5F * 130 * 0.56F) << word;
+    DestroyNow(button.node);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, KitLabelTest,
                          testing::Values(Wording{"English", "Continue"}, Wording{"Russian", "Продолжить"},
                                          Wording{"Chinese", "继续游戏"}, Wording{"German", "Weiterspielen"},

@@ -13,6 +13,7 @@
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -99,7 +100,7 @@ void LeaguesManager::OnEnable() {
     const std::vector<Ref<RankNavBarScreen>> ranks = FindComponents<RankNavBarScreen>(Hidden::Include);
     if (!ranks.empty()) NavbarTitleText = ranks.front()->TitleText;
   }
-  if (NavbarTitleText) NavbarTitleText->text = "Leagues";
+  SetTranslated(NavbarTitleText, "Leagues");
   if (Store::HasKey(kInGameExperiencePointsKey) && Store::GetInt(kInGameExperiencePointsKey) > 0) {
     ShowXPNotification(Store::GetInt(kInGameExperiencePointsKey));
   }

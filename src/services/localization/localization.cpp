@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/window.h"
 
 namespace popcomb {
@@ -199,7 +200,13 @@ void Translator::Translate() {
   const Ref<Localization> localization = Localization::instance;
   const Ref<Label> label = node->Get<Label>();
   if (!localization || !label) return;
-  label->text = localization->GetTranslation(key, true);
+  const std::string text = localization->GetTranslation(key, true);
+  if (label->text != text) {
+    label->text = text;
+    // What lays the label out beside others, such as a button's line, makes room for the new length.
+    const Ref<Node> parent = node->Parent();
+    if (const Ref<RectTransform> rect = parent ? parent->Get<RectTransform>() : Ref<RectTransform>()) rect->MarkDirty();
+  }
   if (!_isRightToLeft) _authoredAlign = label->style.align;
   _isRightToLeft = localization->Language() == kRightToLeft;
   TextAlign align = _authoredAlign;
@@ -209,6 +216,54 @@ void Translator::Translate() {
     align = TextAlign::Left;
   }
   label->style.align = align;
+}
+
+Ref<Label> Translated(Ref<Label> label, std::string key) {
+  if (label->text.empty()) label->text = key;
+  const Ref<Translator> translator = label->node->Add<Translator>();
+  translator->key = std::move(key);
+  // Written at once, for a label built after the language was chosen and read before its first frame.
+  translator->Translate();
+  return label;
+}
+
+Ref<Label> Translated(Ref<Label> label) {
+  std::string key = label->text;
+  return Translated(std::move(label), std::move(key));
+}
+
+Kit::ButtonParts Translated(Kit::ButtonParts button) {
+  if (button.label) Translated(button.label);
+  return button;
+}
+
+Kit::PopupParts Translated(Kit::PopupParts popup) {
+  if (popup.title) Translated(popup.title);
+  return popup;
+}
+
+void SetTranslated(Ref<Label> label, std::string key) {
+  if (!label) return;
+  const Ref<Translator> translator = label->node->Get<Translator>();
+  if (!translator) {
+    label->text = std::move(key);
+    return;
+  }
+  label->text = key;
+  translator->key = std::move(key);
+  translator->Translate();
+}
+
+std::string Localized(std::string_view key) {
+  return Localization::instance ? Localization::instance->GetTranslation(key, true) : std::string(key);
+}
+
+std::string WithValue(std::string text, std::string_view value) {
+  constexpr std::string_view kPlaceholder = "{0}";
+  for (size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + value.size())) {
+    text.replace(at, kPlaceholder.size(), value);
+  }
+  return text;
 }
 
 }  // namespace popcomb

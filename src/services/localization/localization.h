@@ -18,6 +18,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/text/text.h"
+#include "engine/ui/label.h"
+#include "kit/button.h"
+#include "kit/popup.h"
 #include "services/localization/localization_pool.h"
 
 namespace popcomb {
@@ -94,5 +97,32 @@ class Translator final : public Component {
   bool _isRightToLeft = false;
   TextAlign _authoredAlign = TextAlign::Center;
 };
+
+// Gives the label a Translator for `key`, so it shows the key's translation now and after each language change.
+// The key is the English text, which the label shows until the run's localisation is up.
+//
+//   Translated(Kit::Text(popup.body, "Close early and there is no reward.", Kit::Small()),
+//              "Close early and there is no reward.");
+Ref<Label> Translated(Ref<Label> label, std::string key);
+// The same keyed by the text it was built with: a fixed label, a button's label, a popup's title.
+//
+//   const Kit::ButtonParts next = Translated(Kit::Button(row, Kit::Green, "Next"));
+Ref<Label> Translated(Ref<Label> label);
+Kit::ButtonParts Translated(Kit::ButtonParts button);
+Kit::PopupParts Translated(Kit::PopupParts popup);
+
+// Marks a text of a table as a key that a label takes later, so that the check of the translations finds it.
+constexpr const char* TranslationKey(const char* text) { return text; }
+
+// Moves a translated label to another key, such as a tab's title that a feature renames; a label without a
+// Translator just shows the key.
+void SetTranslated(Ref<Label> label, std::string key);
+
+// The key's translation in the run's language, or the key itself when no localisation runs: for a text that is
+// written again while it shows, such as a countdown.
+std::string Localized(std::string_view key);
+
+// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left.
+std::string WithValue(std::string text, std::string_view value);
 
 }  // namespace popcomb

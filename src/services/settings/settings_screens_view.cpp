@@ -20,11 +20,6 @@ constexpr float kRowSpacing = 20;
 constexpr float kHalfRowHeight = 160;
 constexpr float kInfoHeight = 48;
 
-Ref<Label> Translated(Ref<Label> label, const char* key) {
-  label->node->Add<Translator>()->key = key;
-  return label;
-}
-
 // A switch at a list row's end: green "On" or violet "Off" on one button named after the option.
 Ref<SettingsToggle> BuildToggle(Ref<Node> list, const char* option, Sprite icon) {
   const Kit::ListRowParts row = Kit::ListRow(list, icon, option);

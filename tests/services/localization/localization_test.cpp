@@ -10,6 +10,7 @@
 #include "framework/injection/installer.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/ui_frame.h"
+#include "kit/kit.h"
 #include "services/localization/game_loc_service.h"
 #include "services/localization/language_popup.h"
 #include "services/localization/language_popup_view.h"
@@ -84,6 +85,30 @@ TEST_F(LocalizationTest, AChangeOfLanguageLeavesALabelWhoseTranslatorIsOff) {
   localization->SetLanguage("DE", true);
   EXPECT_EQ(shop->Get<Label>()->text, "Laden");
   EXPECT_EQ(player->Get<Label>()->text, "Zoë");
+}
+
+TEST_F(LocalizationTest, ATranslatedWidgetFollowsTheLanguageAndARenamedOneKeepsItsNewKey) {
+  auto pool = std::make_shared<LocalizationPool>();
+  pool->localizationDictionaries.push_back(ParseDictionary("language EN\nPlay\nRank\nLeagues\nReward in {0}\n"));
+  pool->localizationDictionaries.push_back(ParseDictionary(
+      "language DE\nPlay = Jetzt losspielen\nRank = Rang\nLeagues = Ligen\nReward in {0} = Belohnung in {0}\n"));
+  const Ref<Localization> localization = Make(pool);
+  localization->SetLanguage("EN", false);
+  const Ref<Node> root = NewCanvas("Canvas")->node;
+  const Kit::ButtonParts play = Translated(Kit::Button(root, Kit::Green, "Play", {}, {400, 120}));
+  const Ref<Label> title = Translated(Kit::Text(root, "Rank", Kit::Title()));
+  Step();
+  const float englishWidth = RectOf(play.label->node)->ScreenRect().Width();
+  SetTranslated(title, "Leagues");
+  EXPECT_EQ(title->text, "Leagues");
+
+  localization->SetLanguage("DE", true);
+  Step();
+  EXPECT_EQ(play.label->text, "Jetzt losspielen");
+  // The button lays its line out again for the longer word.
+  EXPECT_GT(RectOf(play.label->node)->ScreenRect().Width(), englishWidth);
+  EXPECT_EQ(title->text, "Ligen");
+  EXPECT_EQ(WithValue(Localized("Reward in {0}"), "3"), "Belohnung in 3");
 }
 
 TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {
