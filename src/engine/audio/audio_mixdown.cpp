@@ -77,7 +77,9 @@ Mixdown StopMixdown() {
   if (!running.mixdown) return {};
   Mixdown mixdown = std::move(*running.mixdown);
   running.mixdown.reset();
-  mixdown.seconds = static_cast<float>(mixdown.samples.size() / 2) / kMixdownRate;
+  // Two samples, left and right, make one frame.
+  const size_t frames = mixdown.samples.size() / 2;
+  mixdown.seconds = static_cast<float>(frames) / kMixdownRate;
   return mixdown;
 }
 

@@ -146,7 +146,7 @@ Routine BRRaceSceneManager::JumpToNextIsland(int nextIslandIndex) {
     if (!sinks.empty()) CardJump(player, Vec3(0), kSinkPower, true);
   }
   for (int k = 0; k < step.sinkers; ++k) {
-    const Ref<Node> card = others[static_cast<size_t>(step.stayers + k)];
+    const Ref<Node> card = others[static_cast<size_t>(step.stayers) + static_cast<size_t>(k)];
     sinkCard(card);
     co_await NextFrame();
     if (card && !sinks.empty()) CardJump(card, Vec3(0), kSinkPower, true);

@@ -269,7 +269,8 @@ Ref<Node> AddBoat(Ref<Node> island, const char* name, float side, Ref<Node>* sea
   boat->Add<BoxCollider3D>(Vec3(2, 1.2F, 5.2F))->SetOffset({0, 0.5F, 0});
   std::vector<Vec3> places;
   for (int i = 0; i < kBoatSeats; ++i) {
-    places.push_back({(i % 2 == 0 ? -0.45F : 0.45F), 0.95F, -1.9F + static_cast<float>(i / 2) * 0.85F});
+    const int row = i / 2;
+    places.push_back({(i % 2 == 0 ? -0.45F : 0.45F), 0.95F, -1.9F + static_cast<float>(row) * 0.85F});
   }
   *seats = AddMarkers(boat, "Seats", places, true);
   return boat;

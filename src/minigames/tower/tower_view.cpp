@@ -222,7 +222,8 @@ void BuildIsland(Ref<Node> parent) {
   const Color petals[] = {Color::Hex(0xff6f91), Color::Hex(0xffe066), Color::Hex(0xffffff), Color::Hex(0xb98cff)};
   for (int i = 0; i < 12; ++i) {
     const float x = (i % 2 == 0 ? -1.0F : 1.0F) * (2.2F + 0.35F * static_cast<float>(i % 5));
-    const float z = -3.8F + 0.9F * static_cast<float>(i / 2);
+    const int row = i / 2;
+    const float z = -3.8F + 0.9F * static_cast<float>(row);
     AddPart(island, "Flower " + std::to_string(i + 1),
             {{.shape = Shape::Cylinder, .size = {0.04F, 0.2F, 0.04F}, .color = Color::Hex(0x3f9a3a), .sides = 4},
              {.shape = Shape::Sphere,
