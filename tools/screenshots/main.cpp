@@ -55,6 +55,9 @@ const DateTime kEvening(2030, 1, 11, 20, 0, 0);
 constexpr std::string_view kQuiet = R"("DioramaConfig": {"DioramaEnabled": false},
     "DailyGiftConfig": {"dailyGiftEnabled": false}, "PiggyBankConfig": {"PiggyBank": false},
     "QuestsConfig": {"WeeklyQuests": false})";
+constexpr std::string_view kRaceConfig = R"(, "BRRaceConfig": [{"BRRaceEnabled": true, "unlockLevel": 2,
+    "weekDaysAvailability": [1, 1, 1, 1, 1, 1, 1], "minPlayersToRemovePerLevel": 4, "maxPlayersToRemovePerLevel": 4}],
+    "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000})";
 
 // Stops a journey where the game did not offer what it expected.
 struct NotReached : std::runtime_error {
@@ -162,7 +165,11 @@ class Run {
   static std::string Describe(const PlaytestUi& ui) {
     std::string screens;
     for (const std::string& screen : ui.screens) screens += " " + screen;
-    return fmt::format("scene {}, screens{}", ui.scene, screens);
+    std::string buttons;
+    for (const UI::InspectedElement& node : ui.nodes) {
+      if (node.pressable && node.isButton) buttons += " " + node.name;
+    }
+    return fmt::format("scene {}, screens{}, buttons{}", ui.scene, screens, buttons);
   }
 
   std::string _folder;
@@ -182,6 +189,19 @@ void ShootArrivalPopups(Run& run, std::string_view prefix) {
     run.Shot(fmt::format("{}_{}", prefix, top));
     if (!run.TapIfShown("Close")) run.Tap("NoThanks");
     run.Seconds(1);
+  }
+}
+
+// A gift earned at the level left behind waits to be opened first.
+void OpenGifts(Run& run, std::string_view prefix) {
+  for (int gift = 0; gift < 3 && run.IsOpen("GiftPanal"); ++gift) {
+    run.Seconds(1);
+    run.Shot(fmt::format("{}_gift_panel", prefix));
+    run.Tap("Open");
+    run.WaitFor([&] { return run.Shows("Collect"); }, 10, "the gift's collect button");
+    run.Seconds(1);
+    run.Shot(fmt::format("{}_gift_opened", prefix));
+    run.Tap("Collect", 3);
   }
 }
 
@@ -231,9 +251,9 @@ void Road(Run& run) {
   run.WaitForScene("Game");
   run.Seconds(4);
   run.Shot("level");
-  run.Back(1.5);
+  run.Tap("Settings", 1.5);
   run.Shot("level_settings");
-  run.Back(1.5);
+  run.Tap("Close", 1.5);
   if (run.Autoplay() != "won") throw NotReached("the bot lost the first level");
   run.Seconds(1.5);
   run.Shot("level_won");
@@ -261,6 +281,7 @@ void Race(Run& run) {
   run.Shot("start_popup");
   run.Tap("Start", 1.5);
   run.WaitForScreen("BRRaceFindingPlayersPopup");
+  run.Seconds(0.6);
   run.Shot("finding_players");
   run.Seconds(3);
   run.Shot("players_found");
@@ -274,11 +295,18 @@ void Race(Run& run) {
   run.Shot("tutorial_popup");
   run.Tap("Got It!", 2);
   run.Shot("scene");
-  run.Back(1.5);
+}
+
+// A won level that reaches an escape island: the boat's offer.
+void RaceEscape(Run& run) {
+  OpenGifts(run, "arrival");
+  run.WaitForScreen("BRRaceEscapePopup", 12);
+  run.Seconds(1);
   run.Shot("escape_popup");
 }
 
 void RaceWon(Run& run) {
+  OpenGifts(run, "arrival");
   run.WaitForScreen("BRRaceWinScreen", 10);
   run.Seconds(2);
   run.Shot("win_screen");
@@ -286,7 +314,7 @@ void RaceWon(Run& run) {
 
 // A race level lost: the race's own revive panel stands in the out-of-moves offer.
 void RaceRevive(Run& run) {
-  run.Tap("PlayLevel", 1);
+  run.Tap("Play", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
   run.Autoplay();
@@ -297,7 +325,8 @@ void RaceRevive(Run& run) {
 // A super hard win: the rank-up, the level-up and the ladder, then the rank tab and the profile's league header.
 void Leagues(Run& run) {
   ShootArrivalPopups(run, "arrival");
-  run.Tap("PlayLevel", 1);
+  // Past the first episodes the home tab is the saga map, with its own play button.
+  run.Tap("Play", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
   if (run.Autoplay() != "won") throw NotReached("the bot lost the league level");
@@ -307,10 +336,10 @@ void Leagues(Run& run) {
   run.Seconds(6);
   run.Shot("ladder");
   run.Tap("Close");
-  run.Seconds(0.5);
-  run.Shot("level_up");
   run.Tap("Continue");
-  run.Seconds(6);
+  run.Seconds(1);
+  run.Shot("level_up");
+  run.Seconds(5);
   run.Tap("Next", 3);
   run.WaitForScene("MainMenu");
   run.Seconds(2);
@@ -318,8 +347,7 @@ void Leagues(Run& run) {
   run.Tap("Rank", 4);
   run.Shot("leaderboard");
   run.Tap("Home", 1);
-  run.Tap("Settings", 1);
-  run.TapIfShown("Profile", 1.5);
+  run.Tap("AvatarButton", 1.5);
   run.Shot("profile");
 }
 
@@ -389,12 +417,17 @@ void PoolLost(Run& run) {
 void Debug(Run& run) {
   ShootArrivalPopups(run, "arrival");
   run.Tap("Settings", 1.5);
-  run.Shot("settings");
-  run.Tap("Debug Mode", 1.5);
+  // The hidden entry: both toggles pressed seven times each.
+  for (int press = 0; press < 7; ++press) {
+    run.Tap("Sound", 0.05);
+    run.Tap("Vibration", 0.05);
+  }
+  run.WaitForScreen("SagaCheatsPopUp", 3);
+  run.Seconds(1);
   run.Shot("saga_cheats");
   run.Tap("Close", 1);
-  run.Tap("Home", 1);
-  run.Tap("PlayLevel", 1);
+  run.TapIfShown("Close", 1);
+  run.Tap("Play", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
   run.Tap("Settings", 1.5);
@@ -414,9 +447,9 @@ std::vector<Journey> Journeys() {
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
       {"race",
-       [] {
+       [quiet] {
          return Setup{
-             .remotePath = "content/remote/race_on.json",
+             .remoteMembers = quiet + std::string(kRaceConfig),
              .store = SavedAt(30, R"("NameIntroductionPanelShown": true)",
                               R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 17,
                                             "currentLevelInRace": 25, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
@@ -426,9 +459,21 @@ std::vector<Journey> Journeys() {
        },
        RaceWon},
       {"race",
-       [] {
+       [quiet] {
          return Setup{
-             .remotePath = "content/remote/race_on.json",
+             .remoteMembers = quiet + std::string(kRaceConfig),
+             .store = SavedAt(10, R"("NameIntroductionPanelShown": true)",
+                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
+                                            "currentLevelInRace": 7, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                            "isFinishedTutorial": true, "queuedWin": true})")};
+       },
+       RaceEscape},
+      {"race",
+       [quiet] {
+         return Setup{
+             .remoteMembers = quiet + std::string(kRaceConfig),
              .store = SavedAt(8, R"("NameIntroductionPanelShown": true)",
                               R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
                                             "currentLevelInRace": 5, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
