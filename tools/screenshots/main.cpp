@@ -392,15 +392,26 @@ void Pool(Run& run) {
   run.Shot("searching");
   run.Seconds(6);
   run.Shot("opponent_found");
-  run.Seconds(3);
+  // The debug build's own start: the match begins at once, with its tutorial the first time.
+  run.Tap("Start", 3);
   run.Shot("tutorial");
-  run.Seconds(6);
-  run.TouchMiddle();
-  run.Seconds(2);
+}
+
+// A match after the tutorial: the table with both players, and the back key's offer to give up.
+void PoolMatch(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.Tap("Play", 8);
+  run.Tap("Start", 4);
   run.Shot("match");
-  run.Back(1.5);
+  run.Tap("Flag", 1.5);
   run.Shot("give_up_popup");
-  run.Back(1);
+}
+
+void PoolWon(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.Tap("Play", 8);
   run.Tap("Win", 4);
   run.Shot("match_won");
 }
@@ -507,6 +518,22 @@ std::vector<Journey> Journeys() {
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        PoolLost},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
+                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       PoolWon},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
+                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       PoolMatch},
       {"debug",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(5);
