@@ -183,8 +183,13 @@ class Run {
 void ShootArrivalPopups(Run& run, std::string_view prefix) {
   for (int popup = 0; popup < 6; ++popup) {
     const PlaytestUi ui = run.Game().Ui();
-    std::string top;
-    for (const std::string& screen : ui.screens) top = screen;
+    // The topmost screen that is not one of the panels always open over the home tab.
+    static constexpr std::string_view kAlwaysOpen[] = {"InventoryPanel", "NavBar",        "PiggyBankManager",
+                                                       "EpisodePanels",  "LeaguesPanels", "EffectsPanel"};
+    std::string top = "popup";
+    for (const std::string& screen : ui.screens) {
+      if (std::find(std::begin(kAlwaysOpen), std::end(kAlwaysOpen), screen) == std::end(kAlwaysOpen)) top = screen;
+    }
     if (!run.Shows("Close") && !run.Shows("NoThanks")) return;
     run.Shot(fmt::format("{}_{}", prefix, top));
     if (!run.TapIfShown("Close")) run.Tap("NoThanks");
@@ -371,8 +376,8 @@ void Tower(Run& run) {
   run.Tap("PlayTower", 3);
   run.Shot("level");
   if (run.Autoplay() != "won") throw NotReached("the bot lost the tower");
-  run.Seconds(2);
-  run.Shot("bonus");
+  run.Seconds(0.3);
+  run.Shot("won");
   run.WaitForScreen("TowerMinigameRewardPopup", 20);
   run.Seconds(1);
   run.Shot("reward_popup");
