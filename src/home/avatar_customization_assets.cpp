@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/per_run.h"
 
 namespace popcomb {
 
@@ -21,12 +22,14 @@ std::vector<Sprite> Numbered(const char* stem, int count) {
   return sprites;
 }
 
+// A sprite points into its run's atlas, so the lists are made again in every run.
+struct RunAssets {
+  AvatarCustomizationAssets assets{Numbered("avatar", kAvatarCount), Numbered("frame", kFrameCount),
+                                   Numbered("background", kBackgroundCount)};
+};
+
 }  // namespace
 
-const AvatarCustomizationAssets& AvatarCustomizationAssets::Shared() {
-  static const AvatarCustomizationAssets assets{Numbered("avatar", kAvatarCount), Numbered("frame", kFrameCount),
-                                                Numbered("background", kBackgroundCount)};
-  return assets;
-}
+const AvatarCustomizationAssets& AvatarCustomizationAssets::Shared() { return PerRun<RunAssets>().assets; }
 
 }  // namespace popcomb

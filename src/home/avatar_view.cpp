@@ -44,7 +44,8 @@ constexpr Vec2 kBigAvatarSize{230, 230};
 constexpr Vec2 kNameFieldSize{420, 110};
 constexpr Vec2 kTabSize{260, 110};
 constexpr Vec2 kTabsSize{820, 120};
-constexpr Vec2 kListSize{820, 760};
+// Short enough that the popup clears the lives and coins bar above it at every window shape; the list scrolls.
+constexpr Vec2 kListSize{820, 640};
 constexpr Vec2 kItemSize{156, 156};
 constexpr Vec2 kItemSpacing{22, 22};
 constexpr Vec2 kMarkSize{60, 60};

@@ -1,10 +1,23 @@
-// Opens a hidden window, builds each capture screen at each window shape, lets it settle for a second and writes
-// it as a PNG into the folder given (build/screenshots by default).
+// Plays the real game through the playtest driver, as a player would reach each screen and popup (touches, the
+// clock, a save left by an earlier run and the remote file), and writes each as a PNG into the folder given
+// (build/screenshots by default), at 9:16, 9:21 and 3:4. The kit's own sheets and the publisher's stand-ins follow,
+// built directly. A file is named after its journey, the screen and the shape: `race_start_popup_9x16.png`.
 //
-//   popcomb-screenshots build/screenshots
+//   popcomb-screenshots [FOLDER] [JOURNEY...]
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "debug/kit_sheet_view.h"
 #include "debug/language_sheet_view.h"
@@ -16,21 +29,528 @@
 #include "engine/render/render.h"
 #include "engine/ui/build.h"
 #include "engine/window/window.h"
+#include "levels/level_file.h"
+#include "levels/level_lists.h"
 #include "platform/stand_in_view.h"
+#include "tools/playtest/playtest_driver.h"
 
 namespace {
 
 using namespace popcomb;
 
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kSettleFrames = 60;
+constexpr int kSecond = 60;
 
 struct Shape {
   const char* suffix;
   Vec2i pixels;
 };
 
-// The publisher's stand-ins over the kit's backdrop, as a player meets them.
+// The reference shape, then the tallest and the widest that the layout promises.
+constexpr Shape kShapes[] = {{"_9x16", {540, 960}}, {"_9x21", {540, 1260}}, {"_3x4", {720, 960}}};
+
+// A Friday evening: the daily features are open and nothing waits on a new day.
+const DateTime kEvening(2030, 1, 11, 20, 0, 0);
+
+// Everything else that would open by itself on the home tab stays off, so that a journey meets its own screens.
+constexpr std::string_view kQuiet = R"("DioramaConfig": {"DioramaEnabled": false},
+    "DailyGiftConfig": {"dailyGiftEnabled": false}, "PiggyBankConfig": {"PiggyBank": false},
+    "QuestsConfig": {"WeeklyQuests": false})";
+constexpr std::string_view kRaceConfig = R"(, "BRRaceConfig": [{"BRRaceEnabled": true, "unlockLevel": 2,
+    "weekDaysAvailability": [1, 1, 1, 1, 1, 1, 1], "minPlayersToRemovePerLevel": 4, "maxPlayersToRemovePerLevel": 4}],
+    "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000})";
+
+// Stops a journey where the game did not offer what it expected.
+struct NotReached : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Setup {
+  // The remote file: a path under content/remote, or the members of one written out for this run.
+  std::string remotePath;
+  std::string remoteMembers;
+  std::vector<Store::Entry> store;
+  std::optional<LevelList> levels;
+};
+
+// One run of the game at one window shape, with the clock held so that timers wait for the journey.
+class Run {
+ public:
+  Run(const std::string& folder, const std::string& journey, const Shape& shape, const Setup& setup)
+      : _folder(folder), _journey(journey), _shape(shape), _game(Options(folder, journey, shape, setup)) {
+    _game.HoldClock(true);
+    _game.Step(3 * kSecond);
+  }
+
+  void Seconds(double seconds) { _game.Step(static_cast<int>(seconds * kSecond)); }
+
+  bool IsOpen(std::string_view screen) const {
+    const std::vector<std::string> screens = _game.Ui().screens;
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+  }
+  bool Shows(std::string_view name) const { return Find(name) != nullptr; }
+  std::string Scene() const { return _game.Ui().scene; }
+
+  // Presses the first touchable node of that name (or showing that text) and lets the game answer.
+  void Tap(std::string_view name, double secondsAfter = 1) {
+    const PlaytestUi ui = _game.Ui();
+    const UI::InspectedElement* node = Find(ui, name);
+    if (node == nullptr) throw NotReached(fmt::format("nothing named {} to press on {}", name, Describe(ui)));
+    TouchAt(CentreOf(*node));
+    Seconds(secondsAfter);
+  }
+  bool TapIfShown(std::string_view name, double secondsAfter = 1) {
+    if (!Shows(name)) return false;
+    Tap(name, secondsAfter);
+    return true;
+  }
+  void TouchAt(Vec2 at) {
+    _game.Touch(TouchPhase::Down, at);
+    _game.Step(2);
+    _game.Touch(TouchPhase::Up, at);
+    _game.Step();
+  }
+  void TouchMiddle() { TouchAt({static_cast<float>(_shape.pixels.x) / 2, static_cast<float>(_shape.pixels.y) / 2}); }
+  void Back(double secondsAfter = 1) {
+    _game.Press(Key::Back);
+    Seconds(secondsAfter);
+  }
+
+  template <class Check>
+  void WaitFor(Check isDone, double seconds, std::string_view what) {
+    for (int frame = 0; frame < seconds * kSecond && !isDone(); ++frame) _game.Step();
+    if (!isDone()) throw NotReached(fmt::format("{} never came; {}", what, Describe(_game.Ui())));
+  }
+  void WaitForScreen(std::string_view screen, double seconds = 6) {
+    WaitFor([&] { return IsOpen(screen); }, seconds, screen);
+  }
+  void WaitForScene(std::string_view scene, double seconds = 8) {
+    WaitFor([&] { return Scene() == scene; }, seconds, scene);
+  }
+
+  // Writes what the window shows now as `<journey>_<name><shape>.png`.
+  void Shot(std::string_view name) {
+    const std::string path = fmt::format("{}/{}_{}{}.png", _folder, _journey, name, _shape.suffix);
+    _game.Screenshot(path);
+    Log::Info("Wrote {}", path);
+  }
+
+  std::string Autoplay() { return _game.Autoplay().result; }
+  PlaytestDriver& Game() { return _game; }
+
+ private:
+  static PlaytestOptions Options(const std::string& folder, const std::string& journey, const Shape& shape,
+                                 const Setup& setup) {
+    std::string remote = setup.remotePath;
+    if (!setup.remoteMembers.empty()) {
+      remote = fmt::format("{}/remote_{}.json", std::filesystem::temp_directory_path().string(), journey);
+      std::ofstream(remote)
+          << "{\"Platform\": {\"startDelay\": 0, \"rewardedVideo\": \"complete\", \"showAds\": false}, "
+          << setup.remoteMembers << "}";
+    }
+    (void)folder;
+    return {.game = {.engine = {.windowPixels = shape.pixels}, .remoteFile = remote, .lv5Levels = setup.levels},
+            .now = kEvening,
+            .store = setup.store};
+  }
+  const UI::InspectedElement* Find(std::string_view name) const {
+    _lastUi = _game.Ui();
+    return Find(_lastUi, name);
+  }
+  static const UI::InspectedElement* Find(const PlaytestUi& ui, std::string_view name) {
+    for (const UI::InspectedElement& node : ui.nodes) {
+      if (node.pressable && (node.name == name || node.text == name)) return &node;
+    }
+    return nullptr;
+  }
+  static std::string Describe(const PlaytestUi& ui) {
+    std::string screens;
+    for (const std::string& screen : ui.screens) screens += " " + screen;
+    std::string buttons;
+    for (const UI::InspectedElement& node : ui.nodes) {
+      if (node.pressable && node.isButton) buttons += " " + node.name;
+    }
+    return fmt::format("scene {}, screens{}, buttons{}", ui.scene, screens, buttons);
+  }
+
+  std::string _folder;
+  std::string _journey;
+  Shape _shape;
+  PlaytestDriver _game;
+  mutable PlaytestUi _lastUi;
+};
+
+// Closes whatever opened by itself on arrival, shooting each first.
+void ShootArrivalPopups(Run& run, std::string_view prefix) {
+  for (int popup = 0; popup < 6; ++popup) {
+    const PlaytestUi ui = run.Game().Ui();
+    // The topmost screen that is not one of the panels always open over the home tab.
+    static constexpr std::string_view kAlwaysOpen[] = {"InventoryPanel", "NavBar",        "PiggyBankManager",
+                                                       "EpisodePanels",  "LeaguesPanels", "EffectsPanel"};
+    std::string top = "popup";
+    for (const std::string& screen : ui.screens) {
+      if (std::find(std::begin(kAlwaysOpen), std::end(kAlwaysOpen), screen) == std::end(kAlwaysOpen)) top = screen;
+    }
+    if (!run.Shows("Close") && !run.Shows("NoThanks")) return;
+    run.Shot(fmt::format("{}_{}", prefix, top));
+    if (!run.TapIfShown("Close")) run.Tap("NoThanks");
+    run.Seconds(1);
+  }
+}
+
+// A gift earned at the level left behind waits to be opened first.
+void OpenGifts(Run& run, std::string_view prefix) {
+  for (int gift = 0; gift < 3 && run.IsOpen("GiftPanal"); ++gift) {
+    run.Seconds(1);
+    run.Shot(fmt::format("{}_gift_panel", prefix));
+    run.Tap("Open");
+    run.WaitFor([&] { return run.Shows("Collect"); }, 10, "the gift's collect button");
+    run.Seconds(1);
+    run.Shot(fmt::format("{}_gift_opened", prefix));
+    run.Tap("Collect", 3);
+  }
+}
+
+std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameIntroductionPanelShown": true)",
+                                  std::string_view extra = "") {
+  std::vector<Store::Entry> keys{{"GameData", fmt::format(R"({{"playerData": {{{}}}, "currentlevel": {}, "coins": 2500,
+                                   "isShowedPastWin1stAttemptPopup": true{}}})",
+                                                          player, level, extra)},
+                                 {"SessionRemoveAdsCounter", 0},
+                                 {"IsPiggyBankActive", 1},
+                                 {"IsNotFirstPiggyBank", 1},
+                                 {"PiggyBankRVPopupLevel", 999},
+                                 {"PiggyBankFullPopupLevel", 999}};
+  for (int slot = 1; slot <= 5; ++slot) keys.emplace_back(fmt::format("Booster{}Tutorial", slot), 1);
+  return keys;
+}
+
+// A level the bot cannot clear in its two moves: the out-of-moves offer and the fail popup follow.
+std::shared_ptr<LevelInfo> ShortLevel() {
+  return ReadLevel(R"({ "shotsCount": 2, "avgMovesUsed": 2, "Grid_Width": 9, "Grid_Height": 4,
+      "startingBubbles": [1, 2, 3],
+      "Tiles": [1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 2, 3, 1, 2, 3, 1,
+                3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 2, 3, 1, 2, 3, 1, 2, 3] })")
+      .record;
+}
+
+// --- The journeys -------------------------------------------------------------------------------------------------
+
+// A new player: the home tab and its neighbours, the first level, its settings, a win.
+void Road(Run& run) {
+  run.Seconds(2);
+  ShootArrivalPopups(run, "arrival");
+  run.Shot("home");
+  for (const char* tab : {"Shop", "Events", "Rank", "Team", "Settings"}) {
+    run.Tap(tab, 1.5);
+    run.Shot(fmt::format("tab_{}", tab));
+    // The settings sheet covers the nav bar and closes on its own button.
+    run.TapIfShown("Close");
+  }
+  run.Tap("Home", 1.5);
+  run.Tap("LivesButton", 1.5);
+  run.Shot("lives");
+  run.Back();
+  run.TapIfShown("Close");
+  run.Tap("PlayLevel", 1);
+  ShootArrivalPopups(run, "before_level");
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  run.Shot("level");
+  run.Tap("Settings", 1.5);
+  run.Shot("level_settings");
+  run.Tap("Close", 1.5);
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the first level");
+  run.Seconds(1.5);
+  run.Shot("level_won");
+  run.Seconds(4);
+  run.Shot("level_pass");
+}
+
+// A level played out of moves: the offer to play on, then the fail popup.
+void OutOfMoves(Run& run) {
+  run.Tap("PlayLevel", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  if (run.Autoplay() != "outOfMoves") throw NotReached("the short level did not run out of moves");
+  run.Seconds(1.5);
+  run.Shot("more_moves");
+  run.Tap("Close", 2);
+  run.Shot("level_fail");
+}
+
+// The elimination race: offered on arrival, started, the players found, the scene's tour and tutorial, the escape
+// popup, and a won race's screen on the next arrival.
+void Race(Run& run) {
+  run.WaitForScreen("BRRaceStartPopup");
+  run.Seconds(1);
+  run.Shot("start_popup");
+  run.Tap("Start", 1.5);
+  run.WaitForScreen("BRRaceFindingPlayersPopup");
+  run.Seconds(0.6);
+  run.Shot("finding_players");
+  run.Seconds(3);
+  run.Shot("players_found");
+  run.Tap("Let's Go!", 2);
+  run.Shot("scene_tour");
+  for (int tap = 0; tap < 3; ++tap) {
+    run.TouchMiddle();
+    run.Seconds(3);
+  }
+  run.WaitForScreen("BRRaceTutorialPopup");
+  run.Shot("tutorial_popup");
+  run.Tap("Got It!", 2);
+  run.Shot("scene");
+}
+
+// A won level that reaches an escape island: the boat's offer.
+void RaceEscape(Run& run) {
+  OpenGifts(run, "arrival");
+  run.WaitForScreen("BRRaceEscapePopup", 12);
+  run.Seconds(1);
+  run.Shot("escape_popup");
+}
+
+void RaceWon(Run& run) {
+  OpenGifts(run, "arrival");
+  run.WaitForScreen("BRRaceWinScreen", 10);
+  run.Seconds(2);
+  run.Shot("win_screen");
+}
+
+// A race level lost: the race's own revive panel stands in the out-of-moves offer.
+void RaceRevive(Run& run) {
+  run.Tap("Play", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  run.Autoplay();
+  run.Seconds(1.5);
+  run.Shot("revive_panel");
+}
+
+// A super hard win: the rank-up, the level-up and the ladder, then the rank tab and the profile's league header.
+void Leagues(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  // Past the first episodes the home tab is the saga map, with its own play button.
+  run.Tap("Play", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the league level");
+  run.WaitFor([&] { return run.Shows("Continue"); }, 30, "the rank-up");
+  run.Seconds(0.5);
+  run.Shot("rank_up");
+  run.Seconds(6);
+  run.Shot("ladder");
+  run.Tap("Close");
+  run.Tap("Continue");
+  run.Seconds(1);
+  run.Shot("level_up");
+  run.Seconds(5);
+  run.Tap("Next", 3);
+  run.WaitForScene("MainMenu");
+  run.Seconds(2);
+  run.Shot("home_xp");
+  run.Tap("Rank", 4);
+  run.Shot("leaderboard");
+  run.Tap("Home", 1);
+  run.Tap("AvatarButton", 1.5);
+  run.Shot("profile");
+}
+
+// The episode race: offered at level 12, started, its progress and minimap.
+void EpisodeRace(Run& run) {
+  run.Seconds(2);
+  run.Shot("offer");
+  run.Tap("Start", 4);
+  run.Seconds(3);
+  run.Shot("minimap");
+  run.Tap("OpenRace", 1.5);
+  run.Shot("progress");
+}
+
+// The tower: offered before a level, played, won with its reward, and a second tower played out of moves.
+void Tower(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PlayLevel", 1.5);
+  run.WaitForScreen("TowerStartGamePopup");
+  run.Shot("start_popup");
+  run.Tap("PlayTower", 3);
+  run.Shot("level");
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the tower");
+  run.Seconds(0.3);
+  run.Shot("won");
+  run.WaitForScreen("TowerMinigameRewardPopup", 20);
+  run.Seconds(1);
+  run.Shot("reward_popup");
+}
+
+// The pool duel from the home tab: the lobby, the ticket shop, a search, the tutorial, the match, giving up and the
+// match's end.
+void Pool(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.WaitForScreen("PvPScreenManager");
+  run.Shot("lobby");
+  run.Tap("Shop", 1.5);
+  run.Shot("ticket_shop");
+  run.Tap("Close", 1);
+  run.Tap("Play", 1);
+  run.Shot("searching");
+  run.Seconds(6);
+  run.Shot("opponent_found");
+  // The debug build's own start: the match begins at once, with its tutorial the first time.
+  run.Tap("Start", 3);
+  run.Shot("tutorial");
+}
+
+// A match after the tutorial: the table with both players, and the back key's offer to give up.
+void PoolMatch(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.Tap("Play", 8);
+  run.Tap("Start", 4);
+  run.Shot("match");
+  run.Tap("Flag", 1.5);
+  run.Shot("give_up_popup");
+}
+
+void PoolWon(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.Tap("Play", 8);
+  run.Tap("Win", 4);
+  run.Shot("match_won");
+}
+
+void PoolLost(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PvPMetaButton", 1.5);
+  run.Tap("Play", 8);
+  run.Tap("Lose", 4);
+  run.Shot("match_lost");
+}
+
+// The debug panels behind the settings tab's hidden entry and the level's own.
+void Debug(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("Settings", 1.5);
+  // The hidden entry: both toggles pressed seven times each.
+  for (int press = 0; press < 7; ++press) {
+    run.Tap("Sound", 0.05);
+    run.Tap("Vibration", 0.05);
+  }
+  run.WaitForScreen("SagaCheatsPopUp", 3);
+  run.Seconds(1);
+  run.Shot("saga_cheats");
+  run.Tap("Close", 1);
+  run.TapIfShown("Close", 1);
+  run.Tap("Play", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  run.Tap("Settings", 1.5);
+  run.Shot("in_game_cheats");
+}
+
+struct Journey {
+  const char* name;
+  std::function<Setup()> setup;
+  void (*play)(Run&);
+};
+
+std::vector<Journey> Journeys() {
+  const std::string quiet(kQuiet);
+  return {
+      {"road", [] { return Setup{}; }, Road},
+      {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
+      {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
+      {"race",
+       [quiet] {
+         return Setup{
+             .remoteMembers = quiet + std::string(kRaceConfig),
+             .store = SavedAt(30, R"("NameIntroductionPanelShown": true)",
+                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 17,
+                                            "currentLevelInRace": 25, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                            "isFinishedTutorial": true, "queuedWin": true})")};
+       },
+       RaceWon},
+      {"race",
+       [quiet] {
+         return Setup{
+             .remoteMembers = quiet + std::string(kRaceConfig),
+             .store = SavedAt(10, R"("NameIntroductionPanelShown": true)",
+                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
+                                            "currentLevelInRace": 7, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                            "isFinishedTutorial": true, "queuedWin": true})")};
+       },
+       RaceEscape},
+      {"race",
+       [quiet] {
+         return Setup{
+             .remoteMembers = quiet + std::string(kRaceConfig),
+             .store = SavedAt(8, R"("NameIntroductionPanelShown": true)",
+                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
+                                            "currentLevelInRace": 5, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                            "isFinishedTutorial": true})"),
+             .levels = LevelList(20, ShortLevel())};
+       },
+       RaceRevive},
+      {"leagues",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "EpisodeRaceConfig": {"EpisodeRace": false})",
+                      .store = SavedAt(113, R"("NameIntroductionPanelShown": true, "ExperienceLevel": 9,
+                                               "ExperiencePoints": 90)")};
+       },
+       Leagues},
+      {"episode_race", [quiet] { return Setup{.remoteMembers = quiet, .store = SavedAt(12)}; }, EpisodeRace},
+      {"tower", [] { return Setup{.remotePath = "content/remote/tower_on.json", .store = SavedAt(20)}; }, Tower},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31);
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       Pool},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
+                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       PoolLost},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
+                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       PoolWon},
+      {"pool",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
+                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       PoolMatch},
+      {"debug",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(5);
+         keys.emplace_back("DebugMode", 1);
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       Debug},
+  };
+}
+
+// --- The kit's sheets and the publisher's stand-ins, built directly --------------------------------------------------
+
 void BuildVideoCardCapture(Ref<Node> layer) {
   NewImage(layer, Sprite("kit/backdrop"), Anchors::Stretch());
   ShowCountdown(BuildVideoCard(layer, "AddMoreMovesRV"), 2);
@@ -41,47 +561,73 @@ void BuildStoreSheetCapture(Ref<Node> layer) {
   BuildStoreSheet(layer, {"mega_pack", "Mega Pack", "$9.99"});
 }
 
-void BuildLanguagePopupCapture(Ref<Node> layer) { BuildLanguageSheet(layer); }
-
-struct CaptureScreen {
+struct SheetCapture {
   const char* name;
   void (*build)(Ref<Node>);
 };
 
-constexpr CaptureScreen kCaptures[] = {{"kit_sheet", BuildKitSheet},
-                                       {"language_popup", BuildLanguagePopupCapture},
-                                       {"screens_sheet", BuildScreensSheet},
-                                       {"settings", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
-                                       {"settings_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
-                                       {"video_card", BuildVideoCardCapture},
-                                       {"store_sheet", BuildStoreSheetCapture}};
+constexpr SheetCapture kSheets[] = {
+    {"kit_sheet", BuildKitSheet},
+    {"language_popup", [](Ref<Node> layer) { BuildLanguageSheet(layer); }},
+    {"screens_sheet", BuildScreensSheet},
+    {"settings_sheet", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
+    {"settings_sheet_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
+    {"video_card", BuildVideoCardCapture},
+    {"store_sheet", BuildStoreSheetCapture}};
 
-// The reference shape one to one with the art, then the tallest and the widest that the layout promises.
-constexpr Shape kShapes[] = {{"", {1080, 1920}}, {"_9x21", {1080, 2520}}, {"_3x4", {1440, 1920}}};
-
-bool Capture(const std::string& folder, const std::string& name, const Shape& shape, void (*build)(Ref<Node>)) {
+bool CaptureSheet(const std::string& folder, const SheetCapture& sheet, const Shape& shape) {
   Window window({.title = "Popcomb screenshots", .pixels = shape.pixels, .isHidden = true});
   Engine engine({.windowPixels = shape.pixels});
-  build(NewCanvas(name)->node);
-  for (int frame = 0; frame < kSettleFrames; ++frame) engine.Step(kFrameSeconds);
+  sheet.build(NewCanvas(sheet.name)->node);
+  for (int frame = 0; frame < kSecond; ++frame) engine.Step(PlaytestDriver::kFrameSeconds);
   engine.Draw();
-  const std::string path = folder + "/" + name + shape.suffix + ".png";
+  const std::string path = fmt::format("{}/kit_{}{}.png", folder, sheet.name, shape.suffix);
   if (!Render::SaveScreenshot(path)) return false;
   Log::Info("Wrote {}", path);
   return true;
+}
+
+bool IsChosen(const std::vector<std::string>& chosen, std::string_view name) {
+  return chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "build/screenshots";
+  if (folder.starts_with('-')) {
+    std::fputs("usage: popcomb-screenshots [FOLDER] [JOURNEY...]    default: build/screenshots, every journey\n",
+               stderr);
+    return folder == "--help" || folder == "-h" ? 0 : 2;
+  }
+  const std::vector<std::string> chosen(argv + std::min(argc, 2), argv + argc);
   try {
     std::filesystem::create_directories(folder);
-    bool isWritten = true;
-    for (const CaptureScreen& capture : kCaptures) {
-      for (const Shape& shape : kShapes) isWritten = Capture(folder, capture.name, shape, capture.build) && isWritten;
+    int failures = 0;
+    for (const Journey& journey : Journeys()) {
+      if (!IsChosen(chosen, journey.name)) continue;
+      for (const Shape& shape : kShapes) {
+        try {
+          Run run(folder, journey.name, shape, journey.setup());
+          try {
+            journey.play(run);
+          } catch (const NotReached&) {
+            // Where it stopped, for whoever mends the journey.
+            run.Shot("stopped");
+            throw;
+          }
+        } catch (const NotReached& missed) {
+          Log::Error("Journey {}{} stopped: {}", journey.name, shape.suffix, missed.what());
+          ++failures;
+        }
+      }
     }
-    return isWritten ? 0 : 1;
+    if (IsChosen(chosen, "kit")) {
+      for (const SheetCapture& sheet : kSheets) {
+        for (const Shape& shape : kShapes) failures += CaptureSheet(folder, sheet, shape) ? 0 : 1;
+      }
+    }
+    return failures == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     Log::Error("Screenshots failed: {}", error.what());
     return 1;
