@@ -1,6 +1,6 @@
 // Every shipped level is won by the bot once, through real touches from the home screen's play button, without
-// boosters or revives and within its moves. Each list is cut into shards of a few records, so that the suite's
-// runs share them out.
+// boosters or revives and within its moves. Each list is dealt into a fixed number of shards, every eighth record
+// to one, so that the suite's runs share them out and the shards stay the same as levels are added.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 namespace popcomb {
 namespace {
 
-constexpr int kRecordsPerShard = 6;
+constexpr int kShardsPerList = 8;
 
 struct Shard {
   std::string list;
@@ -25,13 +25,7 @@ std::vector<Shard> Shards() {
   std::vector<Shard> shards;
   for (const auto& folder : std::filesystem::directory_iterator(Paths::Content() + "/levels")) {
     if (!folder.is_directory()) continue;
-    int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-      if (file.path().extension() == ".json") ++files;
-    }
-    for (int first = 0; first < files; first += kRecordsPerShard) {
-      shards.push_back({folder.path().filename().string(), first});
-    }
+    for (int first = 0; first < kShardsPerList; ++first) shards.push_back({folder.path().filename().string(), first});
   }
   return shards;
 }
@@ -41,9 +35,7 @@ class ShippedLevelsWon : public testing::TestWithParam<Shard> {};
 TEST_P(ShippedLevelsWon, ByTheBotWithinItsMoves) {
   const Shard& shard = GetParam();
   const LevelList records = LoadLevelFolder(Paths::Content() + "/levels/" + shard.list);
-  const size_t end = std::min(records.size(), static_cast<size_t>(shard.first + kRecordsPerShard));
-  ASSERT_LT(static_cast<size_t>(shard.first), end);
-  for (size_t i = static_cast<size_t>(shard.first); i < end; ++i) {
+  for (size_t i = static_cast<size_t>(shard.first); i < records.size(); i += kShardsPerList) {
     ASSERT_TRUE(records[i]) << shard.list << " " << i + 1;
     const TrialOutcome outcome = PlayTrial(records[i], 1);
     EXPECT_EQ(outcome.result, "won") << shard.list << " level " << i + 1 << " after " << outcome.shots << " shots";
@@ -53,7 +45,7 @@ TEST_P(ShippedLevelsWon, ByTheBotWithinItsMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, ShippedLevelsWon, testing::ValuesIn(Shards()),
                          [](const testing::TestParamInfo<Shard>& info) {
-                           return info.param.list + "_from_" + std::to_string(info.param.first + 1);
+                           return info.param.list + "_" + std::to_string(info.param.first + 1);
                          });
 
 // A trial that cannot be won in its moves is reported as such, not as a win.
