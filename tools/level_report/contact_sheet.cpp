@@ -83,10 +83,12 @@ class Canvas {
   RgbaImage _image;
 };
 
-// The record and the zones above it, top zone first as the player meets them last.
+// The grids a record plays: a puzzle's phases in order (its own grid is the first phase's), or the record and the
+// zones above it, the top zone first as the player meets it last.
 std::vector<const LevelInfo*> Zones(const LevelInfo& record) {
   std::vector<const LevelInfo*> zones;
   for (const LevelInfo& zone : record.levelPhases) zones.push_back(&zone);
+  if (record.isPuzzleLevel && !zones.empty()) return zones;
   std::ranges::reverse(zones);
   zones.push_back(&record);
   return zones;
