@@ -155,7 +155,7 @@ TEST(LeaguesJourney, ASuperHardWinRanksUpAndTheRankTabClimbsSevenPlacesOnce) {
       {"PiggyBankRVPopupLevel", 999},
       {"PiggyBankFullPopupLevel", 999}};
   for (int booster = 0; booster < kInGameBoosterCount; ++booster) {
-    keys.emplace_back(InGameBoostersUIManager::TutorialKey(static_cast<InGameBooster>(booster)), 1);
+    keys.push_back({InGameBoostersUIManager::TutorialKey(static_cast<InGameBooster>(booster)), 1});
   }
   Game game(data, std::move(keys), kEvening, kQuietRemote);
   for (int popup = 0; popup < 5; ++popup) {

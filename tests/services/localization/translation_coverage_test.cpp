@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "economy/shop_rules.h"
 #include "engine/core/paths.h"
