@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -32,8 +33,10 @@
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 #include "shooting/bubble_view.h"
+#include "shooting/field_layers.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
+#include "tools/playtest/playtest_requests.h"
 
 namespace popcomb {
 namespace {
@@ -43,9 +46,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr int kFirstLevel = 12;
+constexpr int kFirstLevel = 1;
 constexpr int kLevels = 20;
 constexpr int kLevelLoadFrames = 180;
+// How strongly gravity pulls a bubble released from the grid.
+constexpr float kReleaseGravityScale = 0.2F;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -67,6 +72,12 @@ double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
   return values[values.size() / 2];
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 // Runs `work` in a child process and reads back the figures it reports.
@@ -287,13 +298,48 @@ int64_t AimingAllocations(PlaytestDriver& game) {
   return allocations;
 }
 
-Figures Play(const std::function<int64_t()>& allocations) {
+// A level of 204 bubbles in rows of nine and eight, three of a colour side by side, in four colours.
+std::string CrowdedLevel() {
+  std::string tiles;
+  for (int row = 0; row < 24; ++row) {
+    for (int column = 0; column < 9; ++column) {
+      const bool isShortRowEnd = row % 2 == 1 && column == 8;
+      tiles += std::to_string(isShortRowEnd ? 7 : 1 + (column / 3 + row / 2) % 4) + ",";
+    }
+  }
+  tiles.pop_back();
+  return R"([{"shotsCount": 60, "avgMovesUsed": 40, "Grid_Width": 9, "Grid_Height": 24, "startingBubbles": [1, 2],
+    "Tiles": [)" +
+         tiles + "]}]";
+}
+
+// The home tab, and a level of 200 bubbles: drawn frames, and aiming.
+Figures Crowded(const std::function<int64_t()>& allocations) {
   const Folder folder;
+  const std::string levels = folder.path + "/levels.json";
+  std::ofstream(levels) << CrowdedLevel();
+  PlaytestOptions options = Options(folder.path, true, allocations);
+  options.game.lv5Levels = ReadLevelsFile(levels);
   Figures figures;
-  PlaytestDriver game(Options(folder.path, true, allocations));
+  PlaytestDriver game(options);
   game.Step(90);
   figures["homeMs"] = DrawnFrameMs(game);
   figures["homeDrawCalls"] = Render::DrawCalls();
+  StartLevel(game, 1);
+  if (!game.Level()) throw std::runtime_error("The crowded level did not start");
+  figures["levelBubbles"] = static_cast<double>(game.Level()->cells.size());
+  figures["levelMs"] = DrawnFrameMs(game);
+  figures["levelDrawCalls"] = Render::DrawCalls();
+  figures["aimAllocations"] = static_cast<double>(AimingAllocations(game));
+  return figures;
+}
+
+// The road from level 1, played by the bot: each level from its start to its win screen.
+Figures Road() {
+  const Folder folder;
+  Figures figures;
+  PlaytestDriver game(Options(folder.path, true, {}));
+  game.Step(90);
   double slowest = 0;
   double playedSeconds = 0;
   double wallSeconds = 0;
@@ -301,15 +347,11 @@ Figures Play(const std::function<int64_t()>& allocations) {
   for (int level = kFirstLevel; level < kFirstLevel + kLevels; ++level) {
     StartLevel(game, level);
     if (!game.Level()) continue;
-    if (level == kFirstLevel) {
-      figures["levelBubbles"] = static_cast<double>(game.Level()->cells.size());
-      figures["levelMs"] = DrawnFrameMs(game);
-      figures["levelDrawCalls"] = Render::DrawCalls();
-      figures["aimAllocations"] = static_cast<double>(AimingAllocations(game));
-    }
     game.TakeStats();
     const Clock::time_point start = Clock::now();
-    won += game.Autoplay().result == "won" ? 1 : 0;
+    const AutoplayOutcome outcome = game.Autoplay();
+    std::fprintf(stderr, "popcomb-bench: level %d %s in %d shots\n", level, outcome.result.c_str(), outcome.shots);
+    won += outcome.result == "won" ? 1 : 0;
     // Until the win screen has come up.
     game.Step(120);
     wallSeconds += MsSince(start) / 1000;
@@ -328,7 +370,8 @@ Figures Play(const std::function<int64_t()>& allocations) {
 
 // One step of a bare Box2D world of `count` circles falling between two walls.
 double Box2DStepMs(int count) {
-  b2World world(b2Vec2(Physics2D::kDefaultGravity.x, Physics2D::kDefaultGravity.y));
+  const Vec2 gravity = Physics2D::kDefaultGravity * kReleaseGravityScale;
+  b2World world(b2Vec2(gravity.x, gravity.y));
   b2BodyDef ground;
   b2Body* walls = world.CreateBody(&ground);
   b2PolygonShape box;
@@ -353,7 +396,7 @@ double Box2DStepMs(int count) {
     world.Step(0.02F, 8, 3);
     steps.push_back(MsSince(start));
   }
-  return Median(steps);
+  return Mean(steps);
 }
 
 // A frame of the game with `count` of its own bubbles released to fall between two walls, as popped bubbles are.
@@ -373,7 +416,10 @@ double FallingFrameMs(int count) {
   for (int i = 0; i < count; ++i) {
     const Ref<Node> node = Instantiate(bubble, {random.Range(-5.0F, 5.0F), random.Range(1.0F, 80.0F), 0});
     node->Get<CircleCollider2D>()->SetTrigger(false);
-    node->Get<Body2D>()->SetType(BodyType::Dynamic);
+    node->SetLayer(FieldLayer::kFallingBubble);
+    const Ref<Body2D> body = node->Get<Body2D>();
+    body->SetType(BodyType::Dynamic);
+    body->SetGravityScale(kReleaseGravityScale);
   }
   game.Step();
   std::vector<double> frames;
@@ -382,7 +428,8 @@ double FallingFrameMs(int count) {
     game.Step();
     frames.push_back(MsSince(start));
   }
-  return Median(frames);
+  // Five frames in six owe a physics step: the mean is what a second of frames costs.
+  return Mean(frames);
 }
 
 void Row(const char* work, double game, const char* unit, std::optional<double> floor, const std::string& target,
@@ -401,7 +448,8 @@ void Row(const char* work, double game, const char* unit, std::optional<double> 
 void PrintTargets(const std::function<int64_t()>& allocations) {
   const Figures floor = InChild(Floor);
   const Figures launch = InChild(Launch);
-  const Figures play = InChild([&allocations] { return Play(allocations); });
+  const Figures crowded = InChild([&allocations] { return Crowded(allocations); });
+  const Figures road = InChild(Road);
   std::printf("%-44s %14s %14s %8s  %-22s\n", "work", "game", "floor", "ratio", "target");
   for (const int count : {200, 1000}) {
     const Figures falling = InChild([count] {
@@ -416,25 +464,25 @@ void PrintTargets(const std::function<int64_t()>& allocations) {
     return found == figures.end() ? 0.0 : found->second;
   };
   const double quads = figure(floor, "quadsMs");
-  const double levelCalls = figure(play, "levelDrawCalls");
-  Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(play, "levelBubbles"), levelCalls).c_str(),
-      figure(play, "levelMs"), "ms", quads, "at most 4x, 20 calls",
-      figure(play, "levelMs") <= 4 * quads && levelCalls <= 20);
-  const double homeCalls = figure(play, "homeDrawCalls");
-  Row(fmt::format("home tab frame, {} draw calls", homeCalls).c_str(), figure(play, "homeMs"), "ms", quads,
-      "at most 8x", figure(play, "homeMs") <= 8 * quads);
-  const double aim = figure(play, "aimAllocations");
+  const double levelCalls = figure(crowded, "levelDrawCalls");
+  Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(crowded, "levelBubbles"), levelCalls).c_str(),
+      figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
+      figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
+  const double homeCalls = figure(crowded, "homeDrawCalls");
+  Row(fmt::format("home tab frame, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
+      "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
+  const double aim = figure(crowded, "aimAllocations");
   Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
-  const double slowest = figure(play, "slowestUpdateMs");
-  Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(play, "won")).c_str(), slowest, "ms",
+  const double slowest = figure(road, "slowestUpdateMs");
+  Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(road, "won")).c_str(), slowest, "ms",
       1000.0 / 60, "under half", slowest < 1000.0 / 120);
   const double launchMs = figure(launch, "launchCpuMs");
   const double windowMs = figure(floor, "windowCpuMs");
   Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
-  const double over = figure(play, "peakMb") - figure(floor, "windowPeakMb");
-  Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(play, "peakMb"), "MB",
+  const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
+  Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
       figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
-  const double speed = figure(play, "speed");
+  const double speed = figure(road, "speed");
   Row("play without drawing, times real time", speed, "x", std::nullopt, "at least 100x", speed >= 100);
   std::fflush(stdout);
 }
