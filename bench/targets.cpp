@@ -249,7 +249,7 @@ Figures Launch() {
   // Until the home tab has loaded and settled, as the journeys wait for it.
   game.Step(90);
   game.Step(1, PlaytestDriver::kFrameSeconds, true);
-  return {{"launchCpuMs", ProcessorMs() - before}};
+  return {{"launchCpuMs", ProcessorMs() - before}, {"launchPeakMb", PeakMegabytes()}};
 }
 
 // Milliseconds of a frame, updated and drawn to completion, over a run of frames.
@@ -350,14 +350,18 @@ Figures Road() {
     game.TakeStats();
     const Clock::time_point start = Clock::now();
     const AutoplayOutcome outcome = game.Autoplay();
-    std::fprintf(stderr, "popcomb-bench: level %d %s in %d shots\n", level, outcome.result.c_str(), outcome.shots);
-    won += outcome.result == "won" ? 1 : 0;
-    // Until the win screen has come up.
+    const PlaytestStats played = game.TakeStats();
+    // Until the end screen has come up.
     game.Step(120);
     wallSeconds += MsSince(start) / 1000;
-    const PlaytestStats stats = game.TakeStats();
-    playedSeconds += stats.frames * PlaytestDriver::kFrameSeconds;
-    slowest = std::max(slowest, stats.updateMs.max);
+    const PlaytestStats ending = game.TakeStats();
+    std::string screens;
+    for (const std::string& screen : game.Ui().screens) screens += " " + screen;
+    std::fprintf(stderr, "popcomb-bench: level %d %s in %d shots, slowest %.1f ms in play, %.1f ms after;%s\n", level,
+                 outcome.result.c_str(), outcome.shots, played.updateMs.max, ending.updateMs.max, screens.c_str());
+    won += outcome.result == "won" ? 1 : 0;
+    playedSeconds += (played.frames + ending.frames) * PlaytestDriver::kFrameSeconds;
+    slowest = std::max({slowest, played.updateMs.max, ending.updateMs.max});
     // A frame drawn a level, so that each level's pictures are loaded as a player's would be.
     game.Step(1, PlaytestDriver::kFrameSeconds, true);
   }
@@ -479,6 +483,8 @@ void PrintTargets(const std::function<int64_t()>& allocations) {
   const double launchMs = figure(launch, "launchCpuMs");
   const double windowMs = figure(floor, "windowCpuMs");
   Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
+  Row("peak memory at the home tab, over a window", figure(launch, "launchPeakMb"), "MB", figure(floor, "windowPeakMb"),
+      fmt::format("+{:.0f} MB", figure(launch, "launchPeakMb") - figure(floor, "windowPeakMb")), true);
   const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
   Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
       figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
