@@ -49,6 +49,8 @@ constexpr int kHeight = 960;
 constexpr int kFirstLevel = 1;
 constexpr int kLevels = 20;
 constexpr int kLevelLoadFrames = 180;
+// Beyond the list of cities: the diorama counts every city as built.
+constexpr int kPastTheLastCity = 1000;
 // How strongly gravity pulls a bubble released from the grid.
 constexpr float kReleaseGravityScale = 0.2F;
 
@@ -264,11 +266,15 @@ double DrawnFrameMs(PlaytestDriver& game) {
   return Median(frames);
 }
 
+void GoToScene(const std::string& scene) {
+  const std::vector<Ref<BlackoutFader>> faders = FindComponents<BlackoutFader>();
+  if (faders.empty()) throw std::runtime_error("No scene fader to go to " + scene + " with");
+  faders.front()->GoToScene(scene);
+}
+
 void StartLevel(PlaytestDriver& game, int level) {
   Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>()->currentlevel = level;
-  const std::vector<Ref<BlackoutFader>> faders = FindComponents<BlackoutFader>();
-  if (faders.empty()) throw std::runtime_error("No scene fader to start a level with");
-  faders.front()->GoToScene("Game");
+  GoToScene("Game");
   game.Step(kLevelLoadFrames);
 }
 
@@ -323,6 +329,12 @@ Figures Crowded(const std::function<int64_t()>& allocations) {
   Figures figures;
   PlaytestDriver game(options);
   game.Step(90);
+  // Every city built: the home tab shows the last one finished.
+  DioramaData& diorama = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>()->_DioramaData;
+  diorama.currentCityIndex = kPastTheLastCity;
+  diorama.isFinishedAllCitiies = true;
+  GoToScene("MainMenu");
+  game.Step(kLevelLoadFrames);
   figures["homeMs"] = DrawnFrameMs(game);
   figures["homeDrawCalls"] = Render::DrawCalls();
   StartLevel(game, 1);
@@ -473,7 +485,7 @@ void PrintTargets(const std::function<int64_t()>& allocations) {
       figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
       figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
   const double homeCalls = figure(crowded, "homeDrawCalls");
-  Row(fmt::format("home tab frame, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
+  Row(fmt::format("home tab, cities built, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
       "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
   const double aim = figure(crowded, "aimAllocations");
   Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
