@@ -113,7 +113,11 @@ void Engine::Step(double realSeconds) {
   Store::CommitFrame();
 }
 
-void Engine::Draw() { Render::DrawFrame(); }
+void Engine::Draw() {
+  // A minimised or backgrounded game shows nothing, so it spends nothing on drawing.
+  if (PerRun<EngineState>().isSuspended) return;
+  Render::DrawFrame();
+}
 
 void Engine::SetSuspended(bool isSuspended) {
   // The time away is not owed: the next frame is capped like any stall.

@@ -35,7 +35,7 @@ class Engine {
   //   waiting for a step), OnFrame, routines waiting for a frame, delayed calls, tweens, OnLateFrame, layout,
   //   routines waiting for the end of the frame, sound, destruction and freeing, and last the store's commit.
   void Step(double realSeconds);
-  // Draws the frame that Step has made, when there is a GL context.
+  // Draws the frame that Step has made, when there is a GL context and the game is not suspended.
   void Draw();
   void SetSuspended(bool isSuspended);
 };

@@ -53,8 +53,9 @@ class PhysicsWorld2D final : public b2ContactListener, public b2ContactFilter, p
   void Step();
   void ApplyDrawOffsets();
   WorldShape ShapeOf(const Collider2D& collider) const;
-  // Live colliders whose broad-phase boxes touch the box, in the order they were made.
-  std::vector<Collider2D*> Candidates(Vec2 min, Vec2 max);
+  // Live colliders whose broad-phase boxes touch the box, in the order they were made. The list is the world's
+  // own and is overwritten by the next call: read it before asking again.
+  const std::vector<Collider2D*>& Candidates(Vec2 min, Vec2 max);
 
   Ref<Collider2D> pressed;
 
@@ -100,6 +101,8 @@ class PhysicsWorld2D final : public b2ContactListener, public b2ContactFilter, p
   // In the order they were made; a gap is left where one went, until there are many.
   std::vector<Body2D*> _bodies;
   std::vector<Collider2D*> _colliders;
+  // Candidates' answer, kept so that casts and trigger sweeps allocate nothing once warm.
+  std::vector<Collider2D*> _candidates;
   std::vector<FixedJoint2D*> _joints;
   int _gaps = 0;
   std::map<Pair, int> _touching;

@@ -24,14 +24,15 @@ WorldShape PhysicsWorld2D::ShapeOf(const Collider2D& collider) const {
   return shape;
 }
 
-std::vector<Collider2D*> PhysicsWorld2D::Candidates(Vec2 min, Vec2 max) {
+const std::vector<Collider2D*>& PhysicsWorld2D::Candidates(Vec2 min, Vec2 max) {
   struct Query final : b2QueryCallback {
-    std::vector<Collider2D*> found;
+    explicit Query(std::vector<Collider2D*>& into) : found(into) { found.clear(); }
+    std::vector<Collider2D*>& found;
     bool ReportFixture(b2Fixture* fixture) override {
       found.push_back(ColliderOf(fixture));
       return true;
     }
-  } query;
+  } query(_candidates);
   b2AABB box;
   box.lowerBound = ToB2(min);
   box.upperBound = ToB2(max);

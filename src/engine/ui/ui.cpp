@@ -81,8 +81,9 @@ Rect Bounds(const Mat4& matrix, const Rect& rect) {
   return {low, high};
 }
 
-std::vector<Ref<Canvas>> CanvasesTopFirst() {
-  std::vector<Ref<Canvas>> canvases;
+const std::vector<Ref<Canvas>>& CanvasesTopFirst() {
+  std::vector<Ref<Canvas>>& canvases = UI().canvasesTopFirst;
+  canvases.clear();
   for (const Ref<Canvas> canvas : UI().canvases) {
     if (canvas && canvas->IsLive() && canvas->isOnScreen && canvas->receivesTouches) canvases.push_back(canvas);
   }

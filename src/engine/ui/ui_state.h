@@ -12,6 +12,8 @@ namespace popcomb::detail {
 
 struct UIState {
   std::vector<Ref<Canvas>> canvases;
+  // CanvasesTopFirst's answer, kept so that a held touch allocates nothing once warm.
+  std::vector<Ref<Canvas>> canvasesTopFirst;
   int enableCount = 0;
   bool isLayoutDirty = true;
   // While the pass places children, their changes need no further pass.
@@ -35,8 +37,8 @@ inline UIState& UI() { return PerRun<UIState>(); }
 // The upright box around a rectangle carried by a matrix.
 Rect Bounds(const Mat4& matrix, const Rect& rect);
 
-// Canvases on the screen that take touches, the topmost first.
-std::vector<Ref<Canvas>> CanvasesTopFirst();
+// Canvases on the screen that take touches, the topmost first. The list is overwritten by the next call.
+const std::vector<Ref<Canvas>>& CanvasesTopFirst();
 
 // The walk that touches and inspection share: the node that a point hits in one canvas, the last drawn first.
 Ref<Node> RaycastCanvas(const Canvas& canvas, Vec2 point);

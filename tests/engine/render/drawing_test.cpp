@@ -132,6 +132,16 @@ TEST_F(DrawingTest, BackToFrontBySortingOrderThenDepth) {
   EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 0, 255, 255);
 }
 
+TEST_F(DrawingTest, ASuspendedGameDrawsNothingUntilItIsBack) {
+  const Ref<SpriteRenderer> sprite = AddSprite("white", {0, 0}, Color{1, 0, 0, 1});
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 255, 0, 0, 255);
+  engine->SetSuspended(true);
+  sprite->color = Color{0, 1, 0, 1};
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 255, 0, 0, 255);
+  engine->SetSuspended(false);
+  EXPECT_RGBA(At(Drawn(), {0, 0}), 0, 255, 0, 255);
+}
+
 TEST_F(DrawingTest, SpritesOfOnePageShareADrawCallAndWorldTreesDrawAmongThem) {
   // Seven to a row, from the bottom left.
   for (int i = 0; i < 50; ++i) {
