@@ -194,8 +194,9 @@ Figures Floor() {
   };
   quad(-1, -1, 1, 1);
   for (int i = 0; i < 200; ++i) {
-    const float x = -1 + static_cast<float>(i % 11) * 0.18F + static_cast<float>(i / 11 % 2) * 0.09F;
-    const float y = 1 - static_cast<float>(i / 11) * 0.09F;
+    const int row = i / 11;
+    const float x = -1 + static_cast<float>(i % 11) * 0.18F + static_cast<float>(row % 2) * 0.09F;
+    const float y = 1 - static_cast<float>(row) * 0.09F;
     quad(x, y - 0.1F, x + 0.18F, y);
   }
   GLuint buffer = 0;

@@ -9,7 +9,7 @@ std::shared_ptr<LevelInfo> Grid(int rows, BubbleType kind, int column) {
   auto record = std::make_shared<LevelInfo>();
   record->Grid_Width = 7;
   record->Grid_Height = rows;
-  record->Tiles.assign(static_cast<size_t>(7 * rows), TileData{});
+  record->Tiles.assign(7 * static_cast<size_t>(rows), TileData{});
   record->Tiles[static_cast<size_t>(column)].BubbleType = kind;
   return record;
 }
