@@ -220,7 +220,7 @@ std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameI
                                  {"IsNotFirstPiggyBank", 1},
                                  {"PiggyBankRVPopupLevel", 999},
                                  {"PiggyBankFullPopupLevel", 999}};
-  for (int slot = 1; slot <= 5; ++slot) keys.emplace_back(fmt::format("Booster{}Tutorial", slot), 1);
+  for (int slot = 1; slot <= 5; ++slot) keys.push_back({fmt::format("Booster{}Tutorial", slot), 1});
   return keys;
 }
 
