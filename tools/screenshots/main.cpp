@@ -511,7 +511,7 @@ std::vector<Journey> Journeys() {
       {"pool",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31);
-         keys.emplace_back("DebugMode", 1);
+         keys.push_back({"DebugMode", 1});
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        Pool},
@@ -519,7 +519,7 @@ std::vector<Journey> Journeys() {
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
                                                   R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
+         keys.push_back({"DebugMode", 1});
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        PoolLost},
@@ -527,7 +527,7 @@ std::vector<Journey> Journeys() {
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
                                                   R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
+         keys.push_back({"DebugMode", 1});
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        PoolWon},
@@ -535,14 +535,14 @@ std::vector<Journey> Journeys() {
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
                                                   R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
+         keys.push_back({"DebugMode", 1});
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        PoolMatch},
       {"debug",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(5);
-         keys.emplace_back("DebugMode", 1);
+         keys.push_back({"DebugMode", 1});
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        Debug},
