@@ -402,32 +402,32 @@ void Pool(Run& run) {
   run.Shot("tutorial");
 }
 
-// A match after the tutorial: the table with both players, and the back key's offer to give up.
-void PoolMatch(Run& run) {
+// From the arrival popups through the lobby to a found opponent.
+void FindPoolMatch(Run& run) {
   ShootArrivalPopups(run, "arrival");
   run.Tap("PvPMetaButton", 1.5);
   run.Tap("Play", 8);
+}
+
+// A match after the tutorial: the table with both players, and the back key's offer to give up.
+void PoolMatch(Run& run) {
+  FindPoolMatch(run);
   run.Tap("Start", 4);
   run.Shot("match");
   run.Tap("Flag", 1.5);
   run.Shot("give_up_popup");
 }
 
-void PoolWon(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("PvPMetaButton", 1.5);
-  run.Tap("Play", 8);
-  run.Tap("Win", 4);
-  run.Shot("match_won");
+// A match ended at once by the debug button `button`.
+void PoolEnded(Run& run, const char* button, const char* shot) {
+  FindPoolMatch(run);
+  run.Tap(button, 4);
+  run.Shot(shot);
 }
 
-void PoolLost(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("PvPMetaButton", 1.5);
-  run.Tap("Play", 8);
-  run.Tap("Lose", 4);
-  run.Shot("match_lost");
-}
+void PoolWon(Run& run) { PoolEnded(run, "Win", "match_won"); }
+
+void PoolLost(Run& run) { PoolEnded(run, "Lose", "match_lost"); }
 
 // The debug panels behind the settings tab's hidden entry and the level's own.
 void Debug(Run& run) {
