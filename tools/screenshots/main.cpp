@@ -458,6 +458,13 @@ struct Journey {
 
 std::vector<Journey> Journeys() {
   const std::string quiet(kQuiet);
+  // The pool with its tutorial done and the debug build's buttons.
+  const auto poolAfterTutorial = [quiet] {
+    std::vector<Store::Entry> keys =
+        SavedAt(31, R"("NameIntroductionPanelShown": true)", R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+    keys.emplace_back("DebugMode", 1);
+    return Setup{.remoteMembers = quiet, .store = keys};
+  };
   return {
       {"road", [] { return Setup{}; }, Road},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
@@ -515,30 +522,9 @@ std::vector<Journey> Journeys() {
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        Pool},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolLost},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolWon},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.emplace_back("DebugMode", 1);
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolMatch},
+      {"pool", poolAfterTutorial, PoolLost},
+      {"pool", poolAfterTutorial, PoolWon},
+      {"pool", poolAfterTutorial, PoolMatch},
       {"debug",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(5);
