@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/injection/di_container.h"
 #include "grid/grid_manager.h"
@@ -36,13 +37,7 @@ void InGameUIManager::InjectFields(Ombrelix::Injector& in) {
   in.Optional(_levelmanager);
 }
 
-void InGameUIManager::OnWake() {
-  if (sharedInstance && !sharedInstance->IsDoomed() && sharedInstance != this) {
-    Destroy(node);
-    return;
-  }
-  sharedInstance = this;
-}
+void InGameUIManager::OnWake() { ClaimInstance(sharedInstance, this); }
 
 void InGameUIManager::OnDestroy() {
   if (sharedInstance == this) sharedInstance = nullptr;

@@ -191,32 +191,30 @@ Ref<T> Tile(Ref<Node> column, const char* name, const char* label, Sprite icon) 
   return tile;
 }
 
-}  // namespace
-
-Ombrelix::ScreenTemplate DailyChallengePopupTemplate() {
-  return Ombrelix::ScreenTemplate::Of<DailyChallengePopup>([](Ref<Node> root) {
-    Stretch(root, "DailyChallengePopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Daily Challenge");
-    popup.node->SetName("Daily Challenge");
+// A calendar popup screen: the popup frame without its own shade, round the parts both calendars share.
+template <class T>
+Ombrelix::ScreenTemplate CalendarPopupTemplate(const char* name, const char* title, const char* playLabel,
+                                               bool isWithReward) {
+  return Ombrelix::ScreenTemplate::Of<T>([name, title, playLabel, isWithReward](Ref<Node> root) {
+    Stretch(root, name);
+    const Kit::PopupParts popup = Kit::Popup(root, title);
+    popup.node->SetName(title);
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
-    const Ref<DailyChallengePopup> screen = root->Add<DailyChallengePopup>();
-    BuildCalendarPopup(root, *screen, popup, "Play", "Come back tomorrow", true);
+    const Ref<T> screen = root->Add<T>();
+    BuildCalendarPopup(root, *screen, popup, playLabel, "Come back tomorrow", isWithReward);
     root->Add<Ombrelix::AutoInjector>();
     Transitions(root, *screen);
   });
 }
 
+}  // namespace
+
+Ombrelix::ScreenTemplate DailyChallengePopupTemplate() {
+  return CalendarPopupTemplate<DailyChallengePopup>("DailyChallengePopup", "Daily Challenge", "Play", true);
+}
+
 Ombrelix::ScreenTemplate DailyGiftPopupTemplate() {
-  return Ombrelix::ScreenTemplate::Of<DailyGiftPopup>([](Ref<Node> root) {
-    Stretch(root, "DailyGiftPopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Daily Gift");
-    popup.node->SetName("Daily Gift");
-    if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
-    const Ref<DailyGiftPopup> screen = root->Add<DailyGiftPopup>();
-    BuildCalendarPopup(root, *screen, popup, "Open", "Come back tomorrow", false);
-    root->Add<Ombrelix::AutoInjector>();
-    Transitions(root, *screen);
-  });
+  return CalendarPopupTemplate<DailyGiftPopup>("DailyGiftPopup", "Daily Gift", "Open", false);
 }
 
 Ombrelix::ScreenTemplate DailyGiftRewardPopupTemplate() {

@@ -402,32 +402,32 @@ void Pool(Run& run) {
   run.Shot("tutorial");
 }
 
-// A match after the tutorial: the table with both players, and the back key's offer to give up.
-void PoolMatch(Run& run) {
+// From the arrival popups through the lobby to a found opponent.
+void FindPoolMatch(Run& run) {
   ShootArrivalPopups(run, "arrival");
   run.Tap("PvPMetaButton", 1.5);
   run.Tap("Play", 8);
+}
+
+// A match after the tutorial: the table with both players, and the back key's offer to give up.
+void PoolMatch(Run& run) {
+  FindPoolMatch(run);
   run.Tap("Start", 4);
   run.Shot("match");
   run.Tap("Flag", 1.5);
   run.Shot("give_up_popup");
 }
 
-void PoolWon(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("PvPMetaButton", 1.5);
-  run.Tap("Play", 8);
-  run.Tap("Win", 4);
-  run.Shot("match_won");
+// A match ended at once by the debug button `button`.
+void PoolEnded(Run& run, const char* button, const char* shot) {
+  FindPoolMatch(run);
+  run.Tap(button, 4);
+  run.Shot(shot);
 }
 
-void PoolLost(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("PvPMetaButton", 1.5);
-  run.Tap("Play", 8);
-  run.Tap("Lose", 4);
-  run.Shot("match_lost");
-}
+void PoolWon(Run& run) { PoolEnded(run, "Win", "match_won"); }
+
+void PoolLost(Run& run) { PoolEnded(run, "Lose", "match_lost"); }
 
 // The debug panels behind the settings tab's hidden entry and the level's own.
 void Debug(Run& run) {
@@ -458,6 +458,13 @@ struct Journey {
 
 std::vector<Journey> Journeys() {
   const std::string quiet(kQuiet);
+  // The pool with its tutorial done and the debug build's buttons.
+  const auto poolAfterTutorial = [quiet] {
+    std::vector<Store::Entry> keys =
+        SavedAt(31, R"("NameIntroductionPanelShown": true)", R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
+    keys.push_back({"DebugMode", 1});
+    return Setup{.remoteMembers = quiet, .store = keys};
+  };
   return {
       {"road", [] { return Setup{}; }, Road},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
@@ -515,30 +522,9 @@ std::vector<Journey> Journeys() {
          return Setup{.remoteMembers = quiet, .store = keys};
        },
        Pool},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.push_back({"DebugMode", 1});
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolLost},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.push_back({"DebugMode", 1});
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolWon},
-      {"pool",
-       [quiet] {
-         std::vector<Store::Entry> keys = SavedAt(31, R"("NameIntroductionPanelShown": true)",
-                                                  R"(, "_PvPMetaData": {"vozozAzurtutorialDone": true})");
-         keys.push_back({"DebugMode", 1});
-         return Setup{.remoteMembers = quiet, .store = keys};
-       },
-       PoolMatch},
+      {"pool", poolAfterTutorial, PoolLost},
+      {"pool", poolAfterTutorial, PoolWon},
+      {"pool", poolAfterTutorial, PoolMatch},
       {"debug",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(5);

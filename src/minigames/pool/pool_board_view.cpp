@@ -224,6 +224,15 @@ void TutorialHand(Ref<Node> ball) {
   ball->Get<BallController>()->TutorialCursor = hand->Add<TutorialCursorController>();
 }
 
+// An effect on the table's layer that plays once and goes; the caller fills in its settings.
+ParticleSettings& OneShotEffect(Ref<Node> root, const char* name) {
+  root->SetName(name);
+  root->SetLayer(kPoolTableLayer);
+  const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
+  emitter->destroysWhenDone = true;
+  return emitter->system.settings;
+}
+
 }  // namespace
 
 Color PoolPlayerColor() { return Color::Hex(0x2f8bff); }
@@ -361,11 +370,7 @@ void BuildPoolBoard(Ref<Node> root, const BoardSpec& spec) {
 }
 
 void PoolSparksTemplate(Ref<Node> root) {
-  root->SetName("Sparks");
-  root->SetLayer(kPoolTableLayer);
-  const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-  emitter->destroysWhenDone = true;
-  ParticleSettings& settings = emitter->system.settings;
+  ParticleSettings& settings = OneShotEffect(root, "Sparks");
   settings.duration = 0.1F;
   settings.bursts = {{0, 10}};
   settings.lifetime = {0.25F, 0.45F};
@@ -378,11 +383,7 @@ void PoolSparksTemplate(Ref<Node> root) {
 }
 
 void PoolPotBurstTemplate(Ref<Node> root) {
-  root->SetName("Pot Burst");
-  root->SetLayer(kPoolTableLayer);
-  const Ref<ParticleEmitter> emitter = root->Add<ParticleEmitter>();
-  emitter->destroysWhenDone = true;
-  ParticleSettings& settings = emitter->system.settings;
+  ParticleSettings& settings = OneShotEffect(root, "Pot Burst");
   settings.duration = 0.1F;
   settings.bursts = {{0, 1}};
   settings.lifetime = 0.5F;

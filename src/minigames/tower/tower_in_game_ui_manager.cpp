@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/injection/di_container.h"
 #include "levels/level_manager.h"
@@ -27,13 +28,7 @@ void TowerInGameUIManager::InjectFields(Ombrelix::Injector& in) {
   in.Optional(_levelmanager);
 }
 
-void TowerInGameUIManager::OnWake() {
-  if (Instance && !Instance->IsDoomed() && Instance != this) {
-    Destroy(node);
-    return;
-  }
-  Instance = this;
-}
+void TowerInGameUIManager::OnWake() { ClaimInstance(Instance, this); }
 
 void TowerInGameUIManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
