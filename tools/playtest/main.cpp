@@ -1,67 +1,17 @@
 // popcomb-playtest: the game without a window, read and played through JSON lines on standard input and output.
-// It counts the process's allocations for the stats request, which is why it replaces operator new here alone.
-#include <atomic>
+// It counts the process's allocations for the stats request (tools/counting_new).
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/options/options.h"
+#include "tools/counting_new/counting_new.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_requests.h"
-
-namespace {
-
-std::atomic<int64_t> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  // aligned_alloc wants a size that is a multiple of the alignment.
-  return std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
-}
-
-void* OrThrow(void* memory) {
-  if (!memory) throw std::bad_alloc();
-  return memory;
-}
-
-}  // namespace
-
-// Every form is replaced, so that allocation and freeing always meet in malloc and free.
-void* operator new(std::size_t size) { return OrThrow(Allocate(size)); }
-void* operator new[](std::size_t size) { return OrThrow(Allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return OrThrow(AllocateAligned(size, alignment)); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return OrThrow(AllocateAligned(size, alignment)); }
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace popcomb {
 namespace {
@@ -113,7 +63,7 @@ int Run(int argc, const char* const* argv) {
   }
   if (!storeFile.empty()) options.store = ReadStoreFile(storeFile);
   if (!levelsFile.empty()) options.game.lv5Levels = ReadLevelsFile(levelsFile);
-  options.allocations = [] { return allocationCount.load(std::memory_order_relaxed); };
+  options.allocations = [] { return CountedAllocations(); };
 
   // A reader that goes away ends the run as the end of input does, rather than killing it before the store's
   // last commit.
