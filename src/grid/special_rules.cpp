@@ -1,6 +1,7 @@
 #include "grid/special_rules.h"
 
 #include <array>
+#include <cstddef>
 
 namespace popcomb {
 namespace {
@@ -40,7 +41,7 @@ float FireArrowAngle(GridDirection direction) {
 }
 
 GridSpot NextRayCell(GridSpot cell, GridDirection direction) {
-  const RayStep step = kRaySteps[static_cast<size_t>(direction)];
+  const RayStep step = kRaySteps[static_cast<std::size_t>(direction)];
   GridSpot next{.row = cell.row + step.dr, .col = cell.col};
   if (step.dr == 0) {
     next.col += step.dc;

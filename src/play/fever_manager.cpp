@@ -83,7 +83,7 @@ void FeverManager::MakeFeverFireExplosion(Vec3 from, Vec3 to, BubbleType _bubble
     const float leftX = grid->leftWall->Position().x + kFireInsideWall;
     for (const auto& [fire, x] : {std::pair{first, rightX}, std::pair{second, leftX}}) {
       if (!fire) continue;
-      Tween(fire).MoveX(x, kFireSweepSeconds).OnComplete([fire] { Destroy(fire, kFireLifeAfterSweep); });
+      Tween(fire).MoveX(x, kFireSweepSeconds).OnComplete([swept = fire] { Destroy(swept, kFireLifeAfterSweep); });
     }
   });
 }

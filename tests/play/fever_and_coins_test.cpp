@@ -27,7 +27,8 @@ std::shared_ptr<LevelInfo> TwoRows() {
   level->Grid_Height = 2;
   level->Tiles.assign(2 * kColumns, TileData{});
   for (int c = 0; c < kColumns; ++c) level->Tiles[static_cast<size_t>(c)].BubbleType = BubbleType::BLUE;
-  for (int c = 0; c < kColumns - 1; ++c) level->Tiles[static_cast<size_t>(kColumns + c)].BubbleType = BubbleType::GREEN;
+  for (int c = 0; c < kColumns - 1; ++c)
+    level->Tiles[static_cast<size_t>(kColumns) + static_cast<size_t>(c)].BubbleType = BubbleType::GREEN;
   level->Tiles[kColumns + 3].BubbleType = BubbleType::RED;
   level->Tiles[kColumns + 4].BubbleType = BubbleType::RED;
   level->Tiles[2 * kColumns - 1].BubbleType = BubbleType::DUMMY;
