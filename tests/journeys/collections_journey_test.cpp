@@ -40,17 +40,8 @@ class HomeGame {
     game.Step(kStartFrames);
   }
 
-  bool Shows(std::string_view name) const {
-    const PlaytestUi ui = game.Ui();
-    return std::ranges::any_of(ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name; });
-  }
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  bool Shows(std::string_view name) const { return game.Ui().HasNode(name); }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
   // The names of the design or custom events since the last call.
   std::vector<std::string> Events(const std::string& type) {
     std::vector<std::string> names;

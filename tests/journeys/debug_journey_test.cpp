@@ -77,29 +77,9 @@ class DebugJourney : public testing::Test {
     }
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond / 2) {
-    const Vec2 centre = CentreOf(Pressable(name));
-    game->Touch(TouchPhase::Down, centre);
-    game->Step();
-    game->Touch(TouchPhase::Up, centre);
-    game->Step(framesAfter);
-  }
-  UI::InspectedElement Pressable(std::string_view name) const {
-    const PlaytestUi ui = game->Ui();
-    const auto found = std::ranges::find_if(
-        ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name && node.pressable; });
-    if (found == ui.nodes.end()) throw std::runtime_error("nothing to press named " + std::string(name));
-    return *found;
-  }
-  bool IsPressable(std::string_view name) const {
-    const PlaytestUi ui = game->Ui();
-    return std::ranges::any_of(
-        ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name && node.pressable; });
-  }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game->Ui().screens;
-    return std::ranges::find(screens, screen) != screens.end();
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond / 2) { game->Tap(name, framesAfter); }
+  bool IsPressable(std::string_view name) const { return game->Ui().CanTouch(name); }
+  bool IsOpen(std::string_view screen) const { return game->Ui().IsOpen(screen); }
   // Drags the cheat strip up until the button can be pressed.
   void ScrollTo(std::string_view name) {
     for (int drag = 0; drag < 12 && !IsPressable(name); ++drag) {
@@ -138,13 +118,7 @@ class DebugJourney : public testing::Test {
     }
     return -1;
   }
-  std::vector<Json::Value> EventsOf(std::string_view type) {
-    std::vector<Json::Value> found;
-    for (const Json::Value& event : game->TakeEvents()) {
-      if (event.value("type", "") == type) found.push_back(event);
-    }
-    return found;
-  }
+  std::vector<Json::Value> EventsOf(std::string_view type) { return game->TakeEvents(type); }
 
   ErrorTrap log;
   TempFolder data;

@@ -30,27 +30,6 @@ constexpr int kFramesPerSecond = 60;
 
 Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
 
-bool IsShown(const PlaytestUi& ui, std::string_view name) {
-  for (const UI::InspectedElement& node : ui.nodes) {
-    if (node.name == name) return true;
-  }
-  return false;
-}
-
-bool IsTextShown(const PlaytestUi& ui, std::string_view text) {
-  for (const UI::InspectedElement& node : ui.nodes) {
-    if (node.text == text) return true;
-  }
-  return false;
-}
-
-bool IsPressable(const PlaytestUi& ui, std::string_view name) {
-  for (const UI::InspectedElement& node : ui.nodes) {
-    if (node.name == name && node.pressable) return true;
-  }
-  return false;
-}
-
 // Two reds in the middle of one row of nine, and a red ball: one straight shot clears it.
 std::shared_ptr<LevelInfo> OneShot() {
   auto level = std::make_shared<LevelInfo>();
@@ -74,13 +53,7 @@ struct DioramaGame {
     game.Step(kStartFrames);
   }
 
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
   // Runs frames until the condition holds or the seconds are up.
   template <class Condition>
   bool StepUntil(double seconds, Condition condition) {
@@ -106,9 +79,9 @@ TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
   ASSERT_GE(diorama->NumberOfCities(), 5);
   EXPECT_EQ(ui.Node("CityName").text, "1. " + diorama->dioramaCities[0].cityName);
-  EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
-  EXPECT_FALSE(IsShown(ui, "Build"));
-  EXPECT_FALSE(IsShown(ui, "Play"));
+  EXPECT_TRUE(ui.CanTouch("PlayLevel"));
+  EXPECT_FALSE(ui.HasNode("Build"));
+  EXPECT_FALSE(ui.HasNode("Play"));
   // The city under construction stands in front of the camera, and its first building waits for stars.
   ASSERT_TRUE(diorama->currentBuildingCity);
   const Ref<DioramaMiniObjectManager> building = diorama->currentBuildingCity->currentBuildingMiniObject;
@@ -120,20 +93,20 @@ TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
   Tap("City");
   game.Step(30);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::GalleryView);
-  EXPECT_FALSE(IsShown(game.Ui(), "PlayLevel"));
-  EXPECT_FALSE(IsShown(game.Ui(), "Previous"));
+  EXPECT_FALSE((game.Ui()).HasNode("PlayLevel"));
+  EXPECT_FALSE((game.Ui()).HasNode("Previous"));
   for (int i = 0; i < diorama->NumberOfCities(); ++i) {
     Tap("Next");
     game.Step(70);
   }
-  EXPECT_FALSE(IsShown(game.Ui(), "Next"));
+  EXPECT_FALSE((game.Ui()).HasNode("Next"));
   EXPECT_EQ(game.Ui().Node("CityName").text,
             std::to_string(diorama->NumberOfCities() + 1) + ". " + diorama->comingSoonCity.cityName);
   Tap("Close");
   game.Step(60);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
   EXPECT_TRUE(diorama->galleryCitiesList.empty());
-  EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+  EXPECT_TRUE((game.Ui()).CanTouch("PlayLevel"));
 }
 
 TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBack) {
@@ -158,18 +131,18 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
 
   // The build view has opened by itself, with every home control out of the way; the level's points wait for
   // the top bar to come back before they are announced.
-  EXPECT_FALSE(IsTextShown(game.Ui(), "+10XP"));
+  EXPECT_FALSE((game.Ui()).ShowsText("+10XP"));
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
   PlaytestUi ui = game.Ui();
-  EXPECT_FALSE(IsShown(ui, "PlayLevel"));
-  EXPECT_FALSE(IsShown(ui, "Close"));
-  EXPECT_TRUE(IsPressable(ui, "Build"));
+  EXPECT_FALSE(ui.HasNode("PlayLevel"));
+  EXPECT_FALSE(ui.HasNode("Close"));
+  EXPECT_TRUE(ui.CanTouch("Build"));
   EXPECT_EQ(ui.Node("StarsToSpend").text, std::to_string(won));
 
   Tap("Build");
-  EXPECT_FALSE(IsShown(game.Ui(), "Build"));
+  EXPECT_FALSE((game.Ui()).HasNode("Build"));
   game.Step(10);
   EXPECT_GT(DioramaCanvasManager::Instance->currencyEffectsParent->ChildCount(), 0);
   EXPECT_LT(record->_DioramaData.currencyAvailableCount, won);
@@ -179,9 +152,9 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   EXPECT_EQ(record->_DioramaData.currencyUsedSoFar, won);
   EXPECT_GT(record->_DioramaData.currentBuildingIndex + record->_DioramaData.currentBuildingPercentage, 0);
   game.Step(kFramesPerSecond);
-  EXPECT_TRUE(IsPressable(game.Ui(), "PlayLevel"));
+  EXPECT_TRUE((game.Ui()).CanTouch("PlayLevel"));
   EXPECT_EQ(game.Ui().Node("Stars").text, "0");
-  EXPECT_TRUE(IsTextShown(game.Ui(), "+10XP")) << "the menu announces the level's points once the bar is back";
+  EXPECT_TRUE((game.Ui()).ShowsText("+10XP")) << "the menu announces the level's points once the bar is back";
 }
 
 TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
@@ -197,12 +170,12 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   ASSERT_EQ(diorama->CurrentView(), DioramaView::BuidlingView);
   home.Tap("Build");
   ASSERT_TRUE(home.StepUntil(3, [&] { return diorama->CurrentView() == DioramaView::FinishCity; }));
-  EXPECT_TRUE(IsTextShown(home.game.Ui(), "City Complete!"));
+  EXPECT_TRUE((home.game.Ui()).ShowsText("City Complete!"));
   EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
   ASSERT_TRUE(home.StepUntil(8, [] { return static_cast<bool>(GiftPanal::Instance); }));
   home.game.Step(kFramesPerSecond);
   home.Tap("Open");
-  ASSERT_TRUE(home.StepUntil(8, [&] { return IsPressable(home.game.Ui(), "Collect"); }));
+  ASSERT_TRUE(home.StepUntil(8, [&] { return (home.game.Ui()).CanTouch("Collect"); }));
   home.Tap("Collect");
   ASSERT_TRUE(home.StepUntil(8, [] { return !GiftPanal::Instance; }));
   home.game.TakeEvents();
@@ -211,7 +184,7 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   EXPECT_EQ(diorama->currentBuildingCity->myCityIndex, 1);
   EXPECT_EQ(home.game.Ui().Node("CityName").text, "2. " + cities[1].cityName);
   EXPECT_EQ(diorama->galleryCitiesList.size(), 0U);
-  EXPECT_TRUE(IsPressable(home.game.Ui(), "Build"));
+  EXPECT_TRUE((home.game.Ui()).CanTouch("Build"));
   EXPECT_EQ(home.game.Ui().Node("StarsToSpend").text, "10K");
   std::vector<std::string> sounds;
   for (const Json::Value& event : home.game.TakeEvents()) {
@@ -231,8 +204,8 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
   EXPECT_TRUE(Record()->_DioramaData.isFinishedAllCitiies);
   const PlaytestUi ui = home.game.Ui();
-  EXPECT_TRUE(IsPressable(ui, "PlayLevel"));
-  EXPECT_FALSE(IsShown(ui, "Build"));
+  EXPECT_TRUE(ui.CanTouch("PlayLevel"));
+  EXPECT_FALSE(ui.HasNode("Build"));
   EXPECT_EQ(ui.Node("CityName").text, std::to_string(cities) + ". " + DioramaCityTemplates().back().cityName);
   // The menu's counter shows the stars whole; with nothing left to build there is no gift to point at.
   EXPECT_EQ(ui.Node("Stars").text, "12345");
@@ -274,7 +247,7 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
       EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
       if (!isOpening) return true;
       for (const std::string_view button : {"Open", "Collect"}) {
-        for (int wait = 0; wait < 8 * kFramesPerSecond && !IsPressable(game.Ui(), button); ++wait) game.Step();
+        for (int wait = 0; wait < 8 * kFramesPerSecond && !(game.Ui()).CanTouch(button); ++wait) game.Step();
         const Vec2 at = CentreOf(game.Ui().Node(button));
         game.Touch(TouchPhase::Down, at);
         game.Step(2);

@@ -48,49 +48,21 @@ class EnergyRun {
     game.Step(kStartFrames);
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const Vec2 at = CentreOf(Pressable(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
-  // The text of the first shown node of that name on that screen.
-  std::string Text(std::string_view screen, std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.screen == screen && node.name == name) return node.text;
-    }
-    return "(none)";
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game.Tap(name, framesAfter); }
+  std::string Text(std::string_view screen, std::string_view name) const { return game.Ui().Text(screen, name); }
   bool Shows(std::string_view name) const {
-    const std::vector<UI::InspectedElement> nodes = game.Ui().nodes;
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [name](const UI::InspectedElement& node) { return node.name == name || node.text == name; });
+    const PlaytestUi ui = game.Ui();
+    return ui.HasNode(name) || ui.ShowsText(name);
   }
-  bool CanTouch(std::string_view name) const {
-    const std::vector<UI::InspectedElement> nodes = game.Ui().nodes;
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [name](const UI::InspectedElement& node) { return node.name == name && node.pressable; });
-  }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game.Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
+  bool CanTouch(std::string_view name) const { return game.Ui().CanTouch(name); }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
   template <class Check>
   bool WaitFor(Check isDone, int seconds) {
     for (int frame = 0; frame < seconds * kSecond && !isDone(); ++frame) game.Step();
     return isDone();
   }
 
-  Json::Value SaveRecord() const {
-    for (const Store::Entry& entry : game.StoreValues()) {
-      if (entry.key == "GameData" && std::holds_alternative<std::string>(entry.value)) {
-        return Json::Parse(std::get<std::string>(entry.value), "the save record");
-      }
-    }
-    return Json::Value();
-  }
-  Json::Value Energy() const { return SaveRecord()["_EnergyData"]; }
+  Json::Value Energy() const { return game.SaveRecord()["_EnergyData"]; }
   int Count() const { return Energy().value("currentEnergyCount", -2); }
   std::string Due() const { return Energy().value("dateOfNextEnergyRefill", std::string()); }
   std::vector<std::string> DesignEvents() {
@@ -106,21 +78,12 @@ class EnergyRun {
   PlaytestDriver game;
 
  private:
-  const UI::InspectedElement& Pressable(std::string_view name) const {
-    _ui = game.Ui();
-    for (const UI::InspectedElement& node : _ui.nodes) {
-      if (node.name == name && node.pressable) return node;
-    }
-    throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
-  }
   static std::vector<Store::Entry> Stored(const std::string& savedRecord) {
     if (savedRecord.empty()) return {};
     std::vector<Store::Entry> entries{{"GameData", savedRecord}};
     for (int slot = 1; slot <= 5; ++slot) entries.push_back({fmt::format("Booster{}Tutorial", slot), 1});
     return entries;
   }
-
-  mutable PlaytestUi _ui;
 };
 
 TEST(EnergyJourney, ANewPlayerStartsFullAndPlaysOnlyByTheSpendButton) {
@@ -149,7 +112,7 @@ TEST(EnergyJourney, ANewPlayerStartsFullAndPlaysOnlyByTheSpendButton) {
   run.game.Step();
   EXPECT_EQ(run.Count(), 35);
   EXPECT_EQ(run.Due(), "2030-01-07T12:02:00");
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 5);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 5);
   ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
 }
 
@@ -159,7 +122,7 @@ TEST(EnergyJourney, WithNoLifeLeftTheEnergyStillPlays) {
   EXPECT_FALSE(run.IsOpen("MoreLivesNavBarScreen"));
   ASSERT_TRUE(run.WaitFor([&] { return run.game.Ui().scene == "Game"; }, 5));
   EXPECT_EQ(run.Count(), 35);
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 0);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 0);
 }
 
 TEST(EnergyJourney, TheClockRefillsWhatItOwesWhileTheGameWasAway) {
@@ -232,7 +195,7 @@ TEST(EnergyJourney, TheDaysTopUpsComeByVideoAndCoinsAndStartAgainTomorrow) {
     run.Tap("RefillByCoins");
   }
   EXPECT_EQ(run.Count(), 168);
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), 50);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), 50);
 
   // The coin offer is used up: its price stays at the last one and a tap does nothing.
   run.Tap("EnergyButton");
@@ -270,7 +233,7 @@ TEST(EnergyJourney, ShortOfCoinsTheTopUpSaysSoAndLeadsToTheShop) {
   EXPECT_FALSE(run.IsOpen("MoreEnergyNavBarScreen"));
   EXPECT_TRUE(run.CanTouch("CoinsVideo")) << "the shop tab is in front";
   EXPECT_EQ(run.Count(), 20);
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), 100);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), 100);
   EXPECT_EQ(run.Energy().value("currentAttemptsUsedToRefillEnergyByCoins", -1), 0);
 }
 
@@ -303,7 +266,7 @@ TEST(EnergyJourney, WithoutCoinPricesThereIsNoCoinTopUp) {
   EXPECT_FALSE(run.CanTouch("RefillByCoins"));
   EXPECT_TRUE(run.CanTouch("RefillByVideo"));
   EXPECT_EQ(run.Count(), 20);
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), 500);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), 500);
 }
 
 TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
@@ -371,7 +334,7 @@ TEST(EnergyJourney, ALostLevelIsRetriedAtItsPriceAndAnEmptyTankOpensThePopup) {
   // Topped up in the level, the retry goes through.
   run.Tap("RefillByCoins", 3 * kSecond);
   EXPECT_EQ(run.Count(), 40);
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), 50);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), 50);
   EXPECT_THAT(run.DesignEvents(), Contains("Energy Refill Use:Level 1:Coin"));
   EXPECT_EQ(run.Text("Level Failed", "EnergyCount"), "40/40");
   run.Tap("RetryForEnergy", 1);
@@ -386,7 +349,7 @@ TEST(EnergyJourney, AShopPackGivesItsEnergyPastTheMaximumInPlaceOfInfiniteLives)
   EXPECT_FALSE(run.Shows("6 Days"));
   run.Tap("Buy No Ads Pack", 4 * kSecond);
   EXPECT_EQ(run.Count(), 240);
-  EXPECT_EQ(run.SaveRecord().value("dateToTurnOffInfiniteLives", std::string()), "0001-01-01T00:00:00");
+  EXPECT_EQ(run.game.SaveRecord().value("dateToTurnOffInfiniteLives", std::string()), "0001-01-01T00:00:00");
   EXPECT_EQ(run.Text("InventoryPanel", "EnergyCount"), "240/40");
 }
 

@@ -54,13 +54,7 @@ struct HomeGame {
 
   std::string TimerText() const { return InventoryPanel::Instance->livesTimerText->text; }
 
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
 
   ErrorTrap log;
   TempFolder data;

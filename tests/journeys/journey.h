@@ -11,6 +11,24 @@
 
 namespace popcomb {
 
+// In a level: a touch held straight above the barrel for two frames, then released.
+inline void FireUp(PlaytestDriver& game) {
+  const Vec2 barrel = ReadPlayedLevel()->barrel;
+  const Vec2 above{barrel.x, barrel.y - 300};
+  game.Touch(TouchPhase::Down, above);
+  game.Step();
+  game.Touch(TouchPhase::Move, above);
+  game.Step();
+  game.Touch(TouchPhase::Up, above);
+  game.Step();
+}
+
+// In a level: a shot would fire now.
+inline bool IsLevelReady() {
+  const std::optional<PlaytestLevel> level = ReadPlayedLevel();
+  return level && level->ready;
+}
+
 class Journey : public testing::Test {
  protected:
   // Lets the first scene load and its popups settle.
@@ -41,22 +59,8 @@ class Journey : public testing::Test {
     game.Touch(TouchPhase::Up, centre);
     game.Step();
   }
-  // In a level: a touch held straight above the barrel for two frames, then released.
-  void FireUp() {
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
-  }
-  // In a level: a shot would fire now.
-  static bool IsReady() {
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    return level && level->ready;
-  }
+  void FireUp() { popcomb::FireUp(game); }
+  static bool IsReady() { return IsLevelReady(); }
 
   ErrorTrap log;
   TempFolder data;

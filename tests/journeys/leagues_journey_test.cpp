@@ -68,49 +68,13 @@ struct Game {
     game.Step(kStartFrames);
   }
 
-  bool Shows(std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.name == name) return true;
-    }
-    return false;
-  }
-  bool ShowsText(std::string_view text) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.text == text) return true;
-    }
-    return false;
-  }
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  bool Shows(std::string_view name) const { return game.Ui().HasNode(name); }
+  bool ShowsText(std::string_view text) const { return game.Ui().ShowsText(text); }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
   void Seconds(double seconds) { game.Step(static_cast<int>(seconds * 60)); }
-  // In a level: a shot would fire now.
-  static bool IsReady() {
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    return level && level->ready;
-  }
-  // In a level: a touch held straight above the barrel, then released.
-  void FireUp() {
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
-  }
-  std::vector<Json::Value> Events(std::string_view type) {
-    std::vector<Json::Value> found;
-    for (const Json::Value& event : game.TakeEvents()) {
-      if (event.value("type", "") == type) found.push_back(event);
-    }
-    return found;
-  }
+  static bool IsReady() { return IsLevelReady(); }
+  void FireUp() { popcomb::FireUp(game); }
+  std::vector<Json::Value> Events(std::string_view type) { return game.TakeEvents(type); }
 
   ErrorTrap log;
   PlaytestDriver game;

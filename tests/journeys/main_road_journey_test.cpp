@@ -54,32 +54,11 @@ class Road {
     game.Step(kStartFrames);
   }
 
-  // A finger down and up on the centre of the first node of that name that a touch would reach.
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const Vec2 at = CentreOf(Pressable(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
-  // The text of the first node of that name on that screen.
-  std::string Text(std::string_view screen, std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.screen == screen && node.name == name) return node.text;
-    }
-    return "(none)";
-  }
-  bool Shows(std::string_view text) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.text == text) return true;
-    }
-    return false;
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game.Tap(name, framesAfter); }
+  std::string Text(std::string_view screen, std::string_view name) const { return game.Ui().Text(screen, name); }
+  bool Shows(std::string_view text) const { return game.Ui().ShowsText(text); }
   std::vector<std::string> Screens() const { return game.Ui().screens; }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = Screens();
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
 
   // From the home tab into the level, once a shot would fire.
   void PlayFromHome() {
@@ -126,7 +105,7 @@ class Road {
     return false;
   }
 
-  Json::Value SaveRecord() const { return Json::Parse(StoreText("GameData"), "the save record"); }
+  Json::Value SaveRecord() const { return game.SaveRecord(); }
   int Lives() const { return SaveRecord().value("currentLives", -1); }
   int StoreInt(std::string_view key) const {
     for (const Store::Entry& entry : game.StoreValues()) {
@@ -160,21 +139,6 @@ class Road {
   int shots = 0;
 
  private:
-  const UI::InspectedElement& Pressable(std::string_view name) const {
-    _ui = game.Ui();
-    for (const UI::InspectedElement& node : _ui.nodes) {
-      if (node.name == name && node.pressable) return node;
-    }
-    throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
-  }
-  std::string StoreText(std::string_view key) const {
-    for (const Store::Entry& entry : game.StoreValues()) {
-      if (entry.key == key && std::holds_alternative<std::string>(entry.value)) {
-        return std::get<std::string>(entry.value);
-      }
-    }
-    return "null";
-  }
   // A player past the first levels has seen the booster bar's tutorials; a fresh save has nothing stored.
   static std::vector<Store::Entry> Stored(const std::string& savedRecord) {
     if (savedRecord.empty()) return {};
@@ -185,8 +149,6 @@ class Road {
     for (Store::Entry& entry : PiggyBankSettled()) entries.push_back(std::move(entry));
     return entries;
   }
-
-  mutable PlaytestUi _ui;
 };
 
 int CountOfType(const std::vector<Json::Value>& events, std::string_view type, std::string_view kind = "") {

@@ -73,19 +73,9 @@ struct PiggyGame {
     game.Step(kStartFrames);
   }
 
-  bool Shows(std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.name == name) return true;
-    }
-    return false;
-  }
+  bool Shows(std::string_view name) const { return game.Ui().HasNode(name); }
   std::string Text(std::string_view name) const { return game.Ui().Node(name).text; }
-  bool ShowsText(std::string_view text) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.text == text) return true;
-    }
-    return false;
-  }
+  bool ShowsText(std::string_view text) const { return game.Ui().ShowsText(text); }
   UI::InspectedElement NodeWithText(std::string_view text) const {
     for (const UI::InspectedElement& node : game.Ui().nodes) {
       if (node.text == text) return node;
@@ -93,13 +83,7 @@ struct PiggyGame {
     ADD_FAILURE() << "No node reads " << text;
     return {};
   }
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
   void Seconds(double seconds) { game.Step(static_cast<int>(seconds * 60)); }
   // The custom events of that name since the last call to Events.
   std::vector<Json::Value> Custom(std::string_view name) {
@@ -116,21 +100,12 @@ struct PiggyGame {
     Tap("PlayLevel");
     for (int frames = 0; frames < 600 && !IsReady(); ++frames) game.Step();
     ASSERT_TRUE(IsReady());
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    const Vec2 above{level->barrel.x, level->barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
+    FireUp(game);
     const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
     for (int i = 0; i < 60 * 30 && !frame->IsVisible<LevelPass>(); ++i) game.Step();
     ASSERT_TRUE(frame->IsVisible<LevelPass>());
   }
-  static bool IsReady() {
-    const std::optional<PlaytestLevel> level = ReadPlayedLevel();
-    return level && level->ready;
-  }
+  static bool IsReady() { return IsLevelReady(); }
 
   ErrorTrap log;
   PlaytestDriver game;

@@ -50,14 +50,7 @@ class PoolDuelRun {
     game.Step(kSecond);
   }
 
-  // The `index`th touchable node of that name, from the top of the list.
-  void Tap(std::string_view name, int framesAfter = kSecond / 2, int index = 0) {
-    const Vec2 at = CentreOf(Pressable(name, index));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond / 2, int index = 0) { game.Tap(name, framesAfter, index); }
   // At least `index` + 1 touchable nodes of that name are shown.
   bool CanTouch(std::string_view name, int index = 0) const {
     const std::vector<UI::InspectedElement> nodes = game.Ui().nodes;
@@ -71,10 +64,7 @@ class PoolDuelRun {
       return node.text == text && node.screen != "NavBar";
     });
   }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game.Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
   // Plays through a search: the reel runs for at most five seconds and the opponent shows a second later.
   void Search(std::string_view button) {
     Tap(button);
@@ -103,17 +93,6 @@ class PoolDuelRun {
   std::string folder;
   PlaytestDriver game;
   Ref<GameData> save;
-
- private:
-  const UI::InspectedElement& Pressable(std::string_view name, int index) const {
-    _ui = game.Ui();
-    int seen = 0;
-    for (const UI::InspectedElement& node : _ui.nodes) {
-      if (node.name == name && node.pressable && seen++ == index) return node;
-    }
-    throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
-  }
-  mutable PlaytestUi _ui;
 };
 
 TEST(PoolDuelJourney, ALockedDuelSaysWhereItOpensOnlyWhereItShows) {

@@ -75,13 +75,7 @@ class QuestsJourney : public testing::Test {
     game.Step(kSettleFrames);
   }
 
-  void Tap(std::string_view name) {
-    const Vec2 centre = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, centre);
-    game.Step();
-    game.Touch(TouchPhase::Up, centre);
-    game.Step();
-  }
+  void Tap(std::string_view name) { game.Tap(name); }
   bool IsShown(std::string_view name) {
     const PlaytestUi ui = game.Ui();
     return std::ranges::any_of(ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name; });

@@ -48,41 +48,20 @@ class RaceRun {
     game.Step(3 * kSecond);
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const PlaytestUi ui = game.Ui();
-    const auto node = std::find_if(ui.nodes.begin(), ui.nodes.end(), [name](const UI::InspectedElement& element) {
-      return element.name == name && element.pressable;
-    });
-    ASSERT_NE(node, ui.nodes.end()) << "nothing named " << name << " can be touched";
-    const Vec2 at = CentreOf(*node);
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game.Tap(name, framesAfter); }
   void TouchAnywhere() {
     game.Touch(TouchPhase::Down, {270, 500});
     game.Step(3);
     game.Touch(TouchPhase::Up, {270, 500});
     game.Step(3 * kSecond);
   }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game.Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
   template <class Check>
   bool WaitFor(Check isDone, int seconds) {
     for (int frame = 0; frame < seconds * kSecond && !isDone(); ++frame) game.Step();
     return isDone();
   }
-  Json::Value SaveRecord() const {
-    for (const Store::Entry& entry : game.StoreValues()) {
-      if (entry.key == "GameData" && std::holds_alternative<std::string>(entry.value)) {
-        return Json::Parse(std::get<std::string>(entry.value), "the save record");
-      }
-    }
-    return Json::Value::object();
-  }
+  Json::Value SaveRecord() const { return game.SaveRecord(); }
   Json::Value Race() const { return SaveRecord()["_BRRaceData"]; }
   std::vector<std::string> DesignEvents() {
     std::vector<std::string> names;

@@ -83,17 +83,8 @@ class SagaGame {
     game.Step(kStartFrames);
   }
 
-  bool Shows(std::string_view name) const {
-    const PlaytestUi ui = game.Ui();
-    return std::ranges::any_of(ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name; });
-  }
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step(2);
-    game.Touch(TouchPhase::Up, at);
-    game.Step(2);
-  }
+  bool Shows(std::string_view name) const { return game.Ui().HasNode(name); }
+  void Tap(std::string_view name) { game.Tap(name, 2); }
   bool IsGiftOpen() const { return static_cast<bool>(GiftPanal::Instance); }
   // The sub-placements of the item transactions since the last call, one per grant.
   std::vector<std::string> Grants() {

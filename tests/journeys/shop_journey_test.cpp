@@ -81,16 +81,8 @@ class ShopGame {
     EXPECT_TRUE(at) << name;
     return at.value_or(Vec2{});
   }
-  bool Shows(std::string_view text) const {
-    for (const UI::InspectedElement& node : game->Ui().nodes) {
-      if (node.text == text) return true;
-    }
-    return false;
-  }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game->Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
+  bool Shows(std::string_view text) const { return game->Ui().ShowsText(text); }
+  bool IsOpen(std::string_view screen) const { return game->Ui().IsOpen(screen); }
 
   // Drags the shop's list until the node is pressable well inside it; `isDown` looks further down the list first,
   // then back up.

@@ -87,18 +87,12 @@ class TowerFlowRun {
               .canDraw = false}) {
     game.Step(2 * kSecond);
     *LevelsLibraryManager::Instance->towerLevels = {std::move(level)};
-    startCoins = SaveRecord().value("coins", -1);
+    startCoins = game.SaveRecord().value("coins", -1);
     Tap("PlayLevel");
     Tap("PlayTower", 3 * kSecond);
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const Vec2 at = CentreOf(Pressable(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game.Tap(name, framesAfter); }
   // A tap on the field, away from the display.
   void TapField() { TapAt({270, 560}); }
   void TapAt(Vec2 at) {
@@ -136,24 +130,8 @@ class TowerFlowRun {
     // Past the wall behind the towers, and half a second more for the offer.
     game.Step(3 * kSecond);
   }
-  Json::Value SaveRecord() const {
-    for (const Store::Entry& entry : game.StoreValues()) {
-      if (entry.key == "GameData" && std::holds_alternative<std::string>(entry.value)) {
-        return Json::Parse(std::get<std::string>(entry.value), "the save record");
-      }
-    }
-    return Json::Value();
-  }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game.Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
-  std::string Text(std::string_view screen, std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.screen == screen && node.name == name) return node.text;
-    }
-    return "(none)";
-  }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
+  std::string Text(std::string_view screen, std::string_view name) const { return game.Ui().Text(screen, name); }
   static int MovesLeft() { return TowerGameManager::Instance->GetCurrentWrongMovesLeft(); }
 
   ErrorTrap log;
@@ -181,14 +159,6 @@ class TowerFlowRun {
     return angle;
   }
   static bool IsSettled() { return TowerGridManager::Instance->actionHappeningCounter == 0; }
-  const UI::InspectedElement& Pressable(std::string_view name) const {
-    _ui = game.Ui();
-    for (const UI::InspectedElement& node : _ui.nodes) {
-      if (node.name == name && node.pressable) return node;
-    }
-    throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
-  }
-  mutable PlaytestUi _ui;
   Ref<Node> _fired;
 };
 
@@ -205,7 +175,7 @@ std::vector<float> Design(const std::vector<Json::Value>& events, const std::str
 TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesTheReward) {
   TowerFlowRun run(YellowOverRed(3, {GREEN, RED}));
   ASSERT_EQ(run.game.Ui().scene, "Tower Minigame");
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 4);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 4);
   ASSERT_TRUE(run.WaitForBall(12));
   run.game.TakeEvents();
 
@@ -232,7 +202,7 @@ TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesT
     EXPECT_EQ(event.value("level", ""), "Tower 1");
   }
   EXPECT_EQ(finished, 1);
-  const Json::Value saved = run.SaveRecord();
+  const Json::Value saved = run.game.SaveRecord();
   EXPECT_EQ(saved.value("coins", -1), run.startCoins + 50);
   EXPECT_EQ(saved["playerData"].value("ExperiencePoints", -1), 10);
   EXPECT_EQ(saved.value("currentLives", -1), 5);
@@ -251,7 +221,7 @@ TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesT
     }
   }
   EXPECT_EQ(tags, std::vector<std::string>{"RV"});
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), run.startCoins + 100);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), run.startCoins + 100);
   EXPECT_FALSE(run.IsOpen("TowerMinigameRewardPopup"));
 }
 
@@ -263,12 +233,12 @@ TEST(TowerFlowJourney, TheRewardPopupIgnoresPressesOnceItCloses) {
   run.TimedShot(false);
   run.game.Step(3 * kSecond);
   ASSERT_TRUE(run.IsOpen("TowerMinigameRewardPopup"));
-  const int paid = run.SaveRecord().value("coins", -1);
+  const int paid = run.game.SaveRecord().value("coins", -1);
   EXPECT_EQ(paid, run.startCoins + 50);
   // Claim, then the video while the popup fades: the video pays nothing more.
   run.Tap("Claim", 2);
   run.Tap("Double", 4 * kSecond);
-  EXPECT_EQ(run.SaveRecord().value("coins", -1), paid);
+  EXPECT_EQ(run.game.SaveRecord().value("coins", -1), paid);
   EXPECT_FALSE(run.IsOpen("TowerMinigameRewardPopup"));
   EXPECT_TRUE(run.IsOpen("LevelPass"));
 }
@@ -306,7 +276,7 @@ TEST(TowerFlowJourney, AWinShowsAndPaysOnlyTheRewardsAboveZero) {
         "TowerMinigameConfig": {{"isUseTowerMinigame": true, {}}}, "QuestsConfig": {{"WeeklyQuests": false}}}})",
                                            c.rewards);
     TowerFlowRun run(YellowOverRed(3, {RED, YELLOW}), remote);
-    const int boosters = run.SaveRecord().value("booster2Count", -1);
+    const int boosters = run.game.SaveRecord().value("booster2Count", -1);
     ASSERT_TRUE(run.WaitForBall(12));
     run.TimedShot(false);
     ASSERT_TRUE(run.WaitForBall(5));
@@ -315,15 +285,15 @@ TEST(TowerFlowJourney, AWinShowsAndPaysOnlyTheRewardsAboveZero) {
     ASSERT_EQ(TowerGameManager::Instance->gameState, GameState::Win) << c.rewards;
     EXPECT_TRUE(run.IsOpen("LevelPass"));
     EXPECT_EQ(run.IsOpen("TowerMinigameRewardPopup"), c.isPopup) << c.rewards;
-    EXPECT_EQ(run.SaveRecord().value("coins", -1), run.startCoins) << c.rewards;
-    EXPECT_EQ(run.SaveRecord().value("booster2Count", -1), boosters + c.booster2) << c.rewards;
+    EXPECT_EQ(run.game.SaveRecord().value("coins", -1), run.startCoins) << c.rewards;
+    EXPECT_EQ(run.game.SaveRecord().value("booster2Count", -1), boosters + c.booster2) << c.rewards;
     if (!c.isPopup) continue;
     EXPECT_EQ(run.Text("Tower Reward", "Booster2Count"), "x2");
     EXPECT_EQ(run.Text("Tower Reward", "CoinsCount"), "(none)");
     EXPECT_EQ(run.Text("Tower Reward", "Booster1Count"), "(none)");
     run.Tap("Double", 2 * kSecond);
     EXPECT_EQ(run.Text("Tower Reward", "Booster2Count"), "x4");
-    EXPECT_EQ(run.SaveRecord().value("booster2Count", -1), boosters + 2 * c.booster2);
+    EXPECT_EQ(run.game.SaveRecord().value("booster2Count", -1), boosters + 2 * c.booster2);
   }
 }
 
@@ -363,7 +333,7 @@ TEST(TowerFlowJourney, OutOfMissesTheOfferRevivesAtItsStepsAndRefusingItLosesOnc
   int finished = 0;
   for (const Json::Value& event : run.game.TakeEvents()) finished += event.value("type", "") == "gameFinished";
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(run.SaveRecord().value("currentTowerlevel", -1), 1);
+  EXPECT_EQ(run.game.SaveRecord().value("currentTowerlevel", -1), 1);
 }
 
 TEST(TowerFlowJourney, AWinCountsALevelWonButNotTheWinsInARowAndALossResetsThemWhileTheyAreFew) {

@@ -39,13 +39,7 @@ class TowerOfferRun {
     game.Step(kStartFrames);
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const Vec2 at = CentreOf(Pressable(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(framesAfter);
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game.Tap(name, framesAfter); }
   std::string Text(std::string_view screen, std::string_view name) const {
     for (const UI::InspectedElement& node : game.Ui().nodes) {
       if (node.screen == screen && node.name == name) return node.text;
@@ -58,33 +52,12 @@ class TowerOfferRun {
       return node.screen == screen && (node.name == name || node.text == name);
     });
   }
-  bool IsOpen(std::string_view screen) const {
-    const std::vector<std::string> screens = game.Ui().screens;
-    return std::find(screens.begin(), screens.end(), screen) != screens.end();
-  }
-  Json::Value SaveRecord() const {
-    for (const Store::Entry& entry : game.StoreValues()) {
-      if (entry.key == "GameData" && std::holds_alternative<std::string>(entry.value)) {
-        return Json::Parse(std::get<std::string>(entry.value), "the save record");
-      }
-    }
-    return Json::Value();
-  }
-  int Energy() const { return SaveRecord()["_EnergyData"].value("currentEnergyCount", -2); }
+  bool IsOpen(std::string_view screen) const { return game.Ui().IsOpen(screen); }
+  int Energy() const { return game.SaveRecord()["_EnergyData"].value("currentEnergyCount", -2); }
 
   ErrorTrap log;
   TempFolder data;
   PlaytestDriver game;
-
- private:
-  const UI::InspectedElement& Pressable(std::string_view name) const {
-    _ui = game.Ui();
-    for (const UI::InspectedElement& node : _ui.nodes) {
-      if (node.name == name && node.pressable) return node;
-    }
-    throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
-  }
-  mutable PlaytestUi _ui;
 };
 
 TEST(TowerOfferJourney, TheFirstLevelOffersTheTowerAndAPlainSkipPutsTheLevelBack) {
@@ -99,7 +72,7 @@ TEST(TowerOfferJourney, TheFirstLevelOffersTheTowerAndAPlainSkipPutsTheLevelBack
   // The default reward: 50 coins and no boosters.
   EXPECT_EQ(run.Text("Tower Start", "CoinsCount"), "50");
   EXPECT_FALSE(run.Shows("Tower Start", "Booster1Count"));
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 5);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 5);
 
   // Closing asks again on the next press.
   run.Tap("Close");
@@ -108,9 +81,9 @@ TEST(TowerOfferJourney, TheFirstLevelOffersTheTowerAndAPlainSkipPutsTheLevelBack
   run.Tap("PlayLevel");
   run.Tap("SkipTower");
   EXPECT_FALSE(run.IsOpen("TowerStartGamePopup"));
-  EXPECT_TRUE(run.SaveRecord().value("isSkippedTowerMinigame", false));
+  EXPECT_TRUE(run.game.SaveRecord().value("isSkippedTowerMinigame", false));
   EXPECT_EQ(run.Text("HomeNavBarScreen", "PlayLevel"), "Level 1");
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 5);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 5);
   // Skipped, the button plays the saga level.
   run.Tap("PlayLevel", 3 * kSecond);
   EXPECT_EQ(run.game.Ui().scene, "Game");
@@ -125,7 +98,7 @@ TEST(TowerOfferJourney, TheVideoSkipSkipsOnceTheVideoIsWatched) {
   EXPECT_FALSE(run.Shows("Tower Start", "Booster1Count"));
   run.Tap("SkipTowerByVideo", 3 * kSecond);
   EXPECT_FALSE(run.IsOpen("TowerStartGamePopup"));
-  EXPECT_TRUE(run.SaveRecord().value("isSkippedTowerMinigame", false));
+  EXPECT_TRUE(run.game.SaveRecord().value("isSkippedTowerMinigame", false));
 }
 
 TEST(TowerOfferJourney, WithEnergyOnOnlyThePopupsPlayButtonCharges) {
@@ -142,7 +115,7 @@ TEST(TowerOfferJourney, WithEnergyOnOnlyThePopupsPlayButtonCharges) {
   run.Tap("PlayTowerForEnergy", 1);
   // Paid at once, before the fade.
   EXPECT_EQ(run.Energy(), 35);
-  EXPECT_EQ(run.SaveRecord().value("currentLives", -1), 5);
+  EXPECT_EQ(run.game.SaveRecord().value("currentLives", -1), 5);
 }
 
 }  // namespace

@@ -83,13 +83,7 @@ class DailyRewardsJourney : public testing::Test {
     game->Step(kSettleFrames);
   }
 
-  void Tap(std::string_view name, int framesAfter = kSecond) {
-    const Vec2 centre = CentreOf(game->Ui().Node(name));
-    game->Touch(TouchPhase::Down, centre);
-    game->Step();
-    game->Touch(TouchPhase::Up, centre);
-    game->Step(framesAfter);
-  }
+  void Tap(std::string_view name, int framesAfter = kSecond) { game->Tap(name, framesAfter); }
   bool IsShown(std::string_view name) {
     const PlaytestUi ui = game->Ui();
     return std::ranges::any_of(ui.nodes, [name](const UI::InspectedElement& node) { return node.name == name; });

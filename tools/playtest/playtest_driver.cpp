@@ -1,5 +1,6 @@
 #include "tools/playtest/playtest_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <variant>
@@ -86,6 +87,35 @@ const UI::InspectedElement& PlaytestUi::Node(std::string_view name) const {
   throw std::runtime_error(fmt::format("No node named '{}' shows in the window", name));
 }
 
+UI::InspectedElement PlaytestUi::Pressable(std::string_view name, int index) const {
+  for (const UI::InspectedElement& node : nodes) {
+    if (node.name == name && node.pressable && index-- == 0) return node;
+  }
+  throw std::runtime_error(fmt::format("No node named '{}' can be touched", name));
+}
+
+bool PlaytestUi::CanTouch(std::string_view name) const {
+  return std::ranges::any_of(nodes,
+                             [name](const UI::InspectedElement& node) { return node.name == name && node.pressable; });
+}
+
+bool PlaytestUi::HasNode(std::string_view name) const {
+  return std::ranges::any_of(nodes, [name](const UI::InspectedElement& node) { return node.name == name; });
+}
+
+bool PlaytestUi::ShowsText(std::string_view text) const {
+  return std::ranges::any_of(nodes, [text](const UI::InspectedElement& node) { return node.text == text; });
+}
+
+std::string PlaytestUi::Text(std::string_view screen, std::string_view name) const {
+  for (const UI::InspectedElement& node : nodes) {
+    if (node.screen == screen && node.name == name) return node.text;
+  }
+  return "(none)";
+}
+
+bool PlaytestUi::IsOpen(std::string_view screen) const { return std::ranges::find(screens, screen) != screens.end(); }
+
 Vec2 CentreOf(const UI::InspectedElement& node) {
   return {node.rect.x + node.rect.z / 2, node.rect.y + node.rect.w / 2};
 }
@@ -165,7 +195,27 @@ PlaytestUi PlaytestDriver::Ui() const {
   return ui;
 }
 
+void PlaytestDriver::Tap(std::string_view name, int framesAfter, int index) {
+  const Vec2 at = CentreOf(Ui().Pressable(name, index));
+  Touch(TouchPhase::Down, at);
+  Step();
+  Touch(TouchPhase::Up, at);
+  Step(framesAfter);
+}
+
 std::vector<Store::Entry> PlaytestDriver::StoreValues() const { return Store::All(); }
+
+std::optional<std::string> PlaytestDriver::StoreText(std::string_view key) const {
+  for (const Store::Entry& entry : Store::All()) {
+    if (entry.key == key && std::holds_alternative<std::string>(entry.value)) return std::get<std::string>(entry.value);
+  }
+  return std::nullopt;
+}
+
+Json::Value PlaytestDriver::SaveRecord() const {
+  const std::optional<std::string> record = StoreText("GameData");
+  return record ? Json::Parse(*record, "the save record") : Json::Value();
+}
 
 void PlaytestDriver::Screenshot(const std::string& path) {
   RequireDrawing();
@@ -191,6 +241,12 @@ PlaytestStats PlaytestDriver::TakeStats() {
 std::vector<Json::Value> PlaytestDriver::TakeEvents() {
   CollectRecorded();
   return std::exchange(_events, {});
+}
+
+std::vector<Json::Value> PlaytestDriver::TakeEvents(std::string_view type) {
+  std::vector<Json::Value> events = TakeEvents();
+  std::erase_if(events, [type](const Json::Value& event) { return event.value("type", "") != type; });
+  return events;
 }
 
 void PlaytestDriver::CollectRecorded() {

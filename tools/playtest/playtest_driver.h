@@ -50,6 +50,14 @@ struct PlaytestUi {
 
   // The first node of that name. Throws std::runtime_error naming it when there is none.
   const UI::InspectedElement& Node(std::string_view name) const;
+  // The first node of that name that a touch would reach, after `index` earlier ones. Throws like Node.
+  UI::InspectedElement Pressable(std::string_view name, int index = 0) const;
+  bool CanTouch(std::string_view name) const;
+  bool HasNode(std::string_view name) const;
+  bool ShowsText(std::string_view text) const;
+  // The text of the first node of that name on that screen, "(none)" when there is none.
+  std::string Text(std::string_view screen, std::string_view name) const;
+  bool IsOpen(std::string_view screen) const;
 };
 
 // The centre of a node's rectangle in window pixels: where a finger would press it.
@@ -104,7 +112,14 @@ class PlaytestDriver {
   DateTime Now() const;
 
   PlaytestUi Ui() const;
+  // A finger down on the centre of the first node of that name that a touch would reach, a frame, the finger up,
+  // and `framesAfter` frames.
+  void Tap(std::string_view name, int framesAfter = 1, int index = 0);
   std::vector<Store::Entry> StoreValues() const;
+  // The text stored under a key, when a text is.
+  std::optional<std::string> StoreText(std::string_view key) const;
+  // The save record as stored, or null before the first save.
+  Json::Value SaveRecord() const;
   // Draws the present frame and writes it as a PNG.
   void Screenshot(const std::string& path);
   // The figures since the previous call.
@@ -117,6 +132,8 @@ class PlaytestDriver {
   // What the game did since the previous call, in order, each as an object with its "type": the analytics
   // stand-in's records, "notification", "haptic", "sound" and "error".
   std::vector<Json::Value> TakeEvents();
+  // The same, keeping only those of one type.
+  std::vector<Json::Value> TakeEvents(std::string_view type);
 
   bool CanDraw() const { return _window.has_value(); }
   // Why there is no drawing, when there is none.
