@@ -16,6 +16,7 @@
 #include "home/gallery_scroll_manager.h"
 #include "services/save/game_data.h"
 #include "tests/economy/piggy_bank_settled.h"
+#include "tests/journeys/journey.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 
@@ -28,8 +29,6 @@ constexpr const char* kRemote = R"({"Platform": {"startDelay": 0}, "DioramaConfi
                                                               "ShowCompletePaintRVPercentage": 0}})";
 // Time enough for every drop to land, the completion to settle and the overflow's own pour.
 constexpr int kPourFrames = 60 * 9;
-
-Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
 
 class HomeGame {
  public:
@@ -75,10 +74,10 @@ TEST(Collections, WaitingBubblesFillTheOpenGalleryAndTheOverflowRunsIntoTheNextP
     home.Events("design");
     // Nothing is poured while the gallery is closed.
     home.game.Step(kPourFrames);
-    EXPECT_EQ(Record()->lastCollectedBubbles, 100);
+    EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 100);
     home.Tap("GalleryButton");
     home.game.Step(kPourFrames);
-    const Ref<GameData> saved = Record();
+    const Ref<GameData> saved = PlayedRecord();
     EXPECT_EQ(saved->galleryBubblesRemainingList, (std::vector<int>{0, 710, 800, 800, 800, 800, 800}));
     EXPECT_EQ(saved->currentImageToFillIndex, 1);
     EXPECT_EQ(saved->lastCollectedBubbles, 0);
@@ -92,7 +91,7 @@ TEST(Collections, WaitingBubblesFillTheOpenGalleryAndTheOverflowRunsIntoTheNextP
   // A restart shows the same progress and pours nothing again.
   HomeGame again(data, "");
   again.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->galleryBubblesRemainingList[1], 710);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList[1], 710);
   EXPECT_EQ(GalleryScrollManager::Instance->galleryImagesManager[1]->myBubblesText->text, "90/800");
 }
 
@@ -108,11 +107,11 @@ TEST(Collections, ThePourWaitsBehindAnOpenHomePopup) {
   home.game.Step(2);
   GalleryScrollManager::Instance->OpenGallery();
   home.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->lastCollectedBubbles, 100);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 100);
   frame->Close<RemoveAdsPopup>();
   home.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
-  EXPECT_EQ(Record()->galleryBubblesRemainingList[0], 700);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 0);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList[0], 700);
 }
 
 TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
@@ -123,8 +122,8 @@ TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
   home.Events("design");
   home.Tap("GalleryButton");
   home.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->galleryBubblesRemainingList, (std::vector<int>{0, 798, 800, 800, 800, 800, 800}));
-  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList, (std::vector<int>{0, 798, 800, 800, 800, 800, 800}));
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 0);
   EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
 }
 
@@ -142,9 +141,9 @@ TEST(Collections, AWatchedVideoFinishesANearlyFullPaintingWithOneDrop) {
   home.Events("design");
   home.Tap("Finish it");
   home.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->galleryBubblesRemainingList[0], 0);
-  EXPECT_EQ(Record()->currentImageToFillIndex, 1);
-  EXPECT_EQ(Record()->lastCollectedBubbles, 0);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList[0], 0);
+  EXPECT_EQ(PlayedRecord()->currentImageToFillIndex, 1);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 0);
   EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
 }
 
@@ -157,7 +156,7 @@ TEST(Collections, WithTheGallerySwitchedOffItsButtonIsGoneAndTheBubblesStayStore
       R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
   EXPECT_FALSE(home.Shows("GalleryButton"));
   home.game.Step(kPourFrames);
-  EXPECT_EQ(Record()->lastCollectedBubbles, 40);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 40);
 }
 
 TEST(Collections, AFrameIsBoughtOnlyWithItsPriceAndTheProfileSurvivesARestart) {
@@ -173,30 +172,30 @@ TEST(Collections, AFrameIsBoughtOnlyWithItsPriceAndTheProfileSurvivesARestart) {
     home.Tap("Frames");
     home.Tap("Frames 3");
     home.Tap("Buy");
-    EXPECT_EQ(Record()->coins, 249);
-    EXPECT_EQ(Record()->playerData.UnlockedFrames, std::vector<int>{0});
-    EXPECT_EQ(Record()->playerData.CurrentFrameId, 0);
-    Record()->coins = 300;
+    EXPECT_EQ(PlayedRecord()->coins, 249);
+    EXPECT_EQ(PlayedRecord()->playerData.UnlockedFrames, std::vector<int>{0});
+    EXPECT_EQ(PlayedRecord()->playerData.CurrentFrameId, 0);
+    PlayedRecord()->coins = 300;
     home.Events("custom");
     // Once the warning has risen away from the button.
     home.game.Step(90);
     home.Tap("Buy");
-    EXPECT_EQ(Record()->coins, 50);
-    EXPECT_EQ(Record()->playerData.UnlockedFrames, (std::vector<int>{0, 3}));
-    EXPECT_EQ(Record()->playerData.CurrentFrameId, 3);
+    EXPECT_EQ(PlayedRecord()->coins, 50);
+    EXPECT_EQ(PlayedRecord()->playerData.UnlockedFrames, (std::vector<int>{0, 3}));
+    EXPECT_EQ(PlayedRecord()->playerData.CurrentFrameId, 3);
     const std::vector<std::string> bought = home.Events("custom");
     EXPECT_EQ(std::ranges::count(bought, "frame_bought"), 1);
     EXPECT_EQ(std::ranges::count(bought, "frame_changed"), 0);
     // Another avatar is free and owned: picking it is a change.
     home.Tap("Avatars");
     home.Tap("Avatars 2");
-    EXPECT_EQ(Record()->playerData.CurrentAvatarId, 2);
+    EXPECT_EQ(PlayedRecord()->playerData.CurrentAvatarId, 2);
     EXPECT_EQ(std::ranges::count(home.Events("custom"), "avatar_changed"), 1);
     home.Tap("Avatars 2");
     EXPECT_TRUE(home.Events("custom").empty());
   }
   HomeGame again(data, "");
-  const PlayerData& profile = Record()->playerData;
+  const PlayerData& profile = PlayedRecord()->playerData;
   EXPECT_EQ(profile.CurrentFrameId, 3);
   EXPECT_EQ(profile.CurrentAvatarId, 2);
   EXPECT_EQ(profile.UnlockedAvatars.size(), 20U);
@@ -215,8 +214,8 @@ TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
     home.game.Type(typed);
     home.game.Step(2);
     home.Tap("OK");
-    EXPECT_EQ(Record()->playerData.PlayerName, typed);
-    EXPECT_TRUE(Record()->playerData.NameIntroductionPanelShown);
+    EXPECT_EQ(PlayedRecord()->playerData.PlayerName, typed);
+    EXPECT_TRUE(PlayedRecord()->playerData.NameIntroductionPanelShown);
     EXPECT_FALSE(manager->IntroductionPanel->IsActive());
     home.Tap("AvatarButton");
     home.game.Step(30);
@@ -225,7 +224,7 @@ TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
     EXPECT_FALSE(field->textLabel->style.isRich);
   }
   HomeGame again(data, "");
-  EXPECT_EQ(Record()->playerData.PlayerName, typed);
+  EXPECT_EQ(PlayedRecord()->playerData.PlayerName, typed);
   EXPECT_FALSE(AvatarCustomizationManager::Instance->IntroductionPanel->IsActive());
 }
 

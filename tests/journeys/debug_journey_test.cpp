@@ -26,6 +26,7 @@
 #include "services/save/game_data.h"
 #include "shooting/cannon_manager.h"
 #include "tests/economy/piggy_bank_settled.h"
+#include "tests/journeys/journey.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -35,19 +36,6 @@ namespace {
 
 constexpr int kSecond = 60;
 constexpr const char* kRemote = R"({"Platform": {"startDelay": 0}})";
-
-// A row of reds and a red ball: one straight shot wins it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  for (const int column : {3, 4, 5}) level->Tiles[column].BubbleType = BubbleType::RED;
-  return level;
-}
 
 class DebugJourney : public testing::Test {
  protected:
@@ -64,7 +52,7 @@ class DebugJourney : public testing::Test {
     store.insert(store.end(), more.begin(), more.end());
     game = std::make_unique<PlaytestDriver>(PlaytestOptions{.game = {.engine = {.dataFolder = data.Path()},
                                                                      .remoteFile = data.Write("remote.json", remote),
-                                                                     .lv5Levels = LevelList(60, OneShot())},
+                                                                     .lv5Levels = LevelList(60, OneShotLevel(3))},
                                                             .store = std::move(store)});
     game->Step(2 * kSecond);
     // The day's calendar popups come first on arrival; each is closed by its own button.

@@ -28,22 +28,6 @@ namespace {
 constexpr int kStartFrames = 120;
 constexpr int kFramesPerSecond = 60;
 
-Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
-
-// Two reds in the middle of one row of nine, and a red ball: one straight shot clears it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  level->Tiles[4].BubbleType = BubbleType::RED;
-  level->Tiles[5].BubbleType = BubbleType::RED;
-  return level;
-}
-
 // A game whose save record holds this diorama.
 struct DioramaGame {
   explicit DioramaGame(const std::string& diorama)
@@ -110,7 +94,7 @@ TEST_F(DioramaJourney, ANewPlayerSeesTheFirstCityWithThePlayButton) {
 }
 
 TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBack) {
-  *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot()};
+  *LevelsLibraryManager::Instance->LV5Levels = {OneShotLevel(), OneShotLevel()};
   Tap("PlayLevel");
   for (int frames = 0; frames < 600 && !IsReady(); ++frames) game.Step();
   ASSERT_TRUE(IsReady());
@@ -119,7 +103,7 @@ TEST_F(DioramaJourney, TheStarsOfAWinFlyInAndRaiseTheBuildingThenTheMenuComesBac
   for (int i = 0; i < kFramesPerSecond * 30 && !frame->IsVisible<LevelPass>(); ++i) game.Step();
   ASSERT_TRUE(frame->IsVisible<LevelPass>());
   game.Step(kFramesPerSecond * 10);
-  const Ref<GameData> record = Record();
+  const Ref<GameData> record = PlayedRecord();
   const int64_t won = record->_DioramaData.currencyAvailableCount;
   ASSERT_GT(won, 0);
   Tap("Next");
@@ -171,7 +155,7 @@ TEST(DioramaCities, AFinishedCityOpensTheGiftBoxAndTheNextCityComes) {
   home.Tap("Build");
   ASSERT_TRUE(home.StepUntil(3, [&] { return diorama->CurrentView() == DioramaView::FinishCity; }));
   EXPECT_TRUE((home.game.Ui()).ShowsText("City Complete!"));
-  EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+  EXPECT_EQ(PlayedRecord()->_DioramaData.currentCityIndex, 1);
   ASSERT_TRUE(home.StepUntil(8, [] { return static_cast<bool>(GiftPanal::Instance); }));
   home.game.Step(kFramesPerSecond);
   home.Tap("Open");
@@ -202,7 +186,7 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   const Ref<DioramaSystemManager> diorama = DioramaSystemManager::Instance;
   ASSERT_TRUE(diorama);
   EXPECT_EQ(diorama->CurrentView(), DioramaView::MenuView);
-  EXPECT_TRUE(Record()->_DioramaData.isFinishedAllCitiies);
+  EXPECT_TRUE(PlayedRecord()->_DioramaData.isFinishedAllCitiies);
   const PlaytestUi ui = home.game.Ui();
   EXPECT_TRUE(ui.CanTouch("PlayLevel"));
   EXPECT_FALSE(ui.HasNode("Build"));
@@ -230,7 +214,7 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
       game.Step();
     }
     ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::FinishCity);
-    EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+    EXPECT_EQ(PlayedRecord()->_DioramaData.currentCityIndex, 1);
     // The game ends here, a second after the city's end and before its gift box opens.
     game.Step(kFramesPerSecond);
     ASSERT_FALSE(GiftPanal::Instance);
@@ -242,9 +226,9 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
     for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
       game.Step();
       if (!GiftPanal::Instance) continue;
-      coins = Record()->coins;
+      coins = PlayedRecord()->coins;
       // The box is the finished city's: the next city stays the one being built.
-      EXPECT_EQ(Record()->_DioramaData.currentCityIndex, 1);
+      EXPECT_EQ(PlayedRecord()->_DioramaData.currentCityIndex, 1);
       if (!isOpening) return true;
       for (const std::string_view button : {"Open", "Collect"}) {
         for (int wait = 0; wait < 8 * kFramesPerSecond && !(game.Ui()).CanTouch(button); ++wait) game.Step();
@@ -255,10 +239,10 @@ TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart)
         game.Step(2);
       }
       game.Step(3 * kFramesPerSecond);
-      coins = Record()->coins;
+      coins = PlayedRecord()->coins;
       return true;
     }
-    coins = Record()->coins;
+    coins = PlayedRecord()->coins;
     return false;
   };
   EXPECT_TRUE(isGiftOpenedWithin(10, false));

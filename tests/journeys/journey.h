@@ -2,14 +2,34 @@
 // the window shows and read what it shows back. No window opens; drawing works where a GL context can be had.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "framework/injection/project_context.h"
+#include "levels/level_info.h"
+#include "services/save/game_data.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
 
 namespace popcomb {
+
+// One row of nine with two reds in the middle (three with `reds` 3) and a red ball: one straight shot clears it.
+inline std::shared_ptr<LevelInfo> OneShotLevel(int reds = 2) {
+  auto level = std::make_shared<LevelInfo>();
+  level->Grid_Width = 9;
+  level->Grid_Height = 1;
+  level->shotsCount = 20;
+  level->avgMovesUsed = 15;
+  level->startingBubbles = {BubbleType::RED};
+  level->Tiles.assign(9, TileData{});
+  for (int column = reds == 3 ? 3 : 4; column <= 5; ++column) level->Tiles[column].BubbleType = BubbleType::RED;
+  return level;
+}
+
+// The save record of the game being played.
+inline Ref<GameData> PlayedRecord() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
 
 // In a level: a touch held straight above the barrel for two frames, then released.
 inline void FireUp(PlaytestDriver& game) {

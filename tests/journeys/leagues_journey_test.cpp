@@ -36,22 +36,6 @@ constexpr const char* kRaceRemote =
     R"({"DioramaConfig": {"DioramaEnabled": false}, "DailyGiftConfig": {"dailyGiftEnabled": false},
         "PiggyBankConfig": {"PiggyBank": false}, "QuestsConfig": {"WeeklyQuests": false}})";
 
-Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
-
-// Two reds in one row of nine, and a red ball.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  level->Tiles[4].BubbleType = BubbleType::RED;
-  level->Tiles[5].BubbleType = BubbleType::RED;
-  return level;
-}
-
 std::string SaveAt(int level, const std::string& player = R"({"NameIntroductionPanelShown": true})") {
   return R"({"playerData": )" + player + R"(, "currentlevel": )" + std::to_string(level) + R"(, "coins": 0})";
 }
@@ -60,7 +44,7 @@ struct Game {
   Game(const TempFolder& data, std::vector<Store::Entry> keys, DateTime now, const char* remote)
       : game({.game = {.engine = {.dataFolder = data.Path()},
                        .remoteFile = data.Write("remote.json", remote),
-                       .lv5Levels = LevelList(40, OneShot())},
+                       .lv5Levels = LevelList(40, OneShotLevel())},
               .now = now,
               .store = std::move(keys),
               .canDraw = false}) {
@@ -135,10 +119,10 @@ TEST(LeaguesJourney, ASuperHardWinRanksUpAndTheRankTabClimbsSevenPlacesOnce) {
   ASSERT_TRUE(game.IsReady());
   game.game.TakeEvents();
   game.FireUp();
-  for (int frame = 0; frame < 60 * 30 && Record()->playerData.ExperienceLevel == 9; ++frame) game.game.Step();
+  for (int frame = 0; frame < 60 * 30 && PlayedRecord()->playerData.ExperienceLevel == 9; ++frame) game.game.Step();
   const std::vector<Json::Value> events = game.game.TakeEvents();
-  EXPECT_EQ(Record()->playerData.ExperienceLevel, 10);
-  EXPECT_EQ(Record()->playerData.ExperiencePoints, 20);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperienceLevel, 10);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 20);
   std::vector<Json::Value> custom;
   int leagueCoins = 0;
   for (const Json::Value& event : events) {
@@ -275,8 +259,8 @@ TEST(EpisodeRaceJourney, AThirdPlaceIsPaidOnceEvenWhenTheGameEndsBeforeTheClaim)
     game.Events("transaction");
     game.Tap("Claim");
     game.Seconds(2);
-    EXPECT_EQ(Record()->coins, 50);
-    EXPECT_EQ(Record()->playerData.ExperiencePoints, 15);
+    EXPECT_EQ(PlayedRecord()->coins, 50);
+    EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 15);
     int paid = 0;
     for (const Json::Value& transaction : game.Events("transaction")) {
       if (transaction.value("placement", -1) == kEpisodeRacePlacement) ++paid;
@@ -286,7 +270,7 @@ TEST(EpisodeRaceJourney, AThirdPlaceIsPaidOnceEvenWhenTheGameEndsBeforeTheClaim)
   {
     Game game(data, {}, finish.AddSeconds(600), kRaceRemote);
     EXPECT_FALSE(game.Shows("Claim"));
-    EXPECT_EQ(Record()->coins, 50);
+    EXPECT_EQ(PlayedRecord()->coins, 50);
   }
   {
     // The next day the race comes back one level on, and at level 27 it is offered with target 40.
@@ -316,7 +300,7 @@ TEST(EpisodeRaceJourney, APrizeLeftUnclaimedWhenTheNextRaceStartedIsStillPaidDur
   EXPECT_TRUE(game.ShowsText("You came in second!"));
   game.Tap("Claim");
   game.Seconds(2);
-  EXPECT_EQ(Record()->coins, 100);
+  EXPECT_EQ(PlayedRecord()->coins, 100);
   EXPECT_EQ(Store::GetInt("EpisodeRaceUnclaimedPlace"), 0);
   EXPECT_EQ(Store::GetInt("IsRaceStarted"), 1) << "the running race goes on";
 }
@@ -329,7 +313,7 @@ TEST(EpisodeRaceJourney, WhenEveryBotHasFinishedTheRaceIsLostWithoutAPrize) {
   EXPECT_EQ(Store::GetInt("RaceStartingLevel"), 10014);
   EXPECT_EQ(Store::GetInt("EpisodeRaceUnclaimedPlace"), 0);
   game.Tap("OK");
-  EXPECT_EQ(Record()->coins, 0);
+  EXPECT_EQ(PlayedRecord()->coins, 0);
 }
 
 TEST(EpisodeRaceJourney, ADeclinedOfferReturnsThreeLevelsOnAndNotTheSameDayAsANewOne) {

@@ -19,20 +19,6 @@
 namespace popcomb {
 namespace {
 
-// Two reds in the middle of one row of nine, and a red ball: one straight shot clears it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  level->Tiles[4].BubbleType = BubbleType::RED;
-  level->Tiles[5].BubbleType = BubbleType::RED;
-  return level;
-}
-
 class LevelCompleteJourney : public Journey {
  protected:
   // The events since the last call, with the sounds among them counted by name.
@@ -55,7 +41,7 @@ class LevelCompleteJourney : public Journey {
 };
 
 TEST_F(LevelCompleteJourney, TheFirstWinClimbsTheWeeklyBoardAndLeadsHomeAtLevelTwo) {
-  *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot()};
+  *LevelsLibraryManager::Instance->LV5Levels = {OneShotLevel(), OneShotLevel()};
   Tap("PlayLevel");
   for (int frames = 0; frames < 600 && !IsReady(); ++frames) game.Step();
   ASSERT_TRUE(IsReady());

@@ -28,22 +28,6 @@ constexpr int kStartFrames = 120;
 constexpr int kQueueFrames = 20;
 const DateTime kNoon(2030, 1, 7, 12, 0, 0);
 
-Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
-
-// Two reds in one row of nine, and a red ball: one straight shot wins it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  level->Tiles[4].BubbleType = BubbleType::RED;
-  level->Tiles[5].BubbleType = BubbleType::RED;
-  return level;
-}
-
 // The keys a player with a running bank has, and the reminders out of the way.
 std::vector<Store::Entry> RunningBank(int level, int coins) {
   std::vector<Store::Entry> keys = {
@@ -65,7 +49,7 @@ struct PiggyGame {
             const std::string& remote = R"({"EpisodeRaceConfig": {"EpisodeRace": false}})")
       : game({.game = {.engine = {.dataFolder = data.Path()},
                        .remoteFile = data.Write("remote.json", remote),
-                       .lv5Levels = LevelList(30, OneShot())},
+                       .lv5Levels = LevelList(30, OneShotLevel())},
               .now = kNoon,
               .store = std::move(keys),
               .canDraw = false}) {
@@ -126,7 +110,7 @@ TEST(PiggyJourney, ABreakPaidForSurvivesTheGameEndingBeforeTheClaim) {
     home.game.Step(10);
     ASSERT_TRUE(home.Shows("OpenPiggyBank"));
     EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 1);
-    EXPECT_EQ(Record()->coins, 0);
+    EXPECT_EQ(PlayedRecord()->coins, 0);
     // The game ends here, with the coins not yet claimed.
   }
   PiggyGame home(data, {});
@@ -139,7 +123,7 @@ TEST(PiggyJourney, ABreakPaidForSurvivesTheGameEndingBeforeTheClaim) {
   EXPECT_EQ(home.Text("Reward"), "1000");
   home.Tap("Claim");
 
-  const Ref<GameData> record = Record();
+  const Ref<GameData> record = PlayedRecord();
   EXPECT_EQ(record->coins, 1000);
   EXPECT_TRUE(record->isNoAdsPurchased);
   EXPECT_EQ(record->BroughtPiggyBanks, 1);
@@ -178,7 +162,7 @@ TEST(PiggyJourney, ABreakTheStoreChargedAsTheGameClosedIsTakenOnTheNextStart) {
   ASSERT_TRUE(home.Shows("OpenPiggyBank"));
   EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 1);
   EXPECT_EQ(Store::GetString("StoreUnfinishedPurchases", "[]"), "[]");
-  EXPECT_TRUE(Record()->isNoAdsPurchased);
+  EXPECT_TRUE(PlayedRecord()->isNoAdsPurchased);
 }
 
 TEST(PiggyJourney, ABreakWaitingForItsClaimIsNotSoldAgain) {
@@ -198,7 +182,7 @@ TEST(PiggyJourney, ABreakWaitingForItsClaimIsNotSoldAgain) {
   home.Tap("OpenPiggyBank");
   home.Seconds(1.3);
   home.Tap("Claim");
-  EXPECT_EQ(Record()->coins, 1000);
+  EXPECT_EQ(PlayedRecord()->coins, 1000);
   EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 0);
 }
 
@@ -213,8 +197,8 @@ TEST(PiggyJourney, AFailedPurchaseLeavesTheBankAndTakesItsOverlaysAway) {
   EXPECT_FALSE(home.Shows("OpenPiggyBank"));
   EXPECT_TRUE(home.Shows("Break"));
   EXPECT_EQ(Store::GetInt("PiggyBankPendingClaim"), 0);
-  EXPECT_EQ(Record()->PiggyBankCoins, 1000);
-  EXPECT_EQ(Record()->coins, 0);
+  EXPECT_EQ(PlayedRecord()->PiggyBankCoins, 1000);
+  EXPECT_EQ(PlayedRecord()->coins, 0);
 }
 
 TEST(PiggyJourney, AVideoFillsTheBankAtOnceAndCountsUpToIt) {
@@ -223,8 +207,8 @@ TEST(PiggyJourney, AVideoFillsTheBankAtOnceAndCountsUpToIt) {
   home.Tap("PiggyBank");
   EXPECT_EQ(home.Text("AddCoins"), "+300");
   home.Tap("AddCoins");
-  for (int frames = 0; frames < 600 && Record()->PiggyBankCoins == 900; ++frames) home.game.Step();
-  EXPECT_EQ(Record()->PiggyBankCoins, 1000);
+  for (int frames = 0; frames < 600 && PlayedRecord()->PiggyBankCoins == 900; ++frames) home.game.Step();
+  EXPECT_EQ(PlayedRecord()->PiggyBankCoins, 1000);
   // Twenty steps of 5 over two seconds: part way, the label is still on its way up.
   home.Seconds(1);
   const int shown = std::stoi(home.Text("Coins"));
@@ -296,7 +280,7 @@ TEST(PiggyJourney, AWonLevelsStarsFillTheBankAndAreReportedOnce) {
     home.Seconds(0.2);
     const int stars = GameManager::Instance->myStars;
     const int balance = std::min(c.coins + stars, 1000);
-    EXPECT_EQ(Record()->PiggyBankCoins, balance);
+    EXPECT_EQ(PlayedRecord()->PiggyBankCoins, balance);
     // Once as the screen opens, before the credit, and once after it: both tell the same balance.
     const std::vector<Json::Value> credited = home.Custom("piggy_bank_credited");
     ASSERT_EQ(credited.size(), 2U);

@@ -20,6 +20,7 @@
 #include "rewards/quests_manager.h"
 #include "rewards/quests_notifications.h"
 #include "services/save/game_data.h"
+#include "tests/journeys/journey.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -29,19 +30,6 @@ namespace {
 
 const DateTime kWeekStart(2025, 3, 3, 10, 0, 0);
 constexpr int kSettleFrames = 120;
-
-// Three reds in the middle of one row of nine, and a red ball: one straight shot clears it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  for (const int column : {3, 4, 5}) level->Tiles[column].BubbleType = BubbleType::RED;
-  return level;
-}
 
 // Level 4 (a normal one), in the week that started on 3 March at 10:00: quest 0 at 2 of 3, quests 1 and 5 done.
 std::vector<Store::Entry> WeekInProgress(std::vector<Store::Entry> more = {}) {
@@ -91,7 +79,8 @@ class QuestsJourney : public testing::Test {
 
   // Plays the one-shot level from the home tab and comes back home through the level-complete screen.
   void WinALevel() {
-    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShotLevel(3), OneShotLevel(3), OneShotLevel(3),
+                                                  OneShotLevel(3), OneShotLevel(3), OneShotLevel(3)};
     Tap("PlayLevel");
     for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game.Step();
     ASSERT_TRUE(ReadPlayedLevel() && ReadPlayedLevel()->ready);
@@ -227,7 +216,8 @@ TEST(QuestsWinStreak, ALossClearsTheStreakQuestBelowTenAndKeepsItFromTen) {
                          .store = WeekInProgress({{"QUEST_PROGRESS_6", c.before}}),
                          .canDraw = false});
     game.Step(kSettleFrames);
-    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShotLevel(3), OneShotLevel(3), OneShotLevel(3), OneShotLevel(3),
+                                                  OneShotLevel(3)};
     const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
     game.Touch(TouchPhase::Down, play);
     game.Step();
@@ -258,7 +248,8 @@ TEST(QuestsHardWins, AHardOrSuperHardWinCountsOnlyRightAfterAWin) {
          .store = WeekInProgress({{"CurrentQuests", std::string("3-10-0-1-2-4")}, {"IsLastGameWon", c.lastGameWon}}),
          .canDraw = false});
     game.Step(kSettleFrames);
-    *LevelsLibraryManager::Instance->LV5Levels = {OneShot(), OneShot(), OneShot(), OneShot(), OneShot()};
+    *LevelsLibraryManager::Instance->LV5Levels = {OneShotLevel(3), OneShotLevel(3), OneShotLevel(3), OneShotLevel(3),
+                                                  OneShotLevel(3)};
     const Vec2 play = CentreOf(game.Ui().Node("PlayLevel"));
     game.Touch(TouchPhase::Down, play);
     game.Step();

@@ -26,6 +26,7 @@
 #include "ports/top_bar.h"
 #include "services/save/game_data.h"
 #include "tests/economy/piggy_bank_settled.h"
+#include "tests/journeys/journey.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -39,8 +40,6 @@ constexpr const char* kSagaRemote =
     R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
 // Long enough for a whole opening: shake, glow, burst and the cards sliding apart.
 constexpr int kOpeningFrames = 60 * 7;
-
-Ref<GameData> Record() { return Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>(); }
 
 // The first node of that name under `root`, however deep.
 Ref<Node> FindIn(Ref<Node> root, std::string_view name) {
@@ -57,20 +56,6 @@ Ref<SagaStage> StageOf(Ref<Node> node) {
     if (const Ref<SagaStage> stage = at->Get<SagaStage>()) return stage;
   }
   return {};
-}
-
-// Two reds in the middle of one row of nine, and a red ball: one straight shot clears it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  level->Tiles[4].BubbleType = BubbleType::RED;
-  level->Tiles[5].BubbleType = BubbleType::RED;
-  return level;
 }
 
 class SagaGame {
@@ -147,7 +132,7 @@ TEST(SagaMap, AtLevelTenTheMapShowsItsStagesAndTheBoxPaysTwiceAndFliesHome) {
     home.Tap("Open");
     home.game.Step(kOpeningFrames);
     EXPECT_EQ(home.ShownCards(), 3);
-    const Ref<GameData> record = Record();
+    const Ref<GameData> record = PlayedRecord();
     EXPECT_EQ(record->coins, 60);
     EXPECT_EQ(record->booster1Count, 1);
     EXPECT_EQ(record->booster2Count, 1);
@@ -206,10 +191,10 @@ TEST(SagaMap, AVideoThatEndsBeforeTheExitButtonLeavesTheSecondBoxToOpen) {
   EXPECT_FALSE(box->exitButton->IsActive());
   EXPECT_FALSE(box->exitButton2->IsActive());
   EXPECT_TRUE(box->openButton->IsActive());
-  EXPECT_EQ(Record()->coins, 60);
+  EXPECT_EQ(PlayedRecord()->coins, 60);
   home.Tap("Open");
   home.game.Step(kOpeningFrames);
-  EXPECT_EQ(Record()->coins, 120);
+  EXPECT_EQ(PlayedRecord()->coins, 120);
   EXPECT_TRUE(box->exitButton2->IsActive());
   EXPECT_FALSE(box->exitButton->IsActive());
 }
@@ -224,7 +209,7 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
                  "dateOfNextDailyGift": "2999-01-01T00:00:00"})",
       {{"Booster1Tutorial", 1}, {"Booster2Tutorial", 1}, {"Booster3Tutorial", 1}, {"SessionRemoveAdsCounter", 0}});
   EXPECT_FALSE(home.IsGiftOpen());
-  *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShot());
+  *LevelsLibraryManager::Instance->LV5Levels = std::vector<std::shared_ptr<LevelInfo>>(25, OneShotLevel());
   home.Tap("Play");
   for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) home.game.Step();
   const Vec2 barrel = ReadPlayedLevel()->barrel;
@@ -261,7 +246,7 @@ TEST(SagaMap, AWinWalksTheMapOnToTheNextGift) {
   home.game.Step(60);
   const std::vector<std::string> screens = home.game.Ui().screens;
   EXPECT_NE(std::ranges::find(screens, "FirstAttemptWinPopup"), screens.end());
-  EXPECT_TRUE(Record()->isShowedPastWin1stAttemptPopup);
+  EXPECT_TRUE(PlayedRecord()->isShowedPastWin1stAttemptPopup);
 }
 
 // The popup for a level won at the first try opens once for the save, and the race may stop it while it waits.
@@ -294,7 +279,7 @@ TEST(SagaMap, TheFirstTryPopupOpensOnceForTheSaveAndCanBeStoppedWhileItWaits) {
     home.game.Step(60 * 2);
     const std::vector<std::string> screens = home.game.Ui().screens;
     EXPECT_EQ(std::ranges::find(screens, "FirstAttemptWinPopup") != screens.end(), c.isOpened) << c.name;
-    EXPECT_EQ(Record()->isShowedPastWin1stAttemptPopup, c.isShowedBefore || c.isOpened) << c.name;
+    EXPECT_EQ(PlayedRecord()->isShowedPastWin1stAttemptPopup, c.isShowedBefore || c.isOpened) << c.name;
   }
 }
 

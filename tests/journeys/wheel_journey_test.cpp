@@ -23,6 +23,7 @@
 #include "rewards/win_streak_reward_manager.h"
 #include "services/save/game_data.h"
 #include "tests/economy/piggy_bank_settled.h"
+#include "tests/journeys/journey.h"
 #include "tests/support/engine_test.h"
 #include "tools/playtest/playtest_driver.h"
 #include "tools/playtest/playtest_level.h"
@@ -37,22 +38,9 @@ constexpr const char* kRemote = R"({"Platform": {"startDelay": 0},
     "WinStreakConfig": {"WinStreakEnabled": true, "winStreakStartLevel": 2},
     "DioramaConfig": {"DioramaEnabled": false}})";
 
-// Three reds in the middle of one row of nine, and a red ball: one straight shot clears it.
-std::shared_ptr<LevelInfo> OneShot() {
-  auto level = std::make_shared<LevelInfo>();
-  level->Grid_Width = 9;
-  level->Grid_Height = 1;
-  level->shotsCount = 20;
-  level->avgMovesUsed = 15;
-  level->startingBubbles = {BubbleType::RED};
-  level->Tiles.assign(9, TileData{});
-  for (const int column : {3, 4, 5}) level->Tiles[column].BubbleType = BubbleType::RED;
-  return level;
-}
-
 // One shot for four bubbles apart: the level runs out of moves with the blue one left.
 std::shared_ptr<LevelInfo> OneShotTooFew() {
-  std::shared_ptr<LevelInfo> level = OneShot();
+  std::shared_ptr<LevelInfo> level = OneShotLevel(3);
   level->shotsCount = 1;
   level->avgMovesUsed = 1;
   level->Tiles[0].BubbleType = BubbleType::BLUE;
@@ -66,8 +54,10 @@ std::string Named(const std::string& record) {
 
 class DailyRewardsJourney : public testing::Test {
  protected:
-  void Launch(const std::string& record, DateTime now,
-              const std::function<std::shared_ptr<LevelInfo>()>& level = OneShot, std::vector<Store::Entry> more = {}) {
+  void Launch(
+      const std::string& record, DateTime now,
+      const std::function<std::shared_ptr<LevelInfo>()>& level = [] { return OneShotLevel(3); },
+      std::vector<Store::Entry> more = {}) {
     std::vector<Store::Entry> store = {{"GameData", Named(record)},
                                        {"NotificationFirstTime", 1},
                                        {InGameBoostersUIManager::TutorialKey(InGameBooster::booster1), 1}};
@@ -227,7 +217,7 @@ TEST_F(DailyRewardsJourney, TheHomeTabsFeatureTilesKeepTheirLabelsInsideTheWindo
 TEST_F(DailyRewardsJourney, ALockedDailyFeaturesIconOnTheSagaMapTellsItsLevelWhenTapped) {
   std::vector<Store::Entry> quiet = PiggyBankSettled();
   quiet.push_back({"SessionRemoveAdsCounter", 0});
-  Launch(R"({"currentlevel": 15})", DateTime(2025, 4, 1, 10, 0, 0), OneShot, quiet);
+  Launch(R"({"currentlevel": 15})", DateTime(2025, 4, 1, 10, 0, 0), [] { return OneShotLevel(3); }, quiet);
   ASSERT_TRUE(IsShown("DailyChallengeIconButton"));
   Tap("DailyChallengeIconButton", 10);
   const PlaytestUi ui = game->Ui();
