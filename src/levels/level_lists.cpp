@@ -32,26 +32,30 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-LevelList LoadLevelFolder(const std::string& folder) {
+std::vector<std::string> NumberedLevelFiles(const std::string& folder, int maxCount) {
   std::error_code error;
   std::map<int, std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const int number = FileNumber(entry.path());
     if (number == 0) continue;
-    if (number > kMaxLevelsInList) {
-      Log::Warning("The level {} is left out: lists hold at most {} levels", entry.path().string(), kMaxLevelsInList);
+    if (number > maxCount) {
+      Log::Warning("The level {} is left out: its list holds at most {} levels", entry.path().string(), maxCount);
       continue;
     }
     files.emplace(number, entry.path());
   }
-  LevelList levels;
-  if (files.empty()) return levels;
-  levels.resize(static_cast<size_t>(files.rbegin()->first));
-  for (int number = 1; number <= static_cast<int>(levels.size()); ++number) {
+  std::vector<std::string> paths;
+  if (files.empty()) return paths;
+  for (int number = 1; number <= files.rbegin()->first; ++number) {
     const auto found = files.find(number);
-    const std::string path = found != files.end() ? found->second.string() : fmt::format("{}/{}.json", folder, number);
-    levels[static_cast<size_t>(number - 1)] = LoadLevelFile(path);
+    paths.push_back(found != files.end() ? found->second.string() : fmt::format("{}/{}.json", folder, number));
   }
+  return paths;
+}
+
+LevelList LoadLevelFolder(const std::string& folder) {
+  LevelList levels;
+  for (const std::string& path : NumberedLevelFiles(folder, kMaxLevelsInList)) levels.push_back(LoadLevelFile(path));
   return levels;
 }
 

@@ -28,6 +28,10 @@ inline constexpr std::string_view kLV5ListName = "LV5";
 inline constexpr std::string_view kPuzzleListName = "PuzzleLevels";
 inline constexpr std::string_view kLongerListName = "LongerLevels1";
 
+// The paths of <folder>/1.json to <folder>/N.json, N the highest number there, each at its number's place; a missing
+// number keeps the path it would have, so that its loader names it. Files numbered beyond `maxCount` are named in the
+// log and left out, and a missing folder gives no paths.
+std::vector<std::string> NumberedLevelFiles(const std::string& folder, int maxCount);
 // Reads <folder>/1.json to <folder>/N.json; a missing folder gives an empty list.
 LevelList LoadLevelFolder(const std::string& folder);
 // content/levels/<number>.json, the record of "Levels/<number>"; null when it is missing or refused.

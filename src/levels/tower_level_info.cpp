@@ -1,27 +1,16 @@
 #include "levels/tower_level_info.h"
 
-#include <charconv>
-#include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "framework/data/record_json.h"
+#include "levels/level_lists.h"
 
 namespace popcomb {
 namespace {
-
-int FileNumber(const std::filesystem::path& file) {
-  if (file.extension() != ".json") return 0;
-  const std::string stem = file.stem().string();
-  int number = 0;
-  const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-  if (error != std::errc() || end != stem.data() + stem.size() || number < 1) return 0;
-  return number;
-}
 
 std::string Numbers(const std::vector<float>& values) {
   std::string text;
@@ -132,25 +121,9 @@ std::shared_ptr<TowerLevelInfo> LoadTowerLevelFile(const std::string& path) {
 }
 
 TowerLevelList LoadTowerLevelFolder(const std::string& folder) {
-  std::error_code error;
-  std::map<int, std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const int number = FileNumber(entry.path());
-    if (number == 0) continue;
-    if (number > kMaxTowerLevelsInList) {
-      Log::Warning("The tower level {} is left out: the list holds at most {}", entry.path().string(),
-                   kMaxTowerLevelsInList);
-      continue;
-    }
-    files.emplace(number, entry.path());
-  }
   TowerLevelList levels;
-  if (files.empty()) return levels;
-  levels.resize(static_cast<size_t>(files.rbegin()->first));
-  for (int number = 1; number <= static_cast<int>(levels.size()); ++number) {
-    const auto found = files.find(number);
-    const std::string path = found != files.end() ? found->second.string() : fmt::format("{}/{}.json", folder, number);
-    levels[static_cast<size_t>(number - 1)] = LoadTowerLevelFile(path);
+  for (const std::string& path : NumberedLevelFiles(folder, kMaxTowerLevelsInList)) {
+    levels.push_back(LoadTowerLevelFile(path));
   }
   return levels;
 }
