@@ -51,13 +51,7 @@ constexpr float kBreathSeconds = 0.8F;
 // Where the first-try badge starts its flight: the top middle of the screen, under the top bar.
 constexpr Vec2 kTopMidAt{0, -360};
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0)) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), Anchors::Center(), size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 // A slot's place across the scroll: a gentle wave, so the path winds up the sky.
 float SwayAt(int slot) { return kPathSway * std::sin(static_cast<float>(slot) * kPathSwayStep); }

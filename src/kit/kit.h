@@ -5,6 +5,7 @@
 #include "kit/button.h"
 #include "kit/list_row.h"
 #include "kit/palette.h"
+#include "kit/picture.h"
 #include "kit/pill.h"
 #include "kit/popup.h"
 #include "kit/progress_bar.h"

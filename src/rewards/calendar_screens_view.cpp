@@ -50,14 +50,7 @@ constexpr Vec2 kLockSize{90, 90};
 constexpr float kIdleLift = 10;
 constexpr float kIdleSeconds = 1.2F;
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 TextStyle Sized(TextStyle style, float size) {
   style.size = size;

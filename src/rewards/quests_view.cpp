@@ -81,14 +81,7 @@ constexpr float kReminderIconX = 56;
 constexpr Vec2 kReminderTextBox{600, 84};
 constexpr float kReminderTextSize = 36;
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 TextStyle Aligned(TextStyle style, TextAlign align) {
   style.align = align;

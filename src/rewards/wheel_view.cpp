@@ -60,14 +60,7 @@ constexpr float kBudBreathSeconds = 0.6F;
 constexpr float kIdleTurn = 8;
 constexpr float kIdleSeconds = 1.6F;
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 // The wheel and what sits on it: slot i's picture and text stand where the pointer reads them when the wheel
 // is turned to 22.5 + 45 i degrees.

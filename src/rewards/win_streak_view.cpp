@@ -37,13 +37,7 @@ constexpr Vec2 kStreakOnlyAt{0, -210};
 
 // The dial with its fill and needle, under `meter`.
 void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel);
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0)) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), Anchors::Center(), size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel) {
   Translated(Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt));

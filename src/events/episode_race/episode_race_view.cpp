@@ -60,14 +60,7 @@ constexpr const char* kStartDescription = "Be the first to win your way to level
 constexpr const char* kProgressDescription = "Reach level {0} before the others!";
 constexpr const char* kEndDescriptions[] = {"You won the race!", "You came in second!", "You came in third!"};
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 Ref<Node> Row(Ref<Node> body, const char* name, float height) {
   return NewPanel(body, Anchors::Top(), {0, height}, Vec2(0), name);

@@ -46,14 +46,7 @@ TextStyle Coloured(float size, Color color) {
   return style;
 }
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 Ref<Node> Row(Ref<Node> body, const char* name, float height) {
   return NewPanel(body, Anchors::Top(), {0, height}, Vec2(0), name);

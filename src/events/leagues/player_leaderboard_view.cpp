@@ -46,13 +46,10 @@ constexpr float kStarX = -190;
 constexpr Vec2 kScoreSize{140, 70};
 constexpr float kScoreX = -80;
 
+// Rows and their pictures lie from the left.
 Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at,
                    const Anchors& anchors = Anchors::Left()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
+  return Kit::Picture(std::move(parent), name, std::move(sprite), size, at, anchors);
 }
 
 TextStyle LeftAligned(TextStyle style) {

@@ -45,14 +45,7 @@ constexpr float kIdleSeconds = 1.4F;
 constexpr float kTimerTextSize = 36;
 constexpr int kSparks = 16;
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at,
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 Ref<Image> BarLayer(Ref<Node> parent, const char* name, Color colour) {
   const Ref<Image> layer = NewImage(parent, Sprite("race/indicator_bar_fill"), Anchors::Stretch());

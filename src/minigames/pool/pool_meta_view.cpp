@@ -93,14 +93,7 @@ constexpr Vec2 kGiveUpButtonSize{380, 130};
 constexpr float kBreathScale = 1.05F;
 constexpr float kBreathSeconds = 0.8F;
 
-Ref<Image> Picture(Ref<Node> parent, const char* name, Sprite sprite, Vec2 size, Vec2 at = Vec2(0),
-                   const Anchors& anchors = Anchors::Center()) {
-  const Ref<Image> image = NewImage(parent, std::move(sprite), anchors, size, at);
-  image->node->SetName(name);
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
+using Kit::Picture;
 
 void Stretch(Ref<Node> root, const char* name) {
   root->SetName(name);
