@@ -193,7 +193,7 @@ GlyphBitmap Rasterise(int font, uint32_t glyph, int pixelSize, float outlinePixe
 
 FontFiles FontFiles::Default() {
   FontFiles files{"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
   // Other systems keep their fonts elsewhere.
   if (const char* main = std::getenv("POPCOMB_FONT"); main && *main) files.main = main;
   if (const char* fallback = std::getenv("POPCOMB_FALLBACK_FONT"); fallback && *fallback) files.fallback = fallback;

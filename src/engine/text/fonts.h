@@ -1,5 +1,6 @@
-// The fonts that every text is set in: Dosis ExtraBold, with WenQuanYi Micro Hei for what Dosis lacks (Cyrillic,
-// Chinese, Japanese). Each run of characters takes the first font that has them.
+// The fonts that every text is set in: Dosis ExtraBold, with Noto Sans CJK Bold for what Dosis lacks (Cyrillic,
+// Chinese, Japanese), so that titles and buttons are as heavy in every language. Each run of characters takes the
+// first font that has them.
 #pragma once
 
 #include <string>
