@@ -14,6 +14,7 @@
 #include "home/diorama_city_manager.h"
 #include "home/diorama_system_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -53,7 +54,7 @@ void DioramaCanvasManager::ReadCityData() {
   const Ref<DioramaSystemManager> diorama = Diorama();
   if (!diorama) return;
   const DioramaCityTemplate& city = diorama->CityTemplateAt(currentCityVisualIndex);
-  if (cityNameText) cityNameText->text = std::to_string(currentCityVisualIndex + 1) + ". " + city.cityName;
+  if (cityNameText) cityNameText->text = std::to_string(currentCityVisualIndex + 1) + ". " + Localized(city.cityName);
   float progress = 0;
   const int current = diorama->GetCurrentCityIndex(true);
   if (currentCityVisualIndex < current) {

@@ -1,4 +1,5 @@
 #include "play/leaderboard_rules.h"
+#include "services/localization/localization.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ WeekCountdown CountdownText(DateTime weekEnd, DateTime now) {
   const TimeSpan span = weekEnd - now;
   WeekCountdown countdown;
   if (span.TotalMinutes() < 0) {
-    countdown.text = "Race Finished!";
+    countdown.text = Localized("Race Finished!");
     countdown.isOver = true;
     return countdown;
   }

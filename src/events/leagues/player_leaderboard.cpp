@@ -10,6 +10,7 @@
 #include "ports/seeded_avatar.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -211,7 +212,7 @@ void PlayerLeaderboard::UpdateLeaguesHeader() {
   const int league = leagues->GetCurrentLeague();
   if (LeagueIcon) LeagueIcon->sprite = leagues->GetLeagueIcon(league);
   if (LeagueText) {
-    LeagueText->text = Leagues::BareLeagueName(league);
+    LeagueText->text = Localized(Leagues::BareLeagueName(league));
     LeagueText->style.color = leagues->GetLeagueColor(league);
   }
 }

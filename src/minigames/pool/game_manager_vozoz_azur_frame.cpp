@@ -12,6 +12,7 @@
 #include "minigames/pool/pool_feedback.h"
 #include "minigames/pool/pvp_meta_manager.h"
 #include "minigames/pool/table_pieces.h"
+#include "services/localization/localization.h"
 #include "services/startup/blackout_fader.h"
 
 namespace popcomb {
@@ -312,11 +313,11 @@ void GameManagerVozozAzur::ShowTurnWord() {
   if (!label) return;
   label->style.size = 48;
   if (match.IsPlayerTurn) {
-    label->text = PlayerTurnWords[Random::Looks().Range(0, static_cast<int>(PlayerTurnWords.size()))];
+    label->text = Localized(PlayerTurnWords[Random::Looks().Range(0, static_cast<int>(PlayerTurnWords.size()))]);
   } else {
     const std::string& pattern =
         OpponentTurnWords[Random::Looks().Range(0, static_cast<int>(OpponentTurnWords.size()))];
-    label->text = Pool::FillName(pattern, OpponentName);
+    label->text = Pool::FillName(Localized(pattern), OpponentName);
   }
 }
 

@@ -122,7 +122,8 @@ void SetTranslated(Ref<Label> label, std::string key);
 // written again while it shows, such as a countdown.
 std::string Localized(std::string_view key);
 
-// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left.
-std::string WithValue(std::string text, std::string_view value);
+// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left. A text with more
+// than one value names the others "{1}", "{2}"... and fills each by its index.
+std::string WithValue(std::string text, std::string_view value, int index = 0);
 
 }  // namespace popcomb

@@ -109,6 +109,8 @@ TEST_F(LocalizationTest, ATranslatedWidgetFollowsTheLanguageAndARenamedOneKeepsI
   EXPECT_GT(RectOf(play.label->node)->ScreenRect().Width(), englishWidth);
   EXPECT_EQ(title->text, "Ligen");
   EXPECT_EQ(WithValue(Localized("Reward in {0}"), "3"), "Belohnung in 3");
+  // A translation may put the values in another order; each goes to its own index.
+  EXPECT_EQ(WithValue(WithValue("{1} von {0}, {0}", "2"), "6", 1), "6 von 2, 2");
 }
 
 TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {
