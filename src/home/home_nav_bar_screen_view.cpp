@@ -18,7 +18,6 @@
 #include "rewards/calendar_screens_view.h"
 #include "rewards/quests_view.h"
 #include "rewards/wheel_view.h"
-#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -130,7 +129,7 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<Node> earnFrom = NewPanel(root, Anchors::Center(), Vec2(0), kEarnAt, "BubblesEarnPosition");
 
     // The plain play button, and the one that names the level.
-    const Kit::ButtonParts play = Translated(Kit::Button(root, Kit::Green, "Play", {}, kPlayButtonSize));
+    const Kit::ButtonParts play = Kit::Button(root, Kit::Green, "Play", {}, kPlayButtonSize);
     RectOf(play.node)->SetAnchors(Anchors::Bottom());
     RectOf(play.node)->SetAnchoredPosition({0, kPlayButtonY});
     const Kit::ButtonParts playLevel = Kit::Button(root, Kit::Green, "Level 1", {}, kPlayButtonSize);

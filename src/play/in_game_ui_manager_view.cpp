@@ -216,13 +216,13 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   const auto ribbon = [&moves](const char* sprite, const char* text) {
     const Ref<Image> image = NewImage(moves, Sprite(sprite), Anchors::Center(), kRibbonSize, kRibbonPosition);
     image->raycastTarget = false;
-    Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kRibbonTextSize, Anchors::Center(),
-              {0, 5});
+    Translated(Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kRibbonTextSize,
+                         Anchors::Center(), {0, 5}));
     image->node->SetActive(false);
     return image->node;
   };
-  decoration->hard.push_back(ribbon("play/ribbon_hard", "Hard"));
-  decoration->supper_hard.push_back(ribbon("play/ribbon_super_hard", "Super Hard"));
+  decoration->hard.push_back(ribbon("play/ribbon_hard", TranslationKey("Hard")));
+  decoration->supper_hard.push_back(ribbon("play/ribbon_super_hard", TranslationKey("Super Hard")));
 
   // The objective: a dim, and a plate with the text of the level's goal.
   const Ref<Image> dim = NewBox(root, Kit::Palette::kDim, Anchors::Stretch(), {360, 0});

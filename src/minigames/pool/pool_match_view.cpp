@@ -272,8 +272,8 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
 void BuildTutorialInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   // The captions sit in the band above the table's far rail, which the camera leaves free at every screen shape.
   constexpr Vec2 kCaptionAt{0, -210};
-  flow.TutorialFirstText =
-      Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, kCaptionAt, Anchors::Top());
+  flow.TutorialFirstText = Text(ui, Pool::FillName(Localized(GameManagerVozozAzur::TUTORIAL_TEXT), "1"), 76, {980, 110},
+                                kCaptionAt, Anchors::Top());
   flow.TutorialSecondText =
       Translated(Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, kCaptionAt, Anchors::Top()));
   flow.TutorialSecondText->color.a = 0;

@@ -320,8 +320,8 @@ Ombrelix::ScreenTemplate PvPScreenManagerTemplate() {
     screen->Avatar = playerAvatar.avatar;
     screen->Frame = playerAvatar.frame;
 
-    screen->searchingText =
-        Kit::Text(Line(popup.body, "Searching", kLineHeight), "Searching for an opponent", Kit::Title());
+    screen->searchingText = Kit::Text(Line(popup.body, "Searching", kLineHeight),
+                                      TranslationKey("Searching for an opponent"), Kit::Title());
 
     const Ref<Node> attempts = Line(popup.body, "Attempts", kLineHeight);
     screen->remainingAttemptsPanel = NewPanel(attempts, Anchors::Stretch(), Vec2(0), Vec2(0), "AttemptsPanel");

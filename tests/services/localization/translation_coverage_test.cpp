@@ -52,6 +52,7 @@ const std::map<std::string, std::vector<int>>& KeyArguments() {
       {"ColumnHeader", {2}},
       {"stamp", {2}},
       {"SpendEnergyButtonView", {2}},
+      {"Sheet", {1}},
   };
   return calls;
 }
