@@ -35,6 +35,10 @@ void Show(Ref<Node> node, bool isShown) {
 void DioramaCanvasManager::OnWake() {
   if (!ClaimInstance(Instance, this)) return;
   if (topPanel) topPanelDefaulYPos = RectOf(topPanel)->AnchoredPosition().y;
+  // The city's name is written with its number, so it is written again in a new language.
+  if (const Ref<Localization> localization = Localization::instance) {
+    localization->OnLanguageChange.Add(this, [this] { ReadCityData(); });
+  }
 }
 
 void DioramaCanvasManager::OnDestroy() {
