@@ -80,11 +80,14 @@ WeekCountdown CountdownText(DateTime weekEnd, DateTime now) {
     return countdown;
   }
   if (span.Days() >= 1) {
-    countdown.text = std::to_string(span.Days()) + "d " + std::to_string(span.Hours()) + "h ";
+    countdown.text =
+        WithValues(Localized("{0}d {1}h"), {std::to_string(span.Days()), std::to_string(span.Hours())}) + " ";
   } else if (span.Hours() >= 1) {
-    countdown.text = std::to_string(span.Hours()) + "h " + std::to_string(span.Minutes()) + "m ";
+    countdown.text =
+        WithValues(Localized("{0}h {1}m"), {std::to_string(span.Hours()), std::to_string(span.Minutes())}) + " ";
   } else if (span.Minutes() >= 1) {
-    countdown.text = std::to_string(span.Minutes()) + "m " + std::to_string(span.Seconds()) + "s";
+    countdown.text =
+        WithValues(Localized("{0}m {1}s"), {std::to_string(span.Minutes()), std::to_string(span.Seconds())});
   }
   return countdown;
 }

@@ -266,4 +266,10 @@ std::string WithValue(std::string text, std::string_view value, int index) {
   return text;
 }
 
+std::string WithValues(std::string text, std::initializer_list<std::string> values) {
+  int index = 0;
+  for (const std::string& value : values) text = WithValue(std::move(text), value, index++);
+  return text;
+}
+
 }  // namespace popcomb
