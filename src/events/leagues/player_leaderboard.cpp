@@ -245,7 +245,7 @@ void PlayerLeaderboard::TryAnimateLeaderboard() {
   const float from = content->AnchoredPosition().y;
   const float to = ContentTopY;
   auto lastTick = std::make_shared<float>(from);
-  _scroll = Tween(this).Value(from, to, AnimationDuration, [this, content, lastTick](float y) {
+  _scroll = Tween(this).Value(from, to, AnimationDuration, [content, lastTick](float y) {
     if (!content) return;
     content->SetAnchoredPosition({content->AnchoredPosition().x, y});
     if (std::abs(y - *lastTick) < static_cast<float>(BANNER_SPAN)) return;

@@ -28,7 +28,6 @@ constexpr float kStartScreenDrop = -512;
 constexpr float kDimAlpha = 0.5F;
 constexpr float kArrowBob = 8;
 constexpr float kOutlineOffset = 4;
-constexpr float kZoomSettled = 0.01F;
 constexpr float kCardNear = 2;
 constexpr float kIntroTurnPerSecond = 1;
 constexpr float kTutorialBob = 2;

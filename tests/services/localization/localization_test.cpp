@@ -70,7 +70,7 @@ TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReads
 TEST_F(LocalizationTest, AChangeOfLanguageLeavesALabelWhoseTranslatorIsOff) {
   const Ref<Localization> localization = Make(SmallPool());
   localization->SetLanguage("EN", false);
-  const auto labelOf = [this](const char* name) {
+  const auto labelOf = [](const char* name) {
     const Ref<Node> node = NewNode(name);
     node->Add<Label>();
     node->Add<Translator>()->key = "Shop";
