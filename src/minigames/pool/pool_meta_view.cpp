@@ -69,6 +69,7 @@ constexpr Vec2 kPackItemTextSize{118, 48};
 constexpr Vec2 kPackItemTextAt{0, -38};
 constexpr float kPackItemsX = 24;
 constexpr Vec2 kNoAdsSize{150, 120};
+constexpr float kNoAdsTextWidth = 230;
 constexpr Vec2 kPackBuyButtonSize{300, 120};
 constexpr float kPackBuyX = -24;
 constexpr float kPackSpacing = 16;
@@ -248,8 +249,11 @@ void PvPTicketsPackRowTemplate(Ref<Node> root) {
   pack->booster3CountText = item("Booster3", Sprite("icons/rocket"), &pack->booster3Image);
   const Ref<Node> noAds = NewPanel(items, Anchors::Center(), kNoAdsSize, Vec2(0), "NoAds");
   Picture(noAds, "NoAdsIcon", Sprite("shop/no_ads"), kPackItemIconSize, kPackItemIconAt);
-  Translated(
-      Kit::Text(noAds, "No Ads", Kit::Body(), {kNoAdsSize.x, kPackItemTextSize.y}, Anchors::Center(), kPackItemTextAt));
+  // One line, which may reach past the icon's cell: a two-line label would climb over the icon.
+  TextStyle noAdsStyle = Kit::Body();
+  noAdsStyle.isWrapped = false;
+  Translated(Kit::Text(noAds, "No Ads", noAdsStyle, {kNoAdsTextWidth, kPackItemTextSize.y}, Anchors::Center(),
+                       kPackItemTextAt));
   pack->noAdsPanel = noAds;
 
   const Kit::ButtonParts buy = Translated(
