@@ -191,7 +191,7 @@ void AvatarCustomizationManager::Init() {
   };
   for (const auto& [label, gain] : rows) {
     if (!label) continue;
-    label->text = "+" + std::to_string(gain) + "XP";
+    label->text = WithValue(Localized("+{0}XP"), std::to_string(gain));
     if (gain <= 0 && label->node->Parent()) label->node->Parent()->SetActive(false);
   }
 }
