@@ -1,5 +1,6 @@
 #include "economy/boosters_manager.h"
 
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -41,26 +42,27 @@ int BoosterItemSOS::GetUnlockLevel() const {
 
 std::vector<BoosterItemSOS> DefaultBoosterCatalogue() {
   return {
-      Item(InGameBooster::booster1, "Bomb", "bubbles/bomb", "Tap to spawn", "Load a cannon bomb"),
-      Item(InGameBooster::booster2, "Fireball", "bubbles/fireball", "Tap to spawn",
-           "Load a fireball that burns through ten bubbles"),
-      Item(InGameBooster::booster3, "Steel Balls", "bubbles/steelball", "Tap to fire",
-           "Fire ten steel balls, each knocks out one bubble"),
-      Item(InGameBooster::booster4, "Shooting Star", "bubbles/shooting_star", "Aim at a bubble",
-           "Pops the aimed bubble with all of its colour group"),
+      Item(InGameBooster::booster1, TranslationKey("Bomb"), "bubbles/bomb", TranslationKey("Tap to spawn"),
+           TranslationKey("Load a cannon bomb")),
+      Item(InGameBooster::booster2, TranslationKey("Fireball"), "bubbles/fireball", TranslationKey("Tap to spawn"),
+           TranslationKey("Load a fireball that burns through ten bubbles")),
+      Item(InGameBooster::booster3, TranslationKey("Steel Balls"), "bubbles/steelball", TranslationKey("Tap to fire"),
+           TranslationKey("Fire ten steel balls, each knocks out one bubble")),
+      Item(InGameBooster::booster4, TranslationKey("Shooting Star"), "bubbles/shooting_star",
+           TranslationKey("Aim at a bubble"), TranslationKey("Pops the aimed bubble with all of its colour group")),
   };
 }
 
 std::vector<BoosterItemSOS> NeroOrbBoosterCatalogue() {
   return {
-      Item(InGameBooster::booster1, "Stereo Bolt", "bubbles/stereo_bolt", "Aim at a bubble",
-           "Clears five bubbles of the aimed row"),
-      Item(InGameBooster::booster2, "Sparkling Blast", "bubbles/sparkling_blast", "Aim at a bubble",
-           "Blasts the aimed bubble and all around it"),
-      Item(InGameBooster::booster3, "Magic Beam", "bubbles/magic_beam", "Aim straight",
-           "Clears a strip of bubbles along the aim"),
-      Item(InGameBooster::booster4, "Shooting Star", "bubbles/shooting_star", "Aim at a bubble",
-           "Pops the aimed bubble with all of its colour group"),
+      Item(InGameBooster::booster1, TranslationKey("Stereo Bolt"), "bubbles/stereo_bolt",
+           TranslationKey("Aim at a bubble"), TranslationKey("Clears five bubbles of the aimed row")),
+      Item(InGameBooster::booster2, TranslationKey("Sparkling Blast"), "bubbles/sparkling_blast",
+           TranslationKey("Aim at a bubble"), TranslationKey("Blasts the aimed bubble and all around it")),
+      Item(InGameBooster::booster3, TranslationKey("Magic Beam"), "bubbles/magic_beam", TranslationKey("Aim straight"),
+           TranslationKey("Clears a strip of bubbles along the aim")),
+      Item(InGameBooster::booster4, TranslationKey("Shooting Star"), "bubbles/shooting_star",
+           TranslationKey("Aim at a bubble"), TranslationKey("Pops the aimed bubble with all of its colour group")),
   };
 }
 

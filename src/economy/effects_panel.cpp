@@ -228,7 +228,7 @@ void EffectsPanel::ShowNoAdReady() { DoErrorMessageAnimation(Localized("Try agai
 
 void EffectsPanel::ShowNotEnoughCoinsMessage() { DoErrorMessageAnimation("Need More Coins"); }
 
-void EffectsPanel::ShowHeartsFullErrorMessage() { DoErrorMessageAnimation("Your lives are full"); }
+void EffectsPanel::ShowHeartsFullErrorMessage() { DoErrorMessageAnimation(Localized("Your lives are full")); }
 
 void EffectsPanel::ShowNoInternetErrorMessage() {
   if (!errorMessagePanel) return;

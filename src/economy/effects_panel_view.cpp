@@ -4,6 +4,7 @@
 #include "engine/ui/build.h"
 #include "framework/injection/installer.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -107,8 +108,8 @@ Ombrelix::ScreenTemplate EffectsPanelTemplate() {
     banner->node->SetName("NoInternet");
     banner->type = ImageType::Sliced;
     banner->raycastTarget = false;
-    Kit::Text(banner->node, "No Internet Connection", Kit::OnColour(kToastTextSize, Kit::Palette::kInk), Vec2(0),
-              Anchors::Stretch());
+    Translated(Kit::Text(banner->node, "No Internet Connection", Kit::OnColour(kToastTextSize, Kit::Palette::kInk),
+                         Vec2(0), Anchors::Stretch()));
     banner->node->SetActive(false);
     const Ref<Node> win = ElementTemplate(root, "WinEffect", Sprite("kit/rays"));
     RectOf(win)->SetSizeDelta(kWinSize);

@@ -9,6 +9,7 @@
 #include "economy/shop_nav_bar_screen.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 #include "services/sdk/rewarded_video.h"
@@ -65,14 +66,16 @@ void MoreEnergyNavBarScreen::UpdateData() {
   }
   if (energyByCoinsRefillPriceText) energyByCoinsRefillPriceText->text = "x" + std::to_string(currentRefillCost);
   if (energyByCoinsRefillRemainingAttempts) {
-    energyByCoinsRefillRemainingAttempts->text = "Remaining attempts: " + std::to_string(coinsLeft);
+    energyByCoinsRefillRemainingAttempts->text =
+        WithValue(Localized("Remaining attempts: {0}"), std::to_string(coinsLeft));
   }
   SetUsable(energyByCoinsRefillStateImages, coinsLeft > 0);
   if (energyByRVRefillCountText) {
     energyByRVRefillCountText->text = "x" + std::to_string(config.energyToAddByRVDailyRefill);
   }
   if (energyByRVRefillRemainingAttempts) {
-    energyByRVRefillRemainingAttempts->text = "Remaining attempts: " + std::to_string(videosLeft);
+    energyByRVRefillRemainingAttempts->text =
+        WithValue(Localized("Remaining attempts: {0}"), std::to_string(videosLeft));
   }
   SetUsable(energyByRVRefillStateImages, videosLeft > 0);
   if (openShopButton) openShopButton->SetActive(coinsLeft == 0 && videosLeft == 0);

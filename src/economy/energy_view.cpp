@@ -131,7 +131,7 @@ Ref<EnergyInventoryButton> EnergyCounter(Ref<Node> parent, EnergyButtonPlacement
 Ref<SpendEnergyButton> SpendEnergyButtonView(Ref<Node> parent, SpendEnergyType type, std::string label, Vec2 size,
                                              std::string name) {
   const Kit::ButtonParts play =
-      Kit::Button(parent, Kit::Green, std::move(label), {.value = "x0", .valueIcon = EnergySprite()}, size);
+      Translated(Kit::Button(parent, Kit::Green, std::move(label), {.value = "x0", .valueIcon = EnergySprite()}, size));
   play.node->SetName(std::move(name));
   const Ref<AlphaGroup> group = play.node->Add<AlphaGroup>();
   group->alpha = 0;

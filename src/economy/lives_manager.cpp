@@ -17,6 +17,14 @@ constexpr double kTickSeconds = 1;
 
 void LivesManager::InjectFields(Ombrelix::Injector& in) { in(_gameData); }
 
+void LivesManager::Init() {
+  if (const Ref<Localization> localization = Localization::instance) {
+    localization->OnLanguageChange.Add(this, [this] {
+      if (_gameData) UpdateLivesUI(currentTimeText, currentLivesText);
+    });
+  }
+}
+
 int LivesManager::GetCurrentLives() const { return _gameData->currentLives; }
 
 int LivesManager::GetMaxLives() const { return ABManager::_LivesConfig().maxLives; }

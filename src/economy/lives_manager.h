@@ -27,7 +27,8 @@ class LivesManager final : public Component, public Ombrelix::Injectable, public
   std::string wordToShowOnFullLives = TranslationKey("FULL");
 
   void InjectFields(Ombrelix::Injector& in) override;
-  void Init() override {}
+  // The full-lives word follows a change of language.
+  void Init() override;
 
   int GetCurrentLives() const;
   int GetMaxLives() const;

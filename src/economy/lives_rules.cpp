@@ -1,4 +1,5 @@
 #include "economy/lives_rules.h"
+#include "services/localization/localization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,10 @@ std::string CountdownText(TimeSpan span) {
 }
 
 std::string InfiniteCountdownText(TimeSpan span) {
-  if (span.Days() > 1) return fmt::format("{} Days", span.Days() + 1);
-  if (span.TotalHours() >= 1) return fmt::format("{}H", static_cast<int>(std::ceil(span.TotalHours())));
+  if (span.Days() > 1) return WithValue(Localized("{0} Days"), std::to_string(span.Days() + 1));
+  if (span.TotalHours() >= 1) {
+    return WithValue(Localized("{0}H"), std::to_string(static_cast<int>(std::ceil(span.TotalHours()))));
+  }
   return CountdownText(span);
 }
 

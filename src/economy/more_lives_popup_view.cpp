@@ -61,7 +61,8 @@ Ombrelix::ScreenTemplate MoreLivesNavBarScreenTemplate() {
     const Ref<Node> refillRow = BodyRow(popup.body, "RefillRow", kButtonRowHeight);
     const Kit::ButtonParts refill = Kit::Button(refillRow, Kit::Gold, "Refill", Kit::Price(50), kRefillButtonSize);
     const Ref<Node> videoRow = BodyRow(popup.body, "VideoRow", kButtonRowHeight);
-    const Kit::ButtonParts video = Kit::Button(videoRow, Kit::Blue, "+1 Life", Kit::Video(), kRefillButtonSize);
+    const Kit::ButtonParts video =
+        Translated(Kit::Button(videoRow, Kit::Blue, "+1 Life", Kit::Video(), kRefillButtonSize));
 
     const Ref<MoreLivesNavBarScreen> screen = root->Add<MoreLivesNavBarScreen>();
     screen->refillTitile = refillTitle->node;

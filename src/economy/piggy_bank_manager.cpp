@@ -12,6 +12,7 @@
 #include "engine/ui/transitions.h"
 #include "ports/home_screen.h"
 #include "ports/popup_queue.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/device_utils.h"
 #include "services/sdk/orvane.h"
@@ -182,7 +183,8 @@ void PiggyBankManager::UpdatePiggyBankIndicator() {
 }
 
 void PiggyBankManager::ToggleUnlockPanel(bool isActive) {
-  if (isActive && UnlockText) UnlockText->text = IsNotFirstPiggyBank ? "New Piggy Bank!" : "Piggy Bank Unlocked!";
+  if (isActive && UnlockText)
+    UnlockText->text = IsNotFirstPiggyBank ? Localized("New Piggy Bank!") : Localized("Piggy Bank Unlocked!");
   ShowIf(Background, isActive);
   Reveal(UnlockPanel, isActive);
 }

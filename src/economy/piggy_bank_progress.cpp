@@ -10,6 +10,7 @@
 #include "ports/weekly_quests.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 #include "services/sdk/rewarded_video.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace PiggyBankRules;
 
 constexpr float kCountUpBump = 1.05F;
-constexpr char kNoVideoMessage[] = "Ad is still loading. Try again later...";
+constexpr const char* kNoVideoMessage = TranslationKey("Ad is still loading. Try again later...");
 
 const PiggyBankConfig& Config() { return ABManager::PiggyBankConfig(); }
 
@@ -56,8 +57,8 @@ void PiggyBankManager::ToggleProgressPanel(bool isActive) {
   const PiggyBankConfig& config = Config();
   if (CurrentLevel() < config.PiggyBankFeatureStartLevel) {
     if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) {
-      effects->DoNotifyMessageAnimation("Piggy Bank unlocks at level " +
-                                        std::to_string(config.PiggyBankFeatureStartLevel));
+      effects->DoNotifyMessageAnimation(
+          WithValue(Localized("Piggy Bank unlocks at level {0}"), std::to_string(config.PiggyBankFeatureStartLevel)));
     }
     return;
   }
@@ -65,11 +66,11 @@ void PiggyBankManager::ToggleProgressPanel(bool isActive) {
   const std::string videoCoins = "+" + std::to_string(config.PiggyBankRVCoins);
   SetAll(ButtonRVCoinsText, videoCoins);
   const std::string price = Orvane::GetProductPriceText(PiggyBankProductID);
-  for (const Ref<Label>& label : BreakPriceTexts) Kit::SetButtonText(label, price.empty() ? "Break" : price);
+  for (const Ref<Label>& label : BreakPriceTexts) Kit::SetButtonText(label, price.empty() ? Localized("Break") : price);
   if (IsRVPanel) {
     if (ProgressDescriptionText) {
-      ProgressDescriptionText->text =
-          "Watch a video and add " + std::to_string(config.PiggyBankRVCoins) + " coins to the Piggy Bank!";
+      ProgressDescriptionText->text = WithValue(Localized("Watch a video and add {0} coins to the Piggy Bank!"),
+                                                std::to_string(config.PiggyBankRVCoins));
     }
     ShowOnlyButtons(ButtonRVParent);
   } else {
@@ -99,9 +100,10 @@ void PiggyBankManager::UpdateProgressPanel() {
     if (!ProgressDescriptionText) return;
     ProgressDescriptionText->text =
         config.BreakableWhenMaxedOnly
-            ? "Play levels and collect " + std::to_string(Capacity()) + " Gold Coins to break the Piggy Bank!"
-            : "Play levels and collect at least " + std::to_string(PiggyBankBreakableCapacity) +
-                  " Gold Coins to break the Piggy Bank!";
+            ? WithValue(Localized("Play levels and collect {0} Gold Coins to break the Piggy Bank!"),
+                        std::to_string(Capacity()))
+            : WithValue(Localized("Play levels and collect at least {0} Gold Coins to break the Piggy Bank!"),
+                        std::to_string(PiggyBankBreakableCapacity));
     return;
   }
   const std::vector<Sprite>& next = piggyBankSpritesDictionary.PiggyBankSprites;
@@ -112,7 +114,7 @@ void PiggyBankManager::UpdateProgressPanel() {
     if (PiggyBankNextIcon) PiggyBankNextIcon->sprite = next[BroughtPiggyBanks + 1];
   }
   if (ProgressDescriptionText) {
-    ProgressDescriptionText->text = "The Piggy Bank is full! It's time to collect your earnings!";
+    ProgressDescriptionText->text = Localized("The Piggy Bank is full! It's time to collect your earnings!");
   }
   const Ref<IWeeklyQuests> quests = Ports::WeeklyQuests();
   if (quests && ABManager::QuestsConfig().WeeklyQuests) quests->AddQuestValue(kQuestPiggyBankFull, 1);
@@ -141,8 +143,10 @@ void PiggyBankManager::OnRVButtonClicked() {
                               "AddPiggyBankRVCoins");
     return;
   }
-  DoErrorMessageAnimation(kNoVideoMessage);
-  if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) effects->DoErrorMessageAnimation(kNoVideoMessage);
+  DoErrorMessageAnimation(Localized(kNoVideoMessage));
+  if (const Ref<EffectsPanel> effects = EffectsPanel::Instance) {
+    effects->DoErrorMessageAnimation(Localized(kNoVideoMessage));
+  }
 }
 
 void PiggyBankManager::AddPiggyBankRVCoins(bool completed) { AddCoinsByVideo(completed, Config().PiggyBankRVCoins); }

@@ -6,6 +6,7 @@
 #include "engine/ui/safe_area.h"
 #include "framework/injection/installer.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -23,7 +24,7 @@ Ref<RemoveBannerManager> BuildRemoveBannerButton(Ref<Node> canvas) {
   const Ref<Node> root = NewPanel(safe, Anchors::BottomRight(), kButtonSize, kButtonAt, "RemoveBanner");
   root->Add<Ombrelix::AutoInjector>();
   const Kit::ButtonParts buy =
-      Kit::Button(root, Kit::Gold, "No Ads", Kit::WithIcon(Sprite("shop/no_ads")), kButtonSize);
+      Translated(Kit::Button(root, Kit::Gold, "No Ads", Kit::WithIcon(Sprite("shop/no_ads")), kButtonSize));
   buy.node->SetName("RemoveBannerButton");
 
   // What the button sells: the remove-ads pack's content, shown nowhere.

@@ -1,4 +1,5 @@
 #include "economy/shop_rules.h"
+#include "services/localization/localization.h"
 
 #include <cstdlib>
 
@@ -107,7 +108,9 @@ std::string GroupedNumber(int value) {
   return grouped;
 }
 
-std::string HeartsDaysText(int days) { return days == 1 ? "24 Hours" : std::to_string(days) + " Days"; }
+std::string HeartsDaysText(int days) {
+  return days == 1 ? Localized("24 Hours") : WithValue(Localized("{0} Days"), std::to_string(days));
+}
 
 const std::vector<ShopProduct>& ShopProducts() {
   static const std::vector<ShopProduct> products = {

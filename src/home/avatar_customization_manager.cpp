@@ -10,6 +10,7 @@
 #include "events/leagues/leagues_rules.h"
 #include "framework/ui/nav_bar.h"
 #include "home/popup_list_system.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -152,16 +153,22 @@ void AvatarCustomizationManager::UpdateLeaguesHeader() {
   if (level < Leagues::MAXIMUM_LEVEL) {
     const int need = Leagues::GetExperienceByLevel(level);
     if (ProgressSlider) ProgressSlider->SetFill(static_cast<float>(points) / static_cast<float>(need));
-    if (ProgressText) ProgressText->text = "XP " + std::to_string(points) + " / " + std::to_string(need);
+    if (ProgressText) {
+      ProgressText->text =
+          WithValue(WithValue(Localized("XP {0} / {1}"), std::to_string(points)), std::to_string(need), 1);
+    }
   } else {
     if (ProgressSlider) ProgressSlider->SetFill(1);
-    if (ProgressText) ProgressText->text = "XP " + std::to_string(Leagues::GetTotalExperienceByLevel(level) + points);
+    if (ProgressText) {
+      ProgressText->text =
+          WithValue(Localized("XP {0}"), std::to_string(Leagues::GetTotalExperienceByLevel(level) + points));
+    }
   }
   if (XPLevelText) XPLevelText->text = std::to_string(level);
   const int league = leagues->GetCurrentLeague();
   if (LeagueIcon) LeagueIcon->sprite = leagues->GetLeagueIcon(league);
   if (LeagueText) {
-    LeagueText->text = LeaguesManager::GetLeagueName(league, true);
+    LeagueText->text = WithValue(Localized("{0} League"), Localized(Leagues::BareLeagueName(league)));
     LeagueText->style.color = leagues->GetLeagueColor(league);
   }
 }
@@ -184,7 +191,7 @@ void AvatarCustomizationManager::Init() {
   };
   for (const auto& [label, gain] : rows) {
     if (!label) continue;
-    label->text = "+" + std::to_string(gain) + "XP";
+    label->text = WithValue(Localized("+{0}XP"), std::to_string(gain));
     if (gain <= 0 && label->node->Parent()) label->node->Parent()->SetActive(false);
   }
 }

@@ -57,20 +57,20 @@ constexpr Vec2 kXPRowSize{560, 60};
 constexpr float kCaretWidth = 6;
 constexpr float kCaretHeight = 60;
 
-const char* const kTabNames[] = {"Avatars", "Frames", "Backgrounds"};
+const char* const kTabNames[] = {TranslationKey("Avatars"), TranslationKey("Frames"), TranslationKey("Backgrounds")};
 
 struct XPRow {
   const char* title;
   Ref<Label> AvatarCustomizationManager::*label;
 };
 constexpr std::array<XPRow, 7> kXPRows{{
-    {"Level", &AvatarCustomizationManager::normalLevelXP},
-    {"Hard level", &AvatarCustomizationManager::hardLevelXP},
-    {"Super hard level", &AvatarCustomizationManager::superHardLevelXP},
-    {"Daily challenge", &AvatarCustomizationManager::dailyChallengeLevelXP},
-    {"Weekly quest", &AvatarCustomizationManager::questLevelXP},
-    {"Special level", &AvatarCustomizationManager::specialLevelLevelXP},
-    {"Episode race", &AvatarCustomizationManager::episodeRaceLevelXP},
+    {TranslationKey("Level"), &AvatarCustomizationManager::normalLevelXP},
+    {TranslationKey("Hard level"), &AvatarCustomizationManager::hardLevelXP},
+    {TranslationKey("Super hard level"), &AvatarCustomizationManager::superHardLevelXP},
+    {TranslationKey("Daily challenge"), &AvatarCustomizationManager::dailyChallengeLevelXP},
+    {TranslationKey("Weekly quest"), &AvatarCustomizationManager::questLevelXP},
+    {TranslationKey("Special level"), &AvatarCustomizationManager::specialLevelLevelXP},
+    {TranslationKey("Episode race"), &AvatarCustomizationManager::episodeRaceLevelXP},
 }};
 
 struct AvatarParts {
@@ -101,7 +101,7 @@ Ref<TextInput> NameField(Ref<Node> parent, const char* name) {
   TextStyle style = Kit::Body();
   style.isRich = false;
   input->textLabel = Kit::Text(back->node, "", style, kNameFieldSize, Anchors::Stretch());
-  input->placeholder = Kit::Text(back->node, "Your name", Kit::Small(), kNameFieldSize, Anchors::Stretch());
+  input->placeholder = Translated(Kit::Text(back->node, "Your name", Kit::Small(), kNameFieldSize, Anchors::Stretch()));
   input->caret =
       NewBox(input->textLabel->node, Kit::Palette::kInk, Anchors::Center(), {kCaretWidth, kCaretHeight})->node;
   return input;
@@ -267,7 +267,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
                         static_cast<int>(assets.Backgrounds.size())};
   const Sprite cellBacks[] = {Sprite("avatars/background_00"), Sprite("avatars/avatar_00"), Sprite("kit/list_row")};
   for (int t = 0; t < 3; ++t) {
-    const Kit::ButtonParts tab = Kit::Button(tabs, Kit::Violet, kTabNames[t], {}, kTabSize);
+    const Kit::ButtonParts tab = Translated(Kit::Button(tabs, Kit::Violet, kTabNames[t], {}, kTabSize));
     tabsController->TabButtons.push_back(tab.body);
     tab->onClick.Add(tabsController, [tabsController, t] { tabsController->ActivateTab(t); });
     tabsController->Tabs.push_back(BuildList(pages, static_cast<AvatarItemKind>(t), counts[t], cellBacks[t]));
@@ -312,7 +312,7 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   xpPopup.close->onClick.Add(manager, [manager] { manager->ToggleXPInfoPanel(false); });
   for (const XPRow& row : kXPRows) {
     const Ref<Node> line = NewPanel(xpPopup.body, Anchors::Top(), kXPRowSize, Vec2(0), row.title);
-    Kit::Text(line, row.title, Kit::Body(), {380, kXPRowSize.y}, Anchors::Left(), {190, 0});
+    Translated(Kit::Text(line, row.title, Kit::Body(), {380, kXPRowSize.y}, Anchors::Left(), {190, 0}));
     (manager.Get()->*row.label) = Kit::Text(line, "+0XP", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)),
                                             {180, kXPRowSize.y}, Anchors::Right(), {-90, 0});
   }

@@ -14,6 +14,7 @@
 #include "home/diorama_city_manager.h"
 #include "home/diorama_system_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -34,6 +35,10 @@ void Show(Ref<Node> node, bool isShown) {
 void DioramaCanvasManager::OnWake() {
   if (!ClaimInstance(Instance, this)) return;
   if (topPanel) topPanelDefaulYPos = RectOf(topPanel)->AnchoredPosition().y;
+  // The city's name is written with its number, so it is written again in a new language.
+  if (const Ref<Localization> localization = Localization::instance) {
+    localization->OnLanguageChange.Add(this, [this] { ReadCityData(); });
+  }
 }
 
 void DioramaCanvasManager::OnDestroy() {
@@ -53,7 +58,7 @@ void DioramaCanvasManager::ReadCityData() {
   const Ref<DioramaSystemManager> diorama = Diorama();
   if (!diorama) return;
   const DioramaCityTemplate& city = diorama->CityTemplateAt(currentCityVisualIndex);
-  if (cityNameText) cityNameText->text = std::to_string(currentCityVisualIndex + 1) + ". " + city.cityName;
+  if (cityNameText) cityNameText->text = std::to_string(currentCityVisualIndex + 1) + ". " + Localized(city.cityName);
   float progress = 0;
   const int current = diorama->GetCurrentCityIndex(true);
   if (currentCityVisualIndex < current) {

@@ -6,6 +6,7 @@
 #include "engine/ui/texture_image.h"
 #include "home/diorama_canvas_manager.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -156,8 +157,8 @@ void DioramaOverlay(Ref<Node> page) {
 
   // The banners, under the city, where the play button stands in the menu.
   const Ref<Node> complete = Banner(root, "CityComplete", kCompleteBannerY);
-  Kit::Text(complete, "City Complete!", Kit::OnColour(kBannerTextSize, Kit::LipOf(Kit::Gold)),
-            {kBannerSize.x - 220, 120});
+  Translated(Kit::Text(complete, "City Complete!", Kit::OnColour(kBannerTextSize, Kit::LipOf(Kit::Gold)),
+                       {kBannerSize.x - 220, 120}));
   canvas->cityFinishedPanel = complete;
   const Ref<Node> transition = Banner(root, "NextCity", kCompleteBannerY);
   canvas->transitionCityNumberText =

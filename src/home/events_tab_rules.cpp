@@ -1,4 +1,5 @@
 #include "home/events_tab_rules.h"
+#include "services/localization/localization.h"
 
 #include <algorithm>
 
@@ -30,11 +31,15 @@ DateTime QuestsWeekEnd(DateTime start, DateTime now, int heldWeek) {
 
 std::string QuestsCountdownText(DateTime start, DateTime now, int heldWeek) {
   const TimeSpan left = QuestsWeekEnd(start, now, heldWeek) - now;
-  if (left.Days() > 0) return fmt::format("{}d {}h", left.Days(), AdjustQuestsTimerField(left.Hours()));
-  if (left.Hours() > 0) {
-    return fmt::format("{}h {}m", AdjustQuestsTimerField(left.Hours()), AdjustQuestsTimerField(left.Minutes()));
+  if (left.Days() > 0) {
+    return WithValues(Localized("{0}d {1}h"), {std::to_string(left.Days()), AdjustQuestsTimerField(left.Hours())});
   }
-  return fmt::format("{}m {}s", AdjustQuestsTimerField(left.Minutes()), AdjustQuestsTimerField(left.Seconds()));
+  if (left.Hours() > 0) {
+    return WithValues(Localized("{0}h {1}m"),
+                      {AdjustQuestsTimerField(left.Hours()), AdjustQuestsTimerField(left.Minutes())});
+  }
+  return WithValues(Localized("{0}m {1}s"),
+                    {AdjustQuestsTimerField(left.Minutes()), AdjustQuestsTimerField(left.Seconds())});
 }
 
 std::string CalendarCountdownText(TimeSpan remaining) {

@@ -4,11 +4,12 @@
 
 #include "engine/motion/tween.h"
 #include "home/gallery_scroll_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 
 void GalleryItemManager::OnFirstFrame() {
-  if (galleryName) galleryName->text = paintingName;
+  if (galleryName) galleryName->text = Localized(paintingName);
 }
 
 void GalleryItemManager::UpdateImageFill(bool isAnimate, int currentCollectedBubbles, bool isFinalPaint) {

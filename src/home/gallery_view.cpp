@@ -8,6 +8,7 @@
 #include "framework/injection/installer.h"
 #include "home/gallery_scroll_manager.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -46,13 +47,13 @@ struct Painting {
 };
 // In the order they fill; the last is the end of the list and is never filled.
 constexpr std::array<Painting, 7> kPaintings{{
-    {"Lighthouse", "painting_0"},
-    {"Sky Balloon", "painting_1"},
-    {"Window Cat", "painting_2"},
-    {"Mushroom House", "painting_3"},
-    {"Moon Whale", "painting_4"},
-    {"Candy Castle", "painting_5"},
-    {"More Soon", "end_marker"},
+    {TranslationKey("Lighthouse"), "painting_0"},
+    {TranslationKey("Sky Balloon"), "painting_1"},
+    {TranslationKey("Window Cat"), "painting_2"},
+    {TranslationKey("Mushroom House"), "painting_3"},
+    {TranslationKey("Moon Whale"), "painting_4"},
+    {TranslationKey("Candy Castle"), "painting_5"},
+    {TranslationKey("More Soon"), "end_marker"},
 }};
 
 Ref<GalleryItemManager> BuildPainting(Ref<Node> parent, const Painting& painting, bool isEndMarker) {
@@ -96,13 +97,13 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
   const Ref<GalleryScrollManager> gallery = tile->Add<GalleryScrollManager>();
   const Ref<Image> icon = NewImage(tile, Sprite("gallery/icon"), Anchors::Center(), kTileIconSize);
   Tween(icon->node).Scale(kBreath, kBreathSeconds).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
-  Kit::Text(tile, "Gallery", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kTileLabelSize, Anchors::Center(),
-            {0, kTileLabelY});
+  Translated(Kit::Text(tile, "Gallery", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kTileLabelSize,
+                       Anchors::Center(), {0, kTileLabelY}));
   const Ref<popcomb::Button> open = NewButton(tile, "GalleryButton", Anchors::Stretch(), Vec2(0));
 
   const Ref<Node> panel = NewPanel(screen, Anchors::Stretch(), Vec2(0), Vec2(0), "GalleryScreen");
   Kit::Dim(panel);
-  const Kit::PopupParts popup = Kit::Popup(panel, "Gallery");
+  const Kit::PopupParts popup = Translated(Kit::Popup(panel, "Gallery"));
   popup.node->SetName("Gallery");
   popup.close->onClick.Add(gallery, [gallery] { gallery->CloseGallery(); });
 
@@ -121,7 +122,8 @@ Ref<Node> BuildGallery(Ref<Node> column, Ref<Node> screen) {
     BuildPainting(view->content->node, kPaintings[i], i + 1 == kPaintings.size());
 
   const Ref<Node> offer = NewPanel(popup.body, Anchors::Top(), {kViewSize.x, kOfferHeight}, Vec2(0), "CompletePaint");
-  const Kit::ButtonParts finish = Kit::Button(offer, Kit::Blue, "Finish it", Kit::Video(), kOfferButtonSize);
+  const Kit::ButtonParts finish =
+      Translated(Kit::Button(offer, Kit::Blue, "Finish it", Kit::Video(), kOfferButtonSize));
   finish->onClick.Add(gallery, [gallery] { gallery->OnClickCompletePaintRV(); });
   const Kit::PillParts missing =
       Kit::Pill(offer, Sprite("economy/bubbles"), "0", Kit::WithoutPlus, kMissingSize, "MissingBubbles");

@@ -12,6 +12,7 @@
 #include "home/popup_list_system.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -160,7 +161,7 @@ Routine GiftPanal::LoadDataIntoCardsCo(GiftSO gift) {
       const InGameBooster booster = kGiftBoosters[slot];
       const int counts[] = {gift.booster1Count, gift.booster2Count, gift.booster3Count};
       if (card->prizeIcon) card->prizeIcon->sprite = Sprite(_boosterManager->GetBoosterIcon(booster));
-      if (card->prizeText) card->prizeText->text = Upper(_boosterManager->GetBoosterName(booster));
+      if (card->prizeText) card->prizeText->text = Upper(Localized(_boosterManager->GetBoosterName(booster)));
       if (card->countText) card->countText->text = "+" + std::to_string(counts[slot]);
     }
     Log::Info("case {} and current card is {}", static_cast<int>(kind), cardIndex);

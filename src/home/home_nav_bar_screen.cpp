@@ -15,6 +15,7 @@
 #include "home/gift_panal.h"
 #include "home/popup_list_system.h"
 #include "home/saga_map.h"
+#include "kit/button.h"
 #include "ports/cheat_popups.h"
 #include "ports/tower_game.h"
 #include "rewards/calendar_screens.h"
@@ -57,6 +58,12 @@ void HomeNavBarScreen::OnWake() {
     levelsDifficulty = LoadLevelsDifficulty();
     if (LeftHUD) leftHUDDefaultX = RectOf(LeftHUD)->AnchoredPosition().x;
     if (RightHUD) rightHUDDefaultX = RectOf(RightHUD)->AnchoredPosition().x;
+    // The play button's caption is written, not translated: it is written again in the new language.
+    if (const Ref<Localization> localization = Localization::instance) {
+      localization->OnLanguageChange.Add(this, [this] {
+        if (_gameData && _LevelManager && !isShowingMinigameStatus) CheckIfTowerMinigameNext();
+      });
+    }
   } else {
     Destroy(node);
   }
@@ -125,12 +132,12 @@ void HomeNavBarScreen::CheckIfTowerMinigameNext() {
 void HomeNavBarScreen::TogglePlayBtnText(bool isMinigame) {
   if (isMinigame) {
     const Ref<Label> caption = IsDioramaOn() ? playButtonDioramaText : playButtonText;
-    if (caption) caption->text = ABManager::TowerMinigameConfig().miniGameBtnName;
+    Kit::SetButtonText(caption, ABManager::TowerMinigameConfig().miniGameBtnName);
     isShowingMinigameStatus = true;
     return;
   }
   if (!IsDioramaOn()) {
-    if (playButtonText) playButtonText->text = Localized(playButtonDefaultText);
+    Kit::SetButtonText(playButtonText, Localized(playButtonDefaultText));
   } else {
     const int level = _LevelManager->GetCurrentLevelNumber(false);
     const bool isSuperHard = levelsDifficulty.GetIsLevelSuperHard(level);
@@ -144,7 +151,8 @@ void HomeNavBarScreen::TogglePlayBtnText(bool isMinigame) {
       _LevelManager->SetCurrentLevelDifficultyType(LevelDifficultyTypes::Hard);
       caption += "\n" + Localized("Hard");
     }
-    if (playButtonDioramaText) playButtonDioramaText->text = caption;
+    // Through the button, which lays its line out again for a caption of another length.
+    Kit::SetButtonText(playButtonDioramaText, caption);
     if (playButtonWithLevelHardLabel) playButtonWithLevelHardLabel->SetActive(isHard);
     if (playButtonWithLevelSuperHardLabel) playButtonWithLevelSuperHardLabel->SetActive(isSuperHard);
   }

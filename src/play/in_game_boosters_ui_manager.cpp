@@ -15,6 +15,7 @@
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "ports/weekly_quests.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/cannon_manager.h"
@@ -87,7 +88,7 @@ void BoosterTutorial::Initialize(InGameBooster booster) {
     RectOf(myArrow)->SetAnchoredPosition({0, arrowY});
   }
   const std::string name = _boosterManager ? _boosterManager->GetBoosterName(booster) : std::string();
-  SetText(boosterName, "the " + name + " booster!");
+  SetText(boosterName, WithValue(Localized("the {0} booster!"), Localized(name)));
 }
 
 void BoosterTutorial::SwitchStep() {
@@ -314,8 +315,8 @@ void InGameBoostersUIManager::FillHint(InGameBooster booster) {
   currentChosenBooster = booster;
   const BoosterItemSOS* item = _boosterManager ? _boosterManager->GetBooster(booster) : nullptr;
   if (!item) return;
-  SetText(boosterHintTitle, item->hintTitle);
-  SetText(boosterHintBody, item->hintBody);
+  SetText(boosterHintTitle, Localized(item->hintTitle));
+  SetText(boosterHintBody, Localized(item->hintBody));
   if (booster1HintImage) booster1HintImage->sprite = Sprite(item->icon);
 }
 
@@ -356,7 +357,7 @@ void InGameBoostersUIManager::ShowBuyPanel(InGameBooster booster) {
   if (!item) return;
   if (buyBooster1Icon) buyBooster1Icon->sprite = Sprite(item->icon);
   SetText(buyPriceText, std::to_string(_boosterManager->GetBoosterCost(booster)));
-  SetText(buyPanelTitle, "Buy " + item->boosterName);
+  SetText(buyPanelTitle, WithValue(Localized("Buy {0}"), Localized(item->boosterName)));
 }
 
 void InGameBoostersUIManager::OnClickBuyBooster() {

@@ -149,8 +149,8 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->boosterTutorial = overlay->Add<BoosterTutorial>();
   const Ref<Node> step1 = NewPanel(overlay, Anchors::Bottom(), {1080, kButtonSize}, Vec2(0), "Step1");
   bar->boosterTutorial->step1 = step1;
-  Kit::Text(step1, "Try", Kit::OnColour(Kit::kBodySize, Kit::Palette::kInk), kTutorialTextSize, Anchors::Center(),
-            kTutorialTextPosition);
+  Translated(Kit::Text(step1, "Try", Kit::OnColour(Kit::kBodySize, Kit::Palette::kInk), kTutorialTextSize,
+                       Anchors::Center(), kTutorialTextPosition));
   bar->boosterTutorial->boosterName =
       Kit::Text(step1, "", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kTutorialTextSize, Anchors::Center(),
                 kTutorialTextPosition - Vec2(0, 90));

@@ -20,6 +20,7 @@
 #include "ports/daily_levels.h"
 #include "ports/level_rewards.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 #include "services/settings/settings_screens.h"
@@ -228,14 +229,16 @@ void InGameUIManager::MakeInGameTextEffect(const std::string& value, Vec3 pos) {
 
 void InGameUIManager::ShowMovesAddedWord(int value) {
   if (EffectsPanel::Instance) {
-    EffectsPanel::Instance->DoTextMessageAnimation("+" + std::to_string(value) + " MOVES", MessageStyle::Style2);
+    EffectsPanel::Instance->DoTextMessageAnimation(WithValue(Localized("+{0} MOVES"), std::to_string(value)),
+                                                   MessageStyle::Style2);
   }
 }
 
 void InGameUIManager::ShowWinningWord() {
   if (!EffectsPanel::Instance || winningWordsLevel1.empty()) return;
   const int index = Random::Looks().Range(0, static_cast<int>(winningWordsLevel1.size()));
-  EffectsPanel::Instance->DoTextMessageAnimation(winningWordsLevel1[static_cast<size_t>(index)], MessageStyle::Style1);
+  EffectsPanel::Instance->DoTextMessageAnimation(Localized(winningWordsLevel1[static_cast<size_t>(index)]),
+                                                 MessageStyle::Style1);
 }
 
 void InGameUIManager::ShowHideHand(bool val) {

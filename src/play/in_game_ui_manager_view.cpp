@@ -11,6 +11,7 @@
 #include "play/follow_in_field.h"
 #include "play/in_game_ui_manager.h"
 #include "play/tutorials_view.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -55,7 +56,9 @@ constexpr float kWorldTextScale = 5.04F / 1080;
 constexpr Vec2 kWorldTextSize{600, 140};
 constexpr float kWorldTextRise = 0.6F;
 
-const char* const kPraiseWords[] = {"Great!", "Awesome!", "Amazing!", "Fantastic!", "Superb!", "Brilliant!"};
+const char* const kPraiseWords[] = {TranslationKey("Great!"),   TranslationKey("Awesome!"),
+                                    TranslationKey("Amazing!"), TranslationKey("Fantastic!"),
+                                    TranslationKey("Superb!"),  TranslationKey("Brilliant!")};
 
 // The objective at the start springs in over its dim, stays a moment and fades away with it; nothing else hides
 // them.
@@ -112,7 +115,7 @@ Ref<Node> Counter(Ref<Node> parent, const char* icon, const char* name, Vec2 pos
 }
 
 Ref<Node> ObjectiveText(Ref<Node> plate, const char* name, const char* text) {
-  const Ref<Label> label = Kit::Text(plate, text, Kit::Title(Kit::Palette::kBrown), {780, 120});
+  const Ref<Label> label = Translated(Kit::Text(plate, text, Kit::Title(Kit::Palette::kBrown), {780, 120}));
   label->node->SetName(name);
   return label->node;
 }
@@ -178,7 +181,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   ui->movesText->node->SetName("Moves");
 
   // The two video offers slide in from the left and out again.
-  const Kit::ButtonParts bigCup = Kit::Button(root, Kit::Blue, "Bigger Cup", Kit::Video(), kOfferButtonSize);
+  const Kit::ButtonParts bigCup =
+      Translated(Kit::Button(root, Kit::Blue, "Bigger Cup", Kit::Video(), kOfferButtonSize));
   RectOf(bigCup.node)->SetAnchors(kLeftMiddle);
   RectOf(bigCup.node)->SetAnchoredPosition(kBigCupPosition);
   NewImage(bigCup.node, Sprite("play/cup"), kTopLeftCorner, kOfferBadgeSize, kOfferBadgePosition)->raycastTarget =
@@ -186,7 +190,8 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   bigCup->onClick.Add(ui, [ui] { ui->OnClickCupSizeRV(); });
   ui->bigCupBtn = bigCup.node;
   ui->bigCupBtn->SetActive(false);
-  const Kit::ButtonParts longAim = Kit::Button(root, Kit::Blue, "Longer Aim", Kit::Video(), kOfferButtonSize);
+  const Kit::ButtonParts longAim =
+      Translated(Kit::Button(root, Kit::Blue, "Longer Aim", Kit::Video(), kOfferButtonSize));
   RectOf(longAim.node)->SetAnchors(kLeftMiddle);
   RectOf(longAim.node)->SetAnchoredPosition(kLongAimPosition);
   NewImage(longAim.node, Sprite("play/aim"), kTopLeftCorner, kOfferBadgeSize, kOfferBadgePosition)->raycastTarget =
@@ -211,13 +216,13 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   const auto ribbon = [&moves](const char* sprite, const char* text) {
     const Ref<Image> image = NewImage(moves, Sprite(sprite), Anchors::Center(), kRibbonSize, kRibbonPosition);
     image->raycastTarget = false;
-    Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kRibbonTextSize, Anchors::Center(),
-              {0, 5});
+    Translated(Kit::Text(image->node, text, Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk), kRibbonTextSize,
+                         Anchors::Center(), {0, 5}));
     image->node->SetActive(false);
     return image->node;
   };
-  decoration->hard.push_back(ribbon("play/ribbon_hard", "Hard"));
-  decoration->supper_hard.push_back(ribbon("play/ribbon_super_hard", "Super Hard"));
+  decoration->hard.push_back(ribbon("play/ribbon_hard", TranslationKey("Hard")));
+  decoration->supper_hard.push_back(ribbon("play/ribbon_super_hard", TranslationKey("Super Hard")));
 
   // The objective: a dim, and a plate with the text of the level's goal.
   const Ref<Image> dim = NewBox(root, Kit::Palette::kDim, Anchors::Stretch(), {360, 0});
@@ -228,9 +233,9 @@ Ref<InGameUIManager> BuildInGameUI(Ref<Node> parent, Ref<Node> worldParent, Ref<
   const Ref<Node> objective = NewPanel(root, Anchors::Center(), kObjectivePlateSize, Vec2(0), "Objective");
   const Ref<Image> plate = NewImage(objective, Sprite("kit/title_plate"), Anchors::Stretch());
   plate->raycastTarget = false;
-  ui->clearTheBubblesPanel = ObjectiveText(plate->node, "ClearTheBubbles", "Clear the bubbles!");
-  ui->leadThePlanePanel = ObjectiveText(plate->node, "LeadThePlane", "Lead the plane home!");
-  ui->collectTheGemsPanel = ObjectiveText(plate->node, "FreeTheBirds", "Free the birds!");
+  ui->clearTheBubblesPanel = ObjectiveText(plate->node, "ClearTheBubbles", TranslationKey("Clear the bubbles!"));
+  ui->leadThePlanePanel = ObjectiveText(plate->node, "LeadThePlane", TranslationKey("Lead the plane home!"));
+  ui->collectTheGemsPanel = ObjectiveText(plate->node, "FreeTheBirds", TranslationKey("Free the birds!"));
   const Ref<ObjectiveBanner> banner = objective->Add<ObjectiveBanner>();
   banner->plate = plate->node;
   banner->dim = dim->node;

@@ -9,6 +9,7 @@
 #include "ports/seeded_avatar.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/names/randomize_pseudo.h"
 #include "services/remote/ab_manager.h"
 
@@ -136,7 +137,7 @@ std::string LB_Main::GetPlayerAvatarName() const { return _gameData ? _gameData-
 std::string LB_Main::PlayerRowName() const {
   const std::string name = GetPlayerAvatarName();
   if (ABManager::_AvatarSystemConfig().avatarSystemEnabled && (name.empty() || name == kDefaultPlayerName)) {
-    return "You";
+    return Localized("You");
   }
   return name;
 }

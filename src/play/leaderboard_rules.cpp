@@ -1,4 +1,5 @@
 #include "play/leaderboard_rules.h"
+#include "services/localization/localization.h"
 
 #include <algorithm>
 
@@ -74,16 +75,19 @@ WeekCountdown CountdownText(DateTime weekEnd, DateTime now) {
   const TimeSpan span = weekEnd - now;
   WeekCountdown countdown;
   if (span.TotalMinutes() < 0) {
-    countdown.text = "Race Finished!";
+    countdown.text = Localized("Race Finished!");
     countdown.isOver = true;
     return countdown;
   }
   if (span.Days() >= 1) {
-    countdown.text = std::to_string(span.Days()) + "d " + std::to_string(span.Hours()) + "h ";
+    countdown.text =
+        WithValues(Localized("{0}d {1}h"), {std::to_string(span.Days()), std::to_string(span.Hours())}) + " ";
   } else if (span.Hours() >= 1) {
-    countdown.text = std::to_string(span.Hours()) + "h " + std::to_string(span.Minutes()) + "m ";
+    countdown.text =
+        WithValues(Localized("{0}h {1}m"), {std::to_string(span.Hours()), std::to_string(span.Minutes())}) + " ";
   } else if (span.Minutes() >= 1) {
-    countdown.text = std::to_string(span.Minutes()) + "m " + std::to_string(span.Seconds()) + "s";
+    countdown.text =
+        WithValues(Localized("{0}m {1}s"), {std::to_string(span.Minutes()), std::to_string(span.Seconds())});
   }
   return countdown;
 }

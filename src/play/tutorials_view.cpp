@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "play/follow_in_field.h"
 #include "play/tutorials.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -54,7 +55,8 @@ Guide Panel(Ref<Node> uiRoot, const char* name, const Anchors& anchors, Vec2 tar
   Tween(ring->node).Scale(1.12F, 0.6F).Ease(Ease::InOutSine).Loops(kEndless, Loop::Yoyo);
   const Ref<Image> plate = NewImage(panel, Sprite("kit/title_plate"), Anchors::Bottom(), kNoteSize, kNotePosition);
   plate->raycastTarget = false;
-  Kit::Text(plate->node, note, Kit::OnColour(Kit::kBodySize, Kit::Palette::kBrown), kNoteSize - Vec2(60, 30));
+  Translated(
+      Kit::Text(plate->node, note, Kit::OnColour(Kit::kBodySize, Kit::Palette::kBrown), kNoteSize - Vec2(60, 30)));
   const Ref<Node> hand = Hand(spot, Anchors::Center(), Vec2(0));
   panel->SetActive(false);
   return {panel, hand, ring->node};
@@ -67,14 +69,16 @@ void BuildTutorials(Ref<Node> uiRoot, Ref<Node> swapPlace) {
 
   const Ref<Node> nero = NewPanel(tutorials, Anchors::Stretch(), Vec2(0), Vec2(0), "NeroOrbTutorial");
   const Ref<NeroOrbTutorialManager> neroTutorial = nero->Add<NeroOrbTutorialManager>();
-  const Guide neroGuide = Panel(nero, "Panel", kBottomRightPoint, kNeroTarget, "Give a ball to the party ball!");
+  const Guide neroGuide =
+      Panel(nero, "Panel", kBottomRightPoint, kNeroTarget, TranslationKey("Give a ball to the party ball!"));
   neroTutorial->tutorialPanel = neroGuide.panel;
   neroTutorial->hand = neroGuide.hand;
   neroTutorial->highlighter = neroGuide.highlighter;
 
   const Ref<Node> swap = NewPanel(tutorials, Anchors::Stretch(), Vec2(0), Vec2(0), "SwapBallTutorial");
   const Ref<SwapBallTutorialManager> swapTutorial = swap->Add<SwapBallTutorialManager>();
-  const Guide swapGuide = Panel(swap, "Panel", kBottomLeftPoint, kSwapTarget, "Tap the ball to swap it!", swapPlace);
+  const Guide swapGuide =
+      Panel(swap, "Panel", kBottomLeftPoint, kSwapTarget, TranslationKey("Tap the ball to swap it!"), swapPlace);
   swapTutorial->tutorialPanel = swapGuide.panel;
   swapTutorial->hand = swapGuide.hand;
   swapTutorial->highlighter = swapGuide.highlighter;

@@ -18,6 +18,7 @@
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -76,9 +77,10 @@ void CalendarIndicator::OnClickIndicator() {
   const Ref<EffectsPanel> effects = EffectsPanel::Instance;
   if (!effects) return;
   if (feature.isShowOnSagaMap) {
-    effects->DoNotifyMessageAnimation(fmt::format("{}{}", feature.lockedToast, feature.startLevel));
+    effects->DoNotifyMessageAnimation(WithValue(Localized(feature.lockedToast), std::to_string(feature.startLevel)));
   } else if (feature.isShowAsLockedState) {
-    effects->DoNotifyMessageAnimation(fmt::format("Feature unlocks at level {}", feature.startLevel));
+    effects->DoNotifyMessageAnimation(
+        WithValue(Localized("Feature unlocks at level {0}"), std::to_string(feature.startLevel)));
   }
 }
 
@@ -88,7 +90,7 @@ void CalendarIndicator::ShowAsLockedState() {
   Show(NotificationBud, false);
   Show(myClouds, false);
   if (myButtonImage) myButtonImage->raycastTarget = false;
-  SetText(lockedStateText, fmt::format("Level {}", Feature().startLevel));
+  SetText(lockedStateText, WithValue(Localized("Level {0}"), std::to_string(Feature().startLevel)));
 }
 
 void DailyChallengeIndicator::OnWake() {
@@ -100,7 +102,7 @@ void DailyChallengeIndicator::OnDestroy() {
 CalendarTileFeature DailyChallengeIndicator::Feature() const {
   const DailyChallengeConfig& config = ABManager::DailyChallengeConfig();
   return {config.dailyChallengeEnabled, config.dailyChallengeStartLevel, config.isShowOnSagaMap,
-          config.isShowAsLockedState, "Daily Challenge unlocks at level "};
+          config.isShowAsLockedState, TranslationKey("Daily Challenge unlocks at level {0}")};
 }
 bool DailyChallengeIndicator::IsUnlocked() const {
   const Ref<DailyChallengeManager> manager = DailyChallengeManager::Instance;
@@ -136,7 +138,7 @@ void SpecialLevelIndicator::OnDestroy() {
 CalendarTileFeature SpecialLevelIndicator::Feature() const {
   const SpecialLevelsEventConfig& config = ABManager::SpecialLevelsEventConfig();
   return {config.specialLevelsEventEnabled, config.specialLevelsEventStartLevel, config.isShowOnSagaMap,
-          config.isShowAsLockedState, "Secret Levels unlocks at level "};
+          config.isShowAsLockedState, TranslationKey("Secret Levels unlocks at level {0}")};
 }
 bool SpecialLevelIndicator::IsUnlocked() const {
   const Ref<SpecialLevelManager> manager = SpecialLevelManager::Instance;
@@ -174,7 +176,7 @@ void DailyGiftIndicator::OnDestroy() {
 CalendarTileFeature DailyGiftIndicator::Feature() const {
   const DailyGiftConfig& config = ABManager::DailyGiftConfig();
   return {config.dailyGiftEnabled, config.dailyGiftStartLevel, config.isShowOnSagaMap, config.isShowAsLockedState,
-          "Daily Gift unlocks at level "};
+          TranslationKey("Daily Gift unlocks at level {0}")};
 }
 bool DailyGiftIndicator::IsUnlocked() const {
   const Ref<DailyGiftManager> manager = DailyGiftManager::Instance;

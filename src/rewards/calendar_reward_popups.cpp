@@ -18,6 +18,7 @@
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -47,7 +48,7 @@ void DailyGiftRewardPopup::OnOpening() {
 
 void DailyGiftRewardPopup::SetUp(int factor) {
   if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
-  SetText(dayText, fmt::format("Day {} gift", currentDay));
+  SetText(dayText, WithValue(Localized("Day {0} gift"), std::to_string(currentDay)));
   reward.Show(DayGiftSOS::Reward(currentDayIndex, _gameData ? _gameData->currentlevel : 1), factor);
 }
 
@@ -174,7 +175,8 @@ void DailyChallengeRewardPopup::SetUp(int factor) {
   const Ref<GameData> save = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<GameData>();
   if (!manager || !save) return;
   // The day has already moved on with the win.
-  SetText(dayText, fmt::format("Day {} challenge completed", save->currentDailyChallengeDay - 1));
+  SetText(dayText,
+          WithValue(Localized("Day {0} challenge completed"), std::to_string(save->currentDailyChallengeDay - 1)));
   reward.Show(DayChallengeSOS::Reward(manager->GetCurrentLoadedChallengeIndex(), save->currentlevel), factor);
 }
 

@@ -17,6 +17,7 @@
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -39,12 +40,13 @@ void CalendarRewardPanels::Show(const Calendar::DayReward& single, int factor) c
 
 void CalendarDayItem::InitDayItem(int currentDay, int cellDay, int tier, const std::vector<Color>& tierColours,
                                   bool isFutureLabelOnly) {
-  static constexpr const char* kTitles[] = {"", "UNIQUE", "RARE", "EPIC"};
-  SetText(dayText, fmt::format("Day {}", cellDay));
+  static constexpr const char* kTitles[] = {"", TranslationKey("UNIQUE"), TranslationKey("RARE"),
+                                            TranslationKey("EPIC")};
+  SetText(dayText, WithValue(Localized("Day {0}"), std::to_string(cellDay)));
   const bool isPlain = tier <= 0 || tier > 3;
   Show(titleText ? titleText->node : nullptr, !isPlain);
   Show(myOutline ? myOutline->node : nullptr, !isPlain);
-  if (!isPlain) SetText(titleText, kTitles[tier]);
+  if (!isPlain) SetText(titleText, Localized(kTitles[tier]));
   const size_t colour = isPlain ? 0 : static_cast<size_t>(tier);
   if (isFutureLabelOnly) {
     // A gift's tier tints its labels and outline; a plain gift day keeps the cell's own colours.
@@ -81,8 +83,9 @@ void CalendarPopup::InitPopup() {
   Show(playButton, true);
   Show(turnnedOffplayButton, false);
   if (dayItemsParent) DestroyChildren(dayItemsParent);
-  SetText(dayText, fmt::format("Day {}", day));
-  SetText(skippedDayText, fmt::format("{}{}", kSkippedDayStartingText, day));
+  SetText(dayText, WithValue(Localized("Day {0}"), std::to_string(day)));
+  // The skipped-day line is its starting text with the day after it.
+  SetText(skippedDayText, WithValue(Localized("Continue at\n Day {0}"), std::to_string(day)));
   const int blockStart = Calendar::BlockStart(day, count);
   for (int k = 0; k < count && dayItem; ++k) {
     if (const Ref<CalendarDayItem> cell = dayItem(dayItemsParent)) {

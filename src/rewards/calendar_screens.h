@@ -41,7 +41,7 @@ struct CalendarTileFeature {
   int startLevel = 1;
   bool isShowOnSagaMap = false;
   bool isShowAsLockedState = false;
-  // "Daily Challenge unlocks at level " and the like.
+  // The key of "Daily Challenge unlocks at level {0}" and the like.
   std::string lockedToast;
 };
 

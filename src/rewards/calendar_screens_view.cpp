@@ -11,6 +11,7 @@
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
 #include "rewards/calendar_screens.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -110,14 +111,14 @@ void BuildCalendarPopup(Ref<Node> root, CalendarPopup& screen, const Kit::PopupP
 
   const Ref<Node> buttons = Line(popup.body, "Buttons", kButtonsHeight);
   const Ref<CalendarPopup> self(&screen);
-  const Kit::ButtonParts play = Kit::Button(buttons, Kit::Green, playLabel, {}, kButtonSize);
+  const Kit::ButtonParts play = Translated(Kit::Button(buttons, Kit::Green, playLabel, {}, kButtonSize));
   play->onClick.Add(root->Get<Component>(), [self] { self->OnClickPlay(); });
   screen.playButton = play.node;
   if (isWithReward) {
     screen.spendEnergyButton =
         SpendEnergyButtonView(buttons, SpendEnergyType::DailyChallenge, "Play", kButtonSize, "PlayForEnergy")->node;
   }
-  const Kit::ButtonParts off = Kit::Button(buttons, Kit::Blue, waitingText, {}, kButtonSize);
+  const Kit::ButtonParts off = Translated(Kit::Button(buttons, Kit::Blue, waitingText, {}, kButtonSize));
   off.node->SetName("NotYet");
   off->onClick.Add(root->Get<Component>(), [self] { self->OnClickPlayTurnedOff(); });
   screen.turnnedOffplayButton = off.node;
@@ -135,9 +136,10 @@ void BuildCalendarPopup(Ref<Node> root, CalendarPopup& screen, const Kit::PopupP
   const Ref<Row> choiceRow = choices->Add<Row>();
   choiceRow->alignment = Align::kCenter;
   choiceRow->spacing = 20;
-  const Kit::ButtonParts revive = Kit::Button(choices, Kit::Green, "Continue", Kit::Video(), kSmallButtonSize);
+  const Kit::ButtonParts revive =
+      Translated(Kit::Button(choices, Kit::Green, "Continue", Kit::Video(), kSmallButtonSize));
   revive->onClick.Add(root->Get<Component>(), [self] { self->OnClickSkipDayRV(); });
-  const Kit::ButtonParts restart = Kit::Button(choices, Kit::Gold, "Restart", {}, kSmallButtonSize);
+  const Kit::ButtonParts restart = Translated(Kit::Button(choices, Kit::Gold, "Restart", {}, kSmallButtonSize));
   restart->onClick.Add(root->Get<Component>(), [self] { self->OnClickRestartFromDay1(); });
   screen.SkippedDayPanel = skipped;
 
@@ -173,8 +175,9 @@ Ref<T> Tile(Ref<Node> column, const char* name, const char* label, Sprite icon) 
   Kit::Text(bud->node, "!", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Red)), kBudSize);
   tile->NotificationBud = bud->node;
   bud->node->SetActive(false);
-  Kit::Text(root, label, Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kTileLabelSize, Anchors::Center(),
-            {0, kTileLabelY});
+  Translated(Kit::Text(root, label, Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kTileLabelSize,
+                       Anchors::Center(), {0, kTileLabelY}),
+             label);
   const Ref<Node> locked = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "LockedState");
   Picture(locked, "Lock", Sprite("icons/lock"), kLockSize);
   tile->lockedStateText = Kit::Text(locked, "Level", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)),
@@ -190,11 +193,11 @@ Ombrelix::ScreenTemplate CalendarPopupTemplate(const char* name, const char* tit
                                                bool isWithReward) {
   return Ombrelix::ScreenTemplate::Of<T>([name, title, playLabel, isWithReward](Ref<Node> root) {
     Stretch(root, name);
-    const Kit::PopupParts popup = Kit::Popup(root, title);
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, title));
     popup.node->SetName(title);
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<T> screen = root->Add<T>();
-    BuildCalendarPopup(root, *screen, popup, playLabel, "Come back tomorrow", isWithReward);
+    BuildCalendarPopup(root, *screen, popup, playLabel, TranslationKey("Come back tomorrow"), isWithReward);
     root->Add<Ombrelix::AutoInjector>();
     Transitions(root, *screen);
   });
@@ -203,17 +206,19 @@ Ombrelix::ScreenTemplate CalendarPopupTemplate(const char* name, const char* tit
 }  // namespace
 
 Ombrelix::ScreenTemplate DailyChallengePopupTemplate() {
-  return CalendarPopupTemplate<DailyChallengePopup>("DailyChallengePopup", "Daily Challenge", "Play", true);
+  return CalendarPopupTemplate<DailyChallengePopup>("DailyChallengePopup", TranslationKey("Daily Challenge"),
+                                                    TranslationKey("Play"), true);
 }
 
 Ombrelix::ScreenTemplate DailyGiftPopupTemplate() {
-  return CalendarPopupTemplate<DailyGiftPopup>("DailyGiftPopup", "Daily Gift", "Open", false);
+  return CalendarPopupTemplate<DailyGiftPopup>("DailyGiftPopup", TranslationKey("Daily Gift"), TranslationKey("Open"),
+                                               false);
 }
 
 Ombrelix::ScreenTemplate DailyGiftRewardPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<DailyGiftRewardPopup>([](Ref<Node> root) {
     Stretch(root, "DailyGiftRewardPopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Your Gift");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Your Gift"));
     popup.node->SetName("Your Gift");
     popup.close->node->SetActive(false);
     const Ref<DailyGiftRewardPopup> screen = root->Add<DailyGiftRewardPopup>();
@@ -227,10 +232,11 @@ Ombrelix::ScreenTemplate DailyGiftRewardPopupTemplate() {
     const Ref<Row> row = buttons->Add<Row>();
     row->alignment = Align::kCenter;
     row->spacing = 20;
-    const Kit::ButtonParts twice = Kit::Button(buttons, Kit::Gold, "Double", Kit::Video(), kSmallButtonSize);
+    const Kit::ButtonParts twice =
+        Translated(Kit::Button(buttons, Kit::Gold, "Double", Kit::Video(), kSmallButtonSize));
     twice->onClick.Add(screen, [screen] { screen->OnClickDoubleRewardRV(); });
     screen->doubleRVBtn = twice.node;
-    const Kit::ButtonParts collect = Kit::Button(buttons, Kit::Green, "Collect", {}, kSmallButtonSize);
+    const Kit::ButtonParts collect = Translated(Kit::Button(buttons, Kit::Green, "Collect", {}, kSmallButtonSize));
     collect->onClick.Add(screen, [screen] { screen->OnClickCollect(); });
     screen->claimBtn = collect.node;
     root->Add<Ombrelix::AutoInjector>();
@@ -241,7 +247,7 @@ Ombrelix::ScreenTemplate DailyGiftRewardPopupTemplate() {
 Ombrelix::ScreenTemplate SpecialLevelPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<SpecialLevelPopup>([](Ref<Node> root) {
     Stretch(root, "SpecialLevelPopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Special Level");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Special Level"));
     popup.node->SetName("Special Level");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<SpecialLevelPopup> screen = root->Add<SpecialLevelPopup>();
@@ -261,19 +267,20 @@ Ombrelix::ScreenTemplate SpecialLevelPopupTemplate() {
     screen->reward = RewardRow(popup.body);
 
     const Ref<Node> normal = Line(popup.body, "Buttons", kButtonsHeight);
-    const Kit::ButtonParts play = Kit::Button(normal, Kit::Green, "Play", {}, kButtonSize);
+    const Kit::ButtonParts play = Translated(Kit::Button(normal, Kit::Green, "Play", {}, kButtonSize));
     play->onClick.Add(screen, [screen] { screen->OnClickPlaySpecialLevel(); });
     screen->playButton = play.node;
     screen->spendEnergyButton =
         SpendEnergyButtonView(normal, SpendEnergyType::SpecialLevel, "Play", kButtonSize, "PlayForEnergy")->node;
-    const Kit::ButtonParts off = Kit::Button(normal, Kit::Blue, "Come back tomorrow", {}, kButtonSize);
+    const Kit::ButtonParts off = Translated(Kit::Button(normal, Kit::Blue, "Come back tomorrow", {}, kButtonSize));
     off.node->SetName("NotYet");
     off->onClick.Add(screen, [screen] { screen->OnClickPlayTurnedOff(); });
     screen->turnnedOffplayButton = off.node;
     screen->normalButonsPanel = normal;
 
     const Ref<Node> secret = Line(popup.body, "SecretButtons", kButtonsHeight);
-    const Kit::ButtonParts secretPlay = Kit::Button(secret, Kit::Gold, "Secret Level", Kit::Video(), kButtonSize);
+    const Kit::ButtonParts secretPlay =
+        Translated(Kit::Button(secret, Kit::Gold, "Secret Level", Kit::Video(), kButtonSize));
     secretPlay->onClick.Add(screen, [screen] { screen->OnClickPlaySpecialSecretLevel(); });
     screen->secretRVButton = secretPlay.node;
     screen->secretSpendEnergyButton =
@@ -310,10 +317,10 @@ void BuildLevelRewardPopup(Ref<Node> root, CalendarLevelRewardPopup& screen, con
   row->alignment = Align::kCenter;
   row->spacing = 20;
   const Ref<CalendarLevelRewardPopup> self(&screen);
-  const Kit::ButtonParts twice = Kit::Button(buttons, Kit::Gold, "Double", Kit::Video(), kSmallButtonSize);
+  const Kit::ButtonParts twice = Translated(Kit::Button(buttons, Kit::Gold, "Double", Kit::Video(), kSmallButtonSize));
   twice->onClick.Add(self, [self] { self->OnClickDoubleRewardRV(); });
   screen.doubleRVBtn = twice.node;
-  const Kit::ButtonParts claim = Kit::Button(buttons, Kit::Green, "Claim", {}, kSmallButtonSize);
+  const Kit::ButtonParts claim = Translated(Kit::Button(buttons, Kit::Green, "Claim", {}, kSmallButtonSize));
   claim->onClick.Add(self, [self] { self->OnClickClose(); });
   screen.claimBtn = claim.node;
   root->Add<Ombrelix::AutoInjector>();
@@ -330,7 +337,7 @@ void BuildLevelRewardPopup(Ref<Node> root, CalendarLevelRewardPopup& screen, con
 Ombrelix::ScreenTemplate DailyChallengeRewardPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<DailyChallengeRewardPopup>([](Ref<Node> root) {
     Stretch(root, "DailyChallengeRewardPopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Challenge Complete");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Challenge Complete"));
     popup.node->SetName("Challenge Complete");
     const Ref<DailyChallengeRewardPopup> screen = root->Add<DailyChallengeRewardPopup>();
     BuildLevelRewardPopup(root, *screen, popup, Sprite("daily/tile_challenge"), true);
@@ -340,7 +347,7 @@ Ombrelix::ScreenTemplate DailyChallengeRewardPopupTemplate() {
 Ombrelix::ScreenTemplate SpecialLevelRewardPopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<SpecialLevelRewardPopup>([](Ref<Node> root) {
     Stretch(root, "SpecialLevelRewardPopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Special Level Complete");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Special Level Complete"));
     popup.node->SetName("Special Level Complete");
     const Ref<SpecialLevelRewardPopup> screen = root->Add<SpecialLevelRewardPopup>();
     BuildLevelRewardPopup(root, *screen, popup, Sprite("daily/tile_special"), false);
@@ -359,9 +366,10 @@ void BuildCalendarIndicators(Ref<Node> column) {
   const Ref<Column> layout = tiles->Add<Column>();
   layout->spacing = kTileSpacing;
   layout->fitsContent = true;
-  Tile<DailyChallengeIndicator>(tiles, "DailyChallengeIndicator", "Challenge", Sprite("daily/tile_challenge"));
-  Tile<SpecialLevelIndicator>(tiles, "SpecialLevelIndicator", "Special", Sprite("daily/tile_special"));
-  Tile<DailyGiftIndicator>(tiles, "DailyGiftIndicator", "Gift", Sprite("daily/tile_gift"));
+  Tile<DailyChallengeIndicator>(tiles, "DailyChallengeIndicator", TranslationKey("Challenge"),
+                                Sprite("daily/tile_challenge"));
+  Tile<SpecialLevelIndicator>(tiles, "SpecialLevelIndicator", TranslationKey("Special"), Sprite("daily/tile_special"));
+  Tile<DailyGiftIndicator>(tiles, "DailyGiftIndicator", TranslationKey("Gift"), Sprite("daily/tile_gift"));
 }
 
 }  // namespace popcomb

@@ -9,6 +9,7 @@
 #include "home/saga_map.h"
 #include "rewards/quests_manager.h"
 #include "rewards/quests_rules.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -77,9 +78,11 @@ void QuestsIndicatorController::ShowQuestsPopup() {
   const Ref<EffectsPanel> effects = EffectsPanel::Instance;
   if (!effects) return;
   if (config.isShowOnSagaMap) {
-    effects->DoNotifyMessageAnimation(fmt::format("Quests unlocks at level {}", config.FeatureStartsAtLevel));
+    effects->DoNotifyMessageAnimation(
+        WithValue(Localized("Quests unlocks at level {0}"), std::to_string(config.FeatureStartsAtLevel)));
   } else if (config.isShowAsLockedState) {
-    effects->DoNotifyMessageAnimation(fmt::format("Feature unlocks at level {}", config.FeatureStartsAtLevel));
+    effects->DoNotifyMessageAnimation(
+        WithValue(Localized("Feature unlocks at level {0}"), std::to_string(config.FeatureStartsAtLevel)));
   }
 }
 
@@ -102,7 +105,9 @@ void QuestsIndicatorController::ShowAsLockedState() {
   if (NotificationBud) NotificationBud->SetActive(false);
   if (myClouds) myClouds->SetActive(false);
   if (myButtonImage) myButtonImage->raycastTarget = false;
-  if (lockedStateText) lockedStateText->text = fmt::format("Level {}", ABManager::QuestsConfig().FeatureStartsAtLevel);
+  if (lockedStateText)
+    lockedStateText->text =
+        WithValue(Localized("Level {0}"), std::to_string(ABManager::QuestsConfig().FeatureStartsAtLevel));
   if (idleAnimationObject) idleAnimationObject->SetActive(false);
 }
 

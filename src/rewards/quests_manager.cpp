@@ -14,6 +14,7 @@
 #include "rewards/quests_indicator.h"
 #include "rewards/quests_rules.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -141,7 +142,10 @@ void QuestsManager::UpdateQuests() {
     ProgressSlider->SetFill(static_cast<float>(completed) / QuestsUtils::WEEKLY_QUESTS_COUNT);
     if (ProgressSlider->label) ProgressSlider->label->text = "";
   }
-  if (ProgressText) ProgressText->text = fmt::format("{}/{} Completed", completed, QuestsUtils::WEEKLY_QUESTS_COUNT);
+  if (ProgressText) {
+    ProgressText->text = WithValue(WithValue(Localized("{0}/{1} Completed"), std::to_string(completed), 0),
+                                   std::to_string(QuestsUtils::WEEKLY_QUESTS_COUNT), 1);
+  }
   for (const Ref<Image>& part : RewardBubbleParts) {
     if (part) part->color = RewardsClaimed ? ClaimedRewardBubbleColor : kWhite;
   }

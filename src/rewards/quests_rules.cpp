@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "home/events_tab_rules.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 
@@ -49,13 +50,16 @@ std::vector<int> ParseQuestSet(std::string_view text) {
 }
 
 std::string QuestsTimerText(TimeSpan remaining) {
-  if (remaining.Days() > 0) return fmt::format("{}d {}h", remaining.Days(), AdjustQuestsTimerField(remaining.Hours()));
-  if (remaining.Hours() > 0) {
-    return fmt::format("{}h {}m", AdjustQuestsTimerField(remaining.Hours()),
-                       AdjustQuestsTimerField(remaining.Minutes()));
+  if (remaining.Days() > 0) {
+    return WithValues(Localized("{0}d {1}h"),
+                      {std::to_string(remaining.Days()), AdjustQuestsTimerField(remaining.Hours())});
   }
-  return fmt::format("{}m {}s", AdjustQuestsTimerField(remaining.Minutes()),
-                     AdjustQuestsTimerField(remaining.Seconds()));
+  if (remaining.Hours() > 0) {
+    return WithValues(Localized("{0}h {1}m"),
+                      {AdjustQuestsTimerField(remaining.Hours()), AdjustQuestsTimerField(remaining.Minutes())});
+  }
+  return WithValues(Localized("{0}m {1}s"),
+                    {AdjustQuestsTimerField(remaining.Minutes()), AdjustQuestsTimerField(remaining.Seconds())});
 }
 
 QuestRewardPanel QuestRewardPanelToShow(bool isRewardsClaimed, bool isRewardsGoldClaimed, int completed) {

@@ -13,6 +13,7 @@
 #include "ports/leagues.h"
 #include "rewards/quests_notifications.h"
 #include "rewards/quests_rules.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -38,9 +39,10 @@ std::vector<Quest> ReadList(const Json::Value& file, const char* key, const std:
 }  // namespace
 
 std::string Quest::GetQuestString(Ref<BoostersManager> boosters) const {
-  if (!boosters) return QuestString;
-  return QuestTextWithBooster(
-      QuestString, [&boosters](int slot) { return boosters->GetBoosterName(static_cast<InGameBooster>(slot)); });
+  if (!boosters) return Localized(QuestString);
+  return QuestTextWithBooster(Localized(QuestString), [&boosters](int slot) {
+    return Localized(boosters->GetBoosterName(static_cast<InGameBooster>(slot)));
+  });
 }
 
 const std::vector<Quest>& QuestLists::InUse() const {

@@ -10,6 +10,7 @@
 #include "rewards/quests_indicator.h"
 #include "rewards/quests_manager.h"
 #include "rewards/quests_notifications.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -129,7 +130,7 @@ Ref<Node> BuildClaimPanel(Ref<Node> body, const char* name, Sprite plate, Kit::T
   panel->node->SetName(name);
   panel->type = ImageType::Sliced;
   BuildPrizes(panel->node, coins, booster1Images, booster1, booster2Images, booster2);
-  const Kit::ButtonParts claim = Kit::Button(panel->node, tone, "Claim", {}, kClaimButtonSize);
+  const Kit::ButtonParts claim = Translated(Kit::Button(panel->node, tone, "Claim", {}, kClaimButtonSize));
   claim.node->SetName("Claim");
   RectOf(claim.node)->SetAnchors(Anchors::Right());
   RectOf(claim.node)->SetAnchoredPosition({kClaimButtonX, 0});
@@ -166,9 +167,9 @@ void BuildWeekBar(Ref<Node> body, QuestsManager& quests) {
   quests.ClaimedRewardBubbleColor = Color::Hex(0x9a8fb8);
 
   TextStyle doneStyle = Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green));
-  quests.QuestsCompletedParent =
-      Kit::Text(week, "All rewards collected!", doneStyle, {kWeekBarSize.x, 80}, Anchors::Center(), {0, kChestY + 40})
-          ->node;
+  quests.QuestsCompletedParent = Translated(Kit::Text(week, "All rewards collected!", doneStyle, {kWeekBarSize.x, 80},
+                                                      Anchors::Center(), {0, kChestY + 40}))
+                                     ->node;
   quests.QuestsCompletedParent->SetName("QuestsCompleted");
   quests.QuestsCompletedParent->SetActive(false);
 }
@@ -180,7 +181,7 @@ Ombrelix::ScreenTemplate QuestsPopupTemplate() {
     root->SetName("QuestsPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Kit::Popup(root, "Weekly Quests");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Weekly Quests"));
     popup.node->SetName("Weekly Quests");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<QuestsManager> quests = popup.window->Add<QuestsManager>();
@@ -253,7 +254,8 @@ Ref<Node> BuildQuestsIndicator(Ref<Node> parent) {
   bud->node->SetActive(false);
 
   // The tile's name, which it also wears on the saga map.
-  tile->sagamapTitle = Kit::Text(root, "Quests", labelStyle, kTileLabelSize, Anchors::Center(), {0, kTileLabelY})->node;
+  tile->sagamapTitle =
+      Translated(Kit::Text(root, "Quests", labelStyle, kTileLabelSize, Anchors::Center(), {0, kTileLabelY}))->node;
 
   const Ref<Node> locked = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "LockedState");
   Picture(locked, "Lock", Sprite("icons/lock"), kLockSize);

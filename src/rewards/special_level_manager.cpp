@@ -3,6 +3,7 @@
 #include "engine/clock/clock.h"
 #include "ports/leagues.h"
 #include "rewards/calendar_grant.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -19,9 +20,9 @@ int SpecialLevelSOS::GetBoosterCount(int dayIndex, InGameBooster booster, int cu
 
 std::string SpecialLevelSOS::Title(SpecialLevelType type) {
   switch (type) {
-    case SpecialLevelType::MUTATION: return "Mutating Bubbles";
-    case SpecialLevelType::ROTATION: return "Rotation Gem";
-    case SpecialLevelType::FLOATING: return "Floating Gem";
+    case SpecialLevelType::MUTATION: return TranslationKey("Mutating Bubbles");
+    case SpecialLevelType::ROTATION: return TranslationKey("Rotation Gem");
+    case SpecialLevelType::FLOATING: return TranslationKey("Floating Gem");
   }
   return {};
 }

@@ -18,6 +18,7 @@
 #include "rewards/daily_gift_manager.h"
 #include "rewards/special_level_manager.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -47,7 +48,7 @@ void SpecialLevelPopup::InitSpecialLevelPopup() {
   Show(mutationAnimation, type == SpecialLevelSOS::SpecialLevelType::MUTATION);
   Show(rotatingGemAnimation, type == SpecialLevelSOS::SpecialLevelType::ROTATION);
   Show(floatingGemAnimation, type == SpecialLevelSOS::SpecialLevelType::FLOATING);
-  SetText(levelTitle, SpecialLevelSOS::Title(type));
+  SetText(levelTitle, Localized(SpecialLevelSOS::Title(type)));
 
   const bool isAvailable = manager->GetIsThereAnySpecialLevelAvailable();
   // A day still to come shows its preview in grey.

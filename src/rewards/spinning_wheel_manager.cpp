@@ -144,7 +144,7 @@ void SpinningWheelIndicatorManager::RefreshIndicatorData() {
   for (const Ref<Image>& image : imagesToGrayScale) {
     if (image) image->look = spins > 0 ? ElementLook::Colour : ElementLook::Grey;
   }
-  if (spins > 0 && spinbuttonText) spinbuttonText->text = INDICATOR_SPIN_TEXT;
+  if (spins > 0 && spinbuttonText) spinbuttonText->text = Localized(INDICATOR_SPIN_TEXT);
   if (spins <= 0) UpdateMyTextTimer(manager->GetCurrentTimerString());
   node->SetActive(true);
   if (events) events->ShowHideSpinningWheel(true, spins > 0);

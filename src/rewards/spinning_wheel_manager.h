@@ -15,6 +15,7 @@
 #include "framework/injection/di_container.h"
 #include "framework/ui/ui_frame.h"
 #include "ports/daily_features.h"
+#include "services/localization/localization.h"
 #include "services/save/game_data.h"
 
 namespace popcomb {
@@ -63,7 +64,7 @@ class SpinningWheelManager final : public Component, public Ombrelix::Injectable
 class SpinningWheelIndicatorManager final : public Component, public Ombrelix::Injectable {
  public:
   static inline Ref<SpinningWheelIndicatorManager> Instance;
-  static constexpr const char* INDICATOR_SPIN_TEXT = "Spin!";
+  static constexpr const char* INDICATOR_SPIN_TEXT = TranslationKey("Spin!");
 
   // Set by the view.
   Ref<Node> NotificationBud;

@@ -1,4 +1,5 @@
 #include "rewards/wheel_rules.h"
+#include "services/localization/localization.h"
 
 #include <fmt/format.h>
 
@@ -55,10 +56,12 @@ bool IsUnlocked(DateTime spinFeatureStartDate, DateTime now) { return spinFeatur
 std::string AdjustTimerField(int value) { return value <= 9 ? fmt::format("0{}", value) : fmt::format("{}", value); }
 
 std::string CountdownText(TimeSpan left) {
-  if (left.Days() > 0) return fmt::format("{}d {}h", left.Days(), AdjustTimerField(left.Hours()));
-  if (left.Hours() <= 0)
-    return fmt::format("{}m {}s", AdjustTimerField(left.Minutes()), AdjustTimerField(left.Seconds()));
-  return fmt::format("{}h {}m", AdjustTimerField(left.Hours()), AdjustTimerField(left.Minutes()));
+  if (left.Days() > 0)
+    return WithValues(Localized("{0}d {1}h"), {std::to_string(left.Days()), AdjustTimerField(left.Hours())});
+  if (left.Hours() <= 0) {
+    return WithValues(Localized("{0}m {1}s"), {AdjustTimerField(left.Minutes()), AdjustTimerField(left.Seconds())});
+  }
+  return WithValues(Localized("{0}h {1}m"), {AdjustTimerField(left.Hours()), AdjustTimerField(left.Minutes())});
 }
 
 }  // namespace popcomb::WheelRules

@@ -110,7 +110,7 @@ void BuildSpinMarks(Ref<Node> body, SpinningWheelPopupManager& popup) {
 
 void BuildButtons(Ref<Node> body, SpinningWheelPopupManager& popup, Ref<SpinningWheelPopupManager> screen) {
   const Ref<Node> row = NewPanel(body, Anchors::Top(), {0, kButtonsRowHeight}, Vec2(0), "Buttons");
-  const Kit::ButtonParts spin = Kit::Button(row, Kit::Green, "Spin", {}, kSpinButtonSize);
+  const Kit::ButtonParts spin = Translated(Kit::Button(row, Kit::Green, "Spin", {}, kSpinButtonSize));
   spin->onClick.Add(screen, [screen] { screen->Spin(); });
   popup.SpinButton = spin.node;
   const Kit::ButtonParts video = Translated(Kit::Button(row, Kit::Blue, "Spin Again", Kit::Video(), kSpinButtonSize));

@@ -1,5 +1,6 @@
 // The game from its first scene: through "Initial" and "Loading" into the main menu, its nav bar, the settings and
 // language popups and the back key, played by touch as a player would.
+#include <algorithm>
 #include <memory>
 
 #include "debug/cheat_popups.h"
@@ -255,6 +256,16 @@ TEST_F(StartupJourney, AnotherLanguageReachesTheSettingsAndTheNavBar) {
   game.Step(kStartFrames);
   EXPECT_EQ(game.Ui().Node("Music").text, "An");
   EXPECT_EQ(game.Ui().Node("Home").text, "Start");
+  // What the home tab wrote before the change, with counts and names in it, is written again.
+  Back();
+  game.Step(kStartFrames);
+  const PlaytestUi home = game.Ui();
+  EXPECT_EQ(home.Node("CityName").text, "1. Erde");
+  const auto shows = [&home](std::string_view text) {
+    return std::any_of(home.nodes.begin(), home.nodes.end(), [&](const auto& node) { return node.text == text; });
+  };
+  EXPECT_TRUE(shows("VOLL"));
+  EXPECT_FALSE(shows("FULL"));
 }
 
 TEST_F(StartupJourney, DrawsTheMainMenuAndWritesItsPicture) {

@@ -116,8 +116,9 @@ bool HasCharacter(int font, char32_t code) {
 }
 
 int FontFor(char32_t code) {
-  if (HasCharacter(kMainFont, code)) return kMainFont;
-  if (HasCharacter(kFallbackFont, code)) return kFallbackFont;
+  for (int font = 0; font < kFontCount; ++font) {
+    if (HasCharacter(font, code)) return font;
+  }
   return kMainFont;
 }
 
@@ -193,10 +194,12 @@ GlyphBitmap Rasterise(int font, uint32_t glyph, int pixelSize, float outlinePixe
 
 FontFiles FontFiles::Default() {
   FontFiles files{"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+                  "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf",
+                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
   // Other systems keep their fonts elsewhere.
   if (const char* main = std::getenv("POPCOMB_FONT"); main && *main) files.main = main;
   if (const char* fallback = std::getenv("POPCOMB_FALLBACK_FONT"); fallback && *fallback) files.fallback = fallback;
+  if (const char* cjk = std::getenv("POPCOMB_CJK_FONT"); cjk && *cjk) files.cjk = cjk;
   return files;
 }
 
@@ -214,6 +217,7 @@ void Start(const FontFiles& files) {
   set->buffer.reset(hb_buffer_create());
   set->fonts[detail::kMainFont] = detail::Open(library, files.main);
   set->fonts[detail::kFallbackFont] = detail::Open(library, files.fallback);
+  set->fonts[detail::kCjkFont] = detail::Open(library, files.cjk);
   set->files = files;
   detail::gFonts = std::move(set);
   // The glyph atlas sees the new generation and starts again.

@@ -18,6 +18,7 @@
 #include "ports/weekly_quests.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/names/randomize_pseudo.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -56,7 +57,9 @@ void SetText(Ref<Label> label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
-std::string WithTarget(const std::string& pattern, int target) { return fmt::format(fmt::runtime(pattern), target); }
+std::string WithTarget(const std::string& pattern, int target) {
+  return WithValue(Localized(pattern), std::to_string(target));
+}
 
 }  // namespace
 
@@ -253,7 +256,7 @@ void EpisodeRaceManager::QueueEndPanel(int place) {
   const bool isFirst = place == 1 && Config().EpisodeRaceSecondTweakOptimization;
   for (const Ref<Node>& effect : TweakOptimizationFirstPrizeEffects) Show(effect, isFirst);
   if (TrophyIcon) TrophyIcon->sprite = EntryOr(TrophySprites, index);
-  SetText(DescriptionText, EntryOr(EndPanelDescriptions, index));
+  SetText(DescriptionText, Localized(EntryOr(EndPanelDescriptions, index)));
   if (RewardIcon) RewardIcon->sprite = EntryOr(RewardSprites, index);
   SetText(EndRewardText, std::to_string(EndRewardValue));
   if (queue) queue->AddPopupAction(PopupType::EpisodeRaceEnd, WhileAlive(this, [this] { ToggleEndPanel(true); }));

@@ -6,6 +6,7 @@
 #include "framework/injection/installer.h"
 #include "kit/confetti.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -56,9 +57,10 @@ constexpr Vec2 kMiniBarSize{96, 22};
 constexpr Vec2 kMiniFaceSize{40, 40};
 constexpr Vec2 kMiniMedalSize{30, 36};
 
-constexpr const char* kStartDescription = "Be the first to win your way to level {0}!";
-constexpr const char* kProgressDescription = "Reach level {0} before the others!";
-constexpr const char* kEndDescriptions[] = {"You won the race!", "You came in second!", "You came in third!"};
+constexpr const char* kStartDescription = TranslationKey("Be the first to win your way to level {0}!");
+constexpr const char* kProgressDescription = TranslationKey("Reach level {0} before the others!");
+constexpr const char* kEndDescriptions[] = {TranslationKey("You won the race!"), TranslationKey("You came in second!"),
+                                            TranslationKey("You came in third!")};
 
 using Kit::Picture;
 
@@ -67,7 +69,7 @@ Ref<Node> Row(Ref<Node> body, const char* name, float height) {
 }
 
 Kit::PopupParts Panel(Ref<Node> root, const char* name, std::string title) {
-  Kit::PopupParts popup = Kit::Popup(root, std::move(title), kPanelWidth);
+  Kit::PopupParts popup = Translated(Kit::Popup(root, std::move(title), kPanelWidth));
   popup.node->SetName(name);
   // The race's backdrop dims the game behind every race panel.
   if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
@@ -122,8 +124,11 @@ void BuildStartPanel(Ref<Node> root, EpisodeRaceManager& race) {
     if (!isPlayer) race.OldAvatarParents.push_back(secondary->node);
     if (isPlayer) race.PlayerAvatarHolders.push_back(look.avatar);
     if (!isPlayer) race.StartSeededAvatars.push_back(look.avatar);
-    race.StartContestantNames.push_back(Kit::Text(frame, isPlayer ? "You" : "", Kit::Small(), kContestantNameSize,
-                                                  Anchors::Center(), {0, kContestantNameY}));
+    const Ref<Label> name =
+        Kit::Text(frame, "", Kit::Small(), kContestantNameSize, Anchors::Center(), {0, kContestantNameY});
+    // The bots' names are drawn as the race starts; the player's card always says who it is.
+    if (isPlayer) Translated(name, "You");
+    race.StartContestantNames.push_back(name);
   }
   const Ref<Node> target = Row(popup.body, "Target", kTargetPillSize.y + 20);
   const Kit::PillParts level =
@@ -138,12 +143,12 @@ void BuildStartPanel(Ref<Node> root, EpisodeRaceManager& race) {
   race.StartRewardText = prize.label;
   const Ref<Node> buttons = Row(popup.body, "Buttons", kButtonSize.y + 30);
   buttons->Add<popcomb::Row>()->spacing = 30;
-  const Kit::ButtonParts noThanks = Kit::Button(buttons, Kit::Red, "No Thanks", {}, kSmallButtonSize);
+  const Kit::ButtonParts noThanks = Translated(Kit::Button(buttons, Kit::Red, "No Thanks", {}, kSmallButtonSize));
   noThanks.node->SetName("NoThanks");
   noThanks.node->SetActive(false);
   race.StartNoThanksButton = noThanks.node;
-  const Kit::ButtonParts start =
-      Kit::Button(buttons, Kit::Green, "Start", Kit::WithIcon(Sprite("episode_race/race_flag")), kButtonSize);
+  const Kit::ButtonParts start = Translated(
+      Kit::Button(buttons, Kit::Green, "Start", Kit::WithIcon(Sprite("episode_race/race_flag")), kButtonSize));
   start.node->SetName("Start");
   race.StartButton = start.node;
   // The button's icon place holds either the flag or, when the start asks for a video, its play mark.
@@ -180,8 +185,9 @@ Ref<ContestantProgressSliderController> BuildBar(Ref<Node> list, int index, Epis
   bar->SeededAvatar = look.avatar;
   if (!isPlayer) race.ProgressSeededAvatars.push_back(look.avatar);
   if (isPlayer) race.PlayerAvatarHolders.push_back(look.avatar);
-  bar->ContestantNameText = Kit::Text(plate->node, isPlayer ? "You" : "", LeftAligned(Kit::Small()), kBarNameSize,
-                                      Anchors::Left(), {kBarX, kBarNameY});
+  bar->ContestantNameText =
+      Kit::Text(plate->node, "", LeftAligned(Kit::Small()), kBarNameSize, Anchors::Left(), {kBarX, kBarNameY});
+  if (isPlayer) Translated(bar->ContestantNameText, "You");
   bar->ContestantSlider = Kit::ProgressBar(plate->node, kBarSize);
   RectOf(bar->ContestantSlider->node)->SetAnchors(Anchors::Left());
   RectOf(bar->ContestantSlider->node)->SetAnchoredPosition({kBarX + kBarSize.x / 2, kBarY});
@@ -224,14 +230,14 @@ void BuildEndPanel(Ref<Node> root, EpisodeRaceManager& race) {
   confetti->SetActive(false);
   race.TweakOptimizationFirstPrizeEffects = {rays->node, confetti};
   race.TrophyIcon = Picture(trophyRow, "TrophyIcon", Sprite("episode_race/trophy_1"), kTrophySize);
-  race.TrophyText = Kit::Text(popup.body, "Well raced!", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Violet)),
-                              {0, kTextRowHeight});
+  race.TrophyText = Translated(Kit::Text(popup.body, "Well raced!",
+                                         Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Violet)), {0, kTextRowHeight}));
   race.DescriptionText = Kit::Text(popup.body, "", Kit::Body(), {0, kTextRowHeight * 0.7F});
   const Ref<Node> reward = Row(popup.body, "Reward", kRewardRowSize.y);
   race.RewardIcon = Picture(reward, "RewardIcon", Sprite("episode_race/reward_1"), kRewardIconSize, {-90, 0});
   race.EndRewardText = Kit::Text(reward, "0", Kit::OnColour(Kit::kTitleSize, Kit::LipOf(Kit::Gold)), {220, 110},
                                  Anchors::Center(), {90, 0});
-  const Kit::ButtonParts claim = Kit::Button(popup.body, Kit::Green, "Claim", {}, kButtonSize);
+  const Kit::ButtonParts claim = Translated(Kit::Button(popup.body, Kit::Green, "Claim", {}, kButtonSize));
   claim.node->SetName("Claim");
   const Ref<EpisodeRaceManager> manager(&race);
   claim->onClick.Add(manager, [manager] {
@@ -246,9 +252,9 @@ void BuildLostPanel(Ref<Node> root, EpisodeRaceManager& race) {
   race.EndLostPanel = popup.node;
   const Ref<Node> trophyRow = Row(popup.body, "Trophy", kTrophyRowHeight);
   race.TrophyLostIcon = Picture(trophyRow, "TrophyLostIcon", Sprite("episode_race/trophy_5"), kTrophySize);
-  race.TrophyLostText =
-      Kit::Text(popup.body, "The others were faster this time. Race again tomorrow!", Kit::Body(), {0, 160});
-  const Kit::ButtonParts ok = Kit::Button(popup.body, Kit::Green, "OK", {}, kButtonSize);
+  race.TrophyLostText = Translated(
+      Kit::Text(popup.body, "The others were faster this time. Race again tomorrow!", Kit::Body(), {0, 160}));
+  const Kit::ButtonParts ok = Translated(Kit::Button(popup.body, Kit::Green, "OK", {}, kButtonSize));
   ok.node->SetName("OK");
   const Ref<EpisodeRaceManager> manager(&race);
   ok->onClick.Add(manager, [manager] {

@@ -45,9 +45,10 @@ void Show(Ref<Node> node, bool isShown) {
 }
 
 std::string PercentageOf(int league) {
-  return fmt::format(
-      "Top {0}% Players",
-      Leagues::TopPlayersPercentages[static_cast<size_t>(std::clamp(league, 0, Leagues::LEAGUES_COUNT - 1))]);
+  return WithValue(
+      Localized("Top {0}% Players"),
+      std::to_string(
+          Leagues::TopPlayersPercentages[static_cast<size_t>(std::clamp(league, 0, Leagues::LEAGUES_COUNT - 1))]));
 }
 
 // The notice hangs under the top bar, so it waits while the bar is slid away.
@@ -201,7 +202,7 @@ void LeaguesManager::ShowXPNotification(int ExperiencePoints) {
     _pendingNotification = StartRoutine(ShowXPNotificationWhenReady(ExperiencePoints));
     return;
   }
-  XPNotificationText->text = fmt::format("+{0}XP", ExperiencePoints);
+  XPNotificationText->text = WithValue(Localized("+{0}XP"), std::to_string(ExperiencePoints));
   if (!XPNotification) return;
   const Ref<Node> notice = XPNotification;
   KillTweens(notice);
@@ -294,7 +295,7 @@ void LeaguesManager::ToggleRankUpPanel(bool IsActive) {
     if (LeagueIcon) LeagueIcon->sprite = GetLeagueIcon(league - 1);
     if (NextLeagueIcon) NextLeagueIcon->sprite = GetLeagueIcon(league);
     if (LeagueText) {
-      LeagueText->text = Leagues::BareLeagueName(league);
+      LeagueText->text = Localized(Leagues::BareLeagueName(league));
       LeagueText->style.color = GetLeagueColor(league);
     }
     if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();

@@ -6,6 +6,7 @@
 #include "framework/injection/installer.h"
 #include "kit/confetti.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -56,7 +57,7 @@ Ref<Node> Row(Ref<Node> body, const char* name, float height) {
 Kit::PopupParts PanelLayer(Ref<Node> root, const char* name, std::string title) {
   const Ref<Node> layer = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), name);
   Kit::Dim(layer);
-  Kit::PopupParts popup = Kit::Popup(layer, std::move(title), kPanelWidth);
+  Kit::PopupParts popup = Translated(Kit::Popup(layer, std::move(title), kPanelWidth));
   popup.node->SetName(name);
   layer->SetActive(false);
   return popup;
@@ -77,7 +78,7 @@ void BuildLevelUpPanel(Ref<Node> root, LeaguesManager& leagues) {
   Kit::AddConfetti(confetti, {.perColour = kConfettiPerColour, .speed = {900, 1700}, .spreadAngle = 75});
   confetti->SetActive(false);
   leagues.LevelUpConfettis = {confetti};
-  Kit::Text(popup.body, "Your experience reached a new level!", Kit::Body(), {0, kRowHeight});
+  Translated(Kit::Text(popup.body, "Your experience reached a new level!", Kit::Body(), {0, kRowHeight}));
   const Ref<Node> rewardRow = Row(popup.body, "Reward", kRowHeight);
   const Kit::PillParts reward =
       Kit::Pill(rewardRow, Sprite("icons/coin"), "50", Kit::WithoutPlus, kRewardPillSize, "RewardPill");
@@ -85,7 +86,7 @@ void BuildLevelUpPanel(Ref<Node> root, LeaguesManager& leagues) {
   leagues.RewardText = reward.label;
   const Ref<Node> buttons = Row(popup.body, "Buttons", kClaimSize.y + 40);
   buttons->Add<popcomb::Row>()->spacing = 30;
-  const Kit::ButtonParts claim = Kit::Button(buttons, Kit::Green, "Claim", {}, kClaimSize);
+  const Kit::ButtonParts claim = Translated(Kit::Button(buttons, Kit::Green, "Claim", {}, kClaimSize));
   claim.node->SetName("Claim");
   const Kit::ButtonParts twice = Kit::Button(buttons, Kit::Blue, "x2", Kit::Video(), kClaimSize);
   twice.node->SetName("ClaimDouble");
@@ -115,8 +116,8 @@ void BuildRankUpPanel(Ref<Node> root, LeaguesManager& leagues) {
   Picture(icons, "Arrow", Sprite("leagues/arrow"), kArrowSize);
   leagues.LeagueText =
       Kit::Text(popup.body, "Silver", Coloured(Kit::kTitleSize * 1.2F, kLeagueColours[1]), {0, kLeagueNameHeight});
-  Kit::Text(popup.body, "You climbed into a new league!", Kit::Body(), {0, kRowHeight});
-  const Kit::ButtonParts next = Kit::Button(popup.body, Kit::Green, "Continue", {}, kClaimSize);
+  Translated(Kit::Text(popup.body, "You climbed into a new league!", Kit::Body(), {0, kRowHeight}));
+  const Kit::ButtonParts next = Translated(Kit::Button(popup.body, Kit::Green, "Continue", {}, kClaimSize));
   next.node->SetName("Continue");
   const Ref<LeaguesManager> manager(&leagues);
   next->onClick.Add(manager, [manager] {
@@ -155,8 +156,9 @@ void BuildLeaguesInfoPanel(Ref<Node> root, LeaguesManager& leagues) {
     leagues.LeagueIcons.push_back(icon);
     TextStyle nameStyle = Coloured(Kit::kBodySize, kLeagueColours[i]);
     nameStyle.align = TextAlign::Left;
-    Kit::Text(rung->node, Leagues::LeaguesNames[static_cast<size_t>(i)], nameStyle, kLadderNameSize, Anchors::Center(),
-              {kLadderNameX, 0});
+    const char* leagueName = Leagues::LeaguesNames[static_cast<size_t>(i)];
+    Translated(Kit::Text(rung->node, leagueName, nameStyle, kLadderNameSize, Anchors::Center(), {kLadderNameX, 0}),
+               leagueName);
     leagues.UnlockBadges.push_back(
         Picture(rung->node, "Unlock", Sprite("leagues/lock"), kBadgeMarkSize, {kBadgeMarkX, 0})->node);
     leagues.CheckBadges.push_back(
@@ -164,8 +166,8 @@ void BuildLeaguesInfoPanel(Ref<Node> root, LeaguesManager& leagues) {
   }
   const Ref<Image> you = Picture(ladder, "InfoAvatarIndicator", Sprite("leagues/you_marker"), kYouMarkerSize,
                                  {kYouMarkerX, kLadderBottom}, Anchors::Bottom());
-  Kit::Text(you->node, "You", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Green)), kYouMarkerSize * 0.8F,
-            Anchors::Center(), {8, 0});
+  Translated(Kit::Text(you->node, "You", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Green)), kYouMarkerSize * 0.8F,
+                       Anchors::Center(), {8, 0}));
   leagues.InfoAvatarIndicator = you->node;
 }
 

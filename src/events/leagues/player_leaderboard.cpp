@@ -10,6 +10,7 @@
 #include "ports/seeded_avatar.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 
 namespace popcomb {
@@ -211,7 +212,7 @@ void PlayerLeaderboard::UpdateLeaguesHeader() {
   const int league = leagues->GetCurrentLeague();
   if (LeagueIcon) LeagueIcon->sprite = leagues->GetLeagueIcon(league);
   if (LeagueText) {
-    LeagueText->text = Leagues::BareLeagueName(league);
+    LeagueText->text = Localized(Leagues::BareLeagueName(league));
     LeagueText->style.color = leagues->GetLeagueColor(league);
   }
 }
@@ -244,7 +245,7 @@ void PlayerLeaderboard::TryAnimateLeaderboard() {
   const float from = content->AnchoredPosition().y;
   const float to = ContentTopY;
   auto lastTick = std::make_shared<float>(from);
-  _scroll = Tween(this).Value(from, to, AnimationDuration, [this, content, lastTick](float y) {
+  _scroll = Tween(this).Value(from, to, AnimationDuration, [content, lastTick](float y) {
     if (!content) return;
     content->SetAnchoredPosition({content->AnchoredPosition().x, y});
     if (std::abs(y - *lastTick) < static_cast<float>(BANNER_SPAN)) return;

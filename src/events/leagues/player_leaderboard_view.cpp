@@ -7,6 +7,7 @@
 #include "framework/injection/installer.h"
 #include "kit/confetti.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -100,8 +101,8 @@ void BuildBanner(Ref<Node> root) {
   const Ref<Node> xp = NewPanel(root, Anchors::Left(), kXPSize, {kNameX, kXPY}, "XPParent");
   banner->XPText = Kit::Text(xp, "0", LeftAligned(Kit::OnColour(Kit::kMinTextSize + 4, Kit::LipOf(Kit::Violet))),
                              {kXPSize.x - 90, kXPSize.y}, Anchors::Left());
-  Kit::Text(xp, "XP", LeftAligned(Kit::OnColour(Kit::kMinTextSize, Kit::LipOf(Kit::Green))), {80, kXPSize.y},
-            Anchors::Right());
+  Translated(Kit::Text(xp, "XP", LeftAligned(Kit::OnColour(Kit::kMinTextSize, Kit::LipOf(Kit::Green))), {80, kXPSize.y},
+                       Anchors::Right()));
   banner->XPParent = xp;
   banner->PlayerExperienceLabel = LevelBadge(root, "PlayerExperienceLabel", banner->PlayerExperienceText);
   banner->ContestantExperienceLabel = LevelBadge(root, "ContestantExperienceLabel", banner->ContestantExperienceText);
@@ -124,9 +125,9 @@ void BuildPlaceholder(Ref<Node> root) {
 Ref<Node> ColumnHeader(Ref<Node> page, const char* name, const char* last) {
   const Ref<Node> header = NewPanel(page, Anchors::Top(), kColumnsSize, {0, kColumnsY}, name);
   const TextStyle style = Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet));
-  Kit::Text(header, "Rank", style, {160, kColumnsSize.y}, Anchors::Left(), {20, 0});
-  Kit::Text(header, "Player", LeftAligned(style), {300, kColumnsSize.y}, Anchors::Left(), {kNameX + 20, 0});
-  Kit::Text(header, last, style, {200, kColumnsSize.y}, Anchors::Right(), {-120, 0});
+  Translated(Kit::Text(header, "Rank", style, {160, kColumnsSize.y}, Anchors::Left(), {20, 0}));
+  Translated(Kit::Text(header, "Player", LeftAligned(style), {300, kColumnsSize.y}, Anchors::Left(), {kNameX + 20, 0}));
+  Translated(Kit::Text(header, last, style, {200, kColumnsSize.y}, Anchors::Right(), {-120, 0}), last);
   return header;
 }
 

@@ -1,4 +1,5 @@
 #include "events/race/br_race_rules.h"
+#include "services/localization/localization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,8 +83,11 @@ DateTime NextEventStartDate(const std::vector<BRRaceConfig>& list, int activeInd
 }
 
 std::string CountdownText(TimeSpan left) {
-  if (left.Days() >= 1) return fmt::format("{}d {}h {}m", left.Days(), left.Hours(), left.Minutes());
-  return fmt::format("{}h {}m {}s", left.Hours(), left.Minutes(), left.Seconds());
+  const auto text = [](int value) { return std::to_string(value); };
+  if (left.Days() >= 1) {
+    return WithValues(Localized("{0}d {1}h {2}m"), {text(left.Days()), text(left.Hours()), text(left.Minutes())});
+  }
+  return WithValues(Localized("{0}h {1}m {2}s"), {text(left.Hours()), text(left.Minutes()), text(left.Seconds())});
 }
 
 FieldAfter RemoveFewPlayers(int remaining, int drawn, int minPlayersToSharePrize) {

@@ -16,6 +16,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/screen_transitions.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -43,7 +44,6 @@ constexpr float kSmallCardText = 60;
 constexpr Vec2 kWinnerCard{72, 90};
 constexpr float kWinnerCardText = 52;
 constexpr Vec2 kPrizePill{380, 100};
-constexpr Vec2 kSplashSize{800, 360};
 constexpr float kRowHeight = 150;
 constexpr int kDealtCards = 15;
 constexpr int kDealtEachRow = 5;
@@ -178,8 +178,9 @@ Ombrelix::ScreenTemplate BRRaceScreenUIManagerTemplate() {
     noteBack->raycastTarget = false;
     const TextStyle noteStyle = Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk);
     screen->beatLevelsTextGO =
-        Kit::Text(note, "Beat levels on your first try to stay in the race!", noteStyle, {840, 100})->node;
-    screen->loseTextGO = Kit::Text(note, "You are out of this race! Tap to go home.", noteStyle, {840, 100})->node;
+        Translated(Kit::Text(note, "Beat levels on your first try to stay in the race!", noteStyle, {840, 100}))->node;
+    screen->loseTextGO =
+        Translated(Kit::Text(note, "You are out of this race! Tap to go home.", noteStyle, {840, 100}))->node;
     screen->loseTextGO->SetActive(false);
     screen->notePanel = note;
 
@@ -221,23 +222,24 @@ Ombrelix::ScreenTemplate BRRaceStartPopupTemplate() {
     splash->raycastTarget = false;
     screen->eventSplash = splash;
     screen->eventMainSplash = {Sprite("race/splash_tropic"), Sprite("race/splash_sunset")};
-    Kit::Text(popup.body, "Grand prize, shared by the last ones standing:", Kit::Body());
+    Translated(Kit::Text(popup.body, "Grand prize, shared by the last ones standing:", Kit::Body()));
     screen->grandPriceCurrencyText = PrizePill(popup.body, "Prize");
 
     // While a race can start: why, how long, and the start button inside.
     const Ref<Node> available = NewPanel(popup.body, Anchors::Top(), {0, 380}, Vec2(0), "RaceAvailable");
     available->Add<Column>()->stretchesChildren = true;
     screen->raceAvailableText =
-        Kit::Text(available,
-                  "Win levels on your first try and outlast the other players! The race is open for:", Kit::Body())
+        Translated(
+            Kit::Text(available,
+                      "Win levels on your first try and outlast the other players! The race is open for:", Kit::Body()))
             ->node;
     screen->raceMissedText =
-        Kit::Text(available, "Time ran out on your race! A new one is open for:", Kit::Body())->node;
+        Translated(Kit::Text(available, "Time ran out on your race! A new one is open for:", Kit::Body()))->node;
     const Ref<Node> availableTimer = Line(available, "Timer", kTimerSize.y + 20);
     screen->raceAvailableTimer =
         Kit::Pill(availableTimer, Sprite("race/clock"), "", Kit::WithoutPlus, kTimerSize, "Timer").label;
     const Ref<Node> startRow = Line(available, "StartRow", 170);
-    const Kit::ButtonParts start = Kit::Button(startRow, Kit::Green, "Start");
+    const Kit::ButtonParts start = Translated(Kit::Button(startRow, Kit::Green, "Start"));
     start->onClick.Add(screen, [screen] { screen->OnClickStartEvent(); });
     screen->startBtn = start.node;
     screen->raceAvailablePanel = available;
@@ -245,8 +247,9 @@ Ombrelix::ScreenTemplate BRRaceStartPopupTemplate() {
     // While none can: the lost race or the days without one, and the time to the next.
     const Ref<Node> next = NewPanel(popup.body, Anchors::Top(), {0, 260}, Vec2(0), "NextRace");
     next->Add<Column>()->stretchesChildren = true;
-    screen->raceLostText = Kit::Text(next, "You dropped out! The next race starts in:", Kit::Body())->node;
-    screen->adventurePendingText = Kit::Text(next, "A new race is coming! It starts in:", Kit::Body())->node;
+    screen->raceLostText = Translated(Kit::Text(next, "You dropped out! The next race starts in:", Kit::Body()))->node;
+    screen->adventurePendingText =
+        Translated(Kit::Text(next, "A new race is coming! It starts in:", Kit::Body()))->node;
     const Ref<Node> nextTimer = Line(next, "Timer", kTimerSize.y + 20);
     screen->nextRaceAvailableTimer =
         Kit::Pill(nextTimer, Sprite("race/clock"), "", Kit::WithoutPlus, kTimerSize, "Timer").label;
@@ -267,7 +270,7 @@ Ombrelix::ScreenTemplate BRRaceFindingPlayersPopupTemplate() {
     screen->myCanvasGroup = popup.node->GetOrAdd<AlphaGroup>();
     screen->eventTitleText = popup.title;
     screen->coinsText = PrizePill(popup.body, "Prize");
-    Kit::Text(popup.body, "Finding players...", Kit::Body());
+    Translated(Kit::Text(popup.body, "Finding players...", Kit::Body()));
 
     const Ref<Node> deal = Line(popup.body, "Deal", 3 * kRowHeight + 40);
     const Ref<Image> outline = NewImage(deal, Sprite("race/deal_panel"), Anchors::Stretch());
@@ -299,7 +302,7 @@ Ombrelix::ScreenTemplate BRRaceFindingPlayersPopupTemplate() {
     screen->countEndEffect = Sparkles(screen->playersCountText->node, "CountEffect");
 
     const Ref<Node> goRow = Line(popup.body, "GoRow", 170);
-    const Kit::ButtonParts go = Kit::Button(goRow, Kit::Green, "Let's Go!");
+    const Kit::ButtonParts go = Translated(Kit::Button(goRow, Kit::Green, "Let's Go!"));
     go->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     Dress(root, *screen);
@@ -316,13 +319,14 @@ Ombrelix::ScreenTemplate BRRaceTutorialPopupTemplate() {
     screen->eventTitleText = popup.title;
     const Ref<Node> you = Line(popup.body, "You", kPopupCard.y + 20);
     screen->mainPlayer = PopupCard(you, kPopupCard, kCardText, "Y", Color::Hex(0xffffff), "You");
-    Kit::Text(popup.body, "Win levels on your first try to jump to the next island.", Kit::Body());
-    Kit::Text(popup.body, "Lose once and your card sinks: the race is over for you.", Kit::Body());
-    Kit::Text(popup.body, "At an escape island you may take the boat home with boosters.", Kit::Body());
-    Kit::Text(popup.body, "Reach the treasure and share the grand prize with the others left:", Kit::Body());
+    Translated(Kit::Text(popup.body, "Win levels on your first try to jump to the next island.", Kit::Body()));
+    Translated(Kit::Text(popup.body, "Lose once and your card sinks: the race is over for you.", Kit::Body()));
+    Translated(Kit::Text(popup.body, "At an escape island you may take the boat home with boosters.", Kit::Body()));
+    Translated(
+        Kit::Text(popup.body, "Reach the treasure and share the grand prize with the others left:", Kit::Body()));
     screen->coinsText = PrizePill(popup.body, "Prize");
     const Ref<Node> okRow = Line(popup.body, "OkRow", 170);
-    const Kit::ButtonParts ok = Kit::Button(okRow, Kit::Green, "Got It!");
+    const Kit::ButtonParts ok = Translated(Kit::Button(okRow, Kit::Green, "Got It!"));
     ok->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     popup.close->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     Dress(root, *screen);
@@ -332,13 +336,14 @@ Ombrelix::ScreenTemplate BRRaceTutorialPopupTemplate() {
 Ombrelix::ScreenTemplate BRRaceEscapePopupTemplate() {
   return Ombrelix::ScreenTemplate::Of<BRRaceEscapePopup>([](Ref<Node> root) {
     CoverLayer(root, "BRRaceEscapePopup");
-    const Kit::PopupParts popup = Kit::Popup(root, "Escape Island");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Escape Island"));
     popup.node->SetName("Race Escape");
     // The choice has to be made: only its two buttons close it.
     popup.close->node->SetActive(false);
     const Ref<BRRaceEscapePopup> screen = root->Add<BRRaceEscapePopup>();
     Picture(popup.body, "race/boat", 220);
-    Kit::Text(popup.body, "Sail home now with these boosters, or stay in the race for the grand prize!", Kit::Body());
+    Translated(Kit::Text(popup.body, "Sail home now with these boosters, or stay in the race for the grand prize!",
+                         Kit::Body()));
     const Ref<Node> boosters = RowOf(popup.body, "Boosters", kBoosterSize.y + 20, 40);
     const auto booster = [&](const char* name, Ref<Image>* image, Ref<Label>* text) {
       *image = NewImage(boosters, Sprite("screens/booster_bomb"), Anchors::Center(), kBoosterSize);
@@ -356,9 +361,9 @@ Ombrelix::ScreenTemplate BRRaceEscapePopupTemplate() {
     screen->raceAvailableTimer =
         Kit::Pill(timer, Sprite("race/clock"), "", Kit::WithoutPlus, kTimerSize, "Timer").label;
     const Ref<Node> buttons = RowOf(popup.body, "Buttons", 170, 30);
-    const Kit::ButtonParts stay = Kit::Button(buttons, Kit::Green, "Stay", {}, {360, 140});
+    const Kit::ButtonParts stay = Translated(Kit::Button(buttons, Kit::Green, "Stay", {}, {360, 140}));
     stay->onClick.Add(screen, [screen] { screen->OnClickStay(); });
-    const Kit::ButtonParts escape = Kit::Button(buttons, Kit::Red, "Escape", {}, {360, 140});
+    const Kit::ButtonParts escape = Translated(Kit::Button(buttons, Kit::Red, "Escape", {}, {360, 140}));
     escape->onClick.Add(screen, [screen] { screen->OnClickEscape(); });
     Dress(root, *screen);
   });
@@ -367,7 +372,7 @@ Ombrelix::ScreenTemplate BRRaceEscapePopupTemplate() {
 Ombrelix::ScreenTemplate BRRaceWinScreenTemplate() {
   return Ombrelix::ScreenTemplate::Of<BRRaceWinScreen>([](Ref<Node> root) {
     CoverLayer(root, "BRRaceWinScreen");
-    const Kit::PopupParts popup = Kit::Popup(root, "You Won!");
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "You Won!"));
     popup.node->SetName("Race Won");
     popup.close->node->SetActive(false);
     const Ref<BRRaceWinScreen> screen = root->Add<BRRaceWinScreen>();
@@ -386,7 +391,7 @@ Ombrelix::ScreenTemplate BRRaceWinScreenTemplate() {
           PopupCard(shared, kWinnerCard, kWinnerCardText, "A", kDealColours[i % std::size(kDealColours)]));
     }
     const Ref<Node> claimRow = Line(popup.body, "ClaimRow", 170);
-    const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim");
+    const Kit::ButtonParts claim = Translated(Kit::Button(claimRow, Kit::Green, "Claim"));
     claim->onClick.Add(screen, [screen] { screen->OnClickClaim(); });
     Dress(root, *screen);
   });

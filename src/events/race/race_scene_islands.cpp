@@ -25,6 +25,7 @@
 #include "framework/injection/installer.h"
 #include "framework/ui/look_at_main_camera.h"
 #include "kit/kit.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -219,6 +220,8 @@ void AddHint(Ref<BRRaceIslandManager> island, const std::string& text) {
   style.size = kHintTextSize;
   const Ref<Label> label =
       Kit::Text(bubble->node, text, style, {kHintSize.x - 60, kHintSize.y - 80}, Anchors::Center(), {0, 16});
+  // A hint that the island writes itself starts empty; a fixed one keeps its translation.
+  if (!text.empty()) Translated(label, text);
   const Ref<Ombrelix::LookAtMainCamera> facing = holder->Add<Ombrelix::LookAtMainCamera>();
   facing->MainCanvas = canvas;
   island->connectedHint = holder;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "services/localization/localization.h"
+
 namespace popcomb {
 namespace {
 
@@ -69,7 +71,7 @@ int EscapingCards(int lastRemoved, bool isPlayerEscaping, int candidates) {
 }
 
 std::string StartIslandText(int totalPlayers) {
-  return fmt::format("There are {} players in\nthe challenge!", totalPlayers);
+  return WithValue(Localized("There are {0} players in\nthe challenge!"), std::to_string(totalPlayers));
 }
 
 std::string IslandHintText(int islandLevel, bool isStart, bool isFinal, int levelInRace, int totalPlayers,
@@ -77,9 +79,9 @@ std::string IslandHintText(int islandLevel, bool isStart, bool isFinal, int leve
   if (isStart) return StartIslandText(totalPlayers);
   if (isFinal) return {};
   if (levelInRace == islandLevel + 1) {
-    return fmt::format("There are {} remaining players\n in the challenge!", remaining);
+    return WithValue(Localized("There are {0} remaining players\n in the challenge!"), std::to_string(remaining));
   }
-  return "Beat levels on your first try\nto advance to the next steps!";
+  return Localized("Beat levels on your first try\nto advance to the next steps!");
 }
 
 std::string FractionText(int count, int total) { return fmt::format("{}/{}", count, total); }
@@ -109,20 +111,22 @@ std::vector<RaceDot> RaceDots(int raceDistance, const std::vector<int>& escapeLe
 }
 
 std::string SharedPrizeText(int remaining) {
-  if (remaining == 1) return "You are the only winner!";
-  return fmt::format("You are sharing the reward\nwith {} other {}", remaining - 1,
-                     remaining == 2 ? "winner!" : "winners!");
+  if (remaining == 1) return Localized("You are the only winner!");
+  return WithValue(remaining == 2 ? Localized("You are sharing the reward\nwith {0} other winner!")
+                                  : Localized("You are sharing the reward\nwith {0} other winners!"),
+                   std::to_string(remaining - 1));
 }
 
 std::string LoseProgressText(const std::string& eventTitle) {
-  return fmt::format("You will lose your progress in {}!", eventTitle);
+  return WithValue(Localized("You will lose your progress in {0}!"), eventTitle);
 }
 
 std::string LevelsLeftText(int raceDistance, int levelInRace) {
   const int left = raceDistance - levelInRace + 1;
   if (left > 9) return {};
-  if (levelInRace == raceDistance) return fmt::format("Only {} level left to win!", left);
-  return fmt::format("Only {} levels left to win!", left);
+  return WithValue(levelInRace == raceDistance ? Localized("Only {0} level left to win!")
+                                               : Localized("Only {0} levels left to win!"),
+                   std::to_string(left));
 }
 
 int EscapeBoosterCount(const std::vector<int>& values, int escapeIndex) {

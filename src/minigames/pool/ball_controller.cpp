@@ -13,6 +13,7 @@
 #include "minigames/pool/table_pieces.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -155,7 +156,7 @@ void BallController::ShowWord(const std::string& word, std::optional<Color> colo
   if (!CheeringWord || !CheeringWordsParent) return;
   const Ref<Node> copy = Instantiate(CheeringWord, CheeringWordsParent);
   if (const Ref<Label> label = copy->Get<Label>()) {
-    label->text = word;
+    label->text = Localized(word);
     if (color) label->color = *color;
   }
   match.PreviousCheeringWord = copy->Get<CheeringWordController>();

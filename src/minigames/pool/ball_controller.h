@@ -13,6 +13,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 
@@ -39,9 +40,14 @@ class BallController final : public Component {
   Template BallsCollisionEffect;
   Template BallScoringEffect;
   Template CheeringWord;
-  std::vector<std::string> ScoringWords{"Amazing shot!", "Tremendous!",  "Dazzeling!", "Great!",      "Nice one!",
-                                        "Brilliant!",    "Outstanding!", "Wonderful!", "Mad skills!", "Awesome!"};
-  std::vector<std::string> BadAimingWords{"Oops!", "Unlucky aiming!", "Too bad!", "Oh no!"};
+  // Keys of the translations: a word shows in the run's language.
+  std::vector<std::string> ScoringWords{TranslationKey("Amazing shot!"), TranslationKey("Tremendous!"),
+                                        TranslationKey("Dazzeling!"),    TranslationKey("Great!"),
+                                        TranslationKey("Nice one!"),     TranslationKey("Brilliant!"),
+                                        TranslationKey("Outstanding!"),  TranslationKey("Wonderful!"),
+                                        TranslationKey("Mad skills!"),   TranslationKey("Awesome!")};
+  std::vector<std::string> BadAimingWords{TranslationKey("Oops!"), TranslationKey("Unlucky aiming!"),
+                                          TranslationKey("Too bad!"), TranslationKey("Oh no!")};
 
   Vec3 InitialPosition{0, 0, 0};
   bool Scored = false;

@@ -21,6 +21,7 @@
 #include "minigames/pool/pvp_screens.h"
 #include "minigames/pool/table_pieces.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 
@@ -130,7 +131,7 @@ void GameManagerVozozAzur::OnFirstFrame() {
     }
     if (OpponentNameText) OpponentNameText->text = OpponentName;
     if (OpponentBannerName) OpponentBannerName->text = OpponentName;
-    if (LevelText) LevelText->text = Pool::FillName("Level {0}", std::to_string(gameLevel));
+    if (LevelText) LevelText->text = Pool::FillName(Localized("Level {0}"), std::to_string(gameLevel));
   }
 
   match.IsPlayerTurn = true;

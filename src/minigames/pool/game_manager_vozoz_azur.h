@@ -18,6 +18,7 @@
 #include "framework/injection/di_container.h"
 #include "minigames/pool/pool_match_state.h"
 #include "minigames/pool/pool_rules.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 
@@ -41,7 +42,7 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
   static constexpr float SHOOTING_POWER = Pool::kShootingPower;
   static constexpr float OPPONENT_ERROR_SPAN = Pool::kOpponentErrorSpan;
   static constexpr int MAX_BOARDING_LEVEL = Pool::kMaxBoardingLevel;
-  static constexpr const char* TUTORIAL_TEXT = "Score <color=#ff2266>RED</color> balls ({0}/3)";
+  static constexpr const char* TUTORIAL_TEXT = TranslationKey("Score <color=#ff2266>RED</color> balls ({0}/3)");
 
   static inline Ref<GameManagerVozozAzur> Instance;
   // The match state the balls read and write.
@@ -198,8 +199,9 @@ class GameManagerVozozAzur final : public Component, public Ombrelix::Injectable
 
   float aILevel = 1;
   std::string OpponentName;
-  std::vector<std::string> PlayerTurnWords{"It's your turn!", "Your turn now!"};
-  std::vector<std::string> OpponentTurnWords{"It's {0}'s turn!", "{0}'s turn now!"};
+  // Keys of the translations, as the cheering words.
+  std::vector<std::string> PlayerTurnWords{TranslationKey("It's your turn!"), TranslationKey("Your turn now!")};
+  std::vector<std::string> OpponentTurnWords{TranslationKey("It's {0}'s turn!"), TranslationKey("{0}'s turn now!")};
 
   void InjectFields(Ombrelix::Injector& in) override;
   void OnWake() override;

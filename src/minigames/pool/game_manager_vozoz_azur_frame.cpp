@@ -12,6 +12,7 @@
 #include "minigames/pool/pool_feedback.h"
 #include "minigames/pool/pvp_meta_manager.h"
 #include "minigames/pool/table_pieces.h"
+#include "services/localization/localization.h"
 #include "services/startup/blackout_fader.h"
 
 namespace popcomb {
@@ -27,7 +28,6 @@ constexpr float kStartScreenDrop = -512;
 constexpr float kDimAlpha = 0.5F;
 constexpr float kArrowBob = 8;
 constexpr float kOutlineOffset = 4;
-constexpr float kZoomSettled = 0.01F;
 constexpr float kCardNear = 2;
 constexpr float kIntroTurnPerSecond = 1;
 constexpr float kTutorialBob = 2;
@@ -312,11 +312,11 @@ void GameManagerVozozAzur::ShowTurnWord() {
   if (!label) return;
   label->style.size = 48;
   if (match.IsPlayerTurn) {
-    label->text = PlayerTurnWords[Random::Looks().Range(0, static_cast<int>(PlayerTurnWords.size()))];
+    label->text = Localized(PlayerTurnWords[Random::Looks().Range(0, static_cast<int>(PlayerTurnWords.size()))]);
   } else {
     const std::string& pattern =
         OpponentTurnWords[Random::Looks().Range(0, static_cast<int>(OpponentTurnWords.size()))];
-    label->text = Pool::FillName(pattern, OpponentName);
+    label->text = Pool::FillName(Localized(pattern), OpponentName);
   }
 }
 

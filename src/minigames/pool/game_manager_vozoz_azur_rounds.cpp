@@ -14,6 +14,7 @@
 #include "minigames/pool/table_pieces.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -139,7 +140,9 @@ void GameManagerVozozAzur::ResolveTurn() {
     const Color colour = isPlayer ? PlayerColor : OpponentColor;
     if (WinnerBannerImage) WinnerBannerImage->color = colour;
     if (WinnerBannerCap) WinnerBannerCap->color = colour;
-    if (WinnerText) WinnerText->text = isPlayer ? "You win!" : Pool::FillName("{0} wins!", OpponentName);
+    if (WinnerText) {
+      WinnerText->text = isPlayer ? Localized("You win!") : Pool::FillName(Localized("{0} wins!"), OpponentName);
+    }
     std::vector<Ref<Node>>& markers = isPlayer ? PlayerRounds : OpponentRounds;
     int& won = isPlayer ? PlayerWonRounds : OpponentWonRounds;
     const int marker = match.IsTutorialLevel ? 0 : won;
@@ -189,7 +192,8 @@ void GameManagerVozozAzur::SetUpNextRound() {
   RoundWinnerProgress = 0;
   if (RoundWinnerCardImage) RoundWinnerCardImage->color = playerWon ? PlayerColor : OpponentColor;
   if (RoundWinnerText) {
-    RoundWinnerText->text = playerWon ? "You win the round!" : Pool::FillName("{0} wins the round!", OpponentName);
+    RoundWinnerText->text =
+        playerWon ? Localized("You win the round!") : Pool::FillName(Localized("{0} wins the round!"), OpponentName);
   }
   CameraNewTargetAngle = Pool::DrawCameraAngle(Random::Rules());
   match.PlayerScore = match.OpponentScore = 0;
@@ -207,10 +211,10 @@ void GameManagerVozozAzur::ChangeTutorialRound() {
   match.ScoringBoard += 1;
   if (TutorialRound == 0) {
     Board = SecondTutorialBoard;
-    if (TutorialFirstText) TutorialFirstText->text = Pool::FillName(TUTORIAL_TEXT, "2");
+    if (TutorialFirstText) TutorialFirstText->text = Pool::FillName(Localized(TUTORIAL_TEXT), "2");
   } else if (TutorialRound == 1) {
     Board = ThirdTutorialBoard;
-    if (TutorialFirstText) TutorialFirstText->text = Pool::FillName(TUTORIAL_TEXT, "3");
+    if (TutorialFirstText) TutorialFirstText->text = Pool::FillName(Localized(TUTORIAL_TEXT), "3");
   } else {
     match.TutorialEnded = true;
     for (const Ref<TutorialPointerController>& pointer : TutorialPointers) {

@@ -21,6 +21,7 @@
 #include "minigames/pool/pool_table_parts.h"
 #include "minigames/pool/pool_table_view.h"
 #include "minigames/pool/table_pieces.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -227,14 +228,15 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   // The match's end, under the end screen: its in-scene buttons only set flags.
   flow.EndScreenElements = NewPanel(ui, Anchors::StretchBottom(), {0, 300}, {0, -512}, "End Screen");
   RectOf(flow.EndScreenElements)->SetPivot({0.5F, 0});
-  const Kit::ButtonParts next = Kit::Button(flow.EndScreenElements, Kit::Green, "Continue", {}, {480, 130});
+  const Kit::ButtonParts next = Translated(Kit::Button(flow.EndScreenElements, Kit::Green, "Continue", {}, {480, 130}));
   RectOf(next.node)->SetAnchoredPosition({0, 40});
   next->onClick.Add(&flow, [&flow] { flow.OnContinueButtonPressed(); });
   flow.ContinueButton = next.node;
-  const Kit::ButtonParts again = Kit::Button(flow.EndScreenElements, Kit::Gold, "Try Again", {}, {400, 130});
+  const Kit::ButtonParts again =
+      Translated(Kit::Button(flow.EndScreenElements, Kit::Gold, "Try Again", {}, {400, 130}));
   RectOf(again.node)->SetAnchoredPosition({-220, 40});
   flow.TryAgainButton = again.node;
-  const Kit::ButtonParts quit = Kit::Button(flow.EndScreenElements, Kit::Red, "Quit", {}, {400, 130});
+  const Kit::ButtonParts quit = Translated(Kit::Button(flow.EndScreenElements, Kit::Red, "Quit", {}, {400, 130}));
   RectOf(quit.node)->SetAnchoredPosition({220, 40});
   flow.GiveUpButton = quit.node;
 
@@ -253,13 +255,13 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   flow.DimOverlay->raycastTarget = false;
   flow.StartScreenElements = NewPanel(ui, Anchors::StretchBottom(), {0, 320}, {0, 0}, "Start Screen");
   RectOf(flow.StartScreenElements)->SetPivot({0.5F, 0});
-  Text(flow.StartScreenElements, "Drag a ball back and let go!", 60, {980, 90}, {0, 200});
-  Text(flow.StartScreenElements, "Sink every ball of your rival", 46, {980, 70}, {0, 120});
+  Translated(Text(flow.StartScreenElements, "Drag a ball back and let go!", 60, {980, 90}, {0, 200}));
+  Translated(Text(flow.StartScreenElements, "Sink every ball of your rival", 46, {980, 70}, {0, 120}));
   // High on the start screen, where the cards come in later; the intro lifts it out of view whatever the
   // window's height.
   flow.GameLogo = NewPanel(ui, Anchors::Top(), {600, 10}, {0, 0}, "Game Logo");
   NewImage(flow.GameLogo, Sprite("pool_match/logo"), Anchors::Center(), {520, 300}, {0, -340});
-  Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, -560});
+  Translated(Text(flow.GameLogo, "POOL DUEL", 110, {600, 140}, {0, -560}));
   VersusBanner(ui, true, flow);
   VersusBanner(ui, false, flow);
   flow.VersusText = Text(ui, "VS", 160, {300, 200}, {0, 0});
@@ -270,16 +272,17 @@ void BuildMatchInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
 void BuildTutorialInterface(Ref<Node> ui, GameManagerVozozAzur& flow) {
   // The captions sit in the band above the table's far rail, which the camera leaves free at every screen shape.
   constexpr Vec2 kCaptionAt{0, -210};
-  flow.TutorialFirstText =
-      Text(ui, "Score <color=#ff2266>RED</color> balls (1/3)", 76, {980, 110}, kCaptionAt, Anchors::Top());
-  flow.TutorialSecondText = Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, kCaptionAt, Anchors::Top());
+  flow.TutorialFirstText = Text(ui, Pool::FillName(Localized(GameManagerVozozAzur::TUTORIAL_TEXT), "1"), 76, {980, 110},
+                                kCaptionAt, Anchors::Top());
+  flow.TutorialSecondText =
+      Translated(Text(ui, "Well done! Now beat a real rival!", 76, {980, 110}, kCaptionAt, Anchors::Top()));
   flow.TutorialSecondText->color.a = 0;
-  const Kit::ButtonParts play = Kit::Button(ui, Kit::Green, "Play", {}, {420, 140});
+  const Kit::ButtonParts play = Translated(Kit::Button(ui, Kit::Green, "Play", {}, {420, 140}));
   RectOf(play.node)->SetAnchoredPosition({0, -300});
   play->onClick.Add(&flow, [&flow] { flow.OnTutorialPlayButtonPressed(); });
   play.node->SetActive(false);
   flow.TutorialPlayButton = play.node;
-  Text(ui, "Drag your ball back, aim and let go", 46, {980, 70}, {0, 260}, Anchors::Bottom());
+  Translated(Text(ui, "Drag your ball back, aim and let go", 46, {980, 70}, {0, 260}, Anchors::Bottom()));
   flow.DimOverlay = NewBox(ui, Color::Hex(0x0c0630, 0.5F), Anchors::Stretch());
   flow.DimOverlay->color.a = 0;
   flow.DimOverlay->raycastTarget = false;

@@ -15,6 +15,7 @@
 #include "minigames/pool/pvp_meta_indicator.h"
 #include "minigames/pool/pvp_meta_manager.h"
 #include "minigames/pool/pvp_screens.h"
+#include "services/localization/localization.h"
 #include "services/names/pseudo_pool.h"
 
 namespace popcomb {
@@ -68,6 +69,7 @@ constexpr Vec2 kPackItemTextSize{118, 48};
 constexpr Vec2 kPackItemTextAt{0, -38};
 constexpr float kPackItemsX = 24;
 constexpr Vec2 kNoAdsSize{150, 120};
+constexpr float kNoAdsTextWidth = 230;
 constexpr Vec2 kPackBuyButtonSize{300, 120};
 constexpr float kPackBuyX = -24;
 constexpr float kPackSpacing = 16;
@@ -122,7 +124,7 @@ void Transitions(Ref<Node> root, T& screen) {
 
 // The popup frame without its own dim: the popup layer dims behind its topmost screen.
 Kit::PopupParts Sheet(Ref<Node> root, const char* title, const char* name, float width) {
-  const Kit::PopupParts popup = Kit::Popup(root, title, width);
+  const Kit::PopupParts popup = Translated(Kit::Popup(root, title, width));
   popup.node->SetName(name);
   if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
   return popup;
@@ -196,11 +198,11 @@ Ref<Node> BuildPvPMetaIndicator(Ref<Node> parent) {
   indicator->NotificationBud = bud->node;
   bud->node->SetActive(false);
   // The label rides on the clouds: on the saga map the title plate names the button instead.
-  Kit::Text(clouds->node, "Duel", OnViolet(Kit::kSmallSize), kTileLabelSize, Anchors::Center(),
-            Vec2(0, kTileLabelY) - kCloudAt);
+  Translated(Kit::Text(clouds->node, "Duel", OnViolet(Kit::kSmallSize), kTileLabelSize, Anchors::Center(),
+                       Vec2(0, kTileLabelY) - kCloudAt));
   const Ref<Image> title = Picture(root, "SagaMapTitle", Sprite("kit/title_plate"), kMapTitleSize, {0, kMapTitleY});
   title->preserveAspect = false;
-  Kit::Text(title->node, "Pool Duel", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Gold)), kMapTitleSize);
+  Translated(Kit::Text(title->node, "Pool Duel", Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Gold)), kMapTitleSize));
   indicator->sagamapTitle = title->node;
   title->node->SetActive(false);
   const Ref<Node> locked = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "LockedState");
@@ -240,18 +242,22 @@ void PvPTicketsPackRowTemplate(Ref<Node> root) {
   pack->booster3CountText = item("Booster3", Sprite("icons/rocket"), &pack->booster3Image);
   const Ref<Node> noAds = NewPanel(items, Anchors::Center(), kNoAdsSize, Vec2(0), "NoAds");
   Picture(noAds, "NoAdsIcon", Sprite("shop/no_ads"), kPackItemIconSize, kPackItemIconAt);
-  Kit::Text(noAds, "No Ads", Kit::Body(), {kNoAdsSize.x, kPackItemTextSize.y}, Anchors::Center(), kPackItemTextAt);
+  // One line, which may reach past the icon's cell: a two-line label would climb over the icon.
+  TextStyle noAdsStyle = Kit::Body();
+  noAdsStyle.isWrapped = false;
+  Translated(Kit::Text(noAds, "No Ads", noAdsStyle, {kNoAdsTextWidth, kPackItemTextSize.y}, Anchors::Center(),
+                       kPackItemTextAt));
   pack->noAdsPanel = noAds;
 
-  const Kit::ButtonParts buy =
-      Kit::Button(root, Kit::Gold, "Buy", {.value = "x0", .valueIcon = Sprite("pool/ticket")}, kPackBuyButtonSize);
+  const Kit::ButtonParts buy = Translated(
+      Kit::Button(root, Kit::Gold, "Buy", {.value = "x0", .valueIcon = Sprite("pool/ticket")}, kPackBuyButtonSize));
   RectOf(buy.node)->SetAnchors(Anchors::Right());
   RectOf(buy.node)->SetAnchoredPosition({kPackBuyX, 0});
   buy->onClick.Add(pack, [pack] { pack->OnClickBuy(); });
   pack->buyBtn = buy.button;
   pack->ticketsCountText = buy.value;
   const Kit::ButtonParts done =
-      Kit::Button(root, Kit::Green, "Owned", Kit::WithIcon(Sprite("icons/check")), kPackBuyButtonSize);
+      Translated(Kit::Button(root, Kit::Green, "Owned", Kit::WithIcon(Sprite("icons/check")), kPackBuyButtonSize));
   RectOf(done.node)->SetAnchors(Anchors::Right());
   RectOf(done.node)->SetAnchoredPosition({kPackBuyX, 0});
   pack->doneBtn = done.node;
@@ -282,7 +288,7 @@ Ombrelix::ScreenTemplate PvPScreenManagerTemplate() {
     screen->ticketsPanel = tickets.node;
     screen->playerTicketsCountText = tickets.label;
     const Kit::ButtonParts shop =
-        Kit::Button(header, Kit::Gold, "Shop", Kit::WithIcon(Sprite("pool/ticket")), kShopButtonSize);
+        Translated(Kit::Button(header, Kit::Gold, "Shop", Kit::WithIcon(Sprite("pool/ticket")), kShopButtonSize));
     shop->onClick.Add(screen, [screen] { screen->OnClickTicketShop(); });
     screen->ticketRewardsBtn = shop.button;
 
@@ -311,36 +317,38 @@ Ombrelix::ScreenTemplate PvPScreenManagerTemplate() {
     screen->Avatar = playerAvatar.avatar;
     screen->Frame = playerAvatar.frame;
 
-    screen->searchingText =
-        Kit::Text(Line(popup.body, "Searching", kLineHeight), "Searching for an opponent", Kit::Title());
+    screen->searchingText = Kit::Text(Line(popup.body, "Searching", kLineHeight),
+                                      TranslationKey("Searching for an opponent"), Kit::Title());
 
     const Ref<Node> attempts = Line(popup.body, "Attempts", kLineHeight);
     screen->remainingAttemptsPanel = NewPanel(attempts, Anchors::Stretch(), Vec2(0), Vec2(0), "AttemptsPanel");
-    screen->remainingAttemptsText = Kit::Text(screen->remainingAttemptsPanel, "Remaining Attempts: 2", Kit::Body());
+    screen->remainingAttemptsText =
+        Kit::Text(screen->remainingAttemptsPanel, TranslationKey("Remaining Attempts:"), Kit::Body());
     screen->remainingRVAttemptsText =
-        Kit::Text(screen->remainingAttemptsPanel, "Remaining FREE Attempts: 2", Kit::Body());
+        Kit::Text(screen->remainingAttemptsPanel, TranslationKey("Remaining FREE Attempts:"), Kit::Body());
     const Ref<Node> refill = NewPanel(attempts, Anchors::Stretch(), Vec2(0), Vec2(0), "AttemptsRefill");
     CentredRow(refill)->spacing = 14;
     Picture(refill, "Clock", Sprite("home/tabs_clock"), kRefillIconSize);
-    Kit::Text(refill, "More attempts in", Kit::Body(), {420, kLineHeight});
+    Translated(Kit::Text(refill, "More attempts in", Kit::Body(), {420, kLineHeight}));
     screen->attemptsRefillTimer = Kit::Text(refill, "00:00:00", Kit::Title(Kit::LipOf(Kit::Red)), {260, kLineHeight});
     screen->attemptsRefillObj = refill;
 
     const Ref<Node> buttons = Line(popup.body, "Buttons", kButtonsHeight);
-    const Kit::ButtonParts play = Kit::Button(buttons, Kit::Green, "Play", {}, kPlayButtonSize);
+    const Kit::ButtonParts play = Translated(Kit::Button(buttons, Kit::Green, "Play", {}, kPlayButtonSize));
     play->onClick.Add(screen, [screen] { screen->OnClickFindMatch(false); });
     Breathe(play.node);
     screen->playButton = play.button;
-    const Kit::ButtonParts video = Kit::Button(buttons, Kit::Blue, "Play Free", Kit::Video(), kPlayButtonSize);
+    const Kit::ButtonParts video =
+        Translated(Kit::Button(buttons, Kit::Blue, "Play Free", Kit::Video(), kPlayButtonSize));
     video->onClick.Add(screen, [screen] { screen->OnClickFindMatchByRV(); });
     screen->freeRVButton = video.button;
     // Out of attempts: it still takes the touch, to point at the countdown.
-    const Kit::ButtonParts waiting =
-        Kit::Button(buttons, Kit::Violet, "No Attempts", Kit::WithIcon(Sprite("icons/lock")), kPlayButtonSize);
+    const Kit::ButtonParts waiting = Translated(
+        Kit::Button(buttons, Kit::Violet, "No Attempts", Kit::WithIcon(Sprite("icons/lock")), kPlayButtonSize));
     waiting.body->color = Color::Hex(0xb8b4c8);
     waiting->onClick.Add(screen, [screen] { screen->OnClickFindMatchDeactivated(); });
     screen->deactivatedPlayButton = waiting.button;
-    const Kit::ButtonParts cancel = Kit::Button(buttons, Kit::Red, "Cancel", {}, kPlayButtonSize);
+    const Kit::ButtonParts cancel = Translated(Kit::Button(buttons, Kit::Red, "Cancel", {}, kPlayButtonSize));
     cancel->onClick.Add(screen, [screen] { screen->OnClickCancelSearch(); });
     screen->cancelButton = cancel.button;
 
@@ -370,7 +378,7 @@ Ombrelix::ScreenTemplate PvPTicketRewardsScreenTemplate() {
     CentredRow(header);
     const Kit::PillParts tickets = TicketPill(header);
     screen->ticketsCount = tickets.label;
-    Kit::Text(popup.body, "Win duels to earn tickets, then trade them here.", Kit::Body());
+    Translated(Kit::Text(popup.body, "Win duels to earn tickets, then trade them here.", Kit::Body()));
     const Ref<Node> packs = NewPanel(popup.body, Anchors::Top(), {0, 0}, Vec2(0), "Packs");
     const Ref<Column> column = packs->Add<Column>();
     column->spacing = kPackSpacing;
@@ -402,8 +410,9 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
     screen->opponentName = opponent.name;
     screen->opponentTrophiesCount = opponent.trophies;
     auto stamp = [](Ref<Node> plate, const char* name, const char* text, Kit::Tone tone) {
-      const Ref<Label> label = Kit::Text(plate, text, Kit::OnColour(Kit::kBodySize, Kit::LipOf(tone)), kStampSize,
-                                         Anchors::Right(), kStampAt);
+      const Ref<Label> label = Translated(Kit::Text(plate, text, Kit::OnColour(Kit::kBodySize, Kit::LipOf(tone)),
+                                                    kStampSize, Anchors::Right(), kStampAt),
+                                          text);
       label->node->SetName(name);
       label->node->SetActive(false);
       return label->node;
@@ -439,19 +448,19 @@ Ombrelix::ScreenTemplate PvPMatchEndScreenTemplate() {
     const Ref<Node> tickets = Line(popup.body, "Tickets", kRewardLineHeight);
     screen->ticketsPanel = rewardPanel(tickets, "TicketsWon", Sprite("pool/ticket"), &screen->ticketsWonText);
     screen->ticketsRVPanel = rewardPanel(tickets, "TicketsDoubled", Sprite("pool/ticket"), &screen->ticketsWonRVText);
-    screen->rewardsDoublesPanel =
-        Kit::Text(screen->ticketsRVPanel, "Doubled!", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Gold)), {260, 90})
-            ->node;
+    screen->rewardsDoublesPanel = Translated(Kit::Text(screen->ticketsRVPanel, "Doubled!",
+                                                       Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Gold)), {260, 90}))
+                                      ->node;
 
     const Ref<Node> buttons = Line(popup.body, "Buttons", kButtonsHeight);
     CentredRow(buttons);
-    const Kit::ButtonParts twice = Kit::Button(buttons, Kit::Blue, "Double", Kit::Video(), kEndButtonSize);
+    const Kit::ButtonParts twice = Translated(Kit::Button(buttons, Kit::Blue, "Double", Kit::Video(), kEndButtonSize));
     twice->onClick.Add(screen, [screen] { screen->OnClickDoubleTicketsRV(); });
     screen->doubleTicketsRVBtn = twice.button;
-    const Kit::ButtonParts noThanks = Kit::Button(buttons, Kit::Violet, "No Thanks", {}, kEndButtonSize);
+    const Kit::ButtonParts noThanks = Translated(Kit::Button(buttons, Kit::Violet, "No Thanks", {}, kEndButtonSize));
     noThanks->onClick.Add(screen, [screen] { screen->OnClickNoThanks(); });
     screen->noThanksBtn = noThanks.button;
-    const Kit::ButtonParts next = Kit::Button(buttons, Kit::Green, "Continue", {}, kEndButtonSize);
+    const Kit::ButtonParts next = Translated(Kit::Button(buttons, Kit::Green, "Continue", {}, kEndButtonSize));
     next->onClick.Add(screen, [screen] { screen->OnClickNoThanks(); });
     Breathe(next.node);
     screen->continueBtn = next.button;
@@ -472,17 +481,17 @@ Ombrelix::ScreenTemplate PvPGiveUpPopUpTemplate() {
     const Kit::PopupParts popup = Sheet(root, "Give Up?", "Give Up", Kit::kPopupWidth);
     popup.close->node->SetActive(false);
     const Ref<PvPGiveUpPopUp> screen = root->Add<PvPGiveUpPopUp>();
-    Kit::Text(popup.body, "Leave the match now and it counts as a loss.", Kit::Body());
+    Translated(Kit::Text(popup.body, "Leave the match now and it counts as a loss.", Kit::Body()));
     const Ref<Node> price = Line(popup.body, "Price", kRewardLineHeight + 20);
     CentredRow(price)->spacing = 12;
     Picture(price, "Trophy", Sprite("pool/trophy"), kGiveUpTrophySize);
     screen->trophiesText = Kit::Text(price, "-4", Kit::Title(Kit::LipOf(Kit::Red)), kGiveUpTextSize);
     const Ref<Node> buttons = Line(popup.body, "Buttons", kButtonsHeight);
     CentredRow(buttons);
-    const Kit::ButtonParts yes = Kit::Button(buttons, Kit::Red, "Give Up", {}, kGiveUpButtonSize);
+    const Kit::ButtonParts yes = Translated(Kit::Button(buttons, Kit::Red, "Give Up", {}, kGiveUpButtonSize));
     yes->onClick.Add(screen, [screen] { screen->OnClickYes(); });
     screen->yesButton = yes.button;
-    const Kit::ButtonParts no = Kit::Button(buttons, Kit::Green, "Play On", {}, kGiveUpButtonSize);
+    const Kit::ButtonParts no = Translated(Kit::Button(buttons, Kit::Green, "Play On", {}, kGiveUpButtonSize));
     no->onClick.Add(screen, [screen] { screen->OnClickNo(); });
     screen->noButton = no.button;
     root->Add<Ombrelix::AutoInjector>();

@@ -14,6 +14,7 @@
 #include "minigames/pool/pvp_meta_rules.h"
 #include "minigames/pool/pvp_screens.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/names/randomize_pseudo.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
@@ -49,6 +50,12 @@ void ShowPart(const Ref<T>& part, bool isShow) {
 
 void SetText(const Ref<Label>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+
+// "Remaining Attempts: 2": the label's words in the run's language, then the count.
+std::string Counted(const std::string& preString, int count) {
+  const size_t end = preString.find_last_not_of(' ');
+  return Localized(preString.substr(0, end == std::string::npos ? 0 : end + 1)) + " " + std::to_string(count);
 }
 
 float YOf(const Ref<Node>& node) {
@@ -118,7 +125,7 @@ void PvPScreenManager::UpdatePvPScreenData() {
   ShowPlayer();
 
   const int freeAttempts = Config().maxAttemptsPerDay - data.attemptsDoneToday;
-  SetText(remainingAttemptsText, remainingAttemptsPreString + std::to_string(freeAttempts));
+  SetText(remainingAttemptsText, Counted(remainingAttemptsPreString, freeAttempts));
   ShowPart(remainingAttemptsText, true);
   ShowPart(remainingRVAttemptsText, false);
 
@@ -135,7 +142,7 @@ void PvPScreenManager::UpdatePvPScreenData() {
   } else {
     ShowPart(playButton, false);
     const int videoAttempts = Config().maxAttemptsPerDayByRV - data.attemptsDoneTodayByRV;
-    SetText(remainingRVAttemptsText, remainingRVAttemptsPreString + std::to_string(videoAttempts));
+    SetText(remainingRVAttemptsText, Counted(remainingRVAttemptsPreString, videoAttempts));
     ShowPart(remainingAttemptsText, false);
     ShowPart(remainingRVAttemptsText, true);
     if (videoAttempts > 0) {
@@ -223,13 +230,13 @@ void PvPScreenManager::RandomizeAvatar(int slot) {
 }
 
 Routine PvPScreenManager::StartSearchCountTextCR() {
-  SetText(searchingText, searchDefaultText);
+  SetText(searchingText, Localized(searchDefaultText));
   int counter = 0;
   while (true) {
     co_await Seconds(kTickSeconds);
     if (!isSearching) co_return;
     ++counter;
-    SetText(searchingText, searchDefaultText + "(" + std::to_string(counter) + ")");
+    SetText(searchingText, Localized(searchDefaultText) + "(" + std::to_string(counter) + ")");
   }
 }
 

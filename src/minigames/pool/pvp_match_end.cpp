@@ -10,6 +10,7 @@
 #include "minigames/pool/pvp_screens.h"
 #include "ports/remove_banner.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 #include "services/sdk/rewarded_video.h"
@@ -114,11 +115,11 @@ void PvPMatchEndScreenManager::InitPvPMatchEndScreenManager() {
 
   if (isWin) {
     if (AudioCustomManager::sharedInstance) AudioCustomManager::sharedInstance->PlayWin();
-    SetText(winLoseText, "Win");
+    SetText(winLoseText, Localized("Win"));
     SetText(ticketsWonText, std::to_string(Config().ticketsPerWin));
     SetText(trophiesWonText, "+" + std::to_string(Config().trophiesPerWin));
   } else {
-    SetText(winLoseText, "Loss");
+    SetText(winLoseText, Localized("Loss"));
     SetText(trophiesLostText, "-" + std::to_string(Config().trophiesPerLoss));
   }
 

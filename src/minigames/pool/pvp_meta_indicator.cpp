@@ -12,6 +12,7 @@
 #include "ports/home_screen.h"
 #include "ports/top_bar.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/orvane.h"
 
@@ -97,7 +98,8 @@ void PvPMetaIndicator::ShowAsLockedState() {
   Show(NotificationBud, false);
   Show(myClouds, false);
   if (myButtonImage) myButtonImage->raycastTarget = false;
-  if (lockedStateText) lockedStateText->text = "Level " + std::to_string(Config().PvPMetaStartLevel);
+  if (lockedStateText)
+    lockedStateText->text = WithValue(Localized("Level {0}"), std::to_string(Config().PvPMetaStartLevel));
   Show(idleAnimationObject, false);
 }
 
@@ -112,9 +114,9 @@ void PvPMetaIndicator::OnClickPvPMetaIndicator() {
   if (!effects) return;
   const std::string level = std::to_string(Config().PvPMetaStartLevel);
   if (Config().isShowOnSagaMap) {
-    effects->DoNotifyMessageAnimation("Minigames Arena unlocks at level " + level);
+    effects->DoNotifyMessageAnimation(WithValue(Localized("Minigames Arena unlocks at level {0}"), level));
   } else if (Config().isShowAsLockedState) {
-    effects->DoNotifyMessageAnimation("Feature unlocks at level " + level);
+    effects->DoNotifyMessageAnimation(WithValue(Localized("Feature unlocks at level {0}"), level));
   }
 }
 
@@ -159,7 +161,7 @@ void PvPTicketsPackButton::OnClickBuy() {
   if (!manager) return;
   if (manager->GetPlayerTickets() < ticketsCount) {
     if (const Ref<EffectsPanel> effects = EffectsPanel::Instance)
-      effects->DoErrorMessageAnimation("Need More Tickets!");
+      effects->DoErrorMessageAnimation(Localized("Need More Tickets!"));
     return;
   }
   manager->ModifyPlayerTickets(-ticketsCount);

@@ -18,6 +18,7 @@
 #include "play/end_screens_view.h"
 #include "rewards/quests_view.h"
 #include "services/localization/language_popup_view.h"
+#include "services/localization/localization.h"
 #include "services/settings/settings_screens.h"
 
 namespace popcomb {
@@ -44,7 +45,9 @@ constexpr int kBannerCanvasOrder = 7;
 
 constexpr Vec2 kX2Size{300, 110};
 
-const char* const kWinningWords[] = {"Great!", "Awesome!", "Tower Down!", "Fantastic!", "Superb!", "Brilliant!"};
+const char* const kWinningWords[] = {TranslationKey("Great!"),      TranslationKey("Awesome!"),
+                                     TranslationKey("Tower Down!"), TranslationKey("Fantastic!"),
+                                     TranslationKey("Superb!"),     TranslationKey("Brilliant!")};
 
 // A text effect rises as it fades; the display makes and destroys the copies.
 class RisingTowerText final : public Component {
@@ -113,14 +116,14 @@ Ref<TowerGameManager> BuildTowerFlow(Ref<Node> parent) {
   ui->myMovesPanel = moves->Add<AlphaGroup>();
   ui->myMovesPanel->blocksRaycasts = false;
   NewImage(moves, Sprite("play/moves_plate"), Anchors::Stretch())->raycastTarget = false;
-  Kit::Text(moves, "Misses left", Kit::OnColour(Kit::kMinTextSize, Kit::Palette::kInk), kMovesCaptionSize,
-            Anchors::Top(), {0, -14});
+  Translated(Kit::Text(moves, "Misses left", Kit::OnColour(Kit::kMinTextSize, Kit::Palette::kInk), kMovesCaptionSize,
+                       Anchors::Top(), {0, -14}));
   ui->movesText = Kit::Text(moves, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kMovesNumberSize,
                             Anchors::Center(), {0, -16});
   ui->movesText->node->SetName("Moves");
 
   // The video skip; the flow hides it from the start.
-  const Kit::ButtonParts skip = Kit::Button(root, Kit::Blue, "Skip", Kit::Video(), kSkipButtonSize);
+  const Kit::ButtonParts skip = Translated(Kit::Button(root, Kit::Blue, "Skip", Kit::Video(), kSkipButtonSize));
   RectOf(skip.node)->SetAnchors(Anchors::TopRight());
   RectOf(skip.node)->SetAnchoredPosition(kSkipButtonPosition);
   skip->onClick.Add(ui, [ui] { ui->OnClickSkipLevelRV(); });
@@ -169,12 +172,13 @@ Ombrelix::ScreenTemplate TowerMinigameRewardPopupTemplate() {
     x2->node->SetActive(false);
 
     const Ref<Node> doubleRow = TowerPopupButtonRow(popup.body, "DoubleRow");
-    const Kit::ButtonParts doubling = Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kTowerPopupButtonSize);
+    const Kit::ButtonParts doubling =
+        Translated(Kit::Button(doubleRow, Kit::Blue, "Double", Kit::Video(), kTowerPopupButtonSize));
     doubling->onClick.Add(screen, [screen] { screen->OnClickDoubleRewardRV(); });
     // The rows hide with their buttons, so the sheet closes up round the doubled reward.
     screen->doubleRVBtn = doubleRow;
     const Ref<Node> claimRow = TowerPopupButtonRow(popup.body, "ClaimRow");
-    const Kit::ButtonParts claim = Kit::Button(claimRow, Kit::Green, "Claim", {}, kTowerPopupButtonSize);
+    const Kit::ButtonParts claim = Translated(Kit::Button(claimRow, Kit::Green, "Claim", {}, kTowerPopupButtonSize));
     claim->onClick.Add(screen, [screen] { screen->OnClickClose(); });
     screen->claimBtn = claimRow;
   });

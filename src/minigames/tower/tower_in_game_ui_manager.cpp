@@ -17,6 +17,7 @@
 #include "play/more_moves_popup.h"
 #include "ports/cheat_popups.h"
 #include "services/haptics/haptic_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/rewarded_video.h"
 #include "services/settings/settings_screens.h"
@@ -39,7 +40,7 @@ void TowerInGameUIManager::OnFirstFrame() {
   _uiFrame->Initialize();
   _uiFrame->Open<EffectsPanel>();
   Ports::OpenFrameRateOverlay(_uiFrame, _levelmanager && _levelmanager->isCheatsOn);
-  if (starText) starText->text = "0";
+  if (starText) starText->text = std::to_string(0);
 }
 
 void TowerInGameUIManager::InitTowerInGameUIManager(bool /*isAdditive*/) {
@@ -103,12 +104,14 @@ void TowerInGameUIManager::ShowHideHand(bool val) {
 void TowerInGameUIManager::ShowWinningWord() {
   if (!EffectsPanel::Instance || winningWordsLevel1.empty()) return;
   const int index = Random::Looks().Range(0, static_cast<int>(winningWordsLevel1.size()));
-  EffectsPanel::Instance->DoTextMessageAnimation(winningWordsLevel1[static_cast<size_t>(index)], MessageStyle::Style1);
+  EffectsPanel::Instance->DoTextMessageAnimation(Localized(winningWordsLevel1[static_cast<size_t>(index)]),
+                                                 MessageStyle::Style1);
 }
 
 void TowerInGameUIManager::ShowMovesAddedWord(int value) {
   if (EffectsPanel::Instance) {
-    EffectsPanel::Instance->DoTextMessageAnimation("+" + std::to_string(value) + " MOVES", MessageStyle::Style2);
+    EffectsPanel::Instance->DoTextMessageAnimation(WithValue(Localized("+{0} MOVES"), std::to_string(value)),
+                                                   MessageStyle::Style2);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/tower/tower_game_manager.h"
 #include "minigames/tower/tower_popups.h"
 #include "services/audio/audio_custom_manager.h"
+#include "services/localization/localization.h"
 #include "services/remote/ab_manager.h"
 #include "services/sdk/rewarded_video.h"
 
@@ -34,7 +35,7 @@ void TowerMinigameRewardPopup::OnOpening() {
 }
 
 void TowerMinigameRewardPopup::InitTowerMinigameRewardPopup(int factor) {
-  if (title) title->text = ABManager::TowerMinigameConfig().miniGameBtnName + " completed!";
+  if (title) title->text = WithValue(Localized("{0} completed!"), ABManager::TowerMinigameConfig().miniGameBtnName);
   ShowTowerRewards(rewards, _boostersManager, factor);
 }
 

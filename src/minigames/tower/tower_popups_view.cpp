@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "kit/kit.h"
 #include "minigames/tower/tower_popups.h"
+#include "services/localization/localization.h"
 
 namespace popcomb {
 namespace {
@@ -64,7 +65,7 @@ Ombrelix::ScreenTemplate TowerStartGamePopupTemplate() {
         NewImage(popup.body, Sprite("tower/offer_towers"), Anchors::Center(), {0, kTowerPopupPictureHeight});
     picture->preserveAspect = true;
     picture->raycastTarget = false;
-    Kit::Text(popup.body, "Tap to shoot into the turning towers and pop them all!", Kit::Body());
+    Translated(Kit::Text(popup.body, "Tap to shoot into the turning towers and pop them all!", Kit::Body()));
 
     const Ref<Node> rewards = NewPanel(popup.body, Anchors::Top(), {0, kRewardsRowHeight}, Vec2(0), "RewardsPanel");
     rewards->Add<Column>()->stretchesChildren = true;
@@ -72,7 +73,7 @@ Ombrelix::ScreenTemplate TowerStartGamePopupTemplate() {
     screen->rewardsPanel = rewards;
 
     const Ref<Node> playRow = TowerPopupButtonRow(popup.body, "PlayRow");
-    const Kit::ButtonParts play = Kit::Button(playRow, Kit::Green, "Play", {}, kTowerPopupButtonSize);
+    const Kit::ButtonParts play = Translated(Kit::Button(playRow, Kit::Green, "Play", {}, kTowerPopupButtonSize));
     play->onClick.Add(screen, [screen] { screen->OnClickPlayTowerMinigame(); });
     play.node->SetName("PlayTower");
     screen->playBtn = play.node;
@@ -81,11 +82,12 @@ Ombrelix::ScreenTemplate TowerStartGamePopupTemplate() {
     screen->spendEnergyPlayBtn = spend->node;
 
     const Ref<Node> skipRow = TowerPopupButtonRow(popup.body, "SkipRow");
-    const Kit::ButtonParts skip = Kit::Button(skipRow, Kit::Violet, "Skip", {}, kTowerPopupButtonSize);
+    const Kit::ButtonParts skip = Translated(Kit::Button(skipRow, Kit::Violet, "Skip", {}, kTowerPopupButtonSize));
     skip->onClick.Add(screen, [screen] { screen->OnClickSkipLevelPressed(); });
     skip.node->SetName("SkipTower");
     screen->normalSkipBtn = skip.node;
-    const Kit::ButtonParts skipByVideo = Kit::Button(skipRow, Kit::Blue, "Skip", Kit::Video(), kTowerPopupButtonSize);
+    const Kit::ButtonParts skipByVideo =
+        Translated(Kit::Button(skipRow, Kit::Blue, "Skip", Kit::Video(), kTowerPopupButtonSize));
     skipByVideo.node->SetName("SkipTowerByVideo");
     skipByVideo->onClick.Add(screen, [screen] { screen->OnClickSkipByRV(); });
     screen->RVSkipBtn = skipByVideo.node;

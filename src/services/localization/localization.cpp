@@ -258,11 +258,17 @@ std::string Localized(std::string_view key) {
   return Localization::instance ? Localization::instance->GetTranslation(key, true) : std::string(key);
 }
 
-std::string WithValue(std::string text, std::string_view value) {
-  constexpr std::string_view kPlaceholder = "{0}";
-  for (size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + value.size())) {
-    text.replace(at, kPlaceholder.size(), value);
+std::string WithValue(std::string text, std::string_view value, int index) {
+  const std::string placeholder = "{" + std::to_string(index) + "}";
+  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
   }
+  return text;
+}
+
+std::string WithValues(std::string text, std::initializer_list<std::string> values) {
+  int index = 0;
+  for (const std::string& value : values) text = WithValue(std::move(text), value, index++);
   return text;
 }
 

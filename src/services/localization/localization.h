@@ -9,6 +9,7 @@
 // The choice lives in memory only, so each start asks the device again.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,7 +123,10 @@ void SetTranslated(Ref<Label> label, std::string key);
 // written again while it shows, such as a countdown.
 std::string Localized(std::string_view key);
 
-// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left.
-std::string WithValue(std::string text, std::string_view value);
+// `text` with each "{0}" replaced by `value`: Localized("Reward in {0}") with the seconds left. A text with more
+// than one value names the others "{1}", "{2}"... and fills each by its index.
+std::string WithValue(std::string text, std::string_view value, int index = 0);
+// `text` with "{0}", "{1}"... replaced by the values in their order: WithValues(Localized("{0}d {1}h"), {"6", "23"}).
+std::string WithValues(std::string text, std::initializer_list<std::string> values);
 
 }  // namespace popcomb

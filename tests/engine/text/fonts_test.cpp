@@ -15,9 +15,9 @@ class FontsTest : public testing::Test {
 };
 
 TEST_F(FontsTest, AMissingFontNamesItsFile) {
-  for (const bool isMain : {true, false}) {
+  for (std::string FontFiles::*file : {&FontFiles::main, &FontFiles::fallback, &FontFiles::cjk}) {
     FontFiles files = FontFiles::Default();
-    (isMain ? files.main : files.fallback) = "/nowhere/Lost-Font.otf";
+    files.*file = "/nowhere/Lost-Font.otf";
     try {
       Fonts::Start(files);
       ADD_FAILURE() << "started without the font";

@@ -70,7 +70,7 @@ TEST_F(LocalizationTest, AKeyTheLanguageLacksShowsTheKeyAndAMissingLanguageReads
 TEST_F(LocalizationTest, AChangeOfLanguageLeavesALabelWhoseTranslatorIsOff) {
   const Ref<Localization> localization = Make(SmallPool());
   localization->SetLanguage("EN", false);
-  const auto labelOf = [this](const char* name) {
+  const auto labelOf = [](const char* name) {
     const Ref<Node> node = NewNode(name);
     node->Add<Label>();
     node->Add<Translator>()->key = "Shop";
@@ -109,6 +109,8 @@ TEST_F(LocalizationTest, ATranslatedWidgetFollowsTheLanguageAndARenamedOneKeepsI
   EXPECT_GT(RectOf(play.label->node)->ScreenRect().Width(), englishWidth);
   EXPECT_EQ(title->text, "Ligen");
   EXPECT_EQ(WithValue(Localized("Reward in {0}"), "3"), "Belohnung in 3");
+  // A translation may put the values in another order; each goes to its own index.
+  EXPECT_EQ(WithValue(WithValue("{1} von {0}, {0}", "2"), "6", 1), "6 von 2, 2");
 }
 
 TEST_F(LocalizationTest, WithoutAPoolOrWithoutEnglishATextIsEmptyAndSaysWhy) {

@@ -17,7 +17,10 @@
 #include "engine/core/paths.h"
 #include "engine/text/font_set.h"
 #include "engine/text/fonts.h"
+#include "events/leagues/leagues_rules.h"
 #include "framework/ui/nav_bar_view.h"
+#include "home/diorama_cities.h"
+#include "rewards/quests_utils.h"
 #include "services/localization/localization.h"
 #include "services/localization/localization_pool.h"
 
@@ -30,17 +33,35 @@ namespace fs = std::filesystem;
 // look-ups themselves, the views' own helpers that pass a text on to a Translator.
 const std::map<std::string, std::vector<int>>& KeyArguments() {
   static const std::map<std::string, std::vector<int>> calls = {
-      {"Translated", {1}},     {"Localized", {0}},     {"GetTranslation", {0}}, {"Localize", {0}},
-      {"PlainButton", {2}},    {"BuildToggle", {1}},   {"face", {2}},           {"BuildPlainCard", {2, 3}},
-      {"PopupFrame", {1}},     {"TabPageChrome", {1}}, {"ComingSoonCard", {3}}, {"SetTranslated", {1}},
+      {"Translated", {1}},
+      {"Localized", {0}},
+      {"GetTranslation", {0}},
+      {"Localize", {0}},
+      {"PlainButton", {2}},
+      {"BuildToggle", {1}},
+      {"face", {2}},
+      {"BuildPlainCard", {2, 3}},
+      {"PopupFrame", {1}},
+      {"TabPageChrome", {1}},
+      {"ComingSoonCard", {3}},
+      {"SetTranslated", {1}},
       {"TranslationKey", {0}},
+      {"Panel", {2}},
+      {"PanelLayer", {2}},
+      {"AddHint", {1}},
+      {"ColumnHeader", {2}},
+      {"stamp", {2}},
+      {"SpendEnergyButtonView", {2}},
+      {"Sheet", {1}},
   };
   return calls;
 }
 
 // The kit's widgets that Translated() takes whole, and which argument is their text.
 const std::map<std::string, int>& BuiltWithText() {
-  static const std::map<std::string, int> widgets = {{"Kit::Text", 1}, {"Kit::Button", 2}, {"Kit::Popup", 1}};
+  // A view's own shorthand for a text keeps the kit's order: parent, then text.
+  static const std::map<std::string, int> widgets = {
+      {"Kit::Text", 1}, {"Kit::Button", 2}, {"Kit::Popup", 1}, {"Text", 1}};
   return widgets;
 }
 
@@ -136,6 +157,17 @@ std::vector<KeyUse> KeysInSource(const fs::path& folder) {
     uses.push_back({button.name, "the nav bar's tabs"});
   }
   for (const ShopProduct& product : ShopProducts()) uses.push_back({std::string(product.title), "the shop's products"});
+  for (const char* league : Leagues::LeaguesNames) uses.push_back({league, "the leagues' names"});
+  const QuestLists& quests = ShippedQuestLists();
+  for (const std::vector<Quest>* list : {&quests.WeeklyQuests, &quests.WeeklyQuestsZoning}) {
+    for (const Quest& quest : *list) uses.push_back({quest.QuestString, "the weekly quests"});
+  }
+  std::ifstream citiesFile(fs::path(Paths::Content()) / "cities.json");
+  std::stringstream cities;
+  cities << citiesFile.rdbuf();
+  const DioramaCitiesRecord record = ParseDioramaCities(cities.str(), "cities.json");
+  for (const DioramaCityRecord& city : record.cities) uses.push_back({city.cityName, "the cities"});
+  uses.push_back({record.comingSoon.cityName, "the cities"});
   return uses;
 }
 
@@ -190,16 +222,19 @@ TEST(TranslationCoverage, TheScanReadsKeysFromTheCallsThatTranslate) {
     BuildPlainCard(layer, "Node Name", "Title", "Body\ntext");
     const Kit::ButtonParts next = Translated(Kit::Button(row, Kit::Green, "Next", {}, Vec2(1, 2)));
     Translated(Kit::Popup(root, "Level Complete"));
+    Translated(Text(flow.StartScreenElements, "Drag a ball back", 60, {980, 90}));
+    const Kit::PopupParts popup = PanelLayer(root, "LevelUpPanel", "Level Up!");
   )";
   std::set<std::string> keys;
   for (const KeyUse& use : KeysInSource(folder)) keys.insert(use.key);
   fs::remove_all(folder.parent_path());
   for (const char* key : {"Two \"quoted\" words, then a comma", "Reward in {0}", "Title", "Body\ntext", "Shop", "Next",
-                          "Level Complete"}) {
+                          "Level Complete", "Drag a ball back", "Level Up!"}) {
     EXPECT_TRUE(keys.contains(key)) << key;
   }
   EXPECT_FALSE(keys.contains("Not a key"));
   EXPECT_FALSE(keys.contains("Node Name"));
+  EXPECT_FALSE(keys.contains("LevelUpPanel"));
 }
 
 TEST(TranslationCoverage, EveryLanguageOfThePopupHasEveryKeyTheGameLooksUp) {
@@ -247,9 +282,9 @@ TEST(TranslationCoverage, TheFontsDrawEveryCharacterOfEveryLanguage) {
     for (const SerializableDictionnary& entry : dictionary.dictionaries) {
       for (const char32_t code : Characters(entry.value)) {
         if (code == U'\n') continue;
-        if (!detail::HasCharacter(detail::kMainFont, code) && !detail::HasCharacter(detail::kFallbackFont, code)) {
-          lacking.insert(code);
-        }
+        bool isDrawn = false;
+        for (int font = 0; font < detail::kFontCount; ++font) isDrawn = isDrawn || detail::HasCharacter(font, code);
+        if (!isDrawn) lacking.insert(code);
       }
     }
     std::string list;
