@@ -9,6 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -33,6 +34,8 @@ struct OpenFont {
   float unitsPerEm = 1000;
   FontMetrics metrics;
   int pixelSize = 0;
+  // How much the strokes are thickened, in ems: half of it on each side of a stroke.
+  float embolden = 0;
   // Reading an outline's extents means running its charstring; a label shows the same letters over and over.
   std::unordered_map<uint32_t, Rect> inks;
 };
@@ -45,6 +48,9 @@ struct FontSet {
   OpenFont fonts[kFontCount];
   FontFiles files;
 };
+
+// The fallback comes in one regular weight: its strokes are thickened, in ems, to stand beside the main font's.
+constexpr float kFallbackEmbolden = 0.045F;
 
 std::unique_ptr<FontSet> gFonts;
 uint64_t gGeneration = 0;
@@ -92,6 +98,7 @@ Rect Ink(OpenFont& font, uint32_t glyph) {
     const Vec2 topLeft = Vec2(extents.x_bearing, extents.y_bearing) * toEm;
     const Vec2 size = Vec2(extents.width, extents.height) * toEm;  // Height is negative: y grows up.
     ink = {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}};
+    ink = {ink.min - Vec2(font.embolden / 2), ink.max + Vec2(font.embolden / 2)};
   }
   font.inks.emplace(glyph, ink);
   return ink;
@@ -116,9 +123,8 @@ bool HasCharacter(int font, char32_t code) {
 }
 
 int FontFor(char32_t code) {
-  for (int font = 0; font < kFontCount; ++font) {
-    if (HasCharacter(font, code)) return font;
-  }
+  if (HasCharacter(kMainFont, code)) return kMainFont;
+  if (HasCharacter(kFallbackFont, code)) return kFallbackFont;
   return kMainFont;
 }
 
@@ -165,6 +171,9 @@ GlyphBitmap Rasterise(int font, uint32_t glyph, int pixelSize, float outlinePixe
   }
   // Outlines only: embedded bitmaps neither stroke nor scale.
   if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return bitmap;
+  if (open.embolden > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(open.embolden * static_cast<float>(pixelSize) * 64));
+  }
   FT_Glyph image = nullptr;
   if (FT_Get_Glyph(face->glyph, &image) != 0) return bitmap;
   if (outlinePixels > 0 && image->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -194,12 +203,10 @@ GlyphBitmap Rasterise(int font, uint32_t glyph, int pixelSize, float outlinePixe
 
 FontFiles FontFiles::Default() {
   FontFiles files{"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-                  "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf",
-                  "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
   // Other systems keep their fonts elsewhere.
   if (const char* main = std::getenv("POPCOMB_FONT"); main && *main) files.main = main;
   if (const char* fallback = std::getenv("POPCOMB_FALLBACK_FONT"); fallback && *fallback) files.fallback = fallback;
-  if (const char* cjk = std::getenv("POPCOMB_CJK_FONT"); cjk && *cjk) files.cjk = cjk;
   return files;
 }
 
@@ -217,7 +224,7 @@ void Start(const FontFiles& files) {
   set->buffer.reset(hb_buffer_create());
   set->fonts[detail::kMainFont] = detail::Open(library, files.main);
   set->fonts[detail::kFallbackFont] = detail::Open(library, files.fallback);
-  set->fonts[detail::kCjkFont] = detail::Open(library, files.cjk);
+  set->fonts[detail::kFallbackFont].embolden = detail::kFallbackEmbolden;
   set->files = files;
   detail::gFonts = std::move(set);
   // The glyph atlas sees the new generation and starts again.

@@ -9,11 +9,9 @@
 
 namespace popcomb::detail {
 
-// In the order a character looks for its font: Latin, then Cyrillic and the rest, then Chinese and Japanese.
 inline constexpr int kMainFont = 0;
 inline constexpr int kFallbackFont = 1;
-inline constexpr int kCjkFont = 2;
-inline constexpr int kFontCount = 3;
+inline constexpr int kFontCount = 2;
 
 // Distances in ems of the font's size.
 struct FontMetrics {
@@ -43,7 +41,8 @@ void EnsureFonts();
 // Rises each time fonts are started, so that layouts made with other fonts are made again.
 uint64_t FontGeneration();
 
-// The font that draws the character: the first in order that has it, else the main one's missing-letter box.
+// The font that draws the character: the main one when it has it, else the fallback, else the main one's
+// missing-letter box.
 int FontFor(char32_t code);
 bool HasCharacter(int font, char32_t code);
 FontMetrics Metrics(int font);

@@ -1,7 +1,5 @@
-// The fonts that every text is set in, all of a heavy weight so that titles and buttons look alike in every
-// language: Dosis ExtraBold for Latin letters, Nimbus Sans Narrow Bold for Cyrillic (as narrow as Dosis, so a word
-// fits the same buttons), Noto Sans CJK Bold for Chinese and Japanese. Each run of characters takes the first font
-// that has them.
+// The fonts that every text is set in: Dosis ExtraBold, with WenQuanYi Micro Hei for what Dosis lacks (Cyrillic,
+// Chinese, Japanese), its strokes thickened to match. Each run of characters takes the first font that has them.
 #pragma once
 
 #include <string>
@@ -9,13 +7,11 @@
 namespace popcomb {
 
 struct FontFiles {
-  // Debian's places for the three fonts, unless POPCOMB_FONT, POPCOMB_FALLBACK_FONT and POPCOMB_CJK_FONT name other
-  // files.
+  // Debian's places for the two fonts, unless POPCOMB_FONT and POPCOMB_FALLBACK_FONT name other files.
   static FontFiles Default();
 
   std::string main;
   std::string fallback;
-  std::string cjk;
   bool operator==(const FontFiles&) const = default;
 };
 

@@ -120,10 +120,7 @@ Shaped ShapeText(std::string_view text, const TextStyle& style) {
       paragraph.startByte = shaped.chars[i].byteEnd;
     }
   }
-  // A text that needs no other font is set in the main one.
-  if (std::none_of(std::begin(usedFonts) + 1, std::end(usedFonts), [](bool used) { return used; })) {
-    usedFonts[detail::kMainFont] = true;
-  }
+  if (!usedFonts[detail::kFallbackFont]) usedFonts[detail::kMainFont] = true;
   // Lines are as tall as the tallest font in the text needs, so that no two lines of it overlap.
   for (int font = 0; font < detail::kFontCount; ++font) {
     if (!usedFonts[font]) continue;

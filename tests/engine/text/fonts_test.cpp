@@ -15,9 +15,9 @@ class FontsTest : public testing::Test {
 };
 
 TEST_F(FontsTest, AMissingFontNamesItsFile) {
-  for (std::string FontFiles::*file : {&FontFiles::main, &FontFiles::fallback, &FontFiles::cjk}) {
+  for (const bool isMain : {true, false}) {
     FontFiles files = FontFiles::Default();
-    files.*file = "/nowhere/Lost-Font.otf";
+    (isMain ? files.main : files.fallback) = "/nowhere/Lost-Font.otf";
     try {
       Fonts::Start(files);
       ADD_FAILURE() << "started without the font";

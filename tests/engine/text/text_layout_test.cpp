@@ -190,15 +190,14 @@ TEST(TextLayoutTest, ShrinkToFitKeepsTheSizeWhenTheTextFits) {
   EXPECT_FALSE(tiny.isFitting);
 }
 
-TEST(TextLayoutTest, EachScriptFallsBackToTheFirstFontThatHasIt) {
+TEST(TextLayoutTest, FallsBackToTheCjkFontForWhatTheMainFontLacks) {
   const std::string text = "Go 中文 Да";
   const TextLayout layout = LayoutText(text, Style(), {2000, 200});
   std::string fonts;
   for (const PlacedGlyph& glyph : layout.glyphs) fonts += static_cast<char>('0' + glyph.font);
-  // G o space in the main font, then the two Chinese characters in the CJK one, the space, and the Cyrillic pair
-  // in the fallback, which comes before the CJK font although that one has Cyrillic too.
+  // G o space, then the two Chinese characters, the space, and the Cyrillic pair.
   EXPECT_EQ(fonts.substr(0, 3), "000");
-  EXPECT_EQ(fonts.substr(3, 2), "22");
+  EXPECT_EQ(fonts.substr(3, 2), "11");
   EXPECT_EQ(fonts.substr(6, 2), "11");
   for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_NE(glyph.glyph, 0U) << "a missing-letter box";
 }
