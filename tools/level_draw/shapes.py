@@ -8,9 +8,10 @@ Each plan line is one level:
 
     LV5/61 shape=heart w=9 h=10 colours=rbgy pattern=blocks specials=lock:ring,ice:low shots=30 [record fields]
 
-Shapes, patterns and placements are the functions below (`pattern=mosaic` colours the silhouette in groups of one
-or two, `pattern=mosaic:rings` does so after a pattern where it can, `seed=...` varies it and `group=3` allows groups of three); `specials` is a comma list of what:where. Record fields
-(gameMode=1, isMutationLevel=true, ...) pass through to the picture's head line.
+Shapes, patterns and placements are the functions below; `specials` is a comma list of what:where. `pattern=mosaic`
+colours the silhouette in groups of one or two bubbles, `pattern=mosaic:rings` does so after a pattern where it can,
+`group=3` allows groups of three and `seed=...` varies the choice. Record fields (gameMode=1, isMutationLevel=true,
+random=r,b,g, ...) pass through to the picture's head line.
 """
 import math
 import random
@@ -216,9 +217,9 @@ def neighbours(r, c, rows):
 
 def mosaic(rows, w, colours, seed, base=None, most=2):
     """Colours the filled cells ("x") so that no group of one colour holds more than `most` bubbles (two unless the
-    plan says `group=3`): every pop takes a shot of its own and the picture comes down piece by piece. Mirror cells share a colour; a cell takes the colour
-    of the base pattern where it fits, and the seed picks among the others, so that two levels on one silhouette
-    still differ."""
+    plan says `group=3`): every pop takes a shot of its own and the picture comes down piece by piece. Mirror cells
+    share a colour; a cell takes the colour of the base pattern where it fits, and the seed picks among the others,
+    so that two levels on one silhouette still differ."""
     pick = random.Random(seed)
 
     def mirror(r, c):
