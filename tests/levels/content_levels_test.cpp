@@ -4,7 +4,8 @@
 // - every file loads without a single warning, and each list runs 1.json, 2.json, ... without a gap;
 // - the grid is 7 to 11 wide and 1 to 30 tall, one grid row to a line of the file;
 // - tiles are EMPTY, a plain colour or a grid special that lays out on an ordinary grid (locked and two-colour
-//   bubbles, clones, explosives, unbreakables), an odd row ends in DUMMY and DUMMY stands nowhere else, and there
+//   bubbles, clones, explosives, unbreakables) or a random colour drawn from the record's own list of plain
+//   colours, an odd row ends in DUMMY and DUMMY stands nowhere else, and there
 //   are exactly Grid_Width x Grid_Height of them;
 // - a bird level carries at least one bird;
 // - the starting balls are plain colours;
@@ -78,6 +79,7 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
   // cells[r][c], the odd rows one shorter.
   std::vector<std::vector<BubbleType>> cells(static_cast<size_t>(height));
   std::set<BubbleType> colours;
+  bool hasRandom = false;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       const size_t index = static_cast<size_t>(r) * static_cast<size_t>(width) + static_cast<size_t>(c);
@@ -89,16 +91,29 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
       if (isDummyCell) continue;
       const bool isPivot =
           (level.isLevelPhysicsBased || level.isLevelPhysicsFloating) && kind == BubbleType::ROTATOR_CENTER;
-      if (kind != BubbleType::EMPTY && !isPivot && !IsAuthoredGridKind(kind)) {
+      const bool isRandom = kind == BubbleType::RANDOM_COLOR;
+      if (kind != BubbleType::EMPTY && !isPivot && !isRandom && !IsAuthoredGridKind(kind)) {
         problems.push_back(
             fmt::format("row {} column {}: {} is not laid out on this grid", r, c, BubbleTypeName(kind)));
       }
       if (IsPlainColor(kind)) colours.insert(kind);
+      if (isRandom) hasRandom = true;
       cells[static_cast<size_t>(r)].push_back(kind);
     }
   }
   for (const BubbleType kind : level.startingBubbles) {
     if (!IsPlainColor(kind)) problems.push_back("a starting ball is not a plain colour");
+  }
+  // Random tiles draw from the record's list; without one they would take the scene's fallback colours.
+  if (hasRandom) {
+    if (level.randomColorList.empty()) problems.push_back("random tiles without a list of colours to draw");
+    for (const BubbleType kind : level.randomColorList) {
+      if (IsPlainColor(kind)) {
+        colours.insert(kind);
+      } else {
+        problems.push_back("a random colour to draw is not a plain colour");
+      }
+    }
   }
 
   // Hanging from the top: a flood from the top row's bubbles, neighbours as the grid sees them.
@@ -240,6 +255,18 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
   std::string specials = good;
   specials.replace(specials.find("1, 1, 1, 2"), 10, "44, 45, 1, {\"BubbleType\": 2, \"isCloud\": true}");
   EXPECT_TRUE(Problems(specials).empty());
+  // Random tiles draw from plain colours the record names, and those colours want their shots too.
+  std::string random = good;
+  random.replace(random.find("1, 1, 1, 2"), 10, "53, 53, 1, 2");
+  EXPECT_EQ(Problems(random), std::vector<std::string>{"random tiles without a list of colours to draw"});
+  random.insert(random.find("\"Grid_Width\""), "\"randomColorList\": [1, 2], ");
+  EXPECT_TRUE(Problems(random).empty());
+  std::string randomWide = random;
+  randomWide.replace(randomWide.find("[1, 2]"), 6, "[1, 2, 3]");
+  EXPECT_EQ(Problems(randomWide), std::vector<std::string>{"too few shots for the colours"});
+  std::string randomOdd = random;
+  randomOdd.replace(randomOdd.find("[1, 2]"), 6, "[1, 44]");
+  EXPECT_EQ(Problems(randomOdd), std::vector<std::string>{"a random colour to draw is not a plain colour"});
   std::string pivot = good;
   pivot.replace(pivot.find("1, 1, 1, 2"), 10, "38, 1, 1, 2");
   EXPECT_EQ(Problems(pivot), std::vector<std::string>{"row 0 column 0: ROTATOR_CENTER is not laid out on this grid"});

@@ -11,7 +11,8 @@ its settings; `--` lines start a zone or a puzzle phase of the level above, with
      r R . b |
     -- phase shots=20
 
-Settings are key=value: `shots`, `avg`, `start` (colour letters) and any other record field, written as JSON
+Settings are key=value: `shots`, `avg`, `start` and `random` (colour letters: the starting balls and the colours that
+random tiles draw) and any other record field, written as JSON
 (`gameMode=1`, `isZoningLevel=true`, `myLevelImage="modes/zone_2"`). Tokens:
 
     .            empty
@@ -79,6 +80,8 @@ def settings(words, where):
             record["avgMovesUsed"] = int(value)
         elif key == "start":
             record["startingBubbles"] = [COLOURS[letter] for letter in value.split(",")]
+        elif key == "random":
+            record["randomColorList"] = [COLOURS[letter] for letter in value.split(",")]
         else:
             try:
                 record[key] = json.loads(value)

@@ -8,15 +8,18 @@ Each plan line is one level:
 
     LV5/61 shape=heart w=9 h=10 colours=rbgy pattern=blocks specials=lock:ring,ice:low shots=30 [record fields]
 
-Shapes, patterns and placements are the functions below; `specials` is a comma list of what:where. Record fields
-(gameMode=1, isMutationLevel=true, ...) pass through to the picture's head line.
+Shapes, patterns and placements are the functions below; `specials` is a comma list of what:where. `pattern=mosaic`
+colours the silhouette in groups of one or two bubbles, `pattern=mosaic:rings` does so after a pattern where it can,
+`group=3` allows groups of three and `seed=...` varies the choice. Record fields (gameMode=1, isMutationLevel=true,
+random=r,b,g, ...) pass through to the picture's head line.
 """
 import math
+import random
 import sys
 
 LETTER = {"lock": str.upper}
-SUFFIX = {"ice": "~", "cloud": "@", "web": "#", "bird": "^", "bat": "%", "fairy": "&"}
-REPLACE = {"bomb": "M", "clone": "X", "burst": "L", "arrow": "F", "stone": "U", "random": "?"}
+SUFFIX = {"ice": "~", "cloud": "@", "web": "#", "bird": "^", "bat": "%", "fairy": "&", "anchor": "!"}
+REPLACE = {"bomb": "M", "clone": "X", "burst": "L", "arrow": "F", "stone": "U", "random": "?", "pivot": "O"}
 PAIRS = ["ry", "bg", "rg", "by", "bc", "yg", "rc", "yc", "gc", "br", "rk", "kb", "kg", "ky", "kc"]
 LOCKABLE_PAIRS = {"rk", "bc", "yg", "bg", "by", "ry", "rg", "yc", "rc", "br"}
 
@@ -138,6 +141,8 @@ def p_pairs(x, y, n):
 
 
 PATTERNS = {name[2:]: fn for name, fn in globals().items() if name.startswith("p_")}
+# Not a cell function: `mosaic` or `mosaic:PATTERN` colours the whole silhouette at once (see mosaic below).
+MOSAIC = "mosaic"
 
 
 # Where a special goes: (x, y, w, h) -> placed.
@@ -154,7 +159,8 @@ def at_middle(x, y, w, h):
 
 
 def at_centre(x, y, w, h):
-    return abs(x) < 0.7 and y == h // 2
+    """The middle cell of the middle row, or of the row above it where the middle row is odd and has no middle."""
+    return abs(x) < 0.2 and y == h // 2 - h // 2 % 2
 
 
 def at_edges(x, y, w, h):
@@ -185,10 +191,74 @@ def at_bottom(x, y, w, h):
     return y == h - 1
 
 
+def at_all(x, y, w, h):
+    return True
+
+
+def at_inner(x, y, w, h):
+    return y >= 1 and abs(x) < (w - 1) / 2 - 0.6
+
+
+def at_hub(x, y, w, h):
+    """The six cells around the middle one (a turning grid's anchors about its pivot)."""
+    return 0.4 < math.hypot(x, y - (h // 2 - h // 2 % 2)) < 1.2
+
+
 PLACES = {name[3:]: fn for name, fn in globals().items() if name.startswith("at_")}
 
 
-def plan_grid(shape, w, h, colours, pattern, specials):
+def neighbours(r, c, rows):
+    """The cells beside (r, c) that lie on the grid; odd rows sit half a cell to the right."""
+    for dr, dce, dco in ((-1, -1, 0), (-1, 0, 1), (1, -1, 0), (1, 0, 1), (0, -1, -1), (0, 1, 1)):
+        nr, nc = r + dr, c + (dce if r % 2 == 0 else dco)
+        if 0 <= nr < len(rows) and 0 <= nc < len(rows[nr]):
+            yield nr, nc
+
+
+def mosaic(rows, w, colours, seed, base=None, most=2):
+    """Colours the filled cells ("x") so that no group of one colour holds more than `most` bubbles (two unless the
+    plan says `group=3`): every pop takes a shot of its own and the picture comes down piece by piece. Mirror cells
+    share a colour; a cell takes the colour of the base pattern where it fits, and the seed picks among the others,
+    so that two levels on one silhouette still differ."""
+    pick = random.Random(seed)
+
+    def mirror(r, c):
+        return r, len(rows[r]) - 1 - c
+
+    def group(r, c):
+        seen = {(r, c)}
+        todo = [(r, c)]
+        while todo:
+            cr, cc = todo.pop()
+            for nr, nc in neighbours(cr, cc, rows):
+                if (nr, nc) not in seen and rows[nr][nc] == rows[r][c]:
+                    seen.add((nr, nc))
+                    todo.append((nr, nc))
+        return seen
+
+    for r, row in enumerate(rows):
+        for c in range((len(row) + 1) // 2):
+            if row[c] != "x":
+                continue
+            mr, mc = mirror(r, c)
+            fits = []
+            for colour in colours:
+                row[c] = rows[mr][mc] = colour
+                if len(group(r, c)) <= most:
+                    fits.append(colour)
+            # A cell beside a lone bubble of a fitting colour makes it a pair half of the time.
+            lone = [rows[nr][nc] for nr, nc in neighbours(r, c, rows) if rows[nr][nc] in fits]
+            wanted = colours[PATTERNS[base](x_of(r, c, w), r, len(colours))] if base else None
+            if wanted in fits and pick.random() < 0.8:
+                choice = wanted
+            elif lone and pick.random() < 0.5:
+                choice = pick.choice(lone)
+            else:
+                choice = pick.choice(fits or list(colours))
+            row[c] = rows[mr][mc] = choice
+
+
+def plan_grid(shape, w, h, colours, pattern, specials, seed="", most=2):
     rows = []
     # A silhouette with a narrow top hangs from a beam, so that no single shot at its neck drops it all.
     top = sum(1 for c in range(w) if SHAPES[shape](x_of(0, c, w), 0, w, h))
@@ -200,7 +270,15 @@ def plan_grid(shape, w, h, colours, pattern, specials):
             if y >= beam and not SHAPES[shape](x, y, w, h):
                 cells.append(".")
                 continue
-            token = colours[PATTERNS[pattern](x, y, len(colours))]
+            cells.append("x" if pattern.startswith(MOSAIC) else colours[PATTERNS[pattern](x, y, len(colours))])
+        rows.append(cells)
+    if pattern.startswith(MOSAIC):
+        mosaic(rows, w, colours, seed, pattern.partition(":")[2] or None, most)
+    for y, cells in enumerate(rows):
+        for c, token in enumerate(cells):
+            if token == ".":
+                continue
+            x = x_of(y, c, w)
             for what, where in specials:
                 if not PLACES[where](x, y, w, h):
                     continue
@@ -212,8 +290,7 @@ def plan_grid(shape, w, h, colours, pattern, specials):
                     token = REPLACE[what]
                 elif what in SUFFIX and token.lower() in "rbgykc" or len(token) == 2:
                     token = token + SUFFIX.get(what, "")
-            cells.append(token)
-        rows.append(cells)
+            cells[c] = token
     hang(rows, w)
     return rows
 
@@ -253,12 +330,14 @@ def main():
         colours = fields.pop("colours", "rby")
         pattern = fields.pop("pattern", "blocks")
         specials = [tuple(s.split(":")) for s in fields.pop("specials", "").split(",") if s]
+        seed = fields.pop("seed", name)
+        most = int(fields.pop("group", "2"))
         head = "==" if not name.startswith("-") else "--"
         extra = " ".join(f"{k}={v}" for k, v in fields.items())
         if w != 9:
             extra += f" Grid_Width={w}"
         print(f"{head} {name.lstrip('-')} {extra}".rstrip())
-        rows = plan_grid(shape, w, h, colours, pattern, specials)
+        rows = plan_grid(shape, w, h, colours, pattern, specials, seed, most)
         if fields.get("gameMode") == "1" and not any("^" in token for row in rows for token in row):
             # A bird level needs a bird: the lowest bubble of the middle takes one.
             for row in reversed(rows):

@@ -4,6 +4,7 @@
 // bot's average moves used and moves left on a win back into each level file.
 //
 //   build/release/popcomb-level-report --seeds 3 --jobs 3 --out build/level-report
+//   build/release/popcomb-level-report --list LV5 --records 8,12,15 --measure 1
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,20 @@ Tally PlayRecord(const LevelInfo& record, int seeds) {
     if (wonAtStreak) ++tally.winsAtStreak;
   }
   return tally;
+}
+
+// The level numbers of a comma list ("8,12,15"); empty for every record.
+std::set<size_t> RecordNumbers(const std::string& text) {
+  std::set<size_t> numbers;
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    if (item.empty()) continue;
+    const int number = std::stoi(item);
+    if (number < 1) throw std::invalid_argument("--records counts levels from 1, not " + item);
+    numbers.insert(static_cast<size_t>(number));
+  }
+  return numbers;
 }
 
 std::string PartPath(const std::string& out, int job) { return out + "/part-" + std::to_string(job) + ".tsv"; }
@@ -115,11 +132,13 @@ int Run(int argc, const char* const* argv) {
   int measure = 0;
   std::string out = "build/level-report";
   std::string onlyList;
+  std::string onlyRecords;
   Options commandLine("popcomb-level-report");
   commandLine.Add("--seeds", seeds, "Plays of each record, one seed each");
   commandLine.Add("--jobs", jobs, "Worker processes");
   commandLine.Add("--out", out, "The folder for win_rates.md and contact_sheet.png");
   commandLine.Add("--list", onlyList, "Play only the list of this folder name");
+  commandLine.Add("--records", onlyRecords, "Play only these level numbers of the list, a comma list");
   commandLine.Add("--measure", measure, "1 writes the measured averages back into the level files");
   const Options::Outcome outcome = commandLine.Parse(argc, argv);
   if (!outcome.shouldRun) return outcome.Finish();
@@ -127,13 +146,16 @@ int Run(int argc, const char* const* argv) {
   jobs = std::max(1, jobs);
   std::filesystem::create_directories(out);
 
+  const std::set<size_t> records = RecordNumbers(onlyRecords);
   const std::vector<ShippedList> lists = ShippedLists();
   ContactSheet sheet;
   std::vector<Task> tasks;
   for (size_t l = 0; l < lists.size(); ++l) {
     sheet.AddSection(lists[l].name, lists[l].records);
     if (!onlyList.empty() && lists[l].name != onlyList) continue;
-    for (size_t r = 0; r < lists[l].records.size(); ++r) tasks.push_back({l, r});
+    for (size_t r = 0; r < lists[l].records.size(); ++r) {
+      if (records.empty() || records.contains(r + 1)) tasks.push_back({l, r});
+    }
   }
   const RgbaImage picture = sheet.Render();
   WritePng(out + "/contact_sheet.png", picture.size, picture.rgba);
