@@ -21,6 +21,8 @@ constexpr int kCellsPerRow = 7;
 constexpr float kCellsHeight = 300;
 constexpr Vec2 kCellMarkSize{56, 56};
 constexpr Vec2 kCellMarkAt{0, 8};
+constexpr Vec2 kCellGiftSize{66, 66};
+constexpr Vec2 kCellGiftAt{0, 4};
 constexpr Vec2 kCellDaySize{104, 40};
 constexpr Vec2 kCellDayAt{0, -40};
 constexpr Vec2 kCellTitleSize{104, 34};
@@ -93,6 +95,10 @@ Ref<CalendarDayItem> DayCell(Ref<Node> parent) {
   const Ref<CalendarDayItem> cell = bg->node->Add<CalendarDayItem>();
   cell->myBg = bg;
   cell->myOutline = Picture(bg->node, "Outline", Sprite("daily/day_outline"), kCellSize);
+  // Behind the labels.
+  cell->tierPicture = Picture(bg->node, "Gift", Sprite("daily/gift_plain"), kCellGiftSize, kCellGiftAt);
+  cell->tierArt = {Sprite("daily/gift_plain"), Sprite("daily/gift_gold"), Sprite("daily/gift_rare"),
+                   Sprite("daily/gift_epic")};
   const TextStyle small = Sized(Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kCellTextSize);
   cell->titleText = Kit::Text(bg->node, "", small, kCellTitleSize, Anchors::Center(), kCellTitleAt);
   cell->dayText =

@@ -233,6 +233,14 @@ std::shared_ptr<LevelInfo> ShortLevel() {
       .record;
 }
 
+// Presses `button`, shoots what opens as `shot`, and closes it again by its own close button or the back key.
+void Visit(Run& run, std::string_view button, std::string_view shot, double secondsAfter = 1.5) {
+  run.Tap(button, secondsAfter);
+  run.Shot(shot);
+  if (!run.TapIfShown("Close")) run.Back();
+  run.Seconds(1);
+}
+
 // --- The journeys -------------------------------------------------------------------------------------------------
 
 // A new player: the home tab and its neighbours, the first level, its settings, a win.
@@ -276,6 +284,45 @@ void OutOfMoves(Run& run) {
   run.Shot("more_moves");
   run.Tap("Close", 2);
   run.Shot("level_fail");
+}
+
+// The home tab's own buttons at level 20: the daily gift and its reward, the quests, the daily challenge, the piggy
+// bank, the offer to remove ads and the city's build view.
+void Home(Run& run) {
+  run.WaitForScreen("DailyGiftPopup");
+  run.Seconds(1);
+  run.Shot("daily_gift");
+  run.Tap("Open", 3);
+  run.Shot("daily_gift_reward");
+  run.Tap("Collect", 3);
+  run.TapIfShown("Close", 1);
+  run.Shot("home");
+  Visit(run, "QuestsButton", "quests");
+  Visit(run, "DailyChallengeIndicatorButton", "daily_challenge");
+  Visit(run, "PiggyBank", "piggy_bank");
+  Visit(run, "NoAds", "remove_ads");
+  run.Tap("Rank", 2);
+  run.Shot("tab_Rank");
+  run.Tap("Settings", 1.5);
+  Visit(run, "Language", "language_popup");
+  run.TapIfShown("Close");
+  run.Tap("Home", 1.5);
+  Visit(run, "City", "city", 3);
+}
+
+// The saga map with the event features on: the gift left by the last level, the events tab and its entries, the
+// gallery and the special levels.
+void Events(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  run.Shot("home");
+  run.Tap("Events", 2);
+  run.Shot("tab");
+  run.Tap("Home", 2);
+  Visit(run, "GalleryButton", "gallery");
+  Visit(run, "SpecialLevelsIconButton", "special_levels");
+  Visit(run, "BRRaceIndicatorButton", "race");
+  run.Tap("zzz");
 }
 
 // The elimination race: offered on arrival, started, the players found, the scene's tour and tutorial, the escape
@@ -450,6 +497,20 @@ void Debug(Run& run) {
   run.Shot("in_game_cheats");
 }
 
+// A race already under way at saga level `level`: `remaining` players left at the race's level `raceLevel`, with a
+// won level waiting to be counted when `isWinQueued`.
+Setup RaceUnderway(const std::string& quiet, int level, int remaining, int raceLevel, bool isWinQueued) {
+  return Setup{.remoteMembers = quiet + std::string(kRaceConfig),
+               .store = SavedAt(level, R"("NameIntroductionPanelShown": true)",
+                                fmt::format(R"(, "_BRRaceData": {{"isFirstTimeBRRaceData": false,
+                                  "currentRemainingPlayers": {}, "currentLevelInRace": {},
+                                  "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                  "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                  "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                  "isFinishedTutorial": true, "queuedWin": {}}})",
+                                            remaining, raceLevel, isWinQueued))};
+}
+
 struct Journey {
   const char* name;
   std::function<Setup()> setup;
@@ -467,43 +528,17 @@ std::vector<Journey> Journeys() {
   };
   return {
       {"road", [] { return Setup{}; }, Road},
+      {"home", [] { return Setup{.store = SavedAt(20)}; }, Home},
+      {"events", [] { return Setup{.remotePath = "content/remote/events_on.json", .store = SavedAt(20)}; }, Events},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
+      {"race", [quiet] { return RaceUnderway(quiet, 30, 17, 25, true); }, RaceWon},
+      {"race", [quiet] { return RaceUnderway(quiet, 10, 60, 7, true); }, RaceEscape},
       {"race",
        [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(30, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 17,
-                                            "currentLevelInRace": 25, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true, "queuedWin": true})")};
-       },
-       RaceWon},
-      {"race",
-       [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(10, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
-                                            "currentLevelInRace": 7, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true, "queuedWin": true})")};
-       },
-       RaceEscape},
-      {"race",
-       [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(8, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
-                                            "currentLevelInRace": 5, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true})"),
-             .levels = LevelList(20, ShortLevel())};
+         Setup setup = RaceUnderway(quiet, 8, 60, 5, false);
+         setup.levels = LevelList(20, ShortLevel());
+         return setup;
        },
        RaceRevive},
       {"leagues",
