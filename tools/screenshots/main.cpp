@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "debug/debug_console.h"
 #include "debug/kit_sheet_view.h"
 #include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
@@ -29,6 +30,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/build.h"
 #include "engine/window/window.h"
+#include "framework/injection/di_container.h"
 #include "levels/level_file.h"
 #include "levels/level_lists.h"
 #include "platform/stand_in_view.h"
@@ -414,6 +416,30 @@ void EpisodeRace(Run& run) {
   run.Shot("progress");
 }
 
+// An episode race that this arrival finishes: the prize's panel when the bots are still running, the lost panel when
+// all of them came in first.
+void EpisodeRaceEnded(Run& run, std::string_view shot) {
+  OpenGifts(run, "arrival");
+  run.Seconds(3);
+  run.Shot(shot);
+}
+
+void EpisodeRaceWon(Run& run) { EpisodeRaceEnded(run, "end_panel"); }
+
+void EpisodeRaceLost(Run& run) { EpisodeRaceEnded(run, "lost_panel"); }
+
+// A race started at level 16, twelve hours ago, that reaches its last level now; the bots finish after
+// `botSeconds`, `botSeconds` + 100 and so on.
+Setup EpisodeRaceAtItsEnd(const std::string& quiet, int botSeconds) {
+  std::vector<Store::Entry> keys = SavedAt(30);
+  keys.push_back({"IsRaceStarted", 1});
+  keys.push_back({"RaceStartingLevel", 16});
+  keys.push_back({"RaceStartingTime", DateTime(2030, 1, 11, 8, 0, 0).PackedText()});
+  for (int bot = 1; bot <= 4; ++bot)
+    keys.push_back({fmt::format("ContestantFinishTime{}", bot), botSeconds + bot * 100});
+  return Setup{.remoteMembers = quiet, .store = keys};
+}
+
 // The tower: offered before a level, played, won with its reward, and a second tower played out of moves.
 void Tower(Run& run) {
   ShootArrivalPopups(run, "arrival");
@@ -428,6 +454,37 @@ void Tower(Run& run) {
   run.WaitForScreen("TowerMinigameRewardPopup", 20);
   run.Seconds(1);
   run.Shot("reward_popup");
+}
+
+// Into the tower from the level button's offer.
+void StartTower(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PlayLevel", 1.5);
+  run.WaitForScreen("TowerStartGamePopup");
+  run.Tap("PlayTower", 3);
+}
+
+// A tower lost from the level's cheat strip: the offer of more misses, then the fail popup.
+void TowerLost(Run& run) {
+  StartTower(run);
+  run.Tap("Cheats", 1);
+  run.Tap("Lose Level", 0.2);
+  run.Tap("Cheats", 0.2);
+  run.WaitForScreen("MoreMovesPopup", 5);
+  run.Seconds(1);
+  run.Shot("more_moves");
+  run.Tap("Close", 2);
+  run.Shot("level_fail");
+}
+
+// The tower's bonus stage, started from the level's cheat strip, with the strip itself.
+void TowerBonus(Run& run) {
+  StartTower(run);
+  run.Tap("Cheats", 1);
+  run.Shot("cheats_strip");
+  run.Tap("Win Level", 0.2);
+  run.Tap("Cheats", 0.6);
+  run.Shot("bonus_stage");
 }
 
 // The pool duel from the home tab: the lobby, the ticket shop, a search, the tutorial, the match, giving up and the
@@ -476,25 +533,43 @@ void PoolWon(Run& run) { PoolEnded(run, "Win", "match_won"); }
 
 void PoolLost(Run& run) { PoolEnded(run, "Lose", "match_lost"); }
 
-// The debug panels behind the settings tab's hidden entry and the level's own.
-void Debug(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("Settings", 1.5);
-  // The hidden entry: both toggles pressed seven times each.
+// Both toggles of the open settings sheet pressed seven times each: the hidden entry to the cheats popup.
+void OpenHiddenEntry(Run& run) {
   for (int press = 0; press < 7; ++press) {
     run.Tap("Sound", 0.05);
     run.Tap("Vibration", 0.05);
   }
+}
+
+// The debug panels: the cheats popup behind the settings tab's hidden entry, the folded and unfolded cheat strips of
+// the home tab and of a level, the level's own cheats popup and the frame-rate overlay.
+void Debug(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("Settings", 1.5);
+  OpenHiddenEntry(run);
   run.WaitForScreen("SagaCheatsPopUp", 3);
   run.Seconds(1);
   run.Shot("saga_cheats");
   run.Tap("Close", 1);
   run.TapIfShown("Close", 1);
+  run.Shot("home_folded");
+  run.Tap("Cheats", 1);
+  run.Shot("home_cheats_strip");
+  run.Tap("Cheats", 0.5);
   run.Tap("Play", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
+  run.Tap("Cheats", 1);
+  run.Shot("level_cheats_strip");
+  run.Tap("Cheats", 0.5);
   run.Tap("Settings", 1.5);
+  OpenHiddenEntry(run);
+  run.WaitForScreen("InGameCheatsPopUp", 3);
+  run.Seconds(1);
   run.Shot("in_game_cheats");
+  run.Tap("Show/Hide FPS", 1);
+  run.Tap("Close", 1.5);
+  run.Shot("fps_overlay");
 }
 
 // A race already under way at saga level `level`: `remaining` players left at the race's level `raceLevel`, with a
@@ -526,6 +601,11 @@ std::vector<Journey> Journeys() {
     keys.push_back({"DebugMode", 1});
     return Setup{.remoteMembers = quiet, .store = keys};
   };
+  const auto towerDebugging = [] {
+    std::vector<Store::Entry> keys = SavedAt(20);
+    keys.push_back({"DebugMode", 1});
+    return Setup{.remotePath = "content/remote/tower_on.json", .store = keys};
+  };
   return {
       {"road", [] { return Setup{}; }, Road},
       {"home", [] { return Setup{.store = SavedAt(20)}; }, Home},
@@ -550,6 +630,10 @@ std::vector<Journey> Journeys() {
        Leagues},
       {"episode_race", [quiet] { return Setup{.remoteMembers = quiet, .store = SavedAt(12)}; }, EpisodeRace},
       {"tower", [] { return Setup{.remotePath = "content/remote/tower_on.json", .store = SavedAt(20)}; }, Tower},
+      {"episode_race", [quiet] { return EpisodeRaceAtItsEnd(quiet, 100000); }, EpisodeRaceWon},
+      {"episode_race", [quiet] { return EpisodeRaceAtItsEnd(quiet, 0); }, EpisodeRaceLost},
+      {"tower", towerDebugging, TowerLost},
+      {"tower", towerDebugging, TowerBonus},
       {"pool",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31);
@@ -582,6 +666,17 @@ void BuildStoreSheetCapture(Ref<Node> layer) {
   BuildStoreSheet(layer, {"mega_pack", "Mega Pack", "$9.99"});
 }
 
+// The log console, unfolded over a few lines of each kind, coloured as the game's own lines are.
+void BuildConsoleCapture(Ref<Node> layer) {
+  NewImage(layer, Sprite("kit/backdrop"), Anchors::Stretch());
+  BuildDebugConsole()->Toggle();
+  Log::Info("[InjectionFramework] {} setup complete in {}", Ombrelix::Colored("GameInstaller", "yellow"),
+            Ombrelix::Colored("MainMenu", "aqua"));
+  Log::Info("[InjectionFramework] {} injections complete", Ombrelix::Colored("GameInstaller", "lime"));
+  Log::Warning("Key <color=cyan>Play</color> not founded for language German");
+  Log::Error("A sample error line, shown in red");
+}
+
 struct SheetCapture {
   const char* name;
   void (*build)(Ref<Node>);
@@ -594,7 +689,8 @@ constexpr SheetCapture kSheets[] = {
     {"settings_sheet", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
     {"settings_sheet_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
     {"video_card", BuildVideoCardCapture},
-    {"store_sheet", BuildStoreSheetCapture}};
+    {"store_sheet", BuildStoreSheetCapture},
+    {"console", BuildConsoleCapture}};
 
 bool CaptureSheet(const std::string& folder, const SheetCapture& sheet, const Shape& shape) {
   Window window({.title = "Popcomb screenshots", .pixels = shape.pixels, .isHidden = true});
