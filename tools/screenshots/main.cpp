@@ -213,10 +213,10 @@ void OpenGifts(Run& run, std::string_view prefix) {
 }
 
 std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameIntroductionPanelShown": true)",
-                                  std::string_view extra = "") {
+                                  std::string_view extra = "", bool isFirstTryPopupSeen = true) {
   std::vector<Store::Entry> keys{{"GameData", fmt::format(R"({{"playerData": {{{}}}, "currentlevel": {}, "coins": 2500,
-                                   "isShowedPastWin1stAttemptPopup": true{}}})",
-                                                          player, level, extra)},
+                                   "isShowedPastWin1stAttemptPopup": {}{}}})",
+                                                          player, level, isFirstTryPopupSeen, extra)},
                                  {"SessionRemoveAdsCounter", 0},
                                  {"IsPiggyBankActive", 1},
                                  {"IsNotFirstPiggyBank", 1},
@@ -225,6 +225,8 @@ std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameI
   for (int slot = 1; slot <= 5; ++slot) keys.push_back({fmt::format("Booster{}Tutorial", slot), 1});
   return keys;
 }
+
+constexpr std::string_view kNamed = R"("NameIntroductionPanelShown": true)";
 
 // A level the bot cannot clear in its two moves: the out-of-moves offer and the fail popup follow.
 std::shared_ptr<LevelInfo> ShortLevel() {
@@ -288,8 +290,8 @@ void OutOfMoves(Run& run) {
   run.Shot("level_fail");
 }
 
-// The home tab's own buttons at level 20: the daily gift and its reward, the quests, the daily challenge, the piggy
-// bank, the offer to remove ads and the city's build view.
+// The home tab's own buttons at level 20: the daily gift and its reward, the quests, the piggy bank, the offer to
+// remove ads, the rank tab, the language popup, the city's build view, and the day's challenge played and won.
 void Home(Run& run) {
   run.WaitForScreen("DailyGiftPopup");
   run.Seconds(1);
@@ -300,7 +302,6 @@ void Home(Run& run) {
   run.TapIfShown("Close", 1);
   run.Shot("home");
   Visit(run, "QuestsButton", "quests");
-  Visit(run, "DailyChallengeIndicatorButton", "daily_challenge");
   Visit(run, "PiggyBank", "piggy_bank");
   Visit(run, "NoAds", "remove_ads");
   run.Tap("Rank", 2);
@@ -310,6 +311,18 @@ void Home(Run& run) {
   run.TapIfShown("Close");
   run.Tap("Home", 1.5);
   Visit(run, "City", "city", 3);
+  // Last, as it leaves for a level: the day's challenge played and won.
+  run.Tap("DailyChallengeIndicatorButton", 1.5);
+  run.Shot("daily_challenge");
+  run.Tap("Play", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  run.Shot("daily_challenge_level");
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the daily challenge");
+  run.WaitFor([&] { return run.Scene() == "MainMenu" || run.Shows("Next") || run.Shows("Collect"); }, 20,
+              "the challenge's end");
+  run.Seconds(1);
+  run.Shot("daily_challenge_won");
 }
 
 // The saga map with the event features on: the gift left by the last level, the events tab and its entries, the
@@ -324,7 +337,83 @@ void Events(Run& run) {
   Visit(run, "GalleryButton", "gallery");
   Visit(run, "SpecialLevelsIconButton", "special_levels");
   Visit(run, "BRRaceIndicatorButton", "race");
-  run.Tap("zzz");
+}
+
+// Past whatever a won level shows on its way out (the leagues' panels, the level's own screen) back to the home tab.
+void LeaveWonLevel(Run& run) {
+  for (int screen = 0; screen < 20 && run.Scene() != "MainMenu"; ++screen) {
+    if (!run.TapIfShown("Continue", 2) && !run.TapIfShown("Next", 3) && !run.TapIfShown("Close", 2)) run.Seconds(1);
+  }
+  run.WaitForScene("MainMenu", 10);
+}
+
+void PlayFromHome(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  if (!run.TapIfShown("PlayLevel", 1)) run.Tap("Play", 1);
+  ShootArrivalPopups(run, "before_level");
+  run.WaitForScene("Game");
+  run.Seconds(4);
+}
+
+// A level won at its first try: the saga map's badge and its popup on the way back.
+void FirstTry(Run& run) {
+  PlayFromHome(run);
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the level");
+  LeaveWonLevel(run);
+  run.WaitForScreen("FirstAttemptWinPopup", 10);
+  run.Seconds(1);
+  run.Shot("first_try_popup");
+}
+
+// The level at which a booster unlocks: its tutorial over the booster bar.
+void BoosterUnlock(Run& run) {
+  PlayFromHome(run);
+  run.Shot("booster_unlock");
+}
+
+// Back after six days away: the away bonus greets the next level.
+void AwayBonus(Run& run) {
+  PlayFromHome(run);
+  run.WaitForScreen("RestingBonusPopup", 6);
+  run.Seconds(1);
+  run.Shot("away_bonus");
+}
+
+// Three levels won in a row: the streak's panel in the level.
+void WinStreak(Run& run) {
+  PlayFromHome(run);
+  run.Shot("win_streak");
+}
+
+// The events tab with the wheel on: the wheel's popup and a spin, and the special levels' popup.
+void Wheel(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("Events", 2);
+  run.Shot("events_tab");
+  run.Tap("SpinningWheelEventButton", 2);
+  run.Shot("popup");
+  run.Tap("Spin", 8);
+  run.Shot("spun");
+  run.Tap("Claim", 2);
+  run.TapIfShown("Close", 1);
+  run.Tap("Events", 1);
+  Visit(run, "SpecialLevelsEventButton", "special_levels_popup");
+}
+
+// The energy system: its top bar and popup at home, and a level run out of moves failing on energy.
+void Energy(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Shot("home");
+  Visit(run, "EnergyButton", "more_energy");
+  run.Tap("PlayForEnergy", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  if (run.Autoplay() != "outOfMoves") throw NotReached("the short level did not run out of moves");
+  run.Seconds(1.5);
+  run.Tap("Close", 2);
+  run.Shot("level_fail");
 }
 
 // The elimination race: offered on arrival, started, the players found, the scene's tour and tutorial, the escape
@@ -610,6 +699,46 @@ std::vector<Journey> Journeys() {
       {"road", [] { return Setup{}; }, Road},
       {"home", [] { return Setup{.store = SavedAt(20)}; }, Home},
       {"events", [] { return Setup{.remotePath = "content/remote/events_on.json", .store = SavedAt(20)}; }, Events},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "EpisodeRaceConfig": {"EpisodeRace": false})",
+                      .store = SavedAt(30, kNamed, "", false)};
+       },
+       FirstTry},
+      {"level",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(10);
+         std::erase_if(keys, [](const Store::Entry& entry) { return entry.key == "Booster2Tutorial"; });
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       BoosterUnlock},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet,
+                      .store = SavedAt(30, kNamed, R"(, "lastGameOpenDate": "2030-01-05T20:00:00")")};
+       },
+       AwayBonus},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "WinStreakConfig": {"WinStreakEnabled": true})",
+                      .store = SavedAt(30, kNamed,
+                                       R"(, "currentWinStreakRewardAB": 3, "currentWinStreak": 3,
+                                         "winStreakRewardStartDate": "2030-01-11T19:55:00")")};
+       },
+       WinStreak},
+      {"wheel",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "SpinningWheelConfig": {"spinningWheelEnabled": true})",
+                      .store = SavedAt(30, kNamed, R"(, "spinfeatureStartDate": "2030-01-01T00:00:00")")};
+       },
+       Wheel},
+      {"energy",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "EnergyConfig": {"EnergySystemEnabled": true})",
+                      .store = SavedAt(5),
+                      .levels = LevelList(10, ShortLevel())};
+       },
+       Energy},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
       {"race", [quiet] { return RaceUnderway(quiet, 30, 17, 25, true); }, RaceWon},
