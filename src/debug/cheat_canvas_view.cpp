@@ -16,23 +16,28 @@ constexpr float kCaptionSize = 34;
 constexpr float kFaceTextSize = 34;
 constexpr float kSwitchGap = 16;
 constexpr Vec2 kHandleSize{190, 84};
-constexpr float kHandleGap = 12;
 constexpr float kHandleInset = 20;
 
 }  // namespace
 
-StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom) {
+StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom, float handleLift) {
   const Ref<Node> strip = NewPanel(parent, Anchors::StretchLeft(), {kColumnWidth, 0}, Vec2(0), name);
   RectOf(strip)->SetOffsets({0, bottom}, {kColumnWidth, -top});
   const Ref<Image> back = NewBox(strip, kStripColour, Anchors::Stretch());
   back->node->SetName("Sheet");
-  RectOf(back->node)->SetOffsets({0, kHandleSize.y + kHandleGap}, {0, 0});
   back->node->SetActive(false);
   const Kit::ButtonParts handle = Kit::Button(strip, Kit::Violet, "Cheats", {}, kHandleSize);
   RectOf(handle.node)->SetAnchors(Anchors::BottomLeft());
-  RectOf(handle.node)->SetAnchoredPosition({kHandleInset + kHandleSize.x / 2, kHandleSize.y / 2});
+  // Folded, the handle stands at the screen's edge; unfolded, beside the sheet, so that it covers none of its rows.
+  const Vec2 folded{kHandleInset + kHandleSize.x / 2, handleLift + kHandleSize.y / 2};
+  const Vec2 unfolded{kColumnWidth + kHandleInset + kHandleSize.x / 2, folded.y};
+  const Ref<RectTransform> place = RectOf(handle.node);
+  place->SetAnchoredPosition(folded);
   const Ref<Node> sheet = back->node;
-  handle->onClick.Add(handle.button, [sheet] { sheet->SetActive(!sheet->IsActiveSelf()); });
+  handle->onClick.Add(handle.button, [sheet, place, folded, unfolded] {
+    sheet->SetActive(!sheet->IsActiveSelf());
+    place->SetAnchoredPosition(sheet->IsActiveSelf() ? unfolded : folded);
+  });
   return {strip, sheet};
 }
 

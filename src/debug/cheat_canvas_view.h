@@ -15,12 +15,12 @@ inline constexpr float kColumnWidth = 430;
 inline constexpr Vec2 kButtonSize{390, 84};
 
 // A strip at the left edge of `parent`, between `top` and `bottom` insets. Its sheet of rows starts folded, so that
-// the screen below stays in view, and the "Cheats" handle at its foot unfolds and folds it again.
+// the screen below stays in view, and the "Cheats" handle, `handleLift` above its foot, unfolds and folds it again.
 struct StripParts {
   Ref<Node> node;
   Ref<Node> sheet;
 };
-StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom);
+StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom, float handleLift = 0);
 // The scrolling column of a strip's sheet, where its rows go.
 Ref<Node> Column(Ref<Node> sheet);
 Kit::ButtonParts Button(Ref<Node> column, std::string label, Kit::Tone tone = Kit::Violet);

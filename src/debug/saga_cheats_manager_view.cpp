@@ -12,9 +12,10 @@
 namespace popcomb {
 namespace {
 
-// Clear of the top bar, and of the nav bar and the play button, so that the folded handle covers neither.
+// Clear of the top bar and of the nav bar; the folded handle stands above the play button.
 constexpr float kTopInset = 300;
-constexpr float kBottomInset = 530;
+constexpr float kBottomInset = 300;
+constexpr float kHandleLift = 230;
 // Over the tab pages, under the bars' popups.
 constexpr int kCanvasOrder = 9000;
 
@@ -31,7 +32,7 @@ Ref<SagaCheatsManager> BuildSagaCheatsManager() {
   const Ref<Canvas> canvas = NewCanvas("SagaCheatsManager", kCanvasOrder);
   canvas->node->Add<Ombrelix::AutoInjector>();
   const Ref<SagaCheatsManager> manager = canvas->node->Add<SagaCheatsManager>();
-  const CheatView::StripParts strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset);
+  const CheatView::StripParts strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset, kHandleLift);
   manager->cheatsCanvas = strip.node;
   const QuestLists& quests = ShippedQuestLists();
   manager->WeeklyQuests = quests.WeeklyQuests;

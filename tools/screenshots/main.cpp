@@ -245,6 +245,15 @@ void Visit(Run& run, std::string_view button, std::string_view shot, double seco
   run.Seconds(1);
 }
 
+// A level of the dark orb.
+std::shared_ptr<LevelInfo> DarkOrbLevel() {
+  return ReadLevel(R"({ "shotsCount": 20, "avgMovesUsed": 10, "Grid_Width": 9, "Grid_Height": 4, "isBWLevel": true,
+      "startingBubbles": [1, 2, 3],
+      "Tiles": [1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 2, 3, 1, 2, 3, 1,
+                3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 2, 3, 1, 2, 3, 1, 2, 3] })")
+      .record;
+}
+
 // --- The journeys -------------------------------------------------------------------------------------------------
 
 // A new player: the home tab and its neighbours, the first level, its settings, a win.
@@ -283,6 +292,11 @@ void OutOfMoves(Run& run) {
   run.Tap("PlayLevel", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
+  // A booster with none left offers itself for coins.
+  run.Tap("Unlocked", 1.5);
+  run.Shot("booster_buy");
+  if (!run.TapIfShown("Close")) run.Back();
+  run.Seconds(1);
   if (run.Autoplay() != "outOfMoves") throw NotReached("the short level did not run out of moves");
   run.Seconds(1.5);
   run.Shot("more_moves");
@@ -384,6 +398,28 @@ void AwayBonus(Run& run) {
 void WinStreak(Run& run) {
   PlayFromHome(run);
   run.Shot("win_streak");
+}
+
+// A player who has not yet given a name: the introduction on arrival, then the profile's frames and backgrounds.
+void Avatar(Run& run) {
+  run.Seconds(2);
+  run.Shot("name_intro");
+  run.Tap("OK", 1.5);
+  run.TapIfShown("Close", 1);
+  run.Tap("AvatarButton", 1.5);
+  run.Shot("profile");
+  run.Tap("Frames", 1);
+  run.Shot("profile_frames");
+  run.Tap("Backgrounds", 1);
+  run.Shot("profile_backgrounds");
+}
+
+// A level of the dark orb, the first time: the mechanic's tutorial popup at its start.
+void MechanicTutorial(Run& run) {
+  PlayFromHome(run);
+  run.WaitForScreen("MechanicTutorialPopup", 4);
+  run.Seconds(1);
+  run.Shot("mechanic_tutorial");
 }
 
 // The events tab with the wheel on: the wheel's popup and a spin, and the special levels' popup.
@@ -739,6 +775,14 @@ std::vector<Journey> Journeys() {
                       .levels = LevelList(10, ShortLevel())};
        },
        Energy},
+      {"avatar", [quiet] { return Setup{.remoteMembers = quiet, .store = SavedAt(5, "")}; }, Avatar},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "BWSettingsConfig": {"BWEnabled": true})",
+                      .store = SavedAt(10),
+                      .levels = LevelList(20, DarkOrbLevel())};
+       },
+       MechanicTutorial},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
       {"race", [quiet] { return RaceUnderway(quiet, 30, 17, 25, true); }, RaceWon},
