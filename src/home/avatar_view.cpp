@@ -41,7 +41,7 @@ constexpr float kFrameOverhang = 1.18F;
 constexpr float kBadgeShare = 0.36F;
 constexpr Vec2 kHeaderSize{820, 300};
 constexpr Vec2 kBigAvatarSize{230, 230};
-constexpr Vec2 kNameFieldSize{420, 110};
+constexpr Vec2 kNameFieldSize{380, 110};
 constexpr Vec2 kTabSize{260, 110};
 constexpr Vec2 kTabsSize{820, 120};
 // Short enough that the popup clears the lives and coins bar above it at every window shape; the list scrolls.
@@ -235,7 +235,8 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
 
   // Two headers: a name alone, or a name with the league level and the experience each kind of level gives.
   const Ref<Node> header = NewPanel(popup.body, Anchors::Top(), kHeaderSize, Vec2(0), "Header");
-  const AvatarParts big = RoundAvatar(header, kBigAvatarSize, {kBigAvatarSize.x / 2 + 20, 0}, Anchors::Left());
+  // Far enough left that its frame clears the name field beside it.
+  const AvatarParts big = RoundAvatar(header, kBigAvatarSize, {kBigAvatarSize.x / 2 - 40, 0}, Anchors::Left());
   const Ref<PlayerAvatarController> bigView = big.avatar->node->Parent()->Add<PlayerAvatarController>();
   big.avatar->node->Parent()->Add<Ombrelix::AutoInjector>();
   bigView->Avatar = big.avatar;
