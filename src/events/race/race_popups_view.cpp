@@ -44,7 +44,6 @@ constexpr float kSmallCardText = 60;
 constexpr Vec2 kWinnerCard{72, 90};
 constexpr float kWinnerCardText = 52;
 constexpr Vec2 kPrizePill{380, 100};
-constexpr Vec2 kSplashSize{800, 360};
 constexpr float kRowHeight = 150;
 constexpr int kDealtCards = 15;
 constexpr int kDealtEachRow = 5;
