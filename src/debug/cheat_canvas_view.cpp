@@ -15,18 +15,34 @@ constexpr float kCaptionHeight = 56;
 constexpr float kCaptionSize = 34;
 constexpr float kFaceTextSize = 34;
 constexpr float kSwitchGap = 16;
+constexpr Vec2 kHandleSize{190, 84};
+constexpr float kHandleInset = 20;
 
 }  // namespace
 
-Ref<Node> Strip(Ref<Node> parent, const char* name, float top, float bottom) {
-  const Ref<Image> back = NewBox(parent, kStripColour, Anchors::StretchLeft(), {kColumnWidth, 0});
-  back->node->SetName(name);
-  RectOf(back->node)->SetOffsets({0, bottom}, {kColumnWidth, -top});
-  return back->node;
+StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom, float handleLift) {
+  const Ref<Node> strip = NewPanel(parent, Anchors::StretchLeft(), {kColumnWidth, 0}, Vec2(0), name);
+  RectOf(strip)->SetOffsets({0, bottom}, {kColumnWidth, -top});
+  const Ref<Image> back = NewBox(strip, kStripColour, Anchors::Stretch());
+  back->node->SetName("Sheet");
+  back->node->SetActive(false);
+  const Kit::ButtonParts handle = Kit::Button(strip, Kit::Violet, "Cheats", {}, kHandleSize);
+  RectOf(handle.node)->SetAnchors(Anchors::BottomLeft());
+  // Folded, the handle stands at the screen's edge; unfolded, beside the sheet, so that it covers none of its rows.
+  const Vec2 folded{kHandleInset + kHandleSize.x / 2, handleLift + kHandleSize.y / 2};
+  const Vec2 unfolded{kColumnWidth + kHandleInset + kHandleSize.x / 2, folded.y};
+  const Ref<RectTransform> place = RectOf(handle.node);
+  place->SetAnchoredPosition(folded);
+  const Ref<Node> sheet = back->node;
+  handle->onClick.Add(handle.button, [sheet, place, folded, unfolded] {
+    sheet->SetActive(!sheet->IsActiveSelf());
+    place->SetAnchoredPosition(sheet->IsActiveSelf() ? unfolded : folded);
+  });
+  return {strip, sheet};
 }
 
-Ref<Node> Column(Ref<Node> strip) {
-  const Ref<ScrollView> scroll = NewScrollView(strip, Anchors::Stretch(), Vec2(0), true);
+Ref<Node> Column(Ref<Node> sheet) {
+  const Ref<ScrollView> scroll = NewScrollView(sheet, Anchors::Stretch(), Vec2(0), true);
   scroll->node->SetName("Scroll");
   const Ref<Node> content = scroll->content->node;
   const Ref<popcomb::Column> column = content->Add<popcomb::Column>();

@@ -14,9 +14,15 @@ namespace popcomb::CheatView {
 inline constexpr float kColumnWidth = 430;
 inline constexpr Vec2 kButtonSize{390, 84};
 
-// A strip at the left edge of `parent`, between `top` and `bottom` insets; returns the column its rows go in.
-Ref<Node> Column(Ref<Node> strip);
-Ref<Node> Strip(Ref<Node> parent, const char* name, float top, float bottom);
+// A strip at the left edge of `parent`, between `top` and `bottom` insets. Its sheet of rows starts folded, so that
+// the screen below stays in view, and the "Cheats" handle, `handleLift` above its foot, unfolds and folds it again.
+struct StripParts {
+  Ref<Node> node;
+  Ref<Node> sheet;
+};
+StripParts Strip(Ref<Node> parent, const char* name, float top, float bottom, float handleLift = 0);
+// The scrolling column of a strip's sheet, where its rows go.
+Ref<Node> Column(Ref<Node> sheet);
 Kit::ButtonParts Button(Ref<Node> column, std::string label, Kit::Tone tone = Kit::Violet);
 Ref<Label> Caption(Ref<Node> column, std::string text);
 // A labelled on-off switch; its button is named after the label.

@@ -40,9 +40,9 @@ Ref<InGameCheatsManager> BuildInGameCheatsManager() {
   const Ref<Canvas> canvas = NewCanvas("InGameCheatsManager", kCanvasOrder);
   canvas->node->Add<Ombrelix::AutoInjector>();
   const Ref<InGameCheatsManager> manager = canvas->node->Add<InGameCheatsManager>();
-  const Ref<Node> strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset);
-  manager->cheatsCanvas = strip;
-  const Ref<Node> column = CheatView::Column(strip);
+  const CheatView::StripParts strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset);
+  manager->cheatsCanvas = strip.node;
+  const Ref<Node> column = CheatView::Column(strip.sheet);
   InGameCheatsManager* cheats = manager.Get();
   CheatView::Button(column, "Win Level", Kit::Green)->onClick.Add(manager, [cheats] { cheats->OnClickWinLevel(); });
   CheatView::Button(column, "Lose Level", Kit::Red)->onClick.Add(manager, [cheats] { cheats->OnClickLoseLevel(); });
@@ -54,7 +54,7 @@ Ref<InGameCheatsManager> BuildInGameCheatsManager() {
   });
 
   CheatView::Caption(column, "A/B");
-  const Ref<GameAttributesManager> panel = strip->Add<GameAttributesManager>();
+  const Ref<GameAttributesManager> panel = strip.node->Add<GameAttributesManager>();
   panel->cameraDropDown = DropDown(column, "Camera", GameAttributesManager::kCameraEntries,
                                    [](int index) { return fmt::format("Camera {}", index); });
   panel->controlDropDown = DropDown(column, "Control", GameAttributesManager::kControlEntries,

@@ -12,9 +12,10 @@
 namespace popcomb {
 namespace {
 
-// Clear of the top bar and of the nav bar.
+// Clear of the top bar and of the nav bar; the folded handle stands above the play button.
 constexpr float kTopInset = 300;
 constexpr float kBottomInset = 300;
+constexpr float kHandleLift = 230;
 // Over the tab pages, under the bars' popups.
 constexpr int kCanvasOrder = 9000;
 
@@ -31,13 +32,13 @@ Ref<SagaCheatsManager> BuildSagaCheatsManager() {
   const Ref<Canvas> canvas = NewCanvas("SagaCheatsManager", kCanvasOrder);
   canvas->node->Add<Ombrelix::AutoInjector>();
   const Ref<SagaCheatsManager> manager = canvas->node->Add<SagaCheatsManager>();
-  const Ref<Node> strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset);
-  manager->cheatsCanvas = strip;
+  const CheatView::StripParts strip = CheatView::Strip(canvas->node, "Cheats", kTopInset, kBottomInset, kHandleLift);
+  manager->cheatsCanvas = strip.node;
   const QuestLists& quests = ShippedQuestLists();
   manager->WeeklyQuests = quests.WeeklyQuests;
   manager->WeeklyQuestsZoning = quests.WeeklyQuestsZoning;
 
-  const Ref<Node> column = CheatView::Column(strip);
+  const Ref<Node> column = CheatView::Column(strip.sheet);
   SagaCheatsManager* cheats = manager.Get();
   const auto add = [&column, &manager](std::string label, Kit::Tone tone, std::function<void()> action) {
     CheatView::Button(column, std::move(label), tone)->onClick.Add(manager, std::move(action));

@@ -10,10 +10,11 @@ namespace {
 constexpr Vec2 kCounterSize{250, 180};
 constexpr Vec2 kCounterAt{250, 0};
 constexpr Vec2 kBankSize{140, 116};
-constexpr Vec2 kBankAt{0, 22};
+constexpr Vec2 kBankAt{0, 30};
 constexpr Vec2 kGlowSize{220, 184};
 constexpr Vec2 kPillSize{200, 60};
-constexpr Vec2 kPillAt{0, -56};
+// Inside the stars' row with room to spare, so that the pill keeps clear of the ranking list below it.
+constexpr Vec2 kPillAt{0, -42};
 constexpr float kTextSize = 40;
 constexpr float kFullTextSize = 44;
 

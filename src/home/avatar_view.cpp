@@ -18,6 +18,9 @@ namespace {
 
 // The league header beside the avatar: the name, the league, the bar of the experience level and the level.
 constexpr float kLeagueNameY = 95;
+// The profile and the name introduction: above the screens' frame (10000), below the quests' notices that drop in
+// over everything.
+constexpr int kIntroductionSortingOrder = 10050;
 constexpr Vec2 kLeagueIconSize{64, 74};
 constexpr Vec2 kLeagueIconAt{-80, 14};
 constexpr Vec2 kLeagueTextSize{260, 60};
@@ -41,7 +44,7 @@ constexpr float kFrameOverhang = 1.18F;
 constexpr float kBadgeShare = 0.36F;
 constexpr Vec2 kHeaderSize{820, 300};
 constexpr Vec2 kBigAvatarSize{230, 230};
-constexpr Vec2 kNameFieldSize{420, 110};
+constexpr Vec2 kNameFieldSize{380, 110};
 constexpr Vec2 kTabSize{260, 110};
 constexpr Vec2 kTabsSize{820, 120};
 // Short enough that the popup clears the lives and coins bar above it at every window shape; the list scrolls.
@@ -225,6 +228,8 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
   const Ref<Node> panel = NewPanel(screen, Anchors::Stretch(), Vec2(0), Vec2(0), "AvatarScreen");
   panel->Add<Ombrelix::AutoInjector>();
   const Ref<Node> holder = NewPanel(panel, Anchors::Stretch(), Vec2(0), Vec2(0), "AvatarPanel");
+  // Over the screens' frame, as the name introduction below: the profile shades the bars it stands over.
+  holder->Add<Canvas>()->sortingOrder = kIntroductionSortingOrder;
   Kit::Dim(holder);
   const Kit::PopupParts popup = Translated(Kit::Popup(holder, "My Profile"));
   popup.node->SetName("Avatar");
@@ -235,7 +240,8 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
 
   // Two headers: a name alone, or a name with the league level and the experience each kind of level gives.
   const Ref<Node> header = NewPanel(popup.body, Anchors::Top(), kHeaderSize, Vec2(0), "Header");
-  const AvatarParts big = RoundAvatar(header, kBigAvatarSize, {kBigAvatarSize.x / 2 + 20, 0}, Anchors::Left());
+  // Far enough left that its frame clears the name field beside it.
+  const AvatarParts big = RoundAvatar(header, kBigAvatarSize, {kBigAvatarSize.x / 2 - 40, 0}, Anchors::Left());
   const Ref<PlayerAvatarController> bigView = big.avatar->node->Parent()->Add<PlayerAvatarController>();
   big.avatar->node->Parent()->Add<Ombrelix::AutoInjector>();
   bigView->Avatar = big.avatar;
@@ -321,6 +327,9 @@ void BuildAvatarCustomization(Ref<Node> column, Ref<Node> screen) {
 
   // The first-time name introduction, offered through the home popup queue.
   const Ref<Node> intro = NewPanel(screen, Anchors::Stretch(), Vec2(0), Vec2(0), "NameIntroduction");
+  // Its own canvas over the screens' frame: the question waits for its answer, so its shade covers the top bar and
+  // the nav bar too, which would otherwise stand bright and pressable over it.
+  intro->Add<Canvas>()->sortingOrder = kIntroductionSortingOrder;
   Kit::Dim(intro);
   const Kit::PopupParts introPopup = Translated(Kit::Popup(intro, "Your Name"));
   introPopup.node->SetName("Name Introduction");

@@ -94,6 +94,15 @@ Ref<Node> ButtonPanel(Ref<Node> parent, int count, InGameBoostersUIManager& bar)
   return panel;
 }
 
+// A panel over the level shades it, as a popup does. The shade takes no touches: the bar's buttons under it still
+// answer as they do without it.
+void Shade(Ref<Node> panel) {
+  const Ref<Image> dim = NewBox(panel, Kit::Palette::kDim, Anchors::Stretch());
+  dim->node->SetName("Dim");
+  dim->raycastTarget = false;
+  dim->node->MakeFirstSibling();
+}
+
 }  // namespace
 
 Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
@@ -160,6 +169,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   // The hint: what the booster does; in the tutorial its button activates it.
   const Kit::PopupParts hint = Kit::Popup(root, "Tap to spawn");
   hint.node->SetName("BoosterHint");
+  Shade(hint.node);
   bar->hintPanel = hint.node;
   bar->boosterHintTitle = hint.title;
   bar->booster1HintPanel = hint.body;
@@ -175,6 +185,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   // The buy panel: one booster for coins.
   const Kit::PopupParts buy = Kit::Popup(root, "Buy");
   buy.node->SetName("BuyBooster");
+  Shade(buy.node);
   bar->buyMorePanel = buy.node;
   bar->buyPanelTitle = buy.title;
   bar->buyBooster1Icon = NewImage(buy.body, Sprite("bubbles/bomb"), Anchors::Center(), kPanelIconSize);

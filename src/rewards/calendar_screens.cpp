@@ -64,6 +64,10 @@ void CalendarDayItem::InitDayItem(int currentDay, int cellDay, int tier, const s
   Show(completedIcon, mark == Calendar::CellMark::Completed);
   Show(currentActiveDayIcon, mark == Calendar::CellMark::Current);
   if (isFutureLabelOnly) Show(dayText ? dayText->node : nullptr, mark == Calendar::CellMark::ToCome);
+  if (tierPicture) {
+    Show(tierPicture->node, mark == Calendar::CellMark::ToCome && colour < tierArt.size());
+    if (colour < tierArt.size()) tierPicture->sprite = tierArt[colour];
+  }
 }
 
 // The calendar popups.

@@ -139,6 +139,9 @@ class CalendarDayItem final : public Component {
   Ref<Image> myBg;
   Ref<Node> completedIcon;
   Ref<Node> currentActiveDayIcon;
+  // A day still to come shows what its tier gives; the art is the view's, in tier order.
+  Ref<Image> tierPicture;
+  std::vector<Sprite> tierArt;
 
   // tier: 0 normal, 1 gold, 2 rare, 3 epic; colours in that order.
   void InitDayItem(int currentDay, int cellDay, int tier, const std::vector<Color>& tierColours,

@@ -22,17 +22,19 @@ constexpr int kCellsPerRow = 7;
 constexpr float kCellsHeight = 300;
 constexpr Vec2 kCellMarkSize{56, 56};
 constexpr Vec2 kCellMarkAt{0, 8};
+constexpr Vec2 kCellGiftSize{66, 66};
+constexpr Vec2 kCellGiftAt{0, 4};
 constexpr Vec2 kCellDaySize{104, 40};
 constexpr Vec2 kCellDayAt{0, -40};
 constexpr Vec2 kCellTitleSize{104, 34};
 constexpr Vec2 kCellTitleAt{0, 44};
 constexpr float kCellTextSize = 28;
-constexpr float kRewardRowHeight = 150;
-constexpr Vec2 kPrizeSize{150, 130};
-constexpr Vec2 kPrizeIconSize{84, 84};
-constexpr Vec2 kPrizeIconAt{0, 20};
-constexpr Vec2 kPrizeTextSize{150, 50};
-constexpr Vec2 kPrizeTextAt{0, -46};
+constexpr float kRewardRowHeight = 190;
+constexpr Vec2 kPrizeSize{170, 170};
+constexpr Vec2 kPrizeIconSize{110, 110};
+constexpr Vec2 kPrizeIconAt{0, 26};
+constexpr Vec2 kPrizeTextSize{170, 64};
+constexpr Vec2 kPrizeTextAt{0, -58};
 constexpr float kLineHeight = 80;
 constexpr float kButtonsHeight = 170;
 constexpr Vec2 kButtonSize{380, 130};
@@ -87,6 +89,10 @@ Ref<CalendarDayItem> DayCell(Ref<Node> parent) {
   const Ref<CalendarDayItem> cell = bg->node->Add<CalendarDayItem>();
   cell->myBg = bg;
   cell->myOutline = Picture(bg->node, "Outline", Sprite("daily/day_outline"), kCellSize);
+  // Behind the labels.
+  cell->tierPicture = Picture(bg->node, "Gift", Sprite("daily/gift_plain"), kCellGiftSize, kCellGiftAt);
+  cell->tierArt = {Sprite("daily/gift_plain"), Sprite("daily/gift_gold"), Sprite("daily/gift_rare"),
+                   Sprite("daily/gift_epic")};
   const TextStyle small = Sized(Kit::OnColour(Kit::kSmallSize, Kit::LipOf(Kit::Violet)), kCellTextSize);
   cell->titleText = Kit::Text(bg->node, "", small, kCellTitleSize, Anchors::Center(), kCellTitleAt);
   cell->dayText =

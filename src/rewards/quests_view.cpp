@@ -76,10 +76,18 @@ constexpr float kNoticeCountX = -24;
 constexpr Vec2 kReminderSize{760, 100};
 // Between the city and the play button; over the saga map, whose current stage stands there, under the top bar.
 constexpr Vec2 kReminderAt{0, 600};
-constexpr Vec2 kReminderOverMapAt{0, 1612};
+// Over the saga map it hangs under the top bar, at the same depth whatever the window's height, narrower and a
+// little left of the middle, between the columns of feature buttons at either edge.
+constexpr Vec2 kReminderOverMapAt{-40, -285};
+// Two lines high: a long quest wraps rather than running past the plate.
+constexpr Vec2 kReminderOverMapSize{680, 130};
 constexpr Vec2 kReminderIconSize{76, 76};
 constexpr float kReminderIconX = 56;
-constexpr Vec2 kReminderTextBox{600, 84};
+// The reminder's text starts past its icon and stops short of the plate's right edge.
+constexpr float kReminderTextLeft = 142;
+constexpr float kReminderTextRight = 24;
+constexpr float kReminderTextHeight = 84;
+constexpr float kReminderOverMapTextHeight = 116;
 constexpr float kReminderTextSize = 36;
 
 using Kit::Picture;
@@ -304,8 +312,10 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
   };
   manager->HasQuestReminder = static_cast<bool>(reminderParent);
   if (reminderParent) {
-    const Vec2 at = ABManager::DioramaConfig().DioramaEnabled ? kReminderAt : kReminderOverMapAt;
-    const Ref<Image> reminder = NewImage(root, Sprite("quests/notice"), Anchors::Bottom(), kReminderSize, at);
+    const bool isOverCity = ABManager::DioramaConfig().DioramaEnabled;
+    const Ref<Image> reminder =
+        NewImage(root, Sprite("quests/notice"), isOverCity ? Anchors::Bottom() : Anchors::Top(),
+                 isOverCity ? kReminderSize : kReminderOverMapSize, isOverCity ? kReminderAt : kReminderOverMapAt);
     reminder->node->SetName("QuestReminder");
     reminder->type = ImageType::Sliced;
     reminder->raycastTarget = false;
@@ -313,8 +323,12 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
             Anchors::Left());
     TextStyle style = Kit::Body();
     style.size = kReminderTextSize;
-    manager->QuestReminderText =
-        Kit::Text(reminder->node, "", style, kReminderTextBox, Anchors::Center(), {kReminderIconX / 2 + 20, 0});
+    // The text takes the plate's width right of the icon.
+    const float plateWidth = isOverCity ? kReminderSize.x : kReminderOverMapSize.x;
+    manager->QuestReminderText = Kit::Text(reminder->node, "", style,
+                                           {plateWidth - kReminderTextLeft - kReminderTextRight,
+                                            isOverCity ? kReminderTextHeight : kReminderOverMapTextHeight},
+                                           Anchors::Left(), {kReminderTextLeft, 0});
     manager->QuestReminder = reminder->node;
     reminder->node->SetActive(false);
   }

@@ -130,7 +130,9 @@ void BuildButtons(Ref<Node> body, SpinningWheelPopupManager& popup, Ref<Spinning
 void BuildRewardPanel(Ref<Node> root, SpinningWheelPopupManager& popup, Ref<SpinningWheelPopupManager> screen) {
   const Ref<Node> panel = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "RewardsPanel");
   popup.RewardsPanel = panel;
-  // The prize's own dim stays on: it takes the touches that miss the prize.
+  // The prize's own dim: it takes the touches that miss the prize, and shades the wheel's popup and its title
+  // plate, which would otherwise stand level with the prize's.
+  NewBox(panel, Kit::Palette::kDim, Anchors::Stretch())->node->SetName("Dim");
   const Kit::PopupParts plate = Translated(Kit::Popup(panel, "You Won!", kPrizePanelSize.x));
   plate.node->SetName("WheelReward");
   plate.close->node->SetActive(false);

@@ -212,6 +212,17 @@ TEST_F(DailyJourney, AGiftTierColoursItsCellsLabelsAndOutlineButLeavesTheCellIts
   EXPECT_EQ(gold->myOutline->color, goldColour);
   EXPECT_EQ(gold->myBg->color, plain->myBg->color);
   EXPECT_NE(plain->dayText->color, goldColour);
+
+  // A day still to come shows its tier's gift behind the label; today shows its own mark instead.
+  const Ref<CalendarDayItem> epic = cellOf("Day 7");
+  const Ref<CalendarDayItem> today = cellOf("Day 1");
+  ASSERT_TRUE(epic && today && plain->tierPicture && gold->tierPicture && epic->tierPicture && today->tierPicture);
+  EXPECT_TRUE(plain->tierPicture->node->IsActiveSelf());
+  EXPECT_EQ(plain->tierPicture->sprite, plain->tierArt.at(0));
+  EXPECT_EQ(gold->tierPicture->sprite, gold->tierArt.at(1));
+  EXPECT_EQ(epic->tierPicture->sprite, epic->tierArt.at(3));
+  EXPECT_NE(gold->tierPicture->sprite, plain->tierPicture->sprite);
+  EXPECT_FALSE(today->tierPicture->node->IsActiveSelf());
 }
 
 TEST_F(DailyJourney, PlayWithNoLifeOpensTheLivesScreenAndLeavesNothingLoading) {

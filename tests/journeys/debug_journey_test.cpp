@@ -134,7 +134,10 @@ TEST_F(DebugJourney, TheMainMenuCheatsWorkFromTheHiddenEntry) {
   EXPECT_TRUE(EventsOf("transaction").empty());
   Tap("Close", kSecond);
 
-  // The canvas showed at once, and the inspector has followed every save.
+  // The canvas showed at once, folded beside the map, and the inspector has followed every save.
+  ASSERT_TRUE(IsPressable("Cheats"));
+  EXPECT_FALSE(IsPressable("Skip Week"));
+  Tap("Cheats");
   ASSERT_TRUE(IsPressable("Skip Week"));
   const Ref<DataInspector> inspector = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<DataInspector>();
   EXPECT_EQ(inspector->currentlevel, 31);
@@ -189,6 +192,7 @@ TEST_F(DebugJourney, TheFrameRateOverlayFollowsThePlayerUntilItIsSwitchedOff) {
 
 TEST_F(DebugJourney, TheCanvasLevelSkipRebuildsTheSagaMapWithoutTheDiorama) {
   Launch(21, {{kDebugModeKey, 1}}, R"({"Platform": {"startDelay": 0}, "DioramaConfig": {"DioramaEnabled": false}})");
+  Tap("Cheats");
   Tap("Skip Level");
   EXPECT_EQ(Record()->currentlevel, 22);
   const PlaytestUi ui = game->Ui();
@@ -199,6 +203,7 @@ TEST_F(DebugJourney, TheCanvasLevelSkipRebuildsTheSagaMapWithoutTheDiorama) {
 TEST_F(DebugJourney, TheQuestCheatsMeetNoQuestsBelowTheirLevel) {
   Launch(2, {{kDebugModeKey, 1}});
   ASSERT_FALSE(Store::HasKey("CurrentQuests"));
+  Tap("Cheats");
   ScrollTo("Finish Next Quest");
   Tap("Finish Next Quest");
   for (const Store::Entry& entry : game->StoreValues())
@@ -235,6 +240,8 @@ TEST_F(DebugJourney, TheLevelCheatsWinByTheScreenOrByTheWinFlow) {
 TEST_F(DebugJourney, TheLevelCanvasRunsTheWholeWinFlowAndHoldsTheABPanel) {
   Launch(31, {{kDebugModeKey, 1}});
   StartLevel();
+  EXPECT_FALSE(IsPressable("Win Level")) << "folded until its handle is pressed";
+  Tap("Cheats");
   ASSERT_TRUE(IsPressable("Win Level"));
 
   Tap("Control");
@@ -261,6 +268,7 @@ TEST_F(DebugJourney, TheLevelCanvasRunsTheWholeWinFlowAndHoldsTheABPanel) {
 
 TEST_F(DebugJourney, CaptureKeysWaitWhileATextFieldHasTheFocus) {
   Launch(31, {{kDebugModeKey, 1}});
+  Tap("Cheats");
   ScrollTo("Test Notification");
   const PlaytestUi ui = game->Ui();
   const auto field =

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "debug/debug_console.h"
 #include "debug/kit_sheet_view.h"
 #include "debug/language_sheet_view.h"
 #include "debug/screens_sheet_view.h"
@@ -29,6 +30,7 @@
 #include "engine/render/render.h"
 #include "engine/ui/build.h"
 #include "engine/window/window.h"
+#include "framework/injection/di_container.h"
 #include "levels/level_file.h"
 #include "levels/level_lists.h"
 #include "platform/stand_in_view.h"
@@ -211,10 +213,10 @@ void OpenGifts(Run& run, std::string_view prefix) {
 }
 
 std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameIntroductionPanelShown": true)",
-                                  std::string_view extra = "") {
+                                  std::string_view extra = "", bool isFirstTryPopupSeen = true) {
   std::vector<Store::Entry> keys{{"GameData", fmt::format(R"({{"playerData": {{{}}}, "currentlevel": {}, "coins": 2500,
-                                   "isShowedPastWin1stAttemptPopup": true{}}})",
-                                                          player, level, extra)},
+                                   "isShowedPastWin1stAttemptPopup": {}{}}})",
+                                                          player, level, isFirstTryPopupSeen, extra)},
                                  {"SessionRemoveAdsCounter", 0},
                                  {"IsPiggyBankActive", 1},
                                  {"IsNotFirstPiggyBank", 1},
@@ -224,9 +226,28 @@ std::vector<Store::Entry> SavedAt(int level, std::string_view player = R"("NameI
   return keys;
 }
 
+constexpr std::string_view kNamed = R"("NameIntroductionPanelShown": true)";
+
 // A level the bot cannot clear in its two moves: the out-of-moves offer and the fail popup follow.
 std::shared_ptr<LevelInfo> ShortLevel() {
   return ReadLevel(R"({ "shotsCount": 2, "avgMovesUsed": 2, "Grid_Width": 9, "Grid_Height": 4,
+      "startingBubbles": [1, 2, 3],
+      "Tiles": [1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 2, 3, 1, 2, 3, 1,
+                3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 2, 3, 1, 2, 3, 1, 2, 3] })")
+      .record;
+}
+
+// Presses `button`, shoots what opens as `shot`, and closes it again by its own close button or the back key.
+void Visit(Run& run, std::string_view button, std::string_view shot, double secondsAfter = 1.5) {
+  run.Tap(button, secondsAfter);
+  run.Shot(shot);
+  if (!run.TapIfShown("Close")) run.Back();
+  run.Seconds(1);
+}
+
+// A level of the dark orb.
+std::shared_ptr<LevelInfo> DarkOrbLevel() {
+  return ReadLevel(R"({ "shotsCount": 20, "avgMovesUsed": 10, "Grid_Width": 9, "Grid_Height": 4, "isBWLevel": true,
       "startingBubbles": [1, 2, 3],
       "Tiles": [1, 2, 3, 1, 2, 3, 1, 2, 3, 2, 3, 1, 2, 3, 1, 2, 3, 1,
                 3, 1, 2, 3, 1, 2, 3, 1, 2, 1, 2, 3, 1, 2, 3, 1, 2, 3] })")
@@ -271,9 +292,162 @@ void OutOfMoves(Run& run) {
   run.Tap("PlayLevel", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
+  // A booster with none left offers itself for coins.
+  run.Tap("Unlocked", 1.5);
+  run.Shot("booster_buy");
+  if (!run.TapIfShown("Close")) run.Back();
+  run.Seconds(1);
   if (run.Autoplay() != "outOfMoves") throw NotReached("the short level did not run out of moves");
   run.Seconds(1.5);
   run.Shot("more_moves");
+  run.Tap("Close", 2);
+  run.Shot("level_fail");
+}
+
+// The home tab's own buttons at level 20: the daily gift and its reward, the quests, the piggy bank, the offer to
+// remove ads, the rank tab, the language popup, the city's build view, and the day's challenge played and won.
+void Home(Run& run) {
+  run.WaitForScreen("DailyGiftPopup");
+  run.Seconds(1);
+  run.Shot("daily_gift");
+  run.Tap("Open", 3);
+  run.Shot("daily_gift_reward");
+  run.Tap("Collect", 3);
+  run.TapIfShown("Close", 1);
+  run.Shot("home");
+  Visit(run, "QuestsButton", "quests");
+  Visit(run, "PiggyBank", "piggy_bank");
+  Visit(run, "NoAds", "remove_ads");
+  run.Tap("Rank", 2);
+  run.Shot("tab_Rank");
+  run.Tap("Settings", 1.5);
+  Visit(run, "Language", "language_popup");
+  run.TapIfShown("Close");
+  run.Tap("Home", 1.5);
+  Visit(run, "City", "city", 3);
+  // Last, as it leaves for a level: the day's challenge played and won.
+  run.Tap("DailyChallengeIndicatorButton", 1.5);
+  run.Shot("daily_challenge");
+  run.Tap("Play", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  run.Shot("daily_challenge_level");
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the daily challenge");
+  run.WaitFor([&] { return run.Scene() == "MainMenu" || run.Shows("Next") || run.Shows("Collect"); }, 20,
+              "the challenge's end");
+  run.Seconds(1);
+  run.Shot("daily_challenge_won");
+}
+
+// The saga map with the event features on: the gift left by the last level, the events tab and its entries, the
+// gallery and the special levels.
+void Events(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  run.Shot("home");
+  run.Tap("Events", 2);
+  run.Shot("tab");
+  run.Tap("Home", 2);
+  Visit(run, "GalleryButton", "gallery");
+  Visit(run, "SpecialLevelsIconButton", "special_levels");
+  Visit(run, "BRRaceIndicatorButton", "race");
+}
+
+// Past whatever a won level shows on its way out (the leagues' panels, the level's own screen) back to the home tab.
+void LeaveWonLevel(Run& run) {
+  for (int screen = 0; screen < 20 && run.Scene() != "MainMenu"; ++screen) {
+    if (!run.TapIfShown("Continue", 2) && !run.TapIfShown("Next", 3) && !run.TapIfShown("Close", 2)) run.Seconds(1);
+  }
+  run.WaitForScene("MainMenu", 10);
+}
+
+void PlayFromHome(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  if (!run.TapIfShown("PlayLevel", 1)) run.Tap("Play", 1);
+  ShootArrivalPopups(run, "before_level");
+  run.WaitForScene("Game");
+  run.Seconds(4);
+}
+
+// A level won at its first try: the saga map's badge and its popup on the way back.
+void FirstTry(Run& run) {
+  PlayFromHome(run);
+  if (run.Autoplay() != "won") throw NotReached("the bot lost the level");
+  LeaveWonLevel(run);
+  run.WaitForScreen("FirstAttemptWinPopup", 10);
+  run.Seconds(1);
+  run.Shot("first_try_popup");
+}
+
+// The level at which a booster unlocks: its tutorial over the booster bar.
+void BoosterUnlock(Run& run) {
+  PlayFromHome(run);
+  run.Shot("booster_unlock");
+}
+
+// Back after six days away: the away bonus greets the next level.
+void AwayBonus(Run& run) {
+  PlayFromHome(run);
+  run.WaitForScreen("RestingBonusPopup", 6);
+  run.Seconds(1);
+  run.Shot("away_bonus");
+}
+
+// Three levels won in a row: the streak's panel in the level.
+void WinStreak(Run& run) {
+  PlayFromHome(run);
+  run.Shot("win_streak");
+}
+
+// A player who has not yet given a name: the introduction on arrival, then the profile's frames and backgrounds.
+void Avatar(Run& run) {
+  run.Seconds(2);
+  run.Shot("name_intro");
+  run.Tap("OK", 1.5);
+  run.TapIfShown("Close", 1);
+  run.Tap("AvatarButton", 1.5);
+  run.Shot("profile");
+  run.Tap("Frames", 1);
+  run.Shot("profile_frames");
+  run.Tap("Backgrounds", 1);
+  run.Shot("profile_backgrounds");
+}
+
+// A level of the dark orb, the first time: the mechanic's tutorial popup at its start.
+void MechanicTutorial(Run& run) {
+  PlayFromHome(run);
+  run.WaitForScreen("MechanicTutorialPopup", 4);
+  run.Seconds(1);
+  run.Shot("mechanic_tutorial");
+}
+
+// The events tab with the wheel on: the wheel's popup and a spin, and the special levels' popup.
+void Wheel(Run& run) {
+  OpenGifts(run, "arrival");
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("Events", 2);
+  run.Shot("events_tab");
+  run.Tap("SpinningWheelEventButton", 2);
+  run.Shot("popup");
+  run.Tap("Spin", 8);
+  run.Shot("spun");
+  run.Tap("Claim", 2);
+  run.TapIfShown("Close", 1);
+  run.Tap("Events", 1);
+  Visit(run, "SpecialLevelsEventButton", "special_levels_popup");
+}
+
+// The energy system: its top bar and popup at home, and a level run out of moves failing on energy.
+void Energy(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Shot("home");
+  Visit(run, "EnergyButton", "more_energy");
+  run.Tap("PlayForEnergy", 1);
+  run.WaitForScene("Game");
+  run.Seconds(4);
+  if (run.Autoplay() != "outOfMoves") throw NotReached("the short level did not run out of moves");
+  run.Seconds(1.5);
   run.Tap("Close", 2);
   run.Shot("level_fail");
 }
@@ -367,6 +541,30 @@ void EpisodeRace(Run& run) {
   run.Shot("progress");
 }
 
+// An episode race that this arrival finishes: the prize's panel when the bots are still running, the lost panel when
+// all of them came in first.
+void EpisodeRaceEnded(Run& run, std::string_view shot) {
+  OpenGifts(run, "arrival");
+  run.Seconds(3);
+  run.Shot(shot);
+}
+
+void EpisodeRaceWon(Run& run) { EpisodeRaceEnded(run, "end_panel"); }
+
+void EpisodeRaceLost(Run& run) { EpisodeRaceEnded(run, "lost_panel"); }
+
+// A race started at level 16, twelve hours ago, that reaches its last level now; the bots finish after
+// `botSeconds`, `botSeconds` + 100 and so on.
+Setup EpisodeRaceAtItsEnd(const std::string& quiet, int botSeconds) {
+  std::vector<Store::Entry> keys = SavedAt(30);
+  keys.push_back({"IsRaceStarted", 1});
+  keys.push_back({"RaceStartingLevel", 16});
+  keys.push_back({"RaceStartingTime", DateTime(2030, 1, 11, 8, 0, 0).PackedText()});
+  for (int bot = 1; bot <= 4; ++bot)
+    keys.push_back({fmt::format("ContestantFinishTime{}", bot), botSeconds + bot * 100});
+  return Setup{.remoteMembers = quiet, .store = keys};
+}
+
 // The tower: offered before a level, played, won with its reward, and a second tower played out of moves.
 void Tower(Run& run) {
   ShootArrivalPopups(run, "arrival");
@@ -381,6 +579,37 @@ void Tower(Run& run) {
   run.WaitForScreen("TowerMinigameRewardPopup", 20);
   run.Seconds(1);
   run.Shot("reward_popup");
+}
+
+// Into the tower from the level button's offer.
+void StartTower(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("PlayLevel", 1.5);
+  run.WaitForScreen("TowerStartGamePopup");
+  run.Tap("PlayTower", 3);
+}
+
+// A tower lost from the level's cheat strip: the offer of more misses, then the fail popup.
+void TowerLost(Run& run) {
+  StartTower(run);
+  run.Tap("Cheats", 1);
+  run.Tap("Lose Level", 0.2);
+  run.Tap("Cheats", 0.2);
+  run.WaitForScreen("MoreMovesPopup", 5);
+  run.Seconds(1);
+  run.Shot("more_moves");
+  run.Tap("Close", 2);
+  run.Shot("level_fail");
+}
+
+// The tower's bonus stage, started from the level's cheat strip, with the strip itself.
+void TowerBonus(Run& run) {
+  StartTower(run);
+  run.Tap("Cheats", 1);
+  run.Shot("cheats_strip");
+  run.Tap("Win Level", 0.2);
+  run.Tap("Cheats", 0.6);
+  run.Shot("bonus_stage");
 }
 
 // The pool duel from the home tab: the lobby, the ticket shop, a search, the tutorial, the match, giving up and the
@@ -429,25 +658,57 @@ void PoolWon(Run& run) { PoolEnded(run, "Win", "match_won"); }
 
 void PoolLost(Run& run) { PoolEnded(run, "Lose", "match_lost"); }
 
-// The debug panels behind the settings tab's hidden entry and the level's own.
-void Debug(Run& run) {
-  ShootArrivalPopups(run, "arrival");
-  run.Tap("Settings", 1.5);
-  // The hidden entry: both toggles pressed seven times each.
+// Both toggles of the open settings sheet pressed seven times each: the hidden entry to the cheats popup.
+void OpenHiddenEntry(Run& run) {
   for (int press = 0; press < 7; ++press) {
     run.Tap("Sound", 0.05);
     run.Tap("Vibration", 0.05);
   }
+}
+
+// The debug panels: the cheats popup behind the settings tab's hidden entry, the folded and unfolded cheat strips of
+// the home tab and of a level, the level's own cheats popup and the frame-rate overlay.
+void Debug(Run& run) {
+  ShootArrivalPopups(run, "arrival");
+  run.Tap("Settings", 1.5);
+  OpenHiddenEntry(run);
   run.WaitForScreen("SagaCheatsPopUp", 3);
   run.Seconds(1);
   run.Shot("saga_cheats");
   run.Tap("Close", 1);
   run.TapIfShown("Close", 1);
+  run.Shot("home_folded");
+  run.Tap("Cheats", 1);
+  run.Shot("home_cheats_strip");
+  run.Tap("Cheats", 0.5);
   run.Tap("Play", 1);
   run.WaitForScene("Game");
   run.Seconds(4);
+  run.Tap("Cheats", 1);
+  run.Shot("level_cheats_strip");
+  run.Tap("Cheats", 0.5);
   run.Tap("Settings", 1.5);
+  OpenHiddenEntry(run);
+  run.WaitForScreen("InGameCheatsPopUp", 3);
+  run.Seconds(1);
   run.Shot("in_game_cheats");
+  run.Tap("Show/Hide FPS", 1);
+  run.Tap("Close", 1.5);
+  run.Shot("fps_overlay");
+}
+
+// A race already under way at saga level `level`: `remaining` players left at the race's level `raceLevel`, with a
+// won level waiting to be counted when `isWinQueued`.
+Setup RaceUnderway(const std::string& quiet, int level, int remaining, int raceLevel, bool isWinQueued) {
+  return Setup{.remoteMembers = quiet + std::string(kRaceConfig),
+               .store = SavedAt(level, R"("NameIntroductionPanelShown": true)",
+                                fmt::format(R"(, "_BRRaceData": {{"isFirstTimeBRRaceData": false,
+                                  "currentRemainingPlayers": {}, "currentLevelInRace": {},
+                                  "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
+                                  "dateOfNextRaceStart": "2030-01-11T00:00:00",
+                                  "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
+                                  "isFinishedTutorial": true, "queuedWin": {}}})",
+                                            remaining, raceLevel, isWinQueued))};
 }
 
 struct Journey {
@@ -465,45 +726,72 @@ std::vector<Journey> Journeys() {
     keys.push_back({"DebugMode", 1});
     return Setup{.remoteMembers = quiet, .store = keys};
   };
+  const auto towerDebugging = [] {
+    std::vector<Store::Entry> keys = SavedAt(20);
+    keys.push_back({"DebugMode", 1});
+    return Setup{.remotePath = "content/remote/tower_on.json", .store = keys};
+  };
   return {
       {"road", [] { return Setup{}; }, Road},
+      {"home", [] { return Setup{.store = SavedAt(20)}; }, Home},
+      {"events", [] { return Setup{.remotePath = "content/remote/events_on.json", .store = SavedAt(20)}; }, Events},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "EpisodeRaceConfig": {"EpisodeRace": false})",
+                      .store = SavedAt(30, kNamed, "", false)};
+       },
+       FirstTry},
+      {"level",
+       [quiet] {
+         std::vector<Store::Entry> keys = SavedAt(10);
+         std::erase_if(keys, [](const Store::Entry& entry) { return entry.key == "Booster2Tutorial"; });
+         return Setup{.remoteMembers = quiet, .store = keys};
+       },
+       BoosterUnlock},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet,
+                      .store = SavedAt(30, kNamed, R"(, "lastGameOpenDate": "2030-01-05T20:00:00")")};
+       },
+       AwayBonus},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "WinStreakConfig": {"WinStreakEnabled": true})",
+                      .store = SavedAt(30, kNamed,
+                                       R"(, "currentWinStreakRewardAB": 3, "currentWinStreak": 3,
+                                         "winStreakRewardStartDate": "2030-01-11T19:55:00")")};
+       },
+       WinStreak},
+      {"wheel",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "SpinningWheelConfig": {"spinningWheelEnabled": true})",
+                      .store = SavedAt(30, kNamed, R"(, "spinfeatureStartDate": "2030-01-01T00:00:00")")};
+       },
+       Wheel},
+      {"energy",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "EnergyConfig": {"EnergySystemEnabled": true})",
+                      .store = SavedAt(5),
+                      .levels = LevelList(10, ShortLevel())};
+       },
+       Energy},
+      {"avatar", [quiet] { return Setup{.remoteMembers = quiet, .store = SavedAt(5, "")}; }, Avatar},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet + R"(, "BWSettingsConfig": {"BWEnabled": true})",
+                      .store = SavedAt(10),
+                      .levels = LevelList(20, DarkOrbLevel())};
+       },
+       MechanicTutorial},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
+      {"race", [quiet] { return RaceUnderway(quiet, 30, 17, 25, true); }, RaceWon},
+      {"race", [quiet] { return RaceUnderway(quiet, 10, 60, 7, true); }, RaceEscape},
       {"race",
        [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(30, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 17,
-                                            "currentLevelInRace": 25, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true, "queuedWin": true})")};
-       },
-       RaceWon},
-      {"race",
-       [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(10, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
-                                            "currentLevelInRace": 7, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true, "queuedWin": true})")};
-       },
-       RaceEscape},
-      {"race",
-       [quiet] {
-         return Setup{
-             .remoteMembers = quiet + std::string(kRaceConfig),
-             .store = SavedAt(8, R"("NameIntroductionPanelShown": true)",
-                              R"(, "_BRRaceData": {"isFirstTimeBRRaceData": false, "currentRemainingPlayers": 60,
-                                            "currentLevelInRace": 5, "dateOfCurrentRaceEnd": "2030-01-12T10:00:00",
-                                            "dateOfNextRaceStart": "2030-01-11T00:00:00",
-                                            "dateToResetEvent": "2030-01-14T00:00:00", "isStartedEvent": true,
-                                            "isFinishedTutorial": true})"),
-             .levels = LevelList(20, ShortLevel())};
+         Setup setup = RaceUnderway(quiet, 8, 60, 5, false);
+         setup.levels = LevelList(20, ShortLevel());
+         return setup;
        },
        RaceRevive},
       {"leagues",
@@ -515,6 +803,10 @@ std::vector<Journey> Journeys() {
        Leagues},
       {"episode_race", [quiet] { return Setup{.remoteMembers = quiet, .store = SavedAt(12)}; }, EpisodeRace},
       {"tower", [] { return Setup{.remotePath = "content/remote/tower_on.json", .store = SavedAt(20)}; }, Tower},
+      {"episode_race", [quiet] { return EpisodeRaceAtItsEnd(quiet, 100000); }, EpisodeRaceWon},
+      {"episode_race", [quiet] { return EpisodeRaceAtItsEnd(quiet, 0); }, EpisodeRaceLost},
+      {"tower", towerDebugging, TowerLost},
+      {"tower", towerDebugging, TowerBonus},
       {"pool",
        [quiet] {
          std::vector<Store::Entry> keys = SavedAt(31);
@@ -547,6 +839,17 @@ void BuildStoreSheetCapture(Ref<Node> layer) {
   BuildStoreSheet(layer, {"mega_pack", "Mega Pack", "$9.99"});
 }
 
+// The log console, unfolded over a few lines of each kind, coloured as the game's own lines are.
+void BuildConsoleCapture(Ref<Node> layer) {
+  NewImage(layer, Sprite("kit/backdrop"), Anchors::Stretch());
+  BuildDebugConsole()->Toggle();
+  Log::Info("[InjectionFramework] {} setup complete in {}", Ombrelix::Colored("GameInstaller", "yellow"),
+            Ombrelix::Colored("MainMenu", "aqua"));
+  Log::Info("[InjectionFramework] {} injections complete", Ombrelix::Colored("GameInstaller", "lime"));
+  Log::Warning("Key <color=cyan>Play</color> not founded for language German");
+  Log::Error("A sample error line, shown in red");
+}
+
 struct SheetCapture {
   const char* name;
   void (*build)(Ref<Node>);
@@ -559,7 +862,8 @@ constexpr SheetCapture kSheets[] = {
     {"settings_sheet", [](Ref<Node> layer) { BuildSettingsSheet(layer, false); }},
     {"settings_sheet_in_level", [](Ref<Node> layer) { BuildSettingsSheet(layer, true); }},
     {"video_card", BuildVideoCardCapture},
-    {"store_sheet", BuildStoreSheetCapture}};
+    {"store_sheet", BuildStoreSheetCapture},
+    {"console", BuildConsoleCapture}};
 
 bool CaptureSheet(const std::string& folder, const SheetCapture& sheet, const Shape& shape) {
   Window window({.title = "Popcomb screenshots", .pixels = shape.pixels, .isHidden = true});

@@ -69,11 +69,16 @@ struct NamedColor {
   std::string_view name;
   uint32_t rgb;
 };
+// The names that log lines and translated texts use, beside the hex forms.
 constexpr std::array kNamedColors{
-    NamedColor{"red", 0xFF0000},    NamedColor{"green", 0x00FF00},  NamedColor{"blue", 0x0000FF},
-    NamedColor{"yellow", 0xFFFF00}, NamedColor{"orange", 0xFFA500}, NamedColor{"purple", 0xA020F0},
-    NamedColor{"white", 0xFFFFFF},  NamedColor{"black", 0x000000},  NamedColor{"grey", 0x808080},
-    NamedColor{"gray", 0x808080},
+    NamedColor{"red", 0xFF0000},      NamedColor{"green", 0x00FF00},     NamedColor{"blue", 0x0000FF},
+    NamedColor{"yellow", 0xFFFF00},   NamedColor{"orange", 0xFFA500},    NamedColor{"purple", 0xA020F0},
+    NamedColor{"white", 0xFFFFFF},    NamedColor{"black", 0x000000},     NamedColor{"grey", 0x808080},
+    NamedColor{"gray", 0x808080},     NamedColor{"aqua", 0x00FFFF},      NamedColor{"cyan", 0x00FFFF},
+    NamedColor{"lime", 0x00FF00},     NamedColor{"magenta", 0xFF00FF},   NamedColor{"fuchsia", 0xFF00FF},
+    NamedColor{"brown", 0xA52A2A},    NamedColor{"maroon", 0x800000},    NamedColor{"navy", 0x000080},
+    NamedColor{"darkblue", 0x0000A0}, NamedColor{"lightblue", 0xADD8E6}, NamedColor{"olive", 0x808000},
+    NamedColor{"teal", 0x008080},     NamedColor{"silver", 0xC0C0C0},
 };
 
 std::optional<Color> ParseColor(std::string_view value) {

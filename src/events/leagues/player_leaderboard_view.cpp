@@ -40,6 +40,7 @@ constexpr float kNameX = 355;
 constexpr float kNameY = 22;
 constexpr Vec2 kXPSize{300, 50};
 constexpr float kXPY = -32;
+constexpr float kXPNumberWidth = 120;
 constexpr Vec2 kLevelBadgeSize{110, 110};
 constexpr float kLevelBadgeX = -80;
 constexpr Vec2 kStarSize{70, 70};
@@ -99,10 +100,11 @@ void BuildBanner(Ref<Node> root) {
 
   banner->nameText = Kit::Text(root, "", LeftAligned(Kit::Body()), kNameSize, Anchors::Left(), {kNameX, kNameY});
   const Ref<Node> xp = NewPanel(root, Anchors::Left(), kXPSize, {kNameX, kXPY}, "XPParent");
+  // The unit stands right after room for five digits, not at the far end of the row.
   banner->XPText = Kit::Text(xp, "0", LeftAligned(Kit::OnColour(Kit::kMinTextSize + 4, Kit::LipOf(Kit::Violet))),
-                             {kXPSize.x - 90, kXPSize.y}, Anchors::Left());
+                             {kXPNumberWidth, kXPSize.y}, Anchors::Left());
   Translated(Kit::Text(xp, "XP", LeftAligned(Kit::OnColour(Kit::kMinTextSize, Kit::LipOf(Kit::Green))), {80, kXPSize.y},
-                       Anchors::Right()));
+                       Anchors::Left(), {kXPNumberWidth + 6, 0}));
   banner->XPParent = xp;
   banner->PlayerExperienceLabel = LevelBadge(root, "PlayerExperienceLabel", banner->PlayerExperienceText);
   banner->ContestantExperienceLabel = LevelBadge(root, "ContestantExperienceLabel", banner->ContestantExperienceText);

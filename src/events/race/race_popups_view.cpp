@@ -28,6 +28,7 @@ constexpr float kDotsHeight = 80;
 constexpr float kDotsSpacing = 4;
 constexpr Vec2 kDotSize{30, 30};
 constexpr Vec2 kEscapeDotSize{50, 50};
+constexpr float kEscapeTextHeight = 150;
 constexpr Vec2 kFinishDotSize{62, 62};
 constexpr Vec2 kBottomButton{150, 140};
 constexpr Vec2 kDebugButton{300, 110};
@@ -342,8 +343,9 @@ Ombrelix::ScreenTemplate BRRaceEscapePopupTemplate() {
     popup.close->node->SetActive(false);
     const Ref<BRRaceEscapePopup> screen = root->Add<BRRaceEscapePopup>();
     Picture(popup.body, "race/boat", 220);
+    // Two lines at full size: the choice is the whole point of the popup.
     Translated(Kit::Text(popup.body, "Sail home now with these boosters, or stay in the race for the grand prize!",
-                         Kit::Body()));
+                         Kit::Body(), {0, kEscapeTextHeight}));
     const Ref<Node> boosters = RowOf(popup.body, "Boosters", kBoosterSize.y + 20, 40);
     const auto booster = [&](const char* name, Ref<Image>* image, Ref<Label>* text) {
       *image = NewImage(boosters, Sprite("screens/booster_bomb"), Anchors::Center(), kBoosterSize);

@@ -218,6 +218,11 @@ TEST(TextLayoutTest, ColourTagsColourTheirLettersOnlyWhenRich) {
        "abcd",
        {Color::Hex(0xFF0000), gold, Color::Hex(0xFF0000), kWhite}},
       {"<color=\"blue\">a", true, "a", {Color::Hex(0x0000FF)}},
+      // The names that the log's own lines use, in any case.
+      {"<color=aqua>a</color><color=Lime>b</color><color=cyan>c</color>",
+       true,
+       "abc",
+       {Color::Hex(0x00FFFF), Color::Hex(0x00FF00), Color::Hex(0x00FFFF)}},
       {"<color=red>a</color>", false, "<color=red>a</color>", {kWhite}},
       // Other tags and malformed ones stay as written; a stray closing tag is dropped.
       {"<b>a</b>", true, "<b>a</b>", {kWhite}},
