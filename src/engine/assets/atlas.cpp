@@ -6,8 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include <stb/stb_image.h>
-
+#include "engine/assets/pixel_file.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -28,7 +27,7 @@ struct AtlasState {
   std::vector<std::map<std::string, SpriteInfo, std::less<>>> retired;
 };
 
-std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.png", folder, page); }
+std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.pxz", folder, page); }
 
 void LoadInto(AtlasState& state, const std::string& folder) {
   state.isLoaded = true;
@@ -43,14 +42,7 @@ void LoadInto(AtlasState& state, const std::string& folder) {
   text << file.rdbuf();
   for (AtlasEntry& entry : ParseAtlas(text.str(), path)) {
     while (Count(state.pageSizes) <= entry.page) {
-      Vec2i size;
-      int channels = 0;
-      const std::string pagePath = PagePath(folder, Count(state.pageSizes));
-      if (!stbi_info(pagePath.c_str(), &size.x, &size.y, &channels)) {
-        Log::Error("Cannot read the atlas page {}", pagePath);
-        size = {};
-      }
-      state.pageSizes.push_back(size);
+      state.pageSizes.push_back(ReadPixelFileSize(PagePath(folder, Count(state.pageSizes))).value_or(Vec2i(0)));
     }
     const Vec2 pageSize = state.pageSizes[entry.page];
     if (pageSize.x <= 0) continue;
@@ -135,7 +127,8 @@ const Texture* Atlas::Page(int page) {
   if (page < 0 || page >= Count(state.pages)) return nullptr;
   if (!state.isPageTried[page]) {
     state.isPageTried[page] = true;
-    state.pages[page] = Texture::Load(PagePath(state.folder, page));
+    std::optional<RgbaImage> image = ReadPixelFile(PagePath(state.folder, page));
+    if (image) state.pages[page] = Texture::FromImage(std::move(*image));
   }
   return state.pages[page].get();
 }
