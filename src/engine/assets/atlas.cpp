@@ -129,6 +129,8 @@ const Texture* Atlas::Page(int page) {
     state.isPageTried[page] = true;
     std::optional<RgbaImage> image = ReadPixelFile(PagePath(state.folder, page));
     if (image) state.pages[page] = Texture::FromImage(std::move(*image));
+    // Up at once, so that the next page read finds this one's pixels gone.
+    if (state.pages[page]) state.pages[page]->Upload();
   }
   return state.pages[page].get();
 }

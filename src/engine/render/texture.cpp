@@ -22,13 +22,17 @@ void Premultiply(const uint8_t* from, uint8_t* into, size_t pixels) {
   }
 }
 
-// Level 0 and, for a smooth picture, every smaller level down to one pixel.
+// Level 0 and, for a smooth picture, every smaller level down to one pixel, into storage made once for all of
+// them: a texture that grows a level at a time is copied each time.
 void UploadLevels(std::vector<uint8_t> pixels, Vec2i size, bool hasMipmaps) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  for (int level = 1; hasMipmaps && size != Vec2i(1); ++level) {
+  int levels = 1;
+  for (Vec2i side = size; hasMipmaps && side != Vec2i(1); side = detail::HalfSize(side)) ++levels;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (int level = 1; level < levels; ++level) {
     pixels = detail::HalveRgba(pixels, size);
     size = detail::HalfSize(size);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
 }
 
@@ -86,6 +90,14 @@ void Texture::Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba) {
   _dirtyMin = _isDirty ? glm::min(_dirtyMin, from) : from;
   _dirtyMax = _isDirty ? glm::max(_dirtyMax, to) : to;
   _isDirty = true;
+}
+
+void Texture::Upload() const {
+  if (!detail::HasGlContext()) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  Bind();
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 uint32_t Texture::Bind() const {

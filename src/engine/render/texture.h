@@ -36,6 +36,10 @@ class Texture {
   void Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba);
   std::span<const uint8_t> Pixels() const { return _pixels; }
 
+  // Sends the pixels to the GPU now rather than on the first draw, so that a picture read from a file need not
+  // wait in memory beside others; the texture bound before stays bound. Nothing without a GL context.
+  void Upload() const;
+
   // For the renderer: the GL name, uploading what changed (premultiplied, which is how the GPU keeps every
   // texture). 0 without a context.
   uint32_t Bind() const;
