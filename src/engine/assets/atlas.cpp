@@ -42,7 +42,8 @@ void LoadInto(AtlasState& state, const std::string& folder) {
   text << file.rdbuf();
   for (AtlasEntry& entry : ParseAtlas(text.str(), path)) {
     while (Count(state.pageSizes) <= entry.page) {
-      state.pageSizes.push_back(ReadPixelFileSize(PagePath(folder, Count(state.pageSizes))).value_or(Vec2i(0)));
+      const std::optional<PixelFileInfo> info = ReadPixelFileInfo(PagePath(folder, Count(state.pageSizes)));
+      state.pageSizes.push_back(info ? info->size : Vec2i(0));
     }
     const Vec2 pageSize = state.pageSizes[entry.page];
     if (pageSize.x <= 0) continue;
@@ -127,10 +128,7 @@ const Texture* Atlas::Page(int page) {
   if (page < 0 || page >= Count(state.pages)) return nullptr;
   if (!state.isPageTried[page]) {
     state.isPageTried[page] = true;
-    std::optional<RgbaImage> image = ReadPixelFile(PagePath(state.folder, page));
-    if (image) state.pages[page] = Texture::FromImage(std::move(*image));
-    // Up at once, so that the next page read finds this one's pixels gone.
-    if (state.pages[page]) state.pages[page]->Upload();
+    state.pages[page] = Texture::FromPixelFile(PagePath(state.folder, page));
   }
   return state.pages[page].get();
 }

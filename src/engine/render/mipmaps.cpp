@@ -4,6 +4,16 @@
 
 namespace popcomb::detail {
 
+void Premultiply(const uint8_t* from, uint8_t* into, size_t pixels) {
+  for (size_t i = 0; i < pixels * 4; i += 4) {
+    const unsigned alpha = from[i + 3];
+    into[i] = static_cast<uint8_t>((from[i] * alpha + 127) / 255);
+    into[i + 1] = static_cast<uint8_t>((from[i + 1] * alpha + 127) / 255);
+    into[i + 2] = static_cast<uint8_t>((from[i + 2] * alpha + 127) / 255);
+    into[i + 3] = static_cast<uint8_t>(alpha);
+  }
+}
+
 Vec2i HalfSize(Vec2i size) { return glm::max(size / 2, Vec2i(1)); }
 
 std::vector<uint8_t> HalveRgba(std::span<const uint8_t> rgba, Vec2i size) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/pixel_file.h"
 #include "engine/assets/png.h"
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -9,18 +10,6 @@
 
 namespace popcomb {
 namespace {
-
-// Filtering and mipmaps blend neighbours, which is only right for premultiplied colours: straight alpha would
-// bleed the colour of clear pixels into the edges.
-void Premultiply(const uint8_t* from, uint8_t* into, size_t pixels) {
-  for (size_t i = 0; i < pixels * 4; i += 4) {
-    const unsigned alpha = from[i + 3];
-    into[i] = static_cast<uint8_t>((from[i] * alpha + 127) / 255);
-    into[i + 1] = static_cast<uint8_t>((from[i + 1] * alpha + 127) / 255);
-    into[i + 2] = static_cast<uint8_t>((from[i + 2] * alpha + 127) / 255);
-    into[i + 3] = static_cast<uint8_t>(alpha);
-  }
-}
 
 // Level 0 and, for a smooth picture, every smaller level down to one pixel, into storage made once for all of
 // them: a texture that grows a level at a time is copied each time.
@@ -54,16 +43,34 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, TextureFilter fi
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(RgbaImage image, TextureFilter filter) {
-  if (image.rgba.size() != static_cast<size_t>(std::max(image.size.x, 0)) * std::max(image.size.y, 0) * 4) {
-    Log::Error("A picture of {}x{} pixels came with {} bytes", image.size.x, image.size.y, image.rgba.size());
-    return nullptr;
-  }
-  std::shared_ptr<Texture> texture = Create({0, 0}, filter);
-  texture->_size = image.size;
-  texture->_pixels = std::move(image.rgba);
+std::shared_ptr<Texture> Texture::FromPixelFile(const std::string& path) {
+  std::shared_ptr<Texture> texture = Create({0, 0});
   texture->_isFixed = true;
-  return texture;
+  if (!detail::HasGlContext()) {
+    std::optional<RgbaImage> image = ReadPixelFile(path);
+    if (!image) return nullptr;
+    texture->_size = image->size;
+    texture->_pixels = std::move(image->rgba);
+    texture->_isPremultiplied = true;
+    return texture;
+  }
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glGenTextures(1, &texture->_name);
+  glBindTexture(GL_TEXTURE_2D, texture->_name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool isRead = StreamPixelFile(path, [&texture](const PixelBand& band) {
+    if (band.level == 0 && band.firstRow == 0) {
+      texture->_size = band.levelSize;
+      glTexStorage2D(GL_TEXTURE_2D, band.levels, GL_RGBA8, band.levelSize.x, band.levelSize.y);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.firstRow, band.levelSize.x, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.rgba.data());
+  });
+  texture->_isDirty = false;
+  texture->SetParameters();
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return isRead ? texture : nullptr;
 }
 
 Texture::~Texture() {
@@ -92,12 +99,13 @@ void Texture::Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba) {
   _isDirty = true;
 }
 
-void Texture::Upload() const {
-  if (!detail::HasGlContext()) return;
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  Bind();
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+void Texture::SetParameters() const {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, _filter == TextureFilter::Sharp ? GL_NEAREST : GL_LINEAR);
+  // Mipmaps keep pictures crisp and free of shimmer when a small window shrinks them.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  _filter == TextureFilter::Sharp ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
 }
 
 uint32_t Texture::Bind() const {
@@ -114,28 +122,24 @@ uint32_t Texture::Bind() const {
     std::vector<uint8_t> premultiplied;
     if (_isFixed) {
       premultiplied.swap(_pixels);
-      Premultiply(premultiplied.data(), premultiplied.data(), premultiplied.size() / 4);
+      if (!_isPremultiplied) detail::Premultiply(premultiplied.data(), premultiplied.data(), premultiplied.size() / 4);
     } else {
       premultiplied.resize(_pixels.size());
-      Premultiply(_pixels.data(), premultiplied.data(), _pixels.size() / 4);
+      detail::Premultiply(_pixels.data(), premultiplied.data(), _pixels.size() / 4);
     }
     UploadLevels(std::move(premultiplied), _size, !isSharp);
   } else {
     const Vec2i block = _dirtyMax - _dirtyMin;
     std::vector<uint8_t> premultiplied(static_cast<size_t>(block.x) * block.y * 4);
     for (int y = _dirtyMin.y; y < _dirtyMax.y; ++y) {
-      Premultiply(&_pixels[(static_cast<size_t>(y) * _size.x + _dirtyMin.x) * 4],
-                  &premultiplied[static_cast<size_t>(y - _dirtyMin.y) * block.x * 4], block.x);
+      detail::Premultiply(&_pixels[(static_cast<size_t>(y) * _size.x + _dirtyMin.x) * 4],
+                          &premultiplied[static_cast<size_t>(y - _dirtyMin.y) * block.x * 4], block.x);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, _dirtyMin.x, _dirtyMin.y, block.x, block.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.data());
     if (!isSharp) glGenerateMipmap(GL_TEXTURE_2D);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isSharp ? GL_NEAREST : GL_LINEAR);
-  // Mipmaps keep pictures crisp and free of shimmer when a small window shrinks them.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isSharp ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  SetParameters();
   return _name;
 }
 

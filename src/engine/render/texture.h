@@ -20,9 +20,11 @@ class Texture {
   static std::shared_ptr<Texture> Create(Vec2i size, TextureFilter filter = TextureFilter::Smooth);
   // Reads a PNG; an unreadable file is logged and gives null.
   static std::shared_ptr<Texture> Load(const std::string& path, TextureFilter filter = TextureFilter::Smooth);
-  // A picture that never changes, such as an atlas page: Write() is an error on it. Once it is on the GPU its
-  // pixels here are let go, so Pixels() is empty from then on.
-  static std::shared_ptr<Texture> FromImage(RgbaImage image, TextureFilter filter = TextureFilter::Smooth);
+  // A picture baked into a pixel file (engine/assets/pixel_file.h), such as an atlas page, which never changes:
+  // Write() is an error on it. With a GL context it goes to the GPU at once, with its baked mipmaps, a few rows at
+  // a time, and keeps no pixels here; without one it keeps level 0, premultiplied, as its Pixels(). Null, with the
+  // reason logged, when the file cannot be read.
+  static std::shared_ptr<Texture> FromPixelFile(const std::string& path);
 
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -36,10 +38,6 @@ class Texture {
   void Write(Vec2i at, Vec2i size, std::span<const uint8_t> rgba);
   std::span<const uint8_t> Pixels() const { return _pixels; }
 
-  // Sends the pixels to the GPU now rather than on the first draw, so that a picture read from a file need not
-  // wait in memory beside others; the texture bound before stays bound. Nothing without a GL context.
-  void Upload() const;
-
   // For the renderer: the GL name, uploading what changed (premultiplied, which is how the GPU keeps every
   // texture). 0 without a context.
   uint32_t Bind() const;
@@ -47,6 +45,8 @@ class Texture {
  private:
   friend class RenderTexture;
   Texture(Vec2i size, TextureFilter filter);
+  // Wrapping and filtering of the bound texture.
+  void SetParameters() const;
 
   Vec2i _size;
   TextureFilter _filter;
@@ -60,6 +60,7 @@ class Texture {
   bool _isRendered = false;
   // A picture that never changes keeps its pixels only until they are uploaded.
   bool _isFixed = false;
+  bool _isPremultiplied = false;
 };
 
 }  // namespace popcomb

@@ -304,15 +304,18 @@ TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
   EXPECT_EQ(early->Picture()->Bind(), shown);
 }
 
-// Shrunk eightfold, a picture shows the mean of its premultiplied pixels: clear pixels lend it no colour.
-TEST_F(DrawingTest, AFixedPictureShrunkShowsItsMipmapsAndLetsItsPixelsGo) {
+// Shrunk eightfold, a baked picture shows the mean of its premultiplied pixels: clear pixels lend it no colour. It
+// goes straight to the GPU and keeps no pixels of its own.
+TEST_F(DrawingTest, ABakedPictureShrunkShowsItsMipmapsAndKeepsNoPixels) {
   // Red and clear green pixels in a checkerboard of 64 x 64.
-  RgbaImage checks{{64, 64}, std::vector<uint8_t>(64 * 64 * 4)};
+  std::vector<uint8_t> checks(64 * 64 * 4);
   for (int i = 0; i < 64 * 64; ++i) {
     const bool isRed = (i % 64 + i / 64) % 2 == 0;
-    checks.rgba[static_cast<size_t>(i) * 4 + (isRed ? 0 : 1)] = 255;
-    checks.rgba[static_cast<size_t>(i) * 4 + 3] = isRed ? 255 : 0;
+    checks[static_cast<size_t>(i) * 4 + (isRed ? 0 : 1)] = 255;
+    checks[static_cast<size_t>(i) * 4 + 3] = isRed ? 255 : 0;
   }
+  const std::string path = folder.Path() + "/checks.pxz";
+  ASSERT_TRUE(WritePixelFile(path, {64, 64}, checks));
   class Picture : public DrawnTree {
    public:
     std::shared_ptr<Texture> texture;
@@ -323,8 +326,9 @@ TEST_F(DrawingTest, AFixedPictureShrunkShowsItsMipmapsAndLetsItsPixelsGo) {
     }
   };
   const Ref<Picture> picture = NewNode("Picture")->Add<Picture>();
-  picture->texture = Texture::FromImage(std::move(checks));
-  ASSERT_EQ(picture->texture->Pixels().size(), 64U * 64 * 4);
+  picture->texture = Texture::FromPixelFile(path);
+  ASSERT_TRUE(picture->texture);
+  EXPECT_TRUE(picture->texture->Pixels().empty());
   Render::DrawFrame();
   const std::optional<RgbaImage> screen = Render::ReadPixels();
   ASSERT_TRUE(screen);
@@ -332,7 +336,6 @@ TEST_F(DrawingTest, AFixedPictureShrunkShowsItsMipmapsAndLetsItsPixelsGo) {
   const uint8_t* c =
       &screen->rgba[(static_cast<size_t>(centre.y) * screen->size.x + static_cast<size_t>(centre.x)) * 4];
   EXPECT_RGBA((Rgba{c[0], c[1], c[2], c[3]}), 128, 0, 0, 255);
-  EXPECT_TRUE(picture->texture->Pixels().empty());
   const uint8_t red[4] = {255, 0, 0, 255};
   picture->texture->Write({0, 0}, {1, 1}, red);
   EXPECT_EQ(log.TakeErrors().size(), 1U);
