@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/png.h"
 #include "engine/core/math.h"
 
 namespace popcomb {
