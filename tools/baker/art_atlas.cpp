@@ -15,8 +15,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
+
+#include "engine/assets/pixel_file.h"
 
 namespace baker {
 namespace {
@@ -184,19 +185,8 @@ std::string Format(double value) {
   return text.str();
 }
 
-// Through memory: stb's own file writer does not look at what the disk said.
-void WritePng(const std::string& path, const std::vector<uint8_t>& pixels) {
-  std::string png;
-  const auto append = [](void* into, void* data, int size) {
-    static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-  };
-  if (!stbi_write_png_to_func(append, &png, kPageSize, kPageSize, 4, pixels.data(), kPageSize * 4)) {
-    throw std::runtime_error("Cannot encode " + path);
-  }
-  std::ofstream file(path, std::ios::binary);
-  file.write(png.data(), static_cast<std::streamsize>(png.size()));
-  file.close();
-  if (!file) throw std::runtime_error("Cannot write " + path);
+void WritePage(const std::string& path, const std::vector<uint8_t>& pixels) {
+  if (!popcomb::WritePixelFile(path, {kPageSize, kPageSize}, pixels)) throw std::runtime_error("Cannot write " + path);
 }
 
 }  // namespace
@@ -245,8 +235,7 @@ void BakeAtlas(const std::string& artFolder, const std::string& outFolder, const
     for (const Picture& picture : pictures) {
       if (picture.page == page) Blit(picture, pixels);
     }
-    const std::string path = outFolder + "/page_" + std::to_string(page) + ".png";
-    WritePng(path, pixels);
+    WritePage(outFolder + "/page_" + std::to_string(page) + ".pxz", pixels);
   }
   std::ofstream atlas(outFolder + "/atlas.txt");
   atlas << "# Baked from the SVG files under content/art. Sizes are screen units; x y w h are page pixels.\n"

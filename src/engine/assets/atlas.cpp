@@ -6,8 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include <stb/stb_image.h>
-
+#include "engine/assets/pixel_file.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -28,7 +27,7 @@ struct AtlasState {
   std::vector<std::map<std::string, SpriteInfo, std::less<>>> retired;
 };
 
-std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.png", folder, page); }
+std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.pxz", folder, page); }
 
 void LoadInto(AtlasState& state, const std::string& folder) {
   state.isLoaded = true;
@@ -43,14 +42,8 @@ void LoadInto(AtlasState& state, const std::string& folder) {
   text << file.rdbuf();
   for (AtlasEntry& entry : ParseAtlas(text.str(), path)) {
     while (Count(state.pageSizes) <= entry.page) {
-      Vec2i size;
-      int channels = 0;
-      const std::string pagePath = PagePath(folder, Count(state.pageSizes));
-      if (!stbi_info(pagePath.c_str(), &size.x, &size.y, &channels)) {
-        Log::Error("Cannot read the atlas page {}", pagePath);
-        size = {};
-      }
-      state.pageSizes.push_back(size);
+      const std::optional<PixelFileInfo> info = ReadPixelFileInfo(PagePath(folder, Count(state.pageSizes)));
+      state.pageSizes.push_back(info ? info->size : Vec2i(0));
     }
     const Vec2 pageSize = state.pageSizes[entry.page];
     if (pageSize.x <= 0) continue;
@@ -135,7 +128,7 @@ const Texture* Atlas::Page(int page) {
   if (page < 0 || page >= Count(state.pages)) return nullptr;
   if (!state.isPageTried[page]) {
     state.isPageTried[page] = true;
-    state.pages[page] = Texture::Load(PagePath(state.folder, page));
+    state.pages[page] = Texture::FromPixelFile(PagePath(state.folder, page));
   }
   return state.pages[page].get();
 }

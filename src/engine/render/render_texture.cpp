@@ -6,7 +6,10 @@
 
 namespace popcomb {
 
-RenderTexture::RenderTexture(Vec2i size) : _texture(Texture::Create(size)) { _texture->_isRendered = true; }
+RenderTexture::RenderTexture(Vec2i size) : _texture(Texture::Create({0, 0})) {
+  _texture->_size = size;
+  _texture->_isRendered = true;
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(Vec2i size) {
   return std::shared_ptr<RenderTexture>(new RenderTexture(glm::max(size, Vec2i(1))));

@@ -1,5 +1,6 @@
 #include "engine/assets/atlas.h"
 
+#include "engine/assets/pixel_file.h"
 #include "engine/assets/png.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/texture.h"
@@ -55,7 +56,7 @@ class SpriteTest : public EngineTest {
       pixels[i * 4 + 2] = isLeft ? 0 : 255;
       pixels[i * 4 + 3] = 255;
     }
-    ASSERT_TRUE(WritePng(folder.Path() + "/page_0.png", {32, 16}, pixels));
+    ASSERT_TRUE(WritePixelFile(folder.Path() + "/page_0.pxz", {32, 16}, pixels));
     folder.Write("atlas.txt", lines);
     Atlas::Load(folder.Path());
   }

@@ -1,7 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/atlas.h"
-#include "engine/assets/png.h"
+#include "engine/assets/pixel_file.h"
 #include "engine/render/dotted_line.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particles.h"
@@ -16,7 +16,7 @@ namespace {
 class DrawablesTest : public EngineTest {
  protected:
   DrawablesTest() {
-    WritePng(folder.Path() + "/page_0.png", {40, 40}, std::vector<uint8_t>(40 * 40 * 4, 255));
+    WritePixelFile(folder.Path() + "/page_0.pxz", {40, 40}, std::vector<uint8_t>(40 * 40 * 4, 255));
     // A 40 x 40 frame with 10-pixel borders, authored at 200 x 200 screen units with 50-unit borders.
     folder.Write("atlas.txt", "frame 0 0 0 40 40 200 200 50 50 50 50\n");
     Atlas::Load(folder.Path());

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/assets/atlas.h"
+#include "engine/assets/pixel_file.h"
 #include "engine/assets/png.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -40,7 +41,7 @@ class DrawingTest : public EngineTest {
     for (int y = 0; y < 8; ++y) {
       for (int x = 8; x < 16; ++x) pixels[(y * 16 + x) * 4 + 3] = 128;
     }
-    WritePng(folder.Path() + "/page_0.png", {16, 8}, pixels);
+    WritePixelFile(folder.Path() + "/page_0.pxz", {16, 8}, pixels);
     folder.Write("atlas.txt", "white 0 0 0 8 8 100 100 0 0 0 0\nhalf 0 8 0 8 8 100 100 0 0 0 0\n");
     Atlas::Load(folder.Path());
     target = RenderTexture::Create({64, 64});
@@ -301,6 +302,43 @@ TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
   ASSERT_NE(shown, 0U);
   ASSERT_TRUE(early->BindForDrawing());
   EXPECT_EQ(early->Picture()->Bind(), shown);
+}
+
+// Shrunk eightfold, a baked picture shows the mean of its premultiplied pixels: clear pixels lend it no colour. It
+// goes straight to the GPU and keeps no pixels of its own.
+TEST_F(DrawingTest, ABakedPictureShrunkShowsItsMipmapsAndKeepsNoPixels) {
+  // Red and clear green pixels in a checkerboard of 64 x 64.
+  std::vector<uint8_t> checks(64 * 64 * 4);
+  for (int i = 0; i < 64 * 64; ++i) {
+    const bool isRed = (i % 64 + i / 64) % 2 == 0;
+    checks[static_cast<size_t>(i) * 4 + (isRed ? 0 : 1)] = 255;
+    checks[static_cast<size_t>(i) * 4 + 3] = isRed ? 255 : 0;
+  }
+  const std::string path = folder.Path() + "/checks.pxz";
+  ASSERT_TRUE(WritePixelFile(path, {64, 64}, checks));
+  class Picture : public DrawnTree {
+   public:
+    std::shared_ptr<Texture> texture;
+    // Eight window pixels a side.
+    Vec2 side = Vec2(8) / Vec2(Screen::WindowPixels()) * Screen::WindowRect().Size();
+    void DrawTree(DrawList& list) const override {
+      list.AddRect(texture.get(), {{100, 100}, Vec2(100, 100) + side}, {{0, 1}, {1, 0}}, kWhite);
+    }
+  };
+  const Ref<Picture> picture = NewNode("Picture")->Add<Picture>();
+  picture->texture = Texture::FromPixelFile(path);
+  ASSERT_TRUE(picture->texture);
+  EXPECT_TRUE(picture->texture->Pixels().empty());
+  Render::DrawFrame();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const Vec2 centre = Screen::ToWindow(Vec2(100, 100) + picture->side / 2.0F);
+  const uint8_t* c =
+      &screen->rgba[(static_cast<size_t>(centre.y) * screen->size.x + static_cast<size_t>(centre.x)) * 4];
+  EXPECT_RGBA((Rgba{c[0], c[1], c[2], c[3]}), 128, 0, 0, 255);
+  const uint8_t red[4] = {255, 0, 0, 255};
+  picture->texture->Write({0, 0}, {1, 1}, red);
+  EXPECT_EQ(log.TakeErrors().size(), 1U);
 }
 
 TEST_F(DrawingTest, WrittenPixelsReachTheGpuBeforeTheNextDraw) {

@@ -49,9 +49,9 @@ TEST(Baker, AFullDiskFailsTheBake) {
   std::filesystem::create_directories(out);
   std::filesystem::create_symlink("/dev/full", out + "/atlas.txt");
   EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}), 1);
-  // Room for the atlas's list, not for its page.
+  // Room for the atlas's list (176 bytes), not for its page (a clear page packs into some 540).
   std::filesystem::remove(out + "/atlas.txt");
-  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}, 1024), 1);
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}, 256), 1);
 
   EXPECT_EQ(RunBaker({"sound", recipe, folder.Path() + "/fine.wav"}), 0) << "the baker did not run at all";
 }
