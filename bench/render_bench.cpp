@@ -20,7 +20,7 @@ namespace {
 void LoadAtlas() {
   const std::string folder = (std::filesystem::temp_directory_path() / "popcomb-bench-atlas").string();
   std::filesystem::create_directories(folder);
-  WritePixelFile(folder + "/page_0.pxz", {64, 64}, std::vector<uint8_t>(64 * 64 * 4, 255));
+  WritePixelFile(folder + "/page_0.px", {64, 64}, std::vector<uint8_t>(64 * 64 * 4, 255));
   std::ofstream(folder + "/atlas.txt") << "a 0 0 0 32 32 50 50 0 0 0 0\nb 0 32 0 32 32 50 50 0 0 0 0\n";
   Atlas::Load(folder);
 }

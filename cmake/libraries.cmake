@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(SystemLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 egl bullet freetype2 harfbuzz openal sqlite3 libcurl stb libzstd)
+                  sdl2 glesv2 egl bullet freetype2 harfbuzz openal sqlite3 libcurl stb)
 
 # glm and fmt may be used anywhere.
 add_library(popcomb_common INTERFACE)

@@ -235,7 +235,7 @@ void BakeAtlas(const std::string& artFolder, const std::string& outFolder, const
     for (const Picture& picture : pictures) {
       if (picture.page == page) Blit(picture, pixels);
     }
-    WritePage(outFolder + "/page_" + std::to_string(page) + ".pxz", pixels);
+    WritePage(outFolder + "/page_" + std::to_string(page) + ".px", pixels);
   }
   std::ofstream atlas(outFolder + "/atlas.txt");
   atlas << "# Baked from the SVG files under content/art. Sizes are screen units; x y w h are page pixels.\n"

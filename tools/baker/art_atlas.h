@@ -28,7 +28,7 @@ struct ExtraPicture {
 
 ExtraPicture ParseExtraPicture(const std::string& text);
 
-// Writes `page_<N>.pxz` (engine/assets/pixel_file.h) and `atlas.txt` into `outFolder`, and removes pages left from an
+// Writes `page_<N>.px` (engine/assets/pixel_file.h) and `atlas.txt` into `outFolder`, and removes pages left from an
 // earlier bake. Throws std::runtime_error naming the file at fault.
 void BakeAtlas(const std::string& artFolder, const std::string& outFolder,
                const std::vector<ExtraPicture>& extras = {});

@@ -28,7 +28,7 @@ LIBRARIES = {
     r"sqlite3": "engine/store",
     r"nlohmann/": "engine/json",
     r"curl/": "engine/http",
-    r"stb/|zstd": "engine/assets",
+    r"stb/": "engine/assets",
     r"spdlog/": "engine/core",
     r"CLI/": "engine/options",
 }

@@ -27,7 +27,7 @@ struct AtlasState {
   std::vector<std::map<std::string, SpriteInfo, std::less<>>> retired;
 };
 
-std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.pxz", folder, page); }
+std::string PagePath(const std::string& folder, int page) { return fmt::format("{}/page_{}.px", folder, page); }
 
 void LoadInto(AtlasState& state, const std::string& folder) {
   state.isLoaded = true;

@@ -27,7 +27,7 @@ std::vector<AtlasEntry> ParseAtlas(std::string_view text, std::string_view sourc
 
 namespace Atlas {
 
-// Reads folder/atlas.txt and the sizes of folder/page_<N>.pxz (pixel files) for this run, in place of the baked art
+// Reads folder/atlas.txt and the sizes of folder/page_<N>.px (pixel files) for this run, in place of the baked art
 // beside the program, which is otherwise read on the first look-up. Sprites made before stay valid.
 void Load(const std::string& folder);
 // The page as a texture, read on first use; null when it cannot be read.

@@ -1,7 +1,5 @@
 #include "engine/assets/pixel_file.h"
 
-#include <zstd.h>
-
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +12,8 @@
 namespace popcomb {
 namespace {
 
-constexpr std::array<char, 4> kMagic = {'P', 'X', 'Z', '2'};
-constexpr size_t kHeaderBytes = 16;
+constexpr std::array<char, 4> kMagic = {'P', 'X', 'R', '1'};
+constexpr size_t kHeaderBytes = 24;
 // The buffer a stream goes through: a level's rows are handed on once this much of them has come.
 constexpr size_t kBandBytes = size_t{1} << 20;
 
@@ -24,8 +22,30 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-struct StreamFreer {
-  void operator()(ZSTD_DStream* stream) const { ZSTD_freeDStream(stream); }
+// A running check of the pixels, eight bytes at a time, however they are cut into bands.
+class Checksum {
+ public:
+  void Add(std::span<const uint8_t> bytes) {
+    for (const uint8_t byte : bytes) {
+      _word |= static_cast<uint64_t>(byte) << (8 * _filled);
+      if (++_filled == 8) Mix();
+    }
+  }
+  uint64_t Value() {
+    if (_filled > 0) Mix();
+    return _hash;
+  }
+
+ private:
+  void Mix() {
+    _hash = (_hash ^ _word) * 0x9E3779B97F4A7C15ULL;
+    _hash ^= _hash >> 29U;
+    _word = 0;
+    _filled = 0;
+  }
+  uint64_t _hash = 0xCBF29CE484222325ULL;
+  uint64_t _word = 0;
+  int _filled = 0;
 };
 
 void PutU32(uint8_t* into, uint32_t value) {
@@ -35,6 +55,8 @@ void PutU32(uint8_t* into, uint32_t value) {
 uint32_t GetU32(const uint8_t* from) {
   return from[0] | (from[1] << 8U) | (from[2] << 16U) | (static_cast<uint32_t>(from[3]) << 24U);
 }
+
+uint64_t GetU64(const uint8_t* from) { return GetU32(from) | (static_cast<uint64_t>(GetU32(from + 4)) << 32U); }
 
 size_t ByteCount(Vec2i size) { return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4; }
 
@@ -50,8 +72,13 @@ size_t AllLevelsBytes(Vec2i size, int levels) {
   return bytes;
 }
 
+struct Header {
+  PixelFileInfo info;
+  uint64_t checksum = 0;
+};
+
 // Reads and checks the header; the file is left at the start of the pixels.
-std::optional<PixelFileInfo> ReadHeader(std::FILE* file, const std::string& path) {
+std::optional<Header> ReadHeader(std::FILE* file, const std::string& path) {
   std::array<uint8_t, kHeaderBytes> header{};
   if (std::fread(header.data(), 1, header.size(), file) != header.size() ||
       std::memcmp(header.data(), kMagic.data(), kMagic.size()) != 0) {
@@ -70,10 +97,10 @@ std::optional<PixelFileInfo> ReadHeader(std::FILE* file, const std::string& path
     Log::Error("The picture {} claims {} levels", path, levels);
     return std::nullopt;
   }
-  return PixelFileInfo{size, static_cast<int>(levels)};
+  return Header{{size, static_cast<int>(levels)}, GetU64(header.data() + 16)};
 }
 
-std::optional<PixelFileInfo> Open(const std::string& path, File& file) {
+std::optional<Header> Open(const std::string& path, File& file) {
   file.reset(std::fopen(path.c_str(), "rb"));
   if (!file) {
     Log::Error("Cannot read the picture {}", path);
@@ -84,7 +111,7 @@ std::optional<PixelFileInfo> Open(const std::string& path, File& file) {
 
 }  // namespace
 
-bool WritePixelFile(const std::string& path, Vec2i size, std::span<const uint8_t> rgba, int effort) {
+bool WritePixelFile(const std::string& path, Vec2i size, std::span<const uint8_t> rgba) {
   const bool fits = size.x > 0 && size.y > 0 && size.x <= kLargestPixelFileSide && size.y <= kLargestPixelFileSide &&
                     rgba.size() == ByteCount(size);
   if (!fits) {
@@ -102,79 +129,56 @@ bool WritePixelFile(const std::string& path, Vec2i size, std::span<const uint8_t
     at = all.size();
     all.insert(all.end(), half.begin(), half.end());
   }
-  std::vector<uint8_t> bytes(kHeaderBytes + ZSTD_compressBound(all.size()));
-  std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
-  PutU32(bytes.data() + 4, static_cast<uint32_t>(size.x));
-  PutU32(bytes.data() + 8, static_cast<uint32_t>(size.y));
-  PutU32(bytes.data() + 12, static_cast<uint32_t>(levels));
-  // With the frame's checksum, a damaged page is refused rather than drawn wrong.
-  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, effort);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
-  const size_t packed =
-      ZSTD_compress2(context.get(), bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes, all.data(), all.size());
-  if (ZSTD_isError(packed)) {
-    Log::Error("Cannot compress the picture {}: {}", path, ZSTD_getErrorName(packed));
-    return false;
-  }
-  bytes.resize(kHeaderBytes + packed);
+  Checksum checksum;
+  checksum.Add(all);
+  const uint64_t check = checksum.Value();
+  std::array<uint8_t, kHeaderBytes> header{};
+  std::memcpy(header.data(), kMagic.data(), kMagic.size());
+  PutU32(header.data() + 4, static_cast<uint32_t>(size.x));
+  PutU32(header.data() + 8, static_cast<uint32_t>(size.y));
+  PutU32(header.data() + 12, static_cast<uint32_t>(levels));
+  // With the pixels' checksum, a damaged page is refused rather than drawn wrong.
+  PutU32(header.data() + 16, static_cast<uint32_t>(check));
+  PutU32(header.data() + 20, static_cast<uint32_t>(check >> 32U));
   const File file(std::fopen(path.c_str(), "wb"));
-  const bool isWritten =
-      file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0;
+  const bool isWritten = file && std::fwrite(header.data(), 1, header.size(), file.get()) == header.size() &&
+                         std::fwrite(all.data(), 1, all.size(), file.get()) == all.size() &&
+                         std::fflush(file.get()) == 0;
   if (!isWritten) Log::Error("Cannot write the picture {}", path);
   return isWritten;
 }
 
 std::optional<PixelFileInfo> ReadPixelFileInfo(const std::string& path) {
   File file;
-  return Open(path, file);
+  const std::optional<Header> header = Open(path, file);
+  if (!header) return std::nullopt;
+  return header->info;
 }
 
 bool StreamPixelFile(const std::string& path, const std::function<void(const PixelBand&)>& take) {
   File file;
-  const std::optional<PixelFileInfo> info = Open(path, file);
-  if (!info) return false;
-  const std::unique_ptr<ZSTD_DStream, StreamFreer> stream(ZSTD_createDStream());
-  std::vector<uint8_t> packed(ZSTD_DStreamInSize());
+  const std::optional<Header> header = Open(path, file);
+  if (!header) return false;
+  const PixelFileInfo& info = header->info;
+  Checksum checksum;
   std::vector<uint8_t> band;
-  ZSTD_inBuffer in{packed.data(), 0, 0};
-  bool isFrameDone = false;
-  enum class Fill { Full, Ended, Damaged };
-  // Fills `into` from the frame, and says whether the frame ended first or does not unpack.
-  const auto fill = [&](std::span<uint8_t> into) {
-    ZSTD_outBuffer out{into.data(), into.size(), 0};
-    while (out.pos < out.size) {
-      if (isFrameDone) return Fill::Ended;
-      if (in.pos == in.size) {
-        in.size = std::fread(packed.data(), 1, packed.size(), file.get());
-        in.pos = 0;
-      }
-      // At the end of the file the stream may still hold pixels it unpacked before.
-      const size_t before = out.pos;
-      const size_t left = ZSTD_decompressStream(stream.get(), &out, &in);
-      if (ZSTD_isError(left)) return Fill::Damaged;
-      isFrameDone = left == 0;
-      if (in.size == 0 && out.pos == before && !isFrameDone) return Fill::Damaged;
-    }
-    return Fill::Full;
-  };
-  Vec2i size = info->size;
-  for (int level = 0; level < info->levels; ++level, size = detail::HalfSize(size)) {
+  Vec2i size = info.size;
+  for (int level = 0; level < info.levels; ++level, size = detail::HalfSize(size)) {
     const size_t rowBytes = ByteCount({size.x, 1});
     const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
     for (int row = 0; row < size.y; row += bandRows) {
       const int rows = std::min(bandRows, size.y - row);
       band.resize(rowBytes * static_cast<size_t>(rows));
-      if (fill(band) != Fill::Full) {
-        Log::Error("The picture {} is damaged: its pixels end early or do not unpack", path);
+      if (std::fread(band.data(), 1, band.size(), file.get()) != band.size()) {
+        Log::Error("The picture {} is damaged: its pixels end early", path);
         return false;
       }
-      take({info->levels, level, size, row, rows, band});
+      checksum.Add(band);
+      take({info.levels, level, size, row, rows, band});
     }
   }
-  // The frame ends with the last level, and its checksum holds.
-  std::array<uint8_t, 1> extra{};
-  if (fill(extra) != Fill::Ended) {
+  // The file ends with the last level, and the checksum holds.
+  if (std::fgetc(file.get()) != EOF || checksum.Value() != header->checksum) {
     Log::Error("The picture {} is damaged: it holds more than its levels, or its checksum fails", path);
     return false;
   }

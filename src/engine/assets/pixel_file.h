@@ -1,11 +1,12 @@
 // The baked form of the atlas pages: a small header, then every level of the picture's mipmaps, premultiplied as
-// the GPU keeps them, in one zstd frame. It reads several times faster than a PNG of the same picture and goes to
-// the GPU as it is, without a pass over its pixels.
+// the GPU keeps them. It reads many times faster than a PNG of the same picture and goes to the GPU as it is,
+// without a pass over its pixels.
 //
-//   bytes 0-3   "PXZ2"
-//   bytes 4-15  width, height and the number of levels, unsigned 32-bit little-endian
-//   then        one zstd frame: level 0 (RGBA8, premultiplied, rows from the top), then each smaller level, each
-//               side halved and rounded down but never below 1, down to one pixel
+//   bytes 0-3    "PXR1"
+//   bytes 4-15   width, height and the number of levels, unsigned 32-bit little-endian
+//   bytes 16-23  a checksum of the pixels, unsigned 64-bit little-endian
+//   then         level 0 (RGBA8, premultiplied, rows from the top), then each smaller level, each side halved and
+//                rounded down but never below 1, down to one pixel
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,8 @@ struct PixelFileInfo {
 };
 
 // Writes straight-alpha RGBA8 pixels with all their levels. Returns whether the file was written; a failure is
-// logged as an error. `effort` is zstd's level, 1 to 19.
-bool WritePixelFile(const std::string& path, Vec2i size, std::span<const uint8_t> rgba, int effort = 9);
+// logged as an error.
+bool WritePixelFile(const std::string& path, Vec2i size, std::span<const uint8_t> rgba);
 // The header alone; nothing, with the reason logged, when it is not sound.
 std::optional<PixelFileInfo> ReadPixelFileInfo(const std::string& path);
 // Level 0, premultiplied. An unreadable, short or damaged file is logged as an error, naming it, and gives nothing.

@@ -56,7 +56,7 @@ class SpriteTest : public EngineTest {
       pixels[i * 4 + 2] = isLeft ? 0 : 255;
       pixels[i * 4 + 3] = 255;
     }
-    ASSERT_TRUE(WritePixelFile(folder.Path() + "/page_0.pxz", {32, 16}, pixels));
+    ASSERT_TRUE(WritePixelFile(folder.Path() + "/page_0.px", {32, 16}, pixels));
     folder.Write("atlas.txt", lines);
     Atlas::Load(folder.Path());
   }

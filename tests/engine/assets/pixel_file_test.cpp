@@ -18,7 +18,7 @@ TEST(PixelFile, HoldsThePicturePremultipliedWithAllItsLevels) {
   const TempFolder folder;
   const std::vector<uint8_t> pixels = {255, 0,   0,  255, 0, 255, 0,   128, 9, 9, 9, 0, 10, 20, 30, 40,
                                        200, 100, 50, 255, 0, 0,   255, 255, 7, 7, 7, 7, 1,  2,  3,  255};
-  const std::string path = folder.Path() + "/page.pxz";
+  const std::string path = folder.Path() + "/page.px";
   ASSERT_TRUE(WritePixelFile(path, {4, 2}, pixels));
   const std::vector<uint8_t> premultiplied = {255, 0,   0,  255, 0, 128, 0,   128, 0, 0, 0, 0, 2, 3, 5, 40,
                                               200, 100, 50, 255, 0, 0,   255, 255, 0, 0, 0, 7, 1, 2, 3, 255};
@@ -49,9 +49,9 @@ TEST(PixelFile, HoldsThePicturePremultipliedWithAllItsLevels) {
 TEST(PixelFile, PixelsThatDoNotFitTheSizeAreNotWritten) {
   ErrorTrap log;
   const TempFolder folder;
-  EXPECT_FALSE(WritePixelFile(folder.Path() + "/short.pxz", {2, 2}, std::vector<uint8_t>(15)));
-  EXPECT_FALSE(WritePixelFile(folder.Path() + "/empty.pxz", {0, 0}, {}));
-  EXPECT_FALSE(WritePixelFile(folder.Path() + "/none/page.pxz", {1, 1}, std::vector<uint8_t>(4)));
+  EXPECT_FALSE(WritePixelFile(folder.Path() + "/short.px", {2, 2}, std::vector<uint8_t>(15)));
+  EXPECT_FALSE(WritePixelFile(folder.Path() + "/empty.px", {0, 0}, {}));
+  EXPECT_FALSE(WritePixelFile(folder.Path() + "/none/page.px", {1, 1}, std::vector<uint8_t>(4)));
   EXPECT_EQ(log.TakeErrors().size(), 3U);
 }
 
@@ -59,7 +59,7 @@ TEST(PixelFile, PixelsThatDoNotFitTheSizeAreNotWritten) {
 TEST(PixelFile, DamagedFilesGiveNothingAndNameTheFile) {
   ErrorTrap log;
   const TempFolder folder;
-  const std::string good = folder.Path() + "/good.pxz";
+  const std::string good = folder.Path() + "/good.px";
   std::vector<uint8_t> noise(16 * 16 * 4);
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 2654435761U >> 13U);
   ASSERT_TRUE(WritePixelFile(good, {16, 16}, noise));
@@ -86,15 +86,15 @@ TEST(PixelFile, DamagedFilesGiveNothingAndNameTheFile) {
       {"a changed byte", with(bytes.size() / 2, static_cast<char>(bytes[bytes.size() / 2] ^ 0x55))},
   };
   for (const auto& [name, damaged] : cases) {
-    const std::string path = folder.Write(std::string(name) + ".pxz", damaged);
+    const std::string path = folder.Write(std::string(name) + ".px", damaged);
     EXPECT_FALSE(ReadPixelFile(path)) << name;
     const std::vector<std::string> errors = log.TakeErrors();
     ASSERT_EQ(errors.size(), 1U) << name;
     EXPECT_THAT(errors[0], testing::HasSubstr(path)) << name;
   }
-  EXPECT_FALSE(ReadPixelFile(folder.Path() + "/missing.pxz"));
-  EXPECT_FALSE(ReadPixelFileInfo(folder.Path() + "/missing.pxz"));
-  EXPECT_FALSE(ReadPixelFileInfo(folder.Path() + "/huge.pxz"));
+  EXPECT_FALSE(ReadPixelFile(folder.Path() + "/missing.px"));
+  EXPECT_FALSE(ReadPixelFileInfo(folder.Path() + "/missing.px"));
+  EXPECT_FALSE(ReadPixelFileInfo(folder.Path() + "/huge.px"));
   EXPECT_EQ(log.TakeErrors().size(), 3U);
 }
 

@@ -16,7 +16,7 @@ namespace {
 class DrawablesTest : public EngineTest {
  protected:
   DrawablesTest() {
-    WritePixelFile(folder.Path() + "/page_0.pxz", {40, 40}, std::vector<uint8_t>(40 * 40 * 4, 255));
+    WritePixelFile(folder.Path() + "/page_0.px", {40, 40}, std::vector<uint8_t>(40 * 40 * 4, 255));
     // A 40 x 40 frame with 10-pixel borders, authored at 200 x 200 screen units with 50-unit borders.
     folder.Write("atlas.txt", "frame 0 0 0 40 40 200 200 50 50 50 50\n");
     Atlas::Load(folder.Path());

@@ -41,7 +41,7 @@ class DrawingTest : public EngineTest {
     for (int y = 0; y < 8; ++y) {
       for (int x = 8; x < 16; ++x) pixels[(y * 16 + x) * 4 + 3] = 128;
     }
-    WritePixelFile(folder.Path() + "/page_0.pxz", {16, 8}, pixels);
+    WritePixelFile(folder.Path() + "/page_0.px", {16, 8}, pixels);
     folder.Write("atlas.txt", "white 0 0 0 8 8 100 100 0 0 0 0\nhalf 0 8 0 8 8 100 100 0 0 0 0\n");
     Atlas::Load(folder.Path());
     target = RenderTexture::Create({64, 64});
@@ -314,7 +314,7 @@ TEST_F(DrawingTest, ABakedPictureShrunkShowsItsMipmapsAndKeepsNoPixels) {
     checks[static_cast<size_t>(i) * 4 + (isRed ? 0 : 1)] = 255;
     checks[static_cast<size_t>(i) * 4 + 3] = isRed ? 255 : 0;
   }
-  const std::string path = folder.Path() + "/checks.pxz";
+  const std::string path = folder.Path() + "/checks.px";
   ASSERT_TRUE(WritePixelFile(path, {64, 64}, checks));
   class Picture : public DrawnTree {
    public:

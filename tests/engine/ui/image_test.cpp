@@ -15,7 +15,7 @@ class ImageTest : public UITest {
   ImageTest() {
     // One page of 10 x 10 pixels; "frame" covers it and keeps 20-unit edges of its 100 x 100.
     const std::vector<uint8_t> pixels(10 * 10 * 4, 255);
-    EXPECT_TRUE(WritePixelFile(folder.Path() + "/page_0.pxz", {10, 10}, pixels));
+    EXPECT_TRUE(WritePixelFile(folder.Path() + "/page_0.px", {10, 10}, pixels));
     folder.Write("atlas.txt", "frame 0 0 0 10 10 100 100 20 20 20 20\n");
     Atlas::Load(folder.Path());
     frame = Sprite("frame");
