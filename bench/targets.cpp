@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -462,13 +463,17 @@ void Row(const char* work, double game, const char* unit, std::optional<double> 
 
 }  // namespace
 
-void PrintTargets(const std::function<int64_t()>& allocations) {
-  const Figures floor = InChild(Floor);
-  const Figures launch = InChild(Launch);
-  const Figures crowded = InChild([&allocations] { return Crowded(allocations); });
-  const Figures road = InChild(Road);
+void PrintTargets(const std::function<int64_t()>& allocations, const std::set<std::string>& groups) {
+  const auto isWanted = [&groups](const char* group) { return groups.empty() || groups.contains(group); };
+  const auto run = [&isWanted](const char* group, const std::function<Figures()>& work) {
+    return isWanted(group) ? InChild(work) : Figures{};
+  };
+  const Figures floor = run("floor", Floor);
+  const Figures launch = run("launch", Launch);
+  const Figures crowded = run("crowded", [&allocations] { return Crowded(allocations); });
+  const Figures road = run("road", Road);
   std::printf("%-44s %14s %14s %8s  %-22s\n", "work", "game", "floor", "ratio", "target");
-  for (const int count : {200, 1000}) {
+  for (const int count : isWanted("falling") ? std::vector{200, 1000} : std::vector<int>{}) {
     const Figures falling = InChild([count] {
       return Figures{{"game", FallingFrameMs(count)}, {"floor", Box2DStepMs(count)}};
     });
@@ -480,29 +485,39 @@ void PrintTargets(const std::function<int64_t()>& allocations) {
     const auto found = figures.find(name);
     return found == figures.end() ? 0.0 : found->second;
   };
+  // Only the groups that ran print their rows; a row without its floor shows a floor of 0.
   const double quads = figure(floor, "quadsMs");
-  const double levelCalls = figure(crowded, "levelDrawCalls");
-  Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(crowded, "levelBubbles"), levelCalls).c_str(),
-      figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
-      figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
-  const double homeCalls = figure(crowded, "homeDrawCalls");
-  Row(fmt::format("home tab, cities built, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
-      "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
-  const double aim = figure(crowded, "aimAllocations");
-  Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
-  const double slowest = figure(road, "slowestUpdateMs");
-  Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(road, "won")).c_str(), slowest, "ms",
-      1000.0 / 60, "under half", slowest < 1000.0 / 120);
-  const double launchMs = figure(launch, "launchCpuMs");
-  const double windowMs = figure(floor, "windowCpuMs");
-  Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
-  Row("peak memory at the home tab, over a window", figure(launch, "launchPeakMb"), "MB", figure(floor, "windowPeakMb"),
-      fmt::format("+{:.0f} MB", figure(launch, "launchPeakMb") - figure(floor, "windowPeakMb")), true);
-  const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
-  Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
-      figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
-  const double speed = figure(road, "speed");
-  Row("play without drawing, times real time", speed, "x", std::nullopt, "at least 100x", speed >= 100);
+  if (!crowded.empty()) {
+    const double levelCalls = figure(crowded, "levelDrawCalls");
+    Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(crowded, "levelBubbles"), levelCalls).c_str(),
+        figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
+        figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
+    const double homeCalls = figure(crowded, "homeDrawCalls");
+    Row(fmt::format("home tab, cities built, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
+        "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
+    const double aim = figure(crowded, "aimAllocations");
+    Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
+  }
+  if (!road.empty()) {
+    const double slowest = figure(road, "slowestUpdateMs");
+    Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(road, "won")).c_str(), slowest, "ms",
+        1000.0 / 60, "under half", slowest < 1000.0 / 120);
+  }
+  if (!launch.empty()) {
+    const double launchMs = figure(launch, "launchCpuMs");
+    const double windowMs = figure(floor, "windowCpuMs");
+    Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
+    Row("peak memory at the home tab, over a window", figure(launch, "launchPeakMb"), "MB",
+        figure(floor, "windowPeakMb"),
+        fmt::format("+{:.0f} MB", figure(launch, "launchPeakMb") - figure(floor, "windowPeakMb")), true);
+  }
+  if (!road.empty()) {
+    const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
+    Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
+        figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
+    const double speed = figure(road, "speed");
+    Row("play without drawing, times real time", speed, "x", std::nullopt, "at least 100x", speed >= 100);
+  }
   std::fflush(stdout);
 }
 

@@ -35,8 +35,8 @@ constexpr int kAfterMissedRelease = 30;
 constexpr const char* kMoreMovesOffer = "MoreMovesPopup";
 constexpr const char* kLockOffer = "OpenLockForFreePopup";
 
-bool IsOpen(const PlaytestUi& ui, std::string_view screen) {
-  return std::find(ui.screens.begin(), ui.screens.end(), screen) != ui.screens.end();
+bool IsOpen(const std::vector<std::string>& screens, std::string_view screen) {
+  return std::find(screens.begin(), screens.end(), screen) != screens.end();
 }
 
 }  // namespace
@@ -46,9 +46,10 @@ std::optional<PlaytestLevel> PlaytestDriver::Level() const { return ReadPlayedLe
 std::optional<std::string> PlaytestDriver::AutoplayEnd() const {
   const std::optional<PlaytestLevel> level = Level();
   if (level && level->state == GameState::Win) return "won";
-  const PlaytestUi ui = Ui();
-  if (IsOpen(ui, kMoreMovesOffer)) return "outOfMoves";
-  if (IsOpen(ui, kLockOffer)) return "locked";
+  // Both offers open in the level's interface frame.
+  const std::vector<std::string> screens = FramedScreens();
+  if (IsOpen(screens, kMoreMovesOffer)) return "outOfMoves";
+  if (IsOpen(screens, kLockOffer)) return "locked";
   if (!level || level->state == GameState::Lose) return "stuck";
   return std::nullopt;
 }
