@@ -31,6 +31,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/injection/project_context.h"
 #include "levels/bubble_type.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 #include "shooting/bubble_view.h"
@@ -50,6 +51,9 @@ constexpr int kHeight = 960;
 constexpr int kFirstLevel = 1;
 constexpr int kLevels = 20;
 constexpr int kLevelLoadFrames = 180;
+// How often the road plays on from the out-of-moves offer in one level before it counts the level lost.
+constexpr int kMostOffersTaken = 5;
+constexpr int kOfferFrames = 180;
 // Beyond the list of cities: the diorama counts every city as built.
 constexpr int kPastTheLastCity = 1000;
 // How strongly gravity pulls a bubble released from the grid.
@@ -348,6 +352,58 @@ Figures Crowded(const std::function<int64_t()>& allocations) {
   return figures;
 }
 
+// The first pressable button whose text begins with `text`, on `screen` when one is named.
+std::optional<UI::InspectedElement> ButtonOf(const PlaytestUi& ui, std::string_view text,
+                                             std::string_view screen = {}) {
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.isButton && node.pressable && node.text.starts_with(text) && (screen.empty() || node.screen == screen)) {
+      return node;
+    }
+  }
+  return std::nullopt;
+}
+
+void Tap(PlaytestDriver& game, const UI::InspectedElement& node, int frames) {
+  game.Touch(TouchPhase::Down, CentreOf(node));
+  game.Step();
+  game.Touch(TouchPhase::Up, CentreOf(node));
+  game.Step(frames);
+}
+
+// Levels that bring in a booster begin with its tutorial, which holds every shot until the player does what it
+// shows: tap the booster it points at, take it ("Use it!") and fire it. The player does so, straight up.
+void FollowBoosterTutorial(PlaytestDriver& game) {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  if (!bar || !bar->hasTutorial) return;
+  const std::optional<UI::InspectedElement> booster = ButtonOf(game.Ui(), "");
+  if (!booster) return;
+  Tap(game, *booster, 30);
+  if (const std::optional<UI::InspectedElement> use = ButtonOf(game.Ui(), "Use it!")) Tap(game, *use, 30);
+  const std::optional<PlaytestLevel> level = game.Level();
+  if (!level || !level->boosterReady) return;
+  game.Touch(TouchPhase::Down, level->barrel - Vec2(0, 90));
+  game.Step();
+  game.Touch(TouchPhase::Move, level->barrel - Vec2(0, 400));
+  game.Step(2);
+  game.Touch(TouchPhase::Up, level->barrel - Vec2(0, 400));
+  game.Step(60);
+}
+
+// Out of moves, the player plays on as the offer lets them, once it has come up: free, for a video, or for coins
+// while they last.
+bool TakeMoreMoves(PlaytestDriver& game) {
+  for (int frame = 0; frame < kOfferFrames; game.Step(), ++frame) {
+    const PlaytestUi ui = game.Ui();
+    for (const char* offer : {"Play On", "Free", "Continue"}) {
+      if (const std::optional<UI::InspectedElement> button = ButtonOf(ui, offer)) {
+        Tap(game, *button, 60);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The road from level 1, played by the bot: each level from its start to its win screen.
 Figures Road() {
   const Folder folder;
@@ -361,9 +417,16 @@ Figures Road() {
   for (int level = kFirstLevel; level < kFirstLevel + kLevels; ++level) {
     StartLevel(game, level);
     if (!game.Level()) continue;
+    FollowBoosterTutorial(game);
     game.TakeStats();
     const Clock::time_point start = Clock::now();
-    const AutoplayOutcome outcome = game.Autoplay();
+    AutoplayOutcome outcome = game.Autoplay();
+    int offersTaken = 0;
+    for (; outcome.result == "outOfMoves" && offersTaken < kMostOffersTaken && TakeMoreMoves(game); ++offersTaken) {
+      const int shots = outcome.shots;
+      outcome = game.Autoplay();
+      outcome.shots += shots;
+    }
     const PlaytestStats played = game.TakeStats();
     // Until the end screen has come up.
     game.Step(120);
@@ -371,8 +434,11 @@ Figures Road() {
     const PlaytestStats ending = game.TakeStats();
     std::string screens;
     for (const std::string& screen : game.Ui().screens) screens += " " + screen;
-    std::fprintf(stderr, "popcomb-bench: level %d %s in %d shots, slowest %.1f ms in play, %.1f ms after;%s\n", level,
-                 outcome.result.c_str(), outcome.shots, played.updateMs.max, ending.updateMs.max, screens.c_str());
+    std::fprintf(stderr,
+                 "popcomb-bench: level %d %s in %d shots (%d offers of moves taken), slowest %.1f ms in play, %.1f ms "
+                 "after;%s\n",
+                 level, outcome.result.c_str(), outcome.shots, offersTaken, played.updateMs.max, ending.updateMs.max,
+                 screens.c_str());
     won += outcome.result == "won" ? 1 : 0;
     playedSeconds += (played.frames + ending.frames) * PlaytestDriver::kFrameSeconds;
     slowest = std::max({slowest, played.updateMs.max, ending.updateMs.max});

@@ -113,22 +113,27 @@ PlaytestDriver::PlaytestDriver(const PlaytestOptions& options)
   } else {
     _whyNoDrawing = "drawing was not asked for";
   }
-  if (_allocations) _allocationsAtLastStats = _allocations();
 }
 
 PlaytestDriver::~PlaytestDriver() = default;
 
 void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
   if (draw) RequireDrawing();
+  // Only the game's frames count their allocations, not the driver's own records of them.
+  const auto allocationsNow = [this] { return _allocations ? _allocations() : 0; };
   for (int i = 0; i < frames; ++i) {
     const Clocked::time_point start = Clocked::now();
+    const int64_t before = allocationsNow();
     _engine->Step(frameSeconds);
+    _frameAllocations += allocationsNow() - before;
     _updateMs.push_back(MillisecondsSince(start));
     CollectRecorded();
     if (!draw) continue;
     const Clocked::time_point drawStart = Clocked::now();
+    const int64_t beforeDrawing = allocationsNow();
     _engine->Draw();
     Render::Finish();
+    _frameAllocations += allocationsNow() - beforeDrawing;
     _drawMs.push_back(MillisecondsSince(drawStart));
   }
 }
@@ -182,15 +187,12 @@ void PlaytestDriver::Screenshot(const std::string& path) {
 
 PlaytestStats PlaytestDriver::TakeStats() {
   PlaytestStats stats;
+  if (_allocations) stats.allocations = std::exchange(_frameAllocations, 0);
   stats.frames = static_cast<int>(_updateMs.size());
   stats.updateMs = Summarise(std::exchange(_updateMs, {}));
   stats.drawMs = Summarise(std::exchange(_drawMs, {}));
   stats.drawCalls = Render::DrawCalls();
   stats.objects = Scenes::NodeCount();
-  if (_allocations) {
-    const int64_t now = _allocations();
-    stats.allocations = now - std::exchange(_allocationsAtLastStats, now);
-  }
   return stats;
 }
 

@@ -68,7 +68,7 @@ struct PlaytestStats {
   // Empty when no frame was drawn.
   FrameTimes drawMs;
   int drawCalls = 0;
-  // Where the program counts them.
+  // Made in the game's frames (updated and drawn), where the program counts them.
   std::optional<int64_t> allocations;
   // Scene nodes alive now.
   int objects = 0;
@@ -143,7 +143,8 @@ class PlaytestDriver {
   std::optional<Engine> _engine;
   std::string _whyNoDrawing;
   std::function<int64_t()> _allocations;
-  int64_t _allocationsAtLastStats = 0;
+  // Made in the game's frames since the last stats.
+  int64_t _frameAllocations = 0;
   std::vector<double> _updateMs;
   std::vector<double> _drawMs;
   std::vector<Json::Value> _events;
