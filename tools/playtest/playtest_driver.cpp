@@ -150,21 +150,15 @@ void PlaytestDriver::HoldClock(bool isHeld) { Clock::Hold(isHeld); }
 
 DateTime PlaytestDriver::Now() const { return Clock::Now(); }
 
-std::vector<std::string> PlaytestDriver::FramedScreens() {
-  std::vector<std::string> screens;
-  for (const Ref<Ombrelix::UIFrame> frame : FindComponents<Ombrelix::UIFrame>()) {
-    if (!frame->IsLive() || !frame->IsInitialized()) continue;
-    for (std::string& name : frame->OpenScreenNames()) screens.push_back(std::move(name));
-  }
-  return screens;
-}
-
 PlaytestUi PlaytestDriver::Ui() const {
   PlaytestUi ui;
   if (const Ref<Scene> scene = Scenes::Active()) ui.scene = scene->Name();
   ui.nodes = UI::Inspect();
   // The frames know which screens are open, even one that shows nothing to read.
-  ui.screens = FramedScreens();
+  for (const Ref<Ombrelix::UIFrame> frame : FindComponents<Ombrelix::UIFrame>()) {
+    if (!frame->IsLive() || !frame->IsInitialized()) continue;
+    for (std::string& name : frame->OpenScreenNames()) ui.screens.push_back(std::move(name));
+  }
   if (!ui.screens.empty()) return ui;
   // Without a frame, the nodes come bottom first, so the screens do too.
   for (const UI::InspectedElement& node : ui.nodes) {

@@ -132,9 +132,6 @@ class PlaytestDriver {
   void AimAndFire(float angle);
   // Taps the visible swap button; false when none is there.
   bool TapSwapButton();
-  // The screens that the interface frames hold open, bottom first: Ui's screens without reading every node, for
-  // the bot, which looks at them each frame.
-  static std::vector<std::string> FramedScreens();
   // Appends what the analytics, the notifications and the haptics recorded since the last look.
   void CollectRecorded();
 
