@@ -148,7 +148,8 @@ void UIFrame::OnFrame() {
     const Ref<UIScreenBase> top = (*layer)->GetTopVisibleScreen();
     if (!top) continue;
     // Only this layer is considered, whether or not its top popup lets the key close it.
-    const std::type_index type = typeid(*top);
+    const UIScreenBase& screen = *top;
+    const std::type_index type = typeid(screen);
     if ((*layer)->GetScreenInfo(type).CloseWithEscape) (*layer)->CloseScreen(type);
     return;
   }
