@@ -411,8 +411,11 @@ Figures Road() {
   PlaytestDriver game(Options(folder.path, true, {}));
   game.Step(90);
   double slowest = 0;
+  double slowestProcessor = 0;
   double playedSeconds = 0;
   double wallSeconds = 0;
+  // The part of the wall time spent in the game's frames; the rest is the bot looking and choosing.
+  double frameSeconds = 0;
   int won = 0;
   for (int level = kFirstLevel; level < kFirstLevel + kLevels; ++level) {
     StartLevel(game, level);
@@ -435,19 +438,25 @@ Figures Road() {
     std::string screens;
     for (const std::string& screen : game.Ui().screens) screens += " " + screen;
     std::fprintf(stderr,
-                 "popcomb-bench: level %d %s in %d shots (%d offers of moves taken), slowest %.1f ms in play, %.1f ms "
-                 "after;%s\n",
-                 level, outcome.result.c_str(), outcome.shots, offersTaken, played.updateMs.max, ending.updateMs.max,
-                 screens.c_str());
+                 "popcomb-bench: level %d %s in %d shots (%d offers of moves taken), slowest %.1f ms in play (%.1f "
+                 "on the processor), %.1f ms after (%.1f);%s\n",
+                 level, outcome.result.c_str(), outcome.shots, offersTaken, played.updateMs.max, played.updateCpuMs.max,
+                 ending.updateMs.max, ending.updateCpuMs.max, screens.c_str());
     won += outcome.result == "won" ? 1 : 0;
     playedSeconds += (played.frames + ending.frames) * PlaytestDriver::kFrameSeconds;
+    frameSeconds += (played.updateMs.total + ending.updateMs.total) / 1000;
     slowest = std::max({slowest, played.updateMs.max, ending.updateMs.max});
+    slowestProcessor = std::max({slowestProcessor, played.updateCpuMs.max, ending.updateCpuMs.max});
     // A frame drawn a level, so that each level's pictures are loaded as a player's would be.
     game.Step(1, PlaytestDriver::kFrameSeconds, true);
   }
   figures["won"] = won;
   figures["slowestUpdateMs"] = slowest;
   figures["speed"] = wallSeconds > 0 ? playedSeconds / wallSeconds : 0;
+  std::fprintf(stderr, "popcomb-bench: the slowest update took %.1f ms, %.1f ms of it on the processor\n", slowest,
+               slowestProcessor);
+  std::fprintf(stderr, "popcomb-bench: the road's frames took %.1f s of its %.1f s: %.0f times real time alone\n",
+               frameSeconds, wallSeconds, frameSeconds > 0 ? playedSeconds / frameSeconds : 0);
   figures["peakMb"] = PeakMegabytes();
   return figures;
 }

@@ -1,6 +1,8 @@
 #include "tools/playtest/playtest_driver.h"
 
 #include <chrono>
+#include <ctime>
+#include <numeric>
 #include <stdexcept>
 #include <variant>
 
@@ -23,6 +25,12 @@ double MillisecondsSince(Clocked::time_point start) {
   return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
 }
 
+double ThreadProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Nearest rank: the value that `share` of the frames do not exceed.
 double Rank(const std::vector<double>& sorted, double share) {
   const auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size())));
@@ -32,7 +40,8 @@ double Rank(const std::vector<double>& sorted, double share) {
 FrameTimes Summarise(std::vector<double> milliseconds) {
   if (milliseconds.empty()) return {};
   std::sort(milliseconds.begin(), milliseconds.end());
-  return {Rank(milliseconds, 0.5), Rank(milliseconds, 0.99), milliseconds.back()};
+  return {Rank(milliseconds, 0.5), Rank(milliseconds, 0.99), milliseconds.back(),
+          std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0)};
 }
 
 void Write(const Store::Entry& entry) {
@@ -124,7 +133,9 @@ void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
   for (int i = 0; i < frames; ++i) {
     const Clocked::time_point start = Clocked::now();
     const int64_t before = allocationsNow();
+    const double processorStart = ThreadProcessorMs();
     _engine->Step(frameSeconds);
+    _updateCpuMs.push_back(ThreadProcessorMs() - processorStart);
     _frameAllocations += allocationsNow() - before;
     _updateMs.push_back(MillisecondsSince(start));
     CollectRecorded();
@@ -184,6 +195,7 @@ PlaytestStats PlaytestDriver::TakeStats() {
   if (_allocations) stats.allocations = std::exchange(_frameAllocations, 0);
   stats.frames = static_cast<int>(_updateMs.size());
   stats.updateMs = Summarise(std::exchange(_updateMs, {}));
+  stats.updateCpuMs = Summarise(std::exchange(_updateCpuMs, {}));
   stats.drawMs = Summarise(std::exchange(_drawMs, {}));
   stats.drawCalls = Render::DrawCalls();
   stats.objects = Scenes::NodeCount();
