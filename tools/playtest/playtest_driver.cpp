@@ -135,8 +135,9 @@ void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
     const int64_t before = allocationsNow();
     const double processorStart = ThreadProcessorMs();
     _engine->Step(frameSeconds);
-    _updateCpuMs.push_back(ThreadProcessorMs() - processorStart);
+    const double processorMs = ThreadProcessorMs() - processorStart;
     _frameAllocations += allocationsNow() - before;
+    _updateCpuMs.push_back(processorMs);
     _updateMs.push_back(MillisecondsSince(start));
     CollectRecorded();
     if (!draw) continue;
