@@ -38,7 +38,11 @@ void CircleCastThroughAGrid(benchmark::State& state) {
       bubble->Add<CircleCollider2D>(0.25F)->SetTrigger(true);
     }
   }
-  for (auto _ : state) benchmark::DoNotOptimize(Physics2D::CircleCast({0, 0}, 0.135F, {0.1F, 1}, 200));
+  std::vector<CastHit2D> hits;
+  for (auto _ : state) {
+    Physics2D::CircleCast(hits, {0, 0}, 0.135F, {0.1F, 1}, 200);
+    benchmark::DoNotOptimize(hits.data());
+  }
 }
 BENCHMARK(CircleCastThroughAGrid);
 

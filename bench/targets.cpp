@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/injection/project_context.h"
 #include "levels/bubble_type.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 #include "shooting/bubble_view.h"
@@ -49,6 +51,9 @@ constexpr int kHeight = 960;
 constexpr int kFirstLevel = 1;
 constexpr int kLevels = 20;
 constexpr int kLevelLoadFrames = 180;
+// How often the road plays on from the out-of-moves offer in one level before it counts the level lost.
+constexpr int kMostOffersTaken = 5;
+constexpr int kOfferFrames = 180;
 // Beyond the list of cities: the diorama counts every city as built.
 constexpr int kPastTheLastCity = 1000;
 // How strongly gravity pulls a bubble released from the grid.
@@ -347,6 +352,58 @@ Figures Crowded(const std::function<int64_t()>& allocations) {
   return figures;
 }
 
+// The first pressable button whose text begins with `text`, on `screen` when one is named.
+std::optional<UI::InspectedElement> ButtonOf(const PlaytestUi& ui, std::string_view text,
+                                             std::string_view screen = {}) {
+  for (const UI::InspectedElement& node : ui.nodes) {
+    if (node.isButton && node.pressable && node.text.starts_with(text) && (screen.empty() || node.screen == screen)) {
+      return node;
+    }
+  }
+  return std::nullopt;
+}
+
+void Tap(PlaytestDriver& game, const UI::InspectedElement& node, int frames) {
+  game.Touch(TouchPhase::Down, CentreOf(node));
+  game.Step();
+  game.Touch(TouchPhase::Up, CentreOf(node));
+  game.Step(frames);
+}
+
+// Levels that bring in a booster begin with its tutorial, which holds every shot until the player does what it
+// shows: tap the booster it points at, take it ("Use it!") and fire it. The player does so, straight up.
+void FollowBoosterTutorial(PlaytestDriver& game) {
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  if (!bar || !bar->hasTutorial) return;
+  const std::optional<UI::InspectedElement> booster = ButtonOf(game.Ui(), "");
+  if (!booster) return;
+  Tap(game, *booster, 30);
+  if (const std::optional<UI::InspectedElement> use = ButtonOf(game.Ui(), "Use it!")) Tap(game, *use, 30);
+  const std::optional<PlaytestLevel> level = game.Level();
+  if (!level || !level->boosterReady) return;
+  game.Touch(TouchPhase::Down, level->barrel - Vec2(0, 90));
+  game.Step();
+  game.Touch(TouchPhase::Move, level->barrel - Vec2(0, 400));
+  game.Step(2);
+  game.Touch(TouchPhase::Up, level->barrel - Vec2(0, 400));
+  game.Step(60);
+}
+
+// Out of moves, the player plays on as the offer lets them, once it has come up: free, for a video, or for coins
+// while they last.
+bool TakeMoreMoves(PlaytestDriver& game) {
+  for (int frame = 0; frame < kOfferFrames; game.Step(), ++frame) {
+    const PlaytestUi ui = game.Ui();
+    for (const char* offer : {"Play On", "Free", "Continue"}) {
+      if (const std::optional<UI::InspectedElement> button = ButtonOf(ui, offer)) {
+        Tap(game, *button, 60);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The road from level 1, played by the bot: each level from its start to its win screen.
 Figures Road() {
   const Folder folder;
@@ -354,15 +411,25 @@ Figures Road() {
   PlaytestDriver game(Options(folder.path, true, {}));
   game.Step(90);
   double slowest = 0;
+  double slowestProcessor = 0;
   double playedSeconds = 0;
   double wallSeconds = 0;
+  // The part of the wall time spent in the game's frames; the rest is the bot looking and choosing.
+  double frameSeconds = 0;
   int won = 0;
   for (int level = kFirstLevel; level < kFirstLevel + kLevels; ++level) {
     StartLevel(game, level);
     if (!game.Level()) continue;
+    FollowBoosterTutorial(game);
     game.TakeStats();
     const Clock::time_point start = Clock::now();
-    const AutoplayOutcome outcome = game.Autoplay();
+    AutoplayOutcome outcome = game.Autoplay();
+    int offersTaken = 0;
+    for (; outcome.result == "outOfMoves" && offersTaken < kMostOffersTaken && TakeMoreMoves(game); ++offersTaken) {
+      const int shots = outcome.shots;
+      outcome = game.Autoplay();
+      outcome.shots += shots;
+    }
     const PlaytestStats played = game.TakeStats();
     // Until the end screen has come up.
     game.Step(120);
@@ -370,17 +437,26 @@ Figures Road() {
     const PlaytestStats ending = game.TakeStats();
     std::string screens;
     for (const std::string& screen : game.Ui().screens) screens += " " + screen;
-    std::fprintf(stderr, "popcomb-bench: level %d %s in %d shots, slowest %.1f ms in play, %.1f ms after;%s\n", level,
-                 outcome.result.c_str(), outcome.shots, played.updateMs.max, ending.updateMs.max, screens.c_str());
+    std::fprintf(stderr,
+                 "popcomb-bench: level %d %s in %d shots (%d offers of moves taken), slowest %.1f ms in play (%.1f "
+                 "on the processor), %.1f ms after (%.1f);%s\n",
+                 level, outcome.result.c_str(), outcome.shots, offersTaken, played.updateMs.max, played.updateCpuMs.max,
+                 ending.updateMs.max, ending.updateCpuMs.max, screens.c_str());
     won += outcome.result == "won" ? 1 : 0;
     playedSeconds += (played.frames + ending.frames) * PlaytestDriver::kFrameSeconds;
+    frameSeconds += (played.updateMs.total + ending.updateMs.total) / 1000;
     slowest = std::max({slowest, played.updateMs.max, ending.updateMs.max});
+    slowestProcessor = std::max({slowestProcessor, played.updateCpuMs.max, ending.updateCpuMs.max});
     // A frame drawn a level, so that each level's pictures are loaded as a player's would be.
     game.Step(1, PlaytestDriver::kFrameSeconds, true);
   }
   figures["won"] = won;
   figures["slowestUpdateMs"] = slowest;
   figures["speed"] = wallSeconds > 0 ? playedSeconds / wallSeconds : 0;
+  std::fprintf(stderr, "popcomb-bench: the slowest update took %.1f ms, %.1f ms of it on the processor\n", slowest,
+               slowestProcessor);
+  std::fprintf(stderr, "popcomb-bench: the road's frames took %.1f s of its %.1f s: %.0f times real time alone\n",
+               frameSeconds, wallSeconds, frameSeconds > 0 ? playedSeconds / frameSeconds : 0);
   figures["peakMb"] = PeakMegabytes();
   return figures;
 }
@@ -462,13 +538,17 @@ void Row(const char* work, double game, const char* unit, std::optional<double> 
 
 }  // namespace
 
-void PrintTargets(const std::function<int64_t()>& allocations) {
-  const Figures floor = InChild(Floor);
-  const Figures launch = InChild(Launch);
-  const Figures crowded = InChild([&allocations] { return Crowded(allocations); });
-  const Figures road = InChild(Road);
+void PrintTargets(const std::function<int64_t()>& allocations, const std::set<std::string>& groups) {
+  const auto isWanted = [&groups](const char* group) { return groups.empty() || groups.contains(group); };
+  const auto run = [&isWanted](const char* group, const std::function<Figures()>& work) {
+    return isWanted(group) ? InChild(work) : Figures{};
+  };
+  const Figures floor = run("floor", Floor);
+  const Figures launch = run("launch", Launch);
+  const Figures crowded = run("crowded", [&allocations] { return Crowded(allocations); });
+  const Figures road = run("road", Road);
   std::printf("%-44s %14s %14s %8s  %-22s\n", "work", "game", "floor", "ratio", "target");
-  for (const int count : {200, 1000}) {
+  for (const int count : isWanted("falling") ? std::vector{200, 1000} : std::vector<int>{}) {
     const Figures falling = InChild([count] {
       return Figures{{"game", FallingFrameMs(count)}, {"floor", Box2DStepMs(count)}};
     });
@@ -480,29 +560,39 @@ void PrintTargets(const std::function<int64_t()>& allocations) {
     const auto found = figures.find(name);
     return found == figures.end() ? 0.0 : found->second;
   };
+  // Only the groups that ran print their rows; a row without its floor shows a floor of 0.
   const double quads = figure(floor, "quadsMs");
-  const double levelCalls = figure(crowded, "levelDrawCalls");
-  Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(crowded, "levelBubbles"), levelCalls).c_str(),
-      figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
-      figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
-  const double homeCalls = figure(crowded, "homeDrawCalls");
-  Row(fmt::format("home tab, cities built, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
-      "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
-  const double aim = figure(crowded, "aimAllocations");
-  Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
-  const double slowest = figure(road, "slowestUpdateMs");
-  Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(road, "won")).c_str(), slowest, "ms",
-      1000.0 / 60, "under half", slowest < 1000.0 / 120);
-  const double launchMs = figure(launch, "launchCpuMs");
-  const double windowMs = figure(floor, "windowCpuMs");
-  Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
-  Row("peak memory at the home tab, over a window", figure(launch, "launchPeakMb"), "MB", figure(floor, "windowPeakMb"),
-      fmt::format("+{:.0f} MB", figure(launch, "launchPeakMb") - figure(floor, "windowPeakMb")), true);
-  const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
-  Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
-      figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
-  const double speed = figure(road, "speed");
-  Row("play without drawing, times real time", speed, "x", std::nullopt, "at least 100x", speed >= 100);
+  if (!crowded.empty()) {
+    const double levelCalls = figure(crowded, "levelDrawCalls");
+    Row(fmt::format("level frame, {} bubbles, {} draw calls", figure(crowded, "levelBubbles"), levelCalls).c_str(),
+        figure(crowded, "levelMs"), "ms", quads, "at most 4x, 20 calls",
+        figure(crowded, "levelMs") <= 4 * quads && levelCalls <= 20);
+    const double homeCalls = figure(crowded, "homeDrawCalls");
+    Row(fmt::format("home tab, cities built, {} draw calls", homeCalls).c_str(), figure(crowded, "homeMs"), "ms", quads,
+        "at most 8x", figure(crowded, "homeMs") <= 8 * quads);
+    const double aim = figure(crowded, "aimAllocations");
+    Row("allocations in a second of aiming, warm", aim, "", std::nullopt, "none", aim == 0);
+  }
+  if (!road.empty()) {
+    const double slowest = figure(road, "slowestUpdateMs");
+    Row(fmt::format("slowest update of {} levels ({} won)", kLevels, figure(road, "won")).c_str(), slowest, "ms",
+        1000.0 / 60, "under half", slowest < 1000.0 / 120);
+  }
+  if (!launch.empty()) {
+    const double launchMs = figure(launch, "launchCpuMs");
+    const double windowMs = figure(floor, "windowCpuMs");
+    Row("launch to the home tab, processor", launchMs, "ms", windowMs, "at most 5x", launchMs <= 5 * windowMs);
+    Row("peak memory at the home tab, over a window", figure(launch, "launchPeakMb"), "MB",
+        figure(floor, "windowPeakMb"),
+        fmt::format("+{:.0f} MB", figure(launch, "launchPeakMb") - figure(floor, "windowPeakMb")), true);
+  }
+  if (!road.empty()) {
+    const double over = figure(road, "peakMb") - figure(floor, "windowPeakMb");
+    Row(fmt::format("peak memory after {} levels, over a window", kLevels).c_str(), figure(road, "peakMb"), "MB",
+        figure(floor, "windowPeakMb"), fmt::format("+{:.0f} MB, at most +120", over), over <= 120);
+    const double speed = figure(road, "speed");
+    Row("play without drawing, times real time", speed, "x", std::nullopt, "at least 100x", speed >= 100);
+  }
   std::fflush(stdout);
 }
 

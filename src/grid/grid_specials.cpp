@@ -119,8 +119,8 @@ void GridManager::MakeBridgeExplosion(Ref<GridMember> gm, int numberOfBridgingBa
                                       bool isFlashBridgesIn, bool isFlashBridgesBack) {
   if (!gm) return;
   gm->isMarkedAsAutoBridge = true;
-  const std::vector<CastHit2D> hits =
-      Physics2D::CircleCast(gm->node->Position2D(), kBridgeCastRadius, {0, -1}, kBridgeCastLength, gridBubbleLayer);
+  std::vector<CastHit2D> hits;
+  Physics2D::CircleCast(hits, gm->node->Position2D(), kBridgeCastRadius, {0, -1}, kBridgeCastLength, gridBubbleLayer);
   for (const CastHit2D& hit : hits) {
     if (!hit.collider) continue;
     const Ref<GridMember> member = hit.collider->node->Get<GridMember>();

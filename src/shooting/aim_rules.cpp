@@ -45,7 +45,15 @@ void TraceAimPath(Vec3 emitterPosition, Vec2 start, Vec2 direction, const AimPat
   for (auto& segment : path.segments) segment.clear();
   int k = 0;
   const auto list = [&path, &k]() -> std::vector<Vec3>& {
-    if (Count(path.segments) <= k) path.segments.resize(k + 1);
+    while (Count(path.segments) <= k) {
+      if (path.spareSegments.empty()) {
+        path.segments.emplace_back();
+        continue;
+      }
+      path.segments.push_back(std::move(path.spareSegments.back()));
+      path.spareSegments.pop_back();
+      path.segments.back().clear();
+    }
     return path.segments[k];
   };
   path.aimedCollider = 0;
@@ -58,7 +66,8 @@ void TraceAimPath(Vec3 emitterPosition, Vec2 start, Vec2 direction, const AimPat
   Vec2 lastWallContact{0};
   for (int r = settings.maxReflectionCount; r >= 1; --r) {
     list().push_back(AtDepthZero(p));
-    const std::vector<AimHit> hits = cast(p, d);
+    cast(p, d, path.hits);
+    const std::vector<AimHit>& hits = path.hits;
     // A wall the path is already leaving (one that overlaps the wall it just left) does not turn it back.
     const auto hit = std::find_if(hits.begin(), hits.end(), [ignored, d](const AimHit& h) {
       return h.collider != ignored && (h.kind != AimHitKind::Wall || glm::dot(d, h.normal) < 0);
@@ -100,7 +109,11 @@ void TraceAimPath(Vec3 emitterPosition, Vec2 start, Vec2 direction, const AimPat
   } else if (hasWallContact) {
     path.lastLinePoint = AtDepthZero(lastWallContact);
   }
-  path.segments.resize(k + 1);
+  // Lists past the path's end wait for a longer path.
+  while (Count(path.segments) > k + 1) {
+    path.spareSegments.push_back(std::move(path.segments.back()));
+    path.segments.pop_back();
+  }
 }
 
 void ApplyDifficultyCut(AimPath& path, float cutHeight) {

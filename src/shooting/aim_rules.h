@@ -43,8 +43,8 @@ struct AimHit {
   Vec2 point{0};
   Vec2 normal{0};
 };
-// A circle cast from an origin along a unit direction: every hit, nearest first.
-using AimCast = std::function<std::vector<AimHit>(Vec2 origin, Vec2 direction)>;
+// A circle cast from an origin along a unit direction: every hit, nearest first, in place of what `hits` held.
+using AimCast = std::function<void(Vec2 origin, Vec2 direction, std::vector<AimHit>& hits)>;
 
 struct AimPathSettings {
   int maxReflectionCount = 5;
@@ -61,6 +61,11 @@ struct AimPath {
   // The collider of the bubble the path ends on, or 0.
   uint64_t aimedCollider = 0;
   int Reflections() const { return segments.empty() ? 0 : Count(segments) - 1; }
+
+  // Kept between traces, so that a path traced every frame allocates nothing once its lists are large enough:
+  // the last cast's hits, and the point lists of segments that a shorter path left over.
+  std::vector<AimHit> hits;
+  std::vector<std::vector<Vec3>> spareSegments;
 };
 
 // Traces the path into `path`, whose vectors are reused from call to call.

@@ -1,5 +1,7 @@
 #include "shooting/projectile_reflection_emitter.h"
 
+#include <tuple>
+
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/dotted_line.h"
@@ -118,22 +120,25 @@ void ProjectileReflectionEmitter::DrawPredictedReflectionPattern2D() {
   const LayerMask layers = layersToCheckHit;
   const float distance = max2DCheckDistance;
   // Colliders of this frame's casts, by key, to name the aimed bubble afterwards.
-  std::vector<Ref<Collider2D>> seen;
-  const AimCast cast = [&seen, radius, layers, distance](Vec2 origin, Vec2 direction) {
-    std::vector<AimHit> hits;
-    for (const CastHit2D& hit : Physics2D::CircleCast(origin, radius, direction, distance, layers)) {
+  _seen.clear();
+  // The cast reaches its settings through one pointer, which the function keeps without allocating.
+  const auto query = std::tie(radius, layers, distance, _castHits, _seen);
+  const AimCast cast = [&query](Vec2 origin, Vec2 direction, std::vector<AimHit>& hits) {
+    const auto& [castRadius, castLayers, castDistance, castHits, seen] = query;
+    Physics2D::CircleCast(castHits, origin, castRadius, direction, castDistance, castLayers);
+    hits.clear();
+    for (const CastHit2D& hit : castHits) {
       if (!hit.collider) continue;
       seen.push_back(hit.collider);
       hits.push_back({ColliderKey(hit.collider), KindOf(hit.collider), hit.point, hit.normal});
     }
-    return hits;
   };
   const AimPathSettings settings{maxReflectionCount, maxStepDistance, noReflectionMode};
   _path.segments.reserve(myLineRendererArray.size());
   TraceAimPath(node->Position(), start, up, settings, cast, _path);
   lastLinePoint = _path.lastLinePoint;
   currentAimedAtGridMember = nullptr;
-  for (const Ref<Collider2D>& collider : seen) {
+  for (const Ref<Collider2D>& collider : _seen) {
     if (_path.aimedCollider == 0 || ColliderKey(collider) != _path.aimedCollider) continue;
     const Ref<BubbleManager> bubble = collider->node->Get<BubbleManager>();
     currentAimedAtGridMember = bubble ? bubble->myGridMember : collider->node->Get<GridMember>();

@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics2d/contact2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "shooting/aim_rules.h"
@@ -81,8 +82,10 @@ class ProjectileReflectionEmitter final : public Component {
  private:
   void Draw();
 
-  // The last path, kept so its point lists are reused from frame to frame.
+  // The last path, kept so its point lists are reused from frame to frame, as are the casts' lists.
   AimPath _path;
+  std::vector<CastHit2D> _castHits;
+  std::vector<Ref<Collider2D>> _seen;
 };
 
 }  // namespace popcomb

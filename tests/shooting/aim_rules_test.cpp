@@ -28,7 +28,7 @@ struct Field {
   std::optional<float> topWallY;
 
   AimCast Cast() const {
-    return [this](Vec2 origin, Vec2 d) {
+    return [this](Vec2 origin, Vec2 d, std::vector<AimHit>& ordered) {
       std::vector<std::pair<float, AimHit>> hits;
       const auto wall = [&](uint64_t id, float x, Vec2 normal) {
         if (d.x == 0) return;
@@ -58,9 +58,8 @@ struct Field {
             {t, {static_cast<uint64_t>(10 + i), balls[i].kind, contact, glm::normalize(castCenter - balls[i].center)}});
       }
       std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      std::vector<AimHit> ordered;
+      ordered.clear();
       for (const auto& [along, hit] : hits) ordered.push_back(hit);
-      return ordered;
     };
   }
 };
@@ -118,6 +117,23 @@ TEST(AimRulesTest, AWallReflectsThePathIntoANewSegment) {
   EXPECT_LT(path.lastLinePoint.x, 0);
 }
 
+TEST(AimRulesTest, APathTracedAgainIsTheSameAsAFreshOneWhateverCameBefore) {
+  // A path of two reflections, one of none, then the first again: a reused path holds nothing of the others.
+  const Field bank{{{{-1.2F, 7.5F}, AimHitKind::AimableBubble}}, 12.0F};
+  const Field straight{{{{0, 2}, AimHitKind::AimableBubble}}, 3.0F};
+  AimPath fresh;
+  TraceAimPath(kEmitter, kStart, Direction(-30), {}, bank.Cast(), fresh);
+  AimPath reused;
+  TraceAimPath(kEmitter, kStart, Direction(-30), {}, bank.Cast(), reused);
+  TraceAimPath(kEmitter, kStart, {0, 1}, {}, straight.Cast(), reused);
+  ASSERT_EQ(reused.Reflections(), 0);
+  EXPECT_EQ(reused.segments[0].size(), 3U);
+  TraceAimPath(kEmitter, kStart, Direction(-30), {}, bank.Cast(), reused);
+  EXPECT_EQ(reused.segments, fresh.segments);
+  EXPECT_EQ(reused.lastLinePoint, fresh.lastLinePoint);
+  EXPECT_EQ(reused.aimedCollider, fresh.aimedCollider);
+}
+
 TEST(AimRulesTest, APathStepsOverBallsAndStopsAtTheCeilingOrRunsOutOnAWall) {
   AimPath path;
   // A falling body straight ahead: the next cast starts two units beyond its contact and finds the bubble.
@@ -147,15 +163,16 @@ TEST(AimRulesTest, AWallOverlappingTheOneJustLeftDoesNotTurnThePathBack) {
   // A short wall stands in the right wall's place; the path leaving it must not bounce between the two.
   const Field field{{{{-1.2F, 7.5F}, AimHitKind::AimableBubble}}, 12.0F};
   const AimCast plain = field.Cast();
-  const AimCast doubled = [&plain](Vec2 origin, Vec2 d) {
-    std::vector<AimHit> withTwin;
+  const AimCast doubled = [&plain](Vec2 origin, Vec2 d, std::vector<AimHit>& withTwin) {
+    std::vector<AimHit> hits;
+    plain(origin, d, hits);
+    withTwin.clear();
     // From the wall's face the twin is met at once, and it faces the way the path now goes.
     if (origin.x >= kWallX - kNear) withTwin.push_back({4, AimHitKind::Wall, origin, {-1, 0}});
-    for (const AimHit& hit : plain(origin, d)) {
+    for (const AimHit& hit : hits) {
       withTwin.push_back(hit);
       if (hit.collider == 1) withTwin.push_back({4, AimHitKind::Wall, hit.point, hit.normal});
     }
-    return withTwin;
   };
   AimPath path;
   TraceAimPath(kEmitter, kStart, Direction(-30), {}, doubled, path);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/ui/ui_frame.h"
 #include "shooting/cannon_view.h"
 #include "tools/bot/shot_planner.h"
 #include "tools/playtest/playtest_driver.h"
@@ -35,8 +36,14 @@ constexpr int kAfterMissedRelease = 30;
 constexpr const char* kMoreMovesOffer = "MoreMovesPopup";
 constexpr const char* kLockOffer = "OpenLockForFreePopup";
 
-bool IsOpen(const PlaytestUi& ui, std::string_view screen) {
-  return std::find(ui.screens.begin(), ui.screens.end(), screen) != ui.screens.end();
+// Whether an interface frame holds the screen open: what Ui's screens say, without searching the scenes.
+bool IsOpen(std::string_view screen) {
+  for (const Ref<Ombrelix::UIFrame> frame : Ombrelix::UIFrame::Living()) {
+    if (!frame->IsLive() || !frame->IsInitialized() || !frame->node->IsActive()) continue;
+    const std::vector<std::string> open = frame->OpenScreenNames();
+    if (std::find(open.begin(), open.end(), screen) != open.end()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -46,9 +53,9 @@ std::optional<PlaytestLevel> PlaytestDriver::Level() const { return ReadPlayedLe
 std::optional<std::string> PlaytestDriver::AutoplayEnd() const {
   const std::optional<PlaytestLevel> level = Level();
   if (level && level->state == GameState::Win) return "won";
-  const PlaytestUi ui = Ui();
-  if (IsOpen(ui, kMoreMovesOffer)) return "outOfMoves";
-  if (IsOpen(ui, kLockOffer)) return "locked";
+  // Both offers open in the level's interface frame.
+  if (IsOpen(kMoreMovesOffer)) return "outOfMoves";
+  if (IsOpen(kLockOffer)) return "locked";
   if (!level || level->state == GameState::Lose) return "stuck";
   return std::nullopt;
 }

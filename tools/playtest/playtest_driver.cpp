@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <numeric>
 #include <stdexcept>
 #include <variant>
 
@@ -24,6 +26,12 @@ double MillisecondsSince(Clocked::time_point start) {
   return std::chrono::duration<double, std::milli>(Clocked::now() - start).count();
 }
 
+double ThreadProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Nearest rank: the value that `share` of the frames do not exceed.
 double Rank(const std::vector<double>& sorted, double share) {
   const auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size())));
@@ -33,7 +41,8 @@ double Rank(const std::vector<double>& sorted, double share) {
 FrameTimes Summarise(std::vector<double> milliseconds) {
   if (milliseconds.empty()) return {};
   std::sort(milliseconds.begin(), milliseconds.end());
-  return {Rank(milliseconds, 0.5), Rank(milliseconds, 0.99), milliseconds.back()};
+  return {Rank(milliseconds, 0.5), Rank(milliseconds, 0.99), milliseconds.back(),
+          std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0)};
 }
 
 void Write(const Store::Entry& entry) {
@@ -143,22 +152,30 @@ PlaytestDriver::PlaytestDriver(const PlaytestOptions& options)
   } else {
     _whyNoDrawing = "drawing was not asked for";
   }
-  if (_allocations) _allocationsAtLastStats = _allocations();
 }
 
 PlaytestDriver::~PlaytestDriver() = default;
 
 void PlaytestDriver::Step(int frames, double frameSeconds, bool draw) {
   if (draw) RequireDrawing();
+  // Only the game's frames count their allocations, not the driver's own records of them.
+  const auto allocationsNow = [this] { return _allocations ? _allocations() : 0; };
   for (int i = 0; i < frames; ++i) {
     const Clocked::time_point start = Clocked::now();
+    const int64_t before = allocationsNow();
+    const double processorStart = ThreadProcessorMs();
     _engine->Step(frameSeconds);
+    const double processorMs = ThreadProcessorMs() - processorStart;
+    _frameAllocations += allocationsNow() - before;
+    _updateCpuMs.push_back(processorMs);
     _updateMs.push_back(MillisecondsSince(start));
     CollectRecorded();
     if (!draw) continue;
     const Clocked::time_point drawStart = Clocked::now();
+    const int64_t beforeDrawing = allocationsNow();
     _engine->Draw();
     Render::Finish();
+    _frameAllocations += allocationsNow() - beforeDrawing;
     _drawMs.push_back(MillisecondsSince(drawStart));
   }
 }
@@ -226,15 +243,13 @@ void PlaytestDriver::Screenshot(const std::string& path) {
 
 PlaytestStats PlaytestDriver::TakeStats() {
   PlaytestStats stats;
+  if (_allocations) stats.allocations = std::exchange(_frameAllocations, 0);
   stats.frames = static_cast<int>(_updateMs.size());
   stats.updateMs = Summarise(std::exchange(_updateMs, {}));
+  stats.updateCpuMs = Summarise(std::exchange(_updateCpuMs, {}));
   stats.drawMs = Summarise(std::exchange(_drawMs, {}));
   stats.drawCalls = Render::DrawCalls();
   stats.objects = Scenes::NodeCount();
-  if (_allocations) {
-    const int64_t now = _allocations();
-    stats.allocations = now - std::exchange(_allocationsAtLastStats, now);
-  }
   return stats;
 }
 

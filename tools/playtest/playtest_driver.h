@@ -68,15 +68,19 @@ struct FrameTimes {
   double median = 0;
   double p99 = 0;
   double max = 0;
+  // All the frames together.
+  double total = 0;
 };
 
 struct PlaytestStats {
   int frames = 0;
   FrameTimes updateMs;
+  // The processor time of the same updates on the game's thread: without the waits of a shared machine.
+  FrameTimes updateCpuMs;
   // Empty when no frame was drawn.
   FrameTimes drawMs;
   int drawCalls = 0;
-  // Where the program counts them.
+  // Made in the game's frames (updated and drawn), where the program counts them.
   std::optional<int64_t> allocations;
   // Scene nodes alive now.
   int objects = 0;
@@ -157,8 +161,10 @@ class PlaytestDriver {
   std::optional<Engine> _engine;
   std::string _whyNoDrawing;
   std::function<int64_t()> _allocations;
-  int64_t _allocationsAtLastStats = 0;
+  // Made in the game's frames since the last stats.
+  int64_t _frameAllocations = 0;
   std::vector<double> _updateMs;
+  std::vector<double> _updateCpuMs;
   std::vector<double> _drawMs;
   std::vector<Json::Value> _events;
   uint64_t _analyticsCursor = 0;

@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 
-#include <deque>
 #include <vector>
 
 #include "engine/core/per_run.h"
@@ -15,7 +14,10 @@ struct TouchEvent {
 };
 
 struct InputState {
-  std::deque<TouchEvent> touches;
+  // Touches waiting for a frame, from `nextTouch` on; the list is emptied once all are taken, so that it keeps
+  // its room and a held finger allocates nothing.
+  std::vector<TouchEvent> touches;
+  size_t nextTouch = 0;
   std::vector<Key> pushedKeys;
   std::string pushedText;
   float pushedWheel = 0;
@@ -35,11 +37,14 @@ InputState& State() { return PerRun<InputState>(); }
 // Takes touch events until one would begin or end the touch a second time in this frame: a tap that went down
 // and up between two frames begins in one and ends in the next.
 void TakeTouches(InputState& state) {
-  while (!state.touches.empty()) {
-    const TouchEvent event = state.touches.front();
+  while (state.nextTouch < state.touches.size()) {
+    const TouchEvent event = state.touches[state.nextTouch];
     // The frame in which the touch ends keeps the place where it ended.
     if (state.ended || (event.phase != TouchPhase::Move && state.began)) return;
-    state.touches.pop_front();
+    if (++state.nextTouch == state.touches.size()) {
+      state.touches.clear();
+      state.nextTouch = 0;
+    }
     state.position = event.position;
     if (event.phase == TouchPhase::Down && !state.held) {
       state.began = true;

@@ -38,28 +38,30 @@ void SetLayersCollide(int layerA, int layerB, bool collide) {
   PhysicsWorld2D::Get().SetLayersCollide(layerA, layerB, collide);
 }
 
-std::vector<CastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) {
+void CircleCast(std::vector<CastHit2D>& hits, Vec2 origin, float radius, Vec2 direction, float distance,
+                LayerMask layers) {
+  hits.clear();
   const float length = glm::length(direction);
-  if (length <= 0 || distance < 0) return {};
+  if (length <= 0 || distance < 0) return;
   const Vec2 unit = direction / length;
   PhysicsWorld2D& world = PhysicsWorld2D::Get();
   world.SyncIfStale();
   const Vec2 end = origin + unit * distance;
-  std::vector<CastHit2D> hits;
   for (Collider2D* collider : world.Candidates(glm::min(origin, end) - radius, glm::max(origin, end) + radius)) {
     if (!IsOnLayers(*collider, layers)) continue;
     const auto hit = detail::SweepCircle(world.ShapeOf(*collider), origin, radius, unit, distance);
     if (!hit) continue;
-    hits.push_back({collider, hit->point, hit->normal, hit->distance, distance > 0 ? hit->distance / distance : 0});
+    CastHit2D found{collider, hit->point, hit->normal, hit->distance, distance > 0 ? hit->distance / distance : 0};
+    // Candidates come in the order the colliders were made, which breaks ties: each goes after those no further.
+    // The lists are short, and sorting in place needs no buffer, as a stable sort would.
+    auto place = hits.end();
+    while (place != hits.begin() && (place - 1)->distance > found.distance) --place;
+    hits.insert(place, found);
   }
-  // Candidates come in the order the colliders were made, which breaks ties.
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const CastHit2D& a, const CastHit2D& b) { return a.distance < b.distance; });
-  return hits;
 }
 
-std::vector<CastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
-  return CircleCast(origin, 0, direction, distance, layers);
+void Raycast(std::vector<CastHit2D>& hits, Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+  CircleCast(hits, origin, 0, direction, distance, layers);
 }
 
 std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, LayerMask layers) {

@@ -31,11 +31,12 @@ void SetLayersCollide(int layerA, int layerB, bool collide);
 // Queries see the world as the nodes are now, moves made earlier in the frame included. Triggers count.
 // Results with equal distance come in the order the colliders were made.
 
-// Every collider that a circle swept from `origin` along `direction` meets within `distance`, nearest first.
-// One it starts inside comes at distance 0.
-std::vector<CastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                  LayerMask layers = kAllLayers);
-std::vector<CastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers = kAllLayers);
+// Every collider that a circle swept from `origin` along `direction` meets within `distance`, nearest first, in
+// place of what `hits` held: a caller that casts every frame keeps one list and allocates nothing once it is
+// large enough. One it starts inside comes at distance 0.
+void CircleCast(std::vector<CastHit2D>& hits, Vec2 origin, float radius, Vec2 direction, float distance,
+                LayerMask layers = kAllLayers);
+void Raycast(std::vector<CastHit2D>& hits, Vec2 origin, Vec2 direction, float distance, LayerMask layers = kAllLayers);
 
 // Every collider touching the shape, in the order they were made.
 std::vector<Ref<Collider2D>> OverlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);

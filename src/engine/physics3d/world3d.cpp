@@ -273,7 +273,9 @@ void PhysicsWorld3D::SyncStandalone(Collider3D& collider, Body3D* follows) {
   bullet.shape.owner = follows;
   bullet.shape.motion = motion;
   bullet.shape.isTrigger = collider._isTrigger;
-  if (!AreLike(bullet.shape.built, {local})) Reshape(*bullet.object, bullet.shape, {local}, bullet.isAdded);
+  // Compared without a list of one, which a step of every standalone collider would allocate.
+  const std::vector<ShapeBuild>& built = bullet.shape.built;
+  if (built.size() != 1 || !built[0].IsLike(local)) Reshape(*bullet.object, bullet.shape, {local}, bullet.isAdded);
   const btTransform transform = ToTransform(world.center, world.rotation);
   bullet.object->setWorldTransform(transform);
   bullet.object->setInterpolationWorldTransform(transform);

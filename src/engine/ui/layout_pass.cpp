@@ -37,6 +37,13 @@ bool FitsContent(const Node& node) {
   return driver && driver->FitsContent();
 }
 
+// Whether the pass has anything to do below a node whose own rectangle stands still. A node without a rectangle
+// has no mark of its own, so the pass looks inside.
+bool IsPending(const Node& node) {
+  const RectTransform* rect = FastRectOf(node);
+  return !rect || rect->IsLayoutPending();
+}
+
 }  // namespace
 
 void LayoutPass::Run() {
@@ -57,7 +64,9 @@ void LayoutPass::Run() {
     rect->_localRect = local;
     rect->_isDirty = false;
     Node& node = *canvas->node;
+    rect->_hasDirtyBelow = false;
     for (const auto& child : node.ChildView()) {
+      if (!isChanged && !IsPending(*child)) continue;
       if (FitsContent(*child)) Measure(*child);
       Visit(*child, local, isChanged);
     }
@@ -68,9 +77,13 @@ void LayoutPass::Run() {
 void LayoutPass::Visit(Node& node, const Rect& parentRect, bool isParentChanged) {
   RectTransform* rect = FastRectOf(node);
   if (!rect) {
-    for (const auto& child : node.ChildView()) Visit(*child, parentRect, isParentChanged);
+    for (const auto& child : node.ChildView()) {
+      if (isParentChanged || IsPending(*child)) Visit(*child, parentRect, isParentChanged);
+    }
     return;
   }
+  // Cleared before the children are placed: a rectangle that is marked while they are places the mark again.
+  rect->_hasDirtyBelow = false;
   const bool isChanged = isParentChanged || rect->_isDirty;
   bool isSizeChanged = false;
   if (isChanged) {
@@ -87,7 +100,9 @@ void LayoutPass::Visit(Node& node, const Rect& parentRect, bool isParentChanged)
     }
     if (const Ref<LayoutDriver> driver = rect->Parts().driver) driver->Arrange(rect->_localRect);
   }
-  for (const auto& child : node.ChildView()) Visit(*child, rect->_localRect, isSizeChanged);
+  for (const auto& child : node.ChildView()) {
+    if (isSizeChanged || IsPending(*child)) Visit(*child, rect->_localRect, isSizeChanged);
+  }
 }
 
 void LayoutPass::Measure(Node& node) {

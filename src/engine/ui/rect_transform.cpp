@@ -78,6 +78,14 @@ Ref<Canvas> RectTransform::GetCanvas() const { return node->GetInParents<Canvas>
 
 void RectTransform::MarkDirty() {
   _isDirty = true;
+  // The way down to it, for the layout pass. A rectangle above that already knows of one below has the rest of
+  // the way marked too.
+  for (Node* at = node ? node->Parent().Get() : nullptr; at; at = at->Parent().Get()) {
+    RectTransform* above = detail::FastRectOf(*at);
+    if (!above) continue;
+    if (above->_hasDirtyBelow) break;
+    above->_hasDirtyBelow = true;
+  }
   detail::UIState& state = detail::UI();
   if (state.isInLayoutPass) return;
   state.isLayoutDirty = true;
@@ -125,6 +133,8 @@ void RectTransform::OnChildrenChanged() {
   for (const auto& child : node->ChildView()) {
     if (const Ref<RectTransform> rect = child->Get<RectTransform>()) rect->_isDirty = true;
   }
+  // Its own mark has already marked the way down to it.
+  _hasDirtyBelow = true;
 }
 
 namespace detail {

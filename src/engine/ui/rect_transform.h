@@ -87,6 +87,8 @@ class RectTransform final : public Component {
 
   // Asks the next layout pass to place it and its children again. The setters call this.
   void MarkDirty();
+  // Whether the next layout pass looks at it: it or a rectangle below it waits.
+  bool IsLayoutPending() const { return _isDirty || _hasDirtyBelow; }
 
   const detail::NodeParts& Parts() const;
 
@@ -104,6 +106,8 @@ class RectTransform final : public Component {
   Vec2 _sizeDelta{100, 100};
   Rect _localRect{{-50, -50}, {50, 50}};
   bool _isDirty = true;
+  // Some rectangle below it waits for the layout pass, which leaves the other branches alone.
+  bool _hasDirtyBelow = false;
   mutable bool _arePartsStale = true;
   mutable detail::NodeParts _parts;
 };

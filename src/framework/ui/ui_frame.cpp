@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/per_run.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -15,7 +16,23 @@ void Forward(Event<Ref<UIScreenBase>>& from, Owner owner, Event<Ref<UIScreenBase
   from.Add(owner, [&to](Ref<UIScreenBase> screen) { to(screen); });
 }
 
+struct LivingFrames {
+  std::vector<Ref<UIFrame>> frames;
+};
+
 }  // namespace
+
+const std::vector<Ref<UIFrame>>& UIFrame::Living() {
+  std::vector<Ref<UIFrame>>& frames = PerRun<LivingFrames>().frames;
+  std::erase_if(frames, [](Ref<UIFrame> frame) { return !frame; });
+  return frames;
+}
+
+void UIFrame::OnWake() { PerRun<LivingFrames>().frames.emplace_back(this); }
+
+void UIFrame::OnDestroy() {
+  std::erase_if(PerRun<LivingFrames>().frames, [this](Ref<UIFrame> frame) { return !frame || frame == this; });
+}
 
 Ref<UIFrame> UISettings::BuildUIFrame() const {
   const Ref<Node> root = NewNode("[UIFrame]");
@@ -131,7 +148,8 @@ void UIFrame::OnFrame() {
     const Ref<UIScreenBase> top = (*layer)->GetTopVisibleScreen();
     if (!top) continue;
     // Only this layer is considered, whether or not its top popup lets the key close it.
-    const std::type_index type = typeid(*top);
+    const UIScreenBase& screen = *top;
+    const std::type_index type = typeid(screen);
     if ((*layer)->GetScreenInfo(type).CloseWithEscape) (*layer)->CloseScreen(type);
     return;
   }

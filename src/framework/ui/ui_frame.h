@@ -77,6 +77,12 @@ class UIFrame final : public Component {
   bool IsInteractable() const { return _canvasRaycaster && _canvasRaycaster->receivesTouches; }
   bool IsInitialized() const { return _isInitialized; }
 
+  // Every frame made and not yet destroyed, in the order they woke: for a tool that looks at the open screens
+  // every frame without searching the scenes.
+  static const std::vector<Ref<UIFrame>>& Living();
+
+  void OnWake() override;
+  void OnDestroy() override;
   // The back key.
   void OnFrame() override;
 

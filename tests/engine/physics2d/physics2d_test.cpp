@@ -208,7 +208,8 @@ TEST_F(Physics2DTest, ABodyFollowsItsMovedParentAndQueriesSeeItAtOnce) {
 
   // Turned a quarter about the grid's origin, the bubble is above it.
   grid->SetLocalAngles({0, 0, 90});
-  const std::vector<CastHit2D> hits = Physics2D::Raycast({0, 0}, {0, 1}, 20);
+  std::vector<CastHit2D> hits;
+  Physics2D::Raycast(hits, {0, 0}, {0, 1}, 20);
   ASSERT_EQ(hits.size(), 2U);
   EXPECT_NEAR(hits[0].distance, 6.75F, 1e-4F);
   EXPECT_EQ(hits[1].collider, spotCollider);
@@ -347,7 +348,8 @@ TEST_F(Physics2DTest, CircleCastHitsComeByDistanceWithTheOneItStartsInside) {
   const Ref<Node> far = Ball({0.2F, 9}, 1, BodyType::Static);
   const Ref<Node> near = Wall({-0.4F, 4}, {2, 1});
   Wall({5, 5}, {1, 1});  // Off to the side.
-  const std::vector<CastHit2D> hits = Physics2D::CircleCast({0, 0}, 0.25F, {0, 2}, 20);
+  std::vector<CastHit2D> hits;
+  Physics2D::CircleCast(hits, {0, 0}, 0.25F, {0, 2}, 20);
   ASSERT_EQ(hits.size(), 3U);
   EXPECT_EQ(hits[0].distance, 0);
   EXPECT_NEAR(hits[1].distance, 3.25F, 1e-5F);
@@ -358,13 +360,34 @@ TEST_F(Physics2DTest, CircleCastHitsComeByDistanceWithTheOneItStartsInside) {
   EXPECT_NEAR(hits[2].distance, 9 - std::sqrt(1.25F * 1.25F - 0.04F), 1e-5F);
   EXPECT_EQ(hits[2].collider, far->Get<Collider2D>());
 
-  // Too short to reach the far one; a layer mask leaves the rest out.
-  EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.25F, {0, 1}, 7.7F).size(), 2U);
+  // Each cast replaces what the list held. Too short to reach the far one; a layer mask leaves the rest out.
+  Physics2D::CircleCast(hits, {0, 0}, 0.25F, {0, 1}, 7.7F);
+  EXPECT_EQ(hits.size(), 2U);
   near->SetLayer(5);
-  EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.25F, {0, 1}, 20, MaskOf(5)).size(), 1U);
-  // Switched off, it is out of the world.
+  Physics2D::CircleCast(hits, {0, 0}, 0.25F, {0, 1}, 20, MaskOf(5));
+  ASSERT_EQ(hits.size(), 1U);
+  EXPECT_EQ(hits[0].collider, near->Get<Collider2D>());
+  // Switched off, it is out of the world; a cast of no length or direction meets nothing.
   near->Get<Collider2D>()->SetEnabled(false);
-  EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.25F, {0, 1}, 20).size(), 2U);
+  Physics2D::CircleCast(hits, {0, 0}, 0.25F, {0, 1}, 20);
+  EXPECT_EQ(hits.size(), 2U);
+  Physics2D::CircleCast(hits, {0, 0}, 0.25F, {0, 0}, 20);
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(Physics2DTest, CastHitsAtOneDistanceComeInTheOrderTheCollidersWereMade) {
+  // Three walls in one place, then a nearer one made last: it goes first, the three after it as they were made.
+  const Ref<Node> first = Wall({0, 3}, {1, 1});
+  const Ref<Node> second = Wall({0, 3}, {2, 1});
+  const Ref<Node> third = Wall({0, 3}, {1, 1});
+  const Ref<Node> nearest = Wall({0, 1.5F}, {0.5F, 0.2F});
+  std::vector<CastHit2D> hits;
+  Physics2D::Raycast(hits, {0, 0}, {0, 1}, 20);
+  ASSERT_EQ(hits.size(), 4U);
+  EXPECT_EQ(hits[0].collider, nearest->Get<Collider2D>());
+  EXPECT_EQ(hits[1].collider, first->Get<Collider2D>());
+  EXPECT_EQ(hits[2].collider, second->Get<Collider2D>());
+  EXPECT_EQ(hits[3].collider, third->Get<Collider2D>());
 }
 
 TEST_F(Physics2DTest, OverlapsListEveryTouchingColliderInTheOrderTheyWereMade) {

@@ -63,6 +63,14 @@ TEST_F(UIFrameTest, TheOpenScreensAreNamedLayerByLayerAsTheyAreDrawn) {
   EXPECT_THAT(frame->OpenScreenNames(), testing::ElementsAre("PanelScreen", "PopupA"));
 }
 
+TEST_F(UIFrameTest, LivingFramesAreTheOnesMadeAndNotYetDestroyed) {
+  EXPECT_THAT(UIFrame::Living(), testing::ElementsAre(frame));
+  const Ref<UIFrame> second = UISettings().BuildUIFrame();
+  EXPECT_THAT(UIFrame::Living(), testing::ElementsAre(frame, second));
+  DestroyNow(frame->node);
+  EXPECT_THAT(UIFrame::Living(), testing::ElementsAre(second));
+}
+
 TEST_F(UIFrameTest, ClosingTheMiddleOfThreePopupsKeepsTheBlockerRightBelowTheTopOne) {
   frame->Open<PopupA>();
   frame->Open<PopupB>();
