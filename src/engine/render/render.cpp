@@ -194,6 +194,7 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   frame.list.Clear();
+  frame.list.SetViewProjection(viewProjection);
   for (const Ref<Drawable>& drawable : registry.drawables) {
     if (drawable && drawable->IsMask() && Sees(camera, *drawable)) Guarded([&] { drawable->Draw(frame.list); });
   }
@@ -234,13 +235,14 @@ void DrawScreenTrees(FrameLists& frame) {
   if (onScreen.empty()) return;
   std::stable_sort(onScreen.begin(), onScreen.end(),
                    [](const DrawnTree* a, const DrawnTree* b) { return a->sortingOrder < b->sortingOrder; });
+  const Rect window = Screen::WindowRect();
+  const Mat4 projection = glm::ortho(window.min.x, window.max.x, window.min.y, window.max.y, -1000.0F, 1000.0F);
   frame.list.Clear();
+  frame.list.SetViewProjection(projection);
   for (const DrawnTree* tree : onScreen) Guarded([&] { tree->DrawTree(frame.list); });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Rect pixels{{0, 0}, Vec2(Screen::WindowPixels())};
   SetViewport(pixels);
-  const Rect window = Screen::WindowRect();
-  const Mat4 projection = glm::ortho(window.min.x, window.max.x, window.min.y, window.max.y, -1000.0F, 1000.0F);
   detail::DrawBatches(frame.list, projection, pixels);
 }
 
