@@ -130,8 +130,17 @@ struct Multisampled {
     detail::DrawBatches(list, glm::ortho(0.0F, whole.max.x, 0.0F, whole.max.y, -1.0F, 1.0F), whole);
   }
 
-  // Resolves the samples and copies them into `destination` of `target`, which is left bound.
-  void Resolve(GLuint target, const Rect& destination) const {
+  // Resolves the samples and copies them into `destination` of `target`, which is left bound. A picture of the
+  // samples' own format and size (`isSameFormat`), filled whole, takes them in one step.
+  void Resolve(GLuint target, const Rect& destination, bool isSameFormat) const {
+    if (isSameFormat && RoundToInt(destination.min.x) == 0 && RoundToInt(destination.min.y) == 0 &&
+        RoundToInt(destination.max.x) == size.x && RoundToInt(destination.max.y) == size.y) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      return;
+    }
     const GLuint picture = BindPlain();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
@@ -223,7 +232,11 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   }
   detail::DrawBatches(frame.list, viewProjection, pixels);
   glDisable(GL_DEPTH_TEST);
-  if (camera.isMultisampled) PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination);
+  // A render texture is RGBA8, as the samples are; the window's buffer need not be.
+  if (camera.isMultisampled) {
+    PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination,
+                                   static_cast<bool>(camera.target));
+  }
 }
 
 void DrawScreenTrees(FrameLists& frame) {
