@@ -130,8 +130,17 @@ struct Multisampled {
     detail::DrawBatches(list, glm::ortho(0.0F, whole.max.x, 0.0F, whole.max.y, -1.0F, 1.0F), whole);
   }
 
-  // Resolves the samples and copies them into `destination` of `target`, which is left bound.
-  void Resolve(GLuint target, const Rect& destination) const {
+  // Resolves the samples and copies them into `destination` of `target`, which is left bound. A picture of the
+  // samples' own format and size (`isSameFormat`), filled whole, takes them in one step.
+  void Resolve(GLuint target, const Rect& destination, bool isSameFormat) const {
+    if (isSameFormat && RoundToInt(destination.min.x) == 0 && RoundToInt(destination.min.y) == 0 &&
+        RoundToInt(destination.max.x) == size.x && RoundToInt(destination.max.y) == size.y) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      return;
+    }
     const GLuint picture = BindPlain();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture);
@@ -194,6 +203,7 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   frame.list.Clear();
+  frame.list.SetViewProjection(viewProjection);
   for (const Ref<Drawable>& drawable : registry.drawables) {
     if (drawable && drawable->IsMask() && Sees(camera, *drawable)) Guarded([&] { drawable->Draw(frame.list); });
   }
@@ -222,7 +232,11 @@ void DrawCamera(Camera& camera, FrameLists& frame) {
   }
   detail::DrawBatches(frame.list, viewProjection, pixels);
   glDisable(GL_DEPTH_TEST);
-  if (camera.isMultisampled) PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination);
+  // A render texture is RGBA8, as the samples are; the window's buffer need not be.
+  if (camera.isMultisampled) {
+    PerRun<Multisampled>().Resolve(static_cast<GLuint>(finalFramebuffer), destination,
+                                   static_cast<bool>(camera.target));
+  }
 }
 
 void DrawScreenTrees(FrameLists& frame) {
@@ -234,13 +248,14 @@ void DrawScreenTrees(FrameLists& frame) {
   if (onScreen.empty()) return;
   std::stable_sort(onScreen.begin(), onScreen.end(),
                    [](const DrawnTree* a, const DrawnTree* b) { return a->sortingOrder < b->sortingOrder; });
+  const Rect window = Screen::WindowRect();
+  const Mat4 projection = glm::ortho(window.min.x, window.max.x, window.min.y, window.max.y, -1000.0F, 1000.0F);
   frame.list.Clear();
+  frame.list.SetViewProjection(projection);
   for (const DrawnTree* tree : onScreen) Guarded([&] { tree->DrawTree(frame.list); });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Rect pixels{{0, 0}, Vec2(Screen::WindowPixels())};
   SetViewport(pixels);
-  const Rect window = Screen::WindowRect();
-  const Mat4 projection = glm::ortho(window.min.x, window.max.x, window.min.y, window.max.y, -1000.0F, 1000.0F);
   detail::DrawBatches(frame.list, projection, pixels);
 }
 

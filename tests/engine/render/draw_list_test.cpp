@@ -30,6 +30,77 @@ TEST(DrawList, MergesConsecutiveQuadsOfTheSameTextureEffectsAndClip) {
   EXPECT_EQ(list.Indices().size(), 36U);
 }
 
+// A row of buttons, each a picture, an icon over it and a label over that, on three textures.
+TEST(DrawList, PicturesJoinAnEarlierBatchOfTheirKindWhenNothingBetweenOverlapsThem) {
+  const auto picture = Texture::Create({4, 4});
+  const auto icon = Texture::Create({4, 4});
+  const auto glyphs = Texture::Create({4, 4});
+  DrawList list;
+  for (int button = 0; button < 3; ++button) {
+    const float x = static_cast<float>(button) * 10;
+    list.AddRect(picture.get(), {{x, 0}, {x + 8, 8}}, kUv, kWhite);
+    list.AddRect(icon.get(), {{x + 1, 1}, {x + 4, 4}}, kUv, kWhite);
+    list.AddRect(glyphs.get(), {{x + 5, 1}, {x + 7, 3}}, kUv, kWhite);
+  }
+  const auto& batches = list.Batches();
+  ASSERT_EQ(batches.size(), 3U);
+  EXPECT_EQ(batches[0].texture, picture.get());
+  EXPECT_EQ(batches[1].texture, icon.get());
+  EXPECT_EQ(batches[2].texture, glyphs.get());
+  // Each batch's quads lie together, in the order they were added: the first corners of buttons 0, 1 and 2.
+  for (int batch = 0; batch < 3; ++batch) {
+    ASSERT_EQ(batches[batch].indexCount, 18);
+    for (int button = 0; button < 3; ++button) {
+      const uint32_t corner = list.Indices()[batches[batch].firstIndex + button * 6];
+      EXPECT_EQ(corner, static_cast<uint32_t>((button * 3 + batch) * 4)) << batch << " " << button;
+    }
+  }
+}
+
+TEST(DrawList, APictureOverAnotherKindStaysAfterIt) {
+  const auto a = Texture::Create({4, 4});
+  const auto b = Texture::Create({4, 4});
+  DrawList list;
+  // b has two pieces far apart: a picture between them, over neither, may still pass b.
+  list.AddRect(a.get(), {{0, 0}, {10, 10}}, kUv, kWhite);
+  list.AddRect(b.get(), {{0, 0}, {2, 2}}, kUv, kWhite);
+  list.AddRect(b.get(), {{8, 8}, {10, 10}}, kUv, kWhite);
+  list.AddRect(a.get(), {{4, 4}, {6, 6}}, kUv, kWhite);
+  EXPECT_EQ(list.Batches().size(), 2U);
+  // Touching b along an edge shares no pixel with it.
+  list.AddRect(a.get(), {{2, 0}, {4, 2}}, kUv, kWhite);
+  EXPECT_EQ(list.Batches().size(), 2U);
+  // Over b's first piece: drawn after it, in a batch of its own.
+  list.AddRect(a.get(), {{1, 1}, {3, 3}}, kUv, kWhite);
+  ASSERT_EQ(list.Batches().size(), 3U);
+  EXPECT_EQ(list.Batches()[0].indexCount, 18);
+  EXPECT_EQ(list.Batches()[2].texture, a.get());
+}
+
+// Overlap is judged where the list is shown: apart in the list's units, together on the screen.
+TEST(DrawList, OverlapIsJudgedThroughTheViewProjection) {
+  const auto a = Texture::Create({4, 4});
+  const auto b = Texture::Create({4, 4});
+  const auto drawn = [&](const Mat4& viewProjection) {
+    DrawList list;
+    list.SetViewProjection(viewProjection);
+    list.AddRect(a.get(), {{0, 0}, {1, 1}}, kUv, kWhite);
+    list.AddRect(b.get(), {{2, 0}, {3, 1}}, kUv, kWhite);
+    list.AddRect(a.get(), {{4, 0}, {5, 1}}, kUv, kWhite);
+    return list.Batches().size();
+  };
+  EXPECT_EQ(drawn(Mat4(1)), 2U);
+  // Shown with the screen's x taken from y: all three pictures land on one square.
+  Mat4 squash(1);
+  squash[0][0] = 0;
+  squash[1][0] = 1;
+  EXPECT_EQ(drawn(squash), 3U);
+  // Behind the eye a picture may cover anything.
+  Mat4 behind(1);
+  behind[3][3] = -1;
+  EXPECT_EQ(drawn(behind), 3U);
+}
+
 TEST(DrawList, QuadCornersTakeTheirUvFromBottomLeftToTopRight) {
   DrawList list;
   const Rect uv{{0.25F, 0.75F}, {0.5F, 0.5F}};
