@@ -38,10 +38,11 @@ constexpr size_t kKeptLogLines = 30;
 constexpr float kWidth = 540;
 constexpr float kHeight = 960;
 
-// The buttons a player presses to leave a screen or a level; "Settings" pauses a level.
-constexpr std::string_view kWayOut[] = {"Close", "NoThanks", "Cancel", "Back",    "Later",    "Skip",
-                                        "Ok",    "Continue", "Claim",  "Collect", "GiveUp",   "Quit",
-                                        "Exit",  "Home",     "Settings"};
+// The buttons a player presses to leave a popup or a screen.
+constexpr std::string_view kWayOut[] = {"Close",    "NoThanks", "Cancel",  "Back",   "Later", "Skip", "Ok",
+                                        "Continue", "Claim",    "Collect", "GiveUp", "Quit",  "Exit", "Home"};
+// The bars that stay over the home tab: their buttons lead to other tabs, not out of a popup.
+constexpr std::string_view kBars[] = {"NavBar", "InventoryPanel"};
 
 const GrowthLimit kObjectGrowth{.warmUp = 3, .rises = 5, .margin = 100};
 const GrowthLimit kMemoryGrowth{.warmUp = 3, .rises = 5, .margin = 16.0 * 1024 * 1024};
@@ -317,10 +318,10 @@ class Soak {
     if (!answer.value("ok", false)) Fault(fmt::format("the driver refused {}: {}", line, answer.value("error", "")));
   }
 
-  // The player is home when the home tab's play button would take a touch.
+  // The player is home when the home tab's play button (the diorama's, or the saga map's) would take a touch.
   static bool AtHome(const PlaytestUi& ui) {
     return ui.scene == "MainMenu" && std::any_of(ui.nodes.begin(), ui.nodes.end(), [](const UI::InspectedElement& node) {
-             return node.name == "PlayLevel" && node.pressable;
+             return node.pressable && node.screen == "HomeNavBarScreen" && (node.name == "PlayLevel" || node.name == "Play");
            });
   }
 
@@ -354,10 +355,7 @@ class Soak {
       const PlaytestUi ui = _game->Ui();
       if (AtHome(ui)) return Notice();
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
-      std::vector<UI::InspectedElement> waysOut;
-      std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(waysOut), [](const UI::InspectedElement& node) {
-        return std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
-      });
+      std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
       if (attempt >= kOrderlyHomeTries && attempt % 3 != 2) waysOut = buttons;
       if (waysOut.empty() || attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
@@ -369,6 +367,29 @@ class Soak {
     }
     if (_report.fault || AtHome(_game->Ui())) return;
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
+  }
+
+  // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
+  static std::vector<UI::InspectedElement> WaysOut(const PlaytestUi& ui,
+                                                   const std::vector<UI::InspectedElement>& buttons) {
+    const auto named = [&](auto&& isWanted) {
+      std::vector<UI::InspectedElement> found;
+      std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(found), isWanted);
+      return found;
+    };
+    const auto onBar = [](const UI::InspectedElement& node) {
+      return std::find(std::begin(kBars), std::end(kBars), node.screen) != std::end(kBars);
+    };
+    std::vector<UI::InspectedElement> found = named([&](const UI::InspectedElement& node) {
+      return !onBar(node) && std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
+    });
+    if (found.empty()) {
+      found = named([&](const UI::InspectedElement& node) { return onBar(node) && node.name == "Home"; });
+    }
+    if (found.empty() && IsLevelScene(ui.scene)) {
+      found = named([](const UI::InspectedElement& node) { return node.name == "Settings"; });
+    }
+    return found;
   }
 
   static std::string Describe(const PlaytestUi& ui) {

@@ -205,11 +205,13 @@ TEST_F(UIFrameTest, PropertiesOfTheWrongTypeGiveTheTouchesBackAndDimNothing) {
   EXPECT_EQ(screen->Properties->count, 7);
 }
 
-TEST_F(UIFrameTest, AClassThatNoLayerListsThrowsOnEveryCall) {
+TEST_F(UIFrameTest, AClassThatNoLayerListsThrowsOnEveryCallButTheSearch) {
   EXPECT_THROW(frame->Open<TestScreen>(), std::out_of_range);
   EXPECT_THROW(frame->Close<TestScreen>(), std::out_of_range);
   EXPECT_THROW((void)frame->IsVisible<TestScreen>(), std::out_of_range);
   EXPECT_THROW((void)frame->GetLayer("Nowhere"), std::out_of_range);
+  EXPECT_FALSE(frame->FindScreen<TestScreen>());
+  EXPECT_EQ(frame->FindScreen<PopupA>(), frame->GetScreen<PopupA>());
 
   UISettings settings;
   settings.layers.Add({"Popups", LayerType::Popup}).Screens.Add({TestScreenTemplate<PopupA>()});
