@@ -55,7 +55,7 @@ TEST_P(SoakRun, FindsNoFault) {
   EXPECT_GT(report.homeChecks, 0) << Summary(report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakRun, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakRun, testing::Values(1U, 3U, 5U, 13U, 14U, 15U));
 
 }  // namespace
 }  // namespace popcomb
