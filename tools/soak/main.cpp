@@ -64,8 +64,8 @@ int Run(int argc, const char* const* argv) {
   Log::SetPrintedLevel(Log::Level::Error);
   int faults = 0;
   for (const unsigned seed : seeds) {
-    const SoakReport report =
-        RunSoak({.seed = seed, .minutes = static_cast<double>(minutes), .folder = fmt::format("{}/seed-{}", folder, seed)});
+    const SoakReport report = RunSoak(
+        {.seed = seed, .minutes = static_cast<double>(minutes), .folder = fmt::format("{}/seed-{}", folder, seed)});
     fmt::print("{}\n", Summary(report));
     if (!report.fault) continue;
     ++faults;

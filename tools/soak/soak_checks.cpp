@@ -1,6 +1,7 @@
 #include "tools/soak/soak_checks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,8 +18,8 @@ std::optional<std::string> GrowthFault(std::string_view what, const std::vector<
     if (samples[i] <= samples[i - 1]) return std::nullopt;
   }
   if (samples.back() - lowest <= limit.margin) return std::nullopt;
-  return fmt::format("{} grew at each of the last {} levels, from {} to {} (levels after the warm-up: {})", what,
-                     rises, lowest, samples.back(), fmt::join(settled, samples.end(), ", "));
+  return fmt::format("{} grew at each of the last {} levels, from {} to {} (levels after the warm-up: {})", what, rises,
+                     lowest, samples.back(), fmt::join(settled, samples.end(), ", "));
 }
 
 bool ErrorJudge::IsFault(Log::Level level, std::string_view message) {

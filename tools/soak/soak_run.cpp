@@ -30,17 +30,20 @@ constexpr int kStartLevels[] = {1, 12, 35, 176};
 const DateTime kFirstWeek(2030, 1, 7, 8, 0, 0);
 // How often the player tries to get home, in frames of game time.
 constexpr int kHomeCheckFrames = 60 * kSecond;
-constexpr int kHomeTries = 40;
+constexpr int kHomeTries = 80;
 constexpr int kFramesPerHomeTry = 90;
 // After this many tries the player presses any button at all.
-constexpr int kOrderlyHomeTries = 20;
+constexpr int kOrderlyHomeTries = 40;
 constexpr size_t kKeptLogLines = 30;
 constexpr float kWidth = 540;
 constexpr float kHeight = 960;
 
-// The buttons a player presses to leave a popup or a screen.
-constexpr std::string_view kWayOut[] = {"Close",    "NoThanks", "Cancel",  "Back",   "Later", "Skip", "Ok",
-                                        "Continue", "Claim",    "Collect", "GiveUp", "Quit",  "Exit", "Home"};
+// The buttons a player presses to leave a popup or a screen, the surest way home first.
+constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
+                                        "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
+// For so many tries the player takes the surest way out of those in view, and the back key when there is none.
+constexpr int kSureHomeTries = 10;
+constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
 // The bars that stay over the home tab: their buttons lead to other tabs, not out of a popup.
 constexpr std::string_view kBars[] = {"NavBar", "InventoryPanel"};
 
@@ -318,10 +321,13 @@ class Soak {
     if (!answer.value("ok", false)) Fault(fmt::format("the driver refused {}: {}", line, answer.value("error", "")));
   }
 
-  // The player is home when the home tab's play button (the diorama's, or the saga map's) would take a touch.
+  // The player is home when the home tab's play button (the diorama's, the saga map's, or with energy on the one that
+  // spends it) would take a touch.
   static bool AtHome(const PlaytestUi& ui) {
-    return ui.scene == "MainMenu" && std::any_of(ui.nodes.begin(), ui.nodes.end(), [](const UI::InspectedElement& node) {
-             return node.pressable && node.screen == "HomeNavBarScreen" && (node.name == "PlayLevel" || node.name == "Play");
+    return ui.scene == "MainMenu" &&
+           std::any_of(ui.nodes.begin(), ui.nodes.end(), [](const UI::InspectedElement& node) {
+             return node.pressable && node.screen == "HomeNavBarScreen" &&
+                    std::find(std::begin(kPlayButtons), std::end(kPlayButtons), node.name) != std::end(kPlayButtons);
            });
   }
 
@@ -348,7 +354,8 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: one of the leaving buttons in view, the back key every third try, and at last any button.
+  // As a player would: first the surest of the leaving buttons in view (or the back key), then one of them at random
+  // with the back key every third try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
@@ -356,8 +363,15 @@ class Soak {
       if (AtHome(ui)) return Notice();
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (attempt >= kOrderlyHomeTries && attempt % 3 != 2) waysOut = buttons;
-      if (waysOut.empty() || attempt % 3 == 2) {
+      if (attempt < kSureHomeTries) {
+        if (waysOut.empty()) {
+          Do({{"do", "key"}, {"key", "back"}});
+        } else {
+          Tap(CentreOf(waysOut.front()), 1);
+        }
+      } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
+        Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
+      } else if (waysOut.empty() || attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
       } else {
         Tap(CentreOf(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]), 1);
@@ -383,6 +397,11 @@ class Soak {
     std::vector<UI::InspectedElement> found = named([&](const UI::InspectedElement& node) {
       return !onBar(node) && std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
     });
+    const auto rank = [](const UI::InspectedElement& node) {
+      return std::find(std::begin(kWayOut), std::end(kWayOut), node.name) - std::begin(kWayOut);
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const UI::InspectedElement& a, const UI::InspectedElement& b) { return rank(a) < rank(b); });
     if (found.empty()) {
       found = named([&](const UI::InspectedElement& node) { return onBar(node) && node.name == "Home"; });
     }
