@@ -161,6 +161,23 @@ TEST_F(UIFrameTest, WrongCallsAreLoggedAndChangeNothing) {
   EXPECT_EQ(a->GetState(), ScreenState::Closed);
 }
 
+// A close button whose own fade ends after the back key closed the screen, or a video that ends after it went: the
+// screen is on its way out or gone already, and there is nothing to report.
+TEST_F(UIFrameTest, AScreenThatAsksToCloseOnceItIsLeavingOrGoneIsLeftAlone) {
+  const Ref<PopupA> a = frame->GetScreen<PopupA>();
+  const Ref<ManualTransition> slow = a->node->Add<ManualTransition>();
+  a->animOut = slow;
+  frame->Open<PopupA>();
+  frame->Close<PopupA>();
+  ASSERT_EQ(a->GetState(), ScreenState::Closing);
+  a->CloseYourself();
+  slow->Finish();
+  EXPECT_EQ(a->GetState(), ScreenState::Closed);
+  a->CloseYourself();
+  EXPECT_EQ(a->GetState(), ScreenState::Closed);
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
 TEST_F(UIFrameTest, AScreenThatLoadsOnDemandComesAndGoesWithItsOpenings) {
   EXPECT_FALSE(frame->GetScreen<OnDemandPopup>());
   frame->Open<OnDemandPopup>();
