@@ -43,6 +43,8 @@ constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", 
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
 // For so many tries the player takes the surest way out of those in view, and the back key when there is none.
 constexpr int kSureHomeTries = 10;
+constexpr std::string_view kHeldWayOut = "Build";
+constexpr int kBuildHoldFrames = 4 * kSecond;
 constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
 // The bars that stay over the home tab: their buttons lead to other tabs, not out of a popup.
 constexpr std::string_view kBars[] = {"NavBar", "InventoryPanel"};
@@ -367,20 +369,24 @@ class Soak {
         if (waysOut.empty()) {
           Do({{"do", "key"}, {"key", "back"}});
         } else {
-          Tap(CentreOf(waysOut.front()), 1);
+          Leave(waysOut.front());
         }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
       } else if (waysOut.empty() || attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
       } else {
-        Tap(CentreOf(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]), 1);
+        Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]);
       }
       Step(kFramesPerHomeTry);
       Notice();
     }
     if (_report.fault || AtHome(_game->Ui())) return;
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
+  }
+
+  void Leave(const UI::InspectedElement& button) {
+    Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
   }
 
   // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
@@ -408,6 +414,8 @@ class Soak {
     if (found.empty() && IsLevelScene(ui.scene)) {
       found = named([](const UI::InspectedElement& node) { return node.name == "Settings"; });
     }
+    // The diorama's building view ends when its stars are spent, by holding its button.
+    if (found.empty()) found = named([](const UI::InspectedElement& node) { return node.name == kHeldWayOut; });
     return found;
   }
 
