@@ -18,6 +18,7 @@
 #include "engine/core/paths.h"
 #include "engine/json/json.h"
 #include "tools/playtest/playtest_driver.h"
+#include "tools/playtest/playtest_pool.h"
 #include "tools/playtest/playtest_requests.h"
 #include "tools/soak/soak_checks.h"
 
@@ -43,6 +44,9 @@ constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", 
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
 // For so many tries the player takes the surest way out of those in view, and the back key when there is none.
 constexpr int kSureHomeTries = 10;
+// A pool ball's width, and a drag of three quarters of full strength, in window pixels.
+constexpr float kPoolBallPixels = 30;
+constexpr float kPoolDragPixels = 100;
 constexpr std::string_view kHeldWayOut = "Build";
 constexpr int kBuildHoldFrames = 4 * kSecond;
 constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
@@ -363,6 +367,11 @@ class Soak {
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
       const PlaytestUi ui = _game->Ui();
       if (AtHome(ui)) return Notice();
+      // A pool match or its tutorial is left by playing it out.
+      if (ShootPool()) {
+        Step(kFramesPerHomeTry);
+        continue;
+      }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
       if (attempt < kSureHomeTries) {
@@ -383,6 +392,37 @@ class Soak {
     }
     if (_report.fault || AtHome(_game->Ui())) return;
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
+  }
+
+  // When it is the player's turn at pool: a shot that sends an opponent's ball towards the nearest hole, by dragging
+  // the player's ball back and letting go. The table's holes are in table units: two balls give the mapping to pixels.
+  bool ShootPool() {
+    const std::optional<PlaytestPool> pool = ReadPoolMatch();
+    if (!pool || !pool->isPlaying || !pool->isPlayerTurn || pool->isSettling || pool->isCameraMoving) return false;
+    const auto own = std::find_if(pool->balls.begin(), pool->balls.end(),
+                                  [](const PlaytestPoolBall& ball) { return ball.isPlayers; });
+    const auto target = std::find_if(pool->balls.begin(), pool->balls.end(),
+                                     [](const PlaytestPoolBall& ball) { return !ball.isPlayers; });
+    if (own == pool->balls.end() || target == pool->balls.end()) return false;
+    Vec2 aim = target->pixel;
+    const Vec2 tableSpan = target->table - own->table;
+    if (std::abs(tableSpan.x) > 0.5F && std::abs(tableSpan.y) > 0.5F && !pool->holes.empty()) {
+      const Vec2 scale = (target->pixel - own->pixel) / tableSpan;
+      const auto toPixel = [&](Vec2 table) { return own->pixel + (table - own->table) * scale; };
+      Vec2 hole = toPixel(pool->holes.front());
+      for (const Vec2& each : pool->holes) {
+        if (glm::distance(toPixel(each), target->pixel) < glm::distance(hole, target->pixel)) hole = toPixel(each);
+      }
+      // Where the player's ball must meet it: one ball's width behind it, on the line from the hole.
+      aim = target->pixel - Normalized(hole - target->pixel) * kPoolBallPixels;
+    }
+    const Vec2 back = own->pixel - Normalized(aim - own->pixel) * kPoolDragPixels;
+    Touch("down", own->pixel);
+    Step(2);
+    Touch("move", back);
+    Step(3);
+    Touch("up", back);
+    return true;
   }
 
   void Leave(const UI::InspectedElement& button) {
