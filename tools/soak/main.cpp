@@ -3,11 +3,15 @@
 // and it ends with status 1.
 //
 //   popcomb-soak --seeds 1-4,9 --minutes 30 --folder build/soak
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +25,46 @@ namespace {
 
 constexpr int kFaultFound = 1;
 constexpr int kCannotStart = 2;
+// A request that takes this long of real time means the game hangs.
+constexpr auto kHangLimit = std::chrono::seconds(120);
+
+// Ends the process, naming the seed, when no request has been answered for kHangLimit: the trace on disk ends with
+// the request that hung.
+class Watchdog {
+ public:
+  Watchdog()
+      : _thread([this] {
+          uint64_t seen = AnsweredRequests();
+          auto since = std::chrono::steady_clock::now();
+          while (!_isDone) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (const uint64_t now = AnsweredRequests(); now != seen) {
+              seen = now;
+              since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > kHangLimit) {
+              fmt::print(
+                  "seed {}: FAULT: no request answered for {} s: the game hangs; the trace ends with the "
+                  "request that hung\n",
+                  _seed.load(), kHangLimit.count());
+              std::fflush(stdout);
+              std::abort();
+            }
+          }
+        }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() {
+    _isDone = true;
+    _thread.join();
+  }
+
+  void Watch(unsigned seed) { _seed = seed; }
+
+ private:
+  std::atomic<bool> _isDone{false};
+  std::atomic<unsigned> _seed{0};
+  std::thread _thread;
+};
 
 unsigned Number(std::string_view text) {
   unsigned value = 0;
@@ -63,7 +107,9 @@ int Run(int argc, const char* const* argv) {
 
   Log::SetPrintedLevel(Log::Level::Error);
   int faults = 0;
+  Watchdog watchdog;
   for (const unsigned seed : seeds) {
+    watchdog.Watch(seed);
     const SoakReport report = RunSoak(
         {.seed = seed, .minutes = static_cast<double>(minutes), .folder = fmt::format("{}/seed-{}", folder, seed)});
     fmt::print("{}\n", Summary(report));

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -55,6 +56,8 @@ constexpr std::string_view kBars[] = {"NavBar", "InventoryPanel"};
 
 const GrowthLimit kObjectGrowth{.warmUp = 3, .rises = 5, .margin = 100};
 const GrowthLimit kMemoryGrowth{.warmUp = 3, .rises = 5, .margin = 16.0 * 1024 * 1024};
+
+std::atomic<uint64_t> gAnswered{0};
 
 bool IsLevelScene(std::string_view scene) { return scene == "Game" || scene == "Tower Minigame"; }
 
@@ -319,6 +322,7 @@ class Soak {
     const std::string line = Json::Dump(request);
     _trace << line << std::endl;
     const Json::Value answer = Json::Parse(AnswerRequest(*_game, line), "the driver's answer");
+    ++gAnswered;
     const PlaytestStats stats = _game->TakeStats();
     _frames += stats.frames;
     _objects = stats.objects;
@@ -496,6 +500,8 @@ class Soak {
 }  // namespace
 
 SoakReport RunSoak(const SoakOptions& options) { return Soak(options).Run(); }
+
+uint64_t AnsweredRequests() { return gAnswered.load(); }
 
 std::string Summary(const SoakReport& report) {
   const auto figures = [](const std::vector<double>& samples, double unit) {

@@ -12,6 +12,7 @@
 //   if (report.fault) fmt::print("{}\n{}\n", *report.fault, report.replay);
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ struct SoakReport {
 };
 
 SoakReport RunSoak(const SoakOptions& options);
+
+// Counts every request the runs have answered, from any thread: a watchdog that sees it stand still knows the game
+// hangs.
+uint64_t AnsweredRequests();
 
 // One line: the seed, the start, what was played and the figures.
 std::string Summary(const SoakReport& report);
