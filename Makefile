@@ -1,6 +1,6 @@
 # A thin front to the CMake presets. `make run` plays, `make test` checks.
 .DEFAULT_GOAL := build
-.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots clean
+.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots soak clean
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
@@ -45,6 +45,14 @@ bench: build
 
 screenshots: build
 	build/release/popcomb-screenshots build/screenshots
+
+# Random play, seed after seed: `make soak MINUTES=60 SEEDS=1-8`; SANITIZE=1 plays the sanitizer build.
+MINUTES ?= 10
+SEEDS ?= 1-8
+SOAK_PRESET = $(if $(SANITIZE),sanitize,release)
+soak: packages build/$(SOAK_PRESET)/build.ninja
+	cmake --build --preset $(SOAK_PRESET) --target popcomb-soak
+	build/$(SOAK_PRESET)/popcomb-soak --seeds $(SEEDS) --minutes $(MINUTES) --folder build/soak-$(SOAK_PRESET)
 
 clean:
 	rm -rf build

@@ -45,7 +45,7 @@ void SetText(Ref<Label> label, const std::string& text) {
 // The shop's own coin label is shown only when it opens over a level or a popup.
 Ref<ShopNavBarScreen> OverlayShop(const Ref<Ombrelix::UIFrame>& frame) {
   if (!frame) return {};
-  const Ref<ShopNavBarScreen> shop = frame->GetScreen<ShopNavBarScreen>();
+  const Ref<ShopNavBarScreen> shop = frame->FindScreen<ShopNavBarScreen>();
   return shop && shop->IsOverlay() ? shop : Ref<ShopNavBarScreen>();
 }
 
@@ -190,7 +190,7 @@ bool ShopOffer::GiveOfferContent(const std::string& productId, Ref<Node> source)
   }
   FlyContent(content, source);
   if (_uiFrame) {
-    if (const Ref<ShopNavBarScreen> shop = _uiFrame->GetScreen<ShopNavBarScreen>()) {
+    if (const Ref<ShopNavBarScreen> shop = _uiFrame->FindScreen<ShopNavBarScreen>()) {
       shop->RefreshShopOffersData(false, false);
     }
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/texture_image.h"
 #include "framework/ui/nav_bar.h"
+#include "home/avatar_views.h"
 #include "home/diorama_canvas_manager.h"
 #include "home/diorama_city_manager.h"
 #include "home/diorama_mini_object_manager.h"
@@ -276,6 +277,11 @@ void DioramaSystemManager::ShowHomeControls(bool isShow) {
     home->ShowHidePlayButton(isShow);
     // The remove-ads button goes with the other controls; once removed for good its holder stays hidden.
     if (home->noAdsBtn) home->noAdsBtn->SetActive(isShow);
+  }
+  // So does the profile's button beside the top bar: the profile leads on to the shop tab, which the hidden nav bar
+  // would give no way back from.
+  if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
+    avatar->node->SetActive(isShow);
   }
 }
 

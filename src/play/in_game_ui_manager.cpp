@@ -289,6 +289,8 @@ void InGameUIManager::ShowRestingBonusPanel() {
 void InGameUIManager::OnClickSettings() {
   // Between the win and the level-complete screen the settings would restart into the next level.
   if (GameManager::Instance && GameManager::Instance->gameState == GameState::Win) return;
+  // A second tap while the settings open finds them on their way already.
+  if (_uiFrame->IsVisible<SettingsNavBarScreenInGame>()) return;
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
 
@@ -343,6 +345,8 @@ void SettingButton::InjectFields(Ombrelix::Injector& in) { in(_uiFrame); }
 
 void SettingButton::OnClick() {
   if (GameManager::Instance && GameManager::Instance->gameState == GameState::Win) return;
+  // A second tap while the settings open finds them on their way already.
+  if (_uiFrame->IsVisible<SettingsNavBarScreenInGame>()) return;
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
 

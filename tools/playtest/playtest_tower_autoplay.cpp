@@ -17,6 +17,8 @@ constexpr int kTapDelayFrames = 1;
 constexpr double kLongestWaitInPlay = 30;
 constexpr double kLongestWaitElsewhere = 120;
 constexpr int kMostShots = 1000;
+// Taps that fire nothing in a row before the bot gives up: something over the field takes them.
+constexpr int kMostMissedTaps = 3;
 constexpr float kFullTurn = 360;
 // However slowly the towers turn, the bot waits no longer than this for its colour to come round.
 constexpr double kLongestWaitForColour = 10;
@@ -29,6 +31,7 @@ AutoplayOutcome PlaytestDriver::AutoplayTower() {
   AutoplayOutcome outcome;
   int waitedFrames = 0;
   int watchedFrames = 0;
+  int missedTaps = 0;
   while (true) {
     if (std::optional<std::string> end = AutoplayEnd()) {
       outcome.result = std::move(*end);
@@ -62,8 +65,13 @@ AutoplayOutcome PlaytestDriver::AutoplayTower() {
     Touch(TouchPhase::Up, *pixel);
     Step();
     watchedFrames = 0;
-    // A tap that fired nothing was taken by something over the field.
-    if (TowerShotsDone() > before) ++outcome.shots;
+    // A tap that fired nothing was taken by something over the field; a few of those in a row and the bot gives up.
+    if (TowerShotsDone() > before) {
+      ++outcome.shots;
+      missedTaps = 0;
+    } else if (++missedTaps >= kMostMissedTaps) {
+      break;
+    }
   }
   outcome.result = "stuck";
   return outcome;

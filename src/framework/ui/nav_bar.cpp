@@ -61,6 +61,8 @@ Ref<NavButton> NavBar::MakeButton(int dataIndex, Ref<NavBarScreen> screen, int i
 }
 
 void NavBar::OnButtonClicked(Ref<NavButton> button) {
+  // A bar that sinks out of view takes no presses: the page it would turn to would have no bar to come back by.
+  if (isHidden) return;
   SelectOnly(button);
   if (H_ScrollSnap) {
     H_ScrollSnap->SetPage(button->Index);
@@ -124,6 +126,7 @@ void NavBar::ShowHideRanksNotification(bool isShow) { SetNotifications(kRanksPag
 
 void NavBar::ShowHideNavbarButtons(bool isShow) {
   Log::Info("ShowHideNavbarButtons {}", isShow ? "True" : "False");
+  isHidden = !isShow;
   KillTweens(node);
   Tween(node).AnchoredMoveY(isShow ? defaultYPos : defaultYPos - kHideDrop, kShowHideSeconds);
 }

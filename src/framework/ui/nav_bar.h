@@ -175,6 +175,8 @@ class NavBar final : public UIScreen<NavBarProps> {
   Ref<UILayer> _tabLayer;
   float defaultYPos = 0;
   bool isFreezed = false;
+  // From ShowHideNavbarButtons(false) until it shows again.
+  bool isHidden = false;
 };
 
 }  // namespace popcomb::Ombrelix

@@ -110,6 +110,11 @@ Ref<UIScreenBase> UIFrame::GetScreen(std::type_index screenType) const {
   return GetLayer(screenType)->GetScreen(screenType);
 }
 
+Ref<UIScreenBase> UIFrame::FindScreen(std::type_index screenType) const {
+  if (LayersByScreenType.find(screenType) == LayersByScreenType.end()) return {};
+  return GetScreen(screenType);
+}
+
 bool UIFrame::IsVisible(std::type_index screenType) const {
   const Ref<UIScreenBase> screen = GetScreen(screenType);
   return screen && screen->GetState() != ScreenState::Closed;

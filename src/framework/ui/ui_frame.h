@@ -54,6 +54,12 @@ class UIFrame final : public Component {
     return GetScreen(typeid(T)).template As<T>();
   }
   Ref<UIScreenBase> GetScreen(std::type_index screenType) const;
+  // The same, but empty rather than a throw where no layer lists the class: for code that serves several scenes.
+  template <class T>
+  Ref<T> FindScreen() const {
+    return FindScreen(typeid(T)).template As<T>();
+  }
+  Ref<UIScreenBase> FindScreen(std::type_index screenType) const;
   // Opening, Opened and Closing all count.
   template <class T>
   bool IsVisible() const {

@@ -50,7 +50,11 @@ void UIScreenBase::RunTransition(Ref<UITransition> transition, bool isOpening, A
   completion();
 }
 
-void UIScreenBase::UI_Close() { CloseRequest(typeid(*this)); }
+void UIScreenBase::UI_Close() {
+  // Already on its way out, or gone: a close that comes late (a button's own fade, a video's end) has nothing to do.
+  if (_screenState == ScreenState::Closing || _screenState == ScreenState::Closed) return;
+  CloseRequest(typeid(*this));
+}
 
 void UIScreenBase::OnDestroy() {
   OnScreenDestroyed(Ref<UIScreenBase>(this));

@@ -57,7 +57,7 @@ class UIScreenBase : public Component {
   void OnDestroy() override;
 
  protected:
-  // What a close button calls.
+  // What a close button calls. Nothing happens once the screen is closing or closed.
   void UI_Close();
 
   // The hooks, in the order they run: OnCreated once, then OnOpening, OnOpened, OnClosing and OnClosed for each

@@ -94,6 +94,7 @@ void TowerInGameUIManager::DoStarAnimation(Vec3 pos, bool convertFromWorld, bool
 void TowerInGameUIManager::OnClickSettings() {
   // Once the tower is won its progress has moved on: the settings' restart would play the next tower.
   if (TowerGameManager::Instance && TowerGameManager::Instance->gameState == GameState::Win) return;
+  if (_uiFrame->IsVisible<SettingsNavBarScreenInGame>()) return;
   _uiFrame->Open<SettingsNavBarScreenInGame>();
 }
 

@@ -215,17 +215,27 @@ TEST_F(NavBarTest, TapsAndSwipesTurnThePageAndTheBarFollows) {
   EXPECT_EQ(ranksShown, 1);
 }
 
-TEST_F(NavBarTest, HidingTwiceSinksTheBarOnce) {
+TEST_F(NavBarTest, HidingTwiceSinksTheBarOnceAndItTurnsNoPageUntilItShows) {
   OpenBar();
   const float rest = RectOf(bar->node)->AnchoredPosition().y;
   bar->ShowHideNavbarButtons(false);
   StepSeconds(0.2);
+  // On its way down, and once down, neither a press nor a call turns the page.
+  TapButton(0);
   bar->ShowHideNavbarButtons(false);
   StepSeconds(0.6);
   EXPECT_FLOAT_EQ(RectOf(bar->node)->AnchoredPosition().y, rest - NavBar::kHideDrop);
+  bar->NavigateToScreen(0);
+  StepSeconds(0.5);
+  EXPECT_EQ(bar->H_ScrollSnap->Page(), 2);
+  EXPECT_EQ(SelectedButton(), 2);
+
   bar->ShowHideNavbarButtons(true);
   StepSeconds(0.6);
   EXPECT_FLOAT_EQ(RectOf(bar->node)->AnchoredPosition().y, rest);
+  bar->NavigateToScreen(0);
+  StepSeconds(0.5);
+  EXPECT_EQ(bar->H_ScrollSnap->Page(), 0);
 }
 
 TEST_F(NavBarTest, BubblesGoOnTheButtonsTheyName) {

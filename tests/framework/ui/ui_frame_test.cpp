@@ -169,6 +169,23 @@ TEST_F(UIFrameTest, WrongCallsAreLoggedAndChangeNothing) {
   EXPECT_EQ(a->GetState(), ScreenState::Closed);
 }
 
+// A close button whose own fade ends after the back key closed the screen, or a video that ends after it went: the
+// screen is on its way out or gone already, and there is nothing to report.
+TEST_F(UIFrameTest, AScreenThatAsksToCloseOnceItIsLeavingOrGoneIsLeftAlone) {
+  const Ref<PopupA> a = frame->GetScreen<PopupA>();
+  const Ref<ManualTransition> slow = a->node->Add<ManualTransition>();
+  a->animOut = slow;
+  frame->Open<PopupA>();
+  frame->Close<PopupA>();
+  ASSERT_EQ(a->GetState(), ScreenState::Closing);
+  a->CloseYourself();
+  slow->Finish();
+  EXPECT_EQ(a->GetState(), ScreenState::Closed);
+  a->CloseYourself();
+  EXPECT_EQ(a->GetState(), ScreenState::Closed);
+  EXPECT_TRUE(log.TakeErrors().empty());
+}
+
 TEST_F(UIFrameTest, AScreenThatLoadsOnDemandComesAndGoesWithItsOpenings) {
   EXPECT_FALSE(frame->GetScreen<OnDemandPopup>());
   frame->Open<OnDemandPopup>();
@@ -213,11 +230,13 @@ TEST_F(UIFrameTest, PropertiesOfTheWrongTypeGiveTheTouchesBackAndDimNothing) {
   EXPECT_EQ(screen->Properties->count, 7);
 }
 
-TEST_F(UIFrameTest, AClassThatNoLayerListsThrowsOnEveryCall) {
+TEST_F(UIFrameTest, AClassThatNoLayerListsThrowsOnEveryCallButTheSearch) {
   EXPECT_THROW(frame->Open<TestScreen>(), std::out_of_range);
   EXPECT_THROW(frame->Close<TestScreen>(), std::out_of_range);
   EXPECT_THROW((void)frame->IsVisible<TestScreen>(), std::out_of_range);
   EXPECT_THROW((void)frame->GetLayer("Nowhere"), std::out_of_range);
+  EXPECT_FALSE(frame->FindScreen<TestScreen>());
+  EXPECT_EQ(frame->FindScreen<PopupA>(), frame->GetScreen<PopupA>());
 
   UISettings settings;
   settings.layers.Add({"Popups", LayerType::Popup}).Screens.Add({TestScreenTemplate<PopupA>()});

@@ -1,0 +1,78 @@
+// The diorama's gallery hides the home tab's controls, the profile's button among them: the profile leads on to
+// the shop tab, which the hidden nav bar would give no way back from. The gallery's exit brings them all back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "home/diorama_system_manager.h"
+#include "tests/journeys/journey.h"
+
+namespace popcomb {
+namespace {
+
+constexpr int kSecond = 60;
+// Nothing opens over the home tab by itself.
+constexpr std::string_view kQuiet = R"({"Platform": {"startDelay": 0, "showAds": false},
+    "DailyGiftConfig": {"dailyGiftEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
+
+class DioramaGalleryJourney : public testing::Test {
+ protected:
+  DioramaGalleryJourney()
+      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", kQuiet)},
+              .now = DateTime(2030, 1, 7, 12, 0, 0),
+              .store = {{"GameData", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 40})"},
+                        {"SessionRemoveAdsCounter", 0},
+                        {"IsPiggyBankActive", 1},
+                        {"IsNotFirstPiggyBank", 1}},
+              .canDraw = false}) {
+    game.Step(3 * kSecond);
+  }
+
+  bool IsPressable(std::string_view name) const {
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.pressable && node.name == name) return true;
+    }
+    return false;
+  }
+  std::string Pressables() const {
+    std::string shown;
+    for (const UI::InspectedElement& node : game.Ui().nodes) {
+      if (node.pressable) shown += " " + node.name;
+    }
+    return shown;
+  }
+  void Tap(std::string_view name) {
+    const Vec2 at = CentreOf(game.Ui().Node(name));
+    game.Touch(TouchPhase::Down, at);
+    game.Step();
+    game.Touch(TouchPhase::Up, at);
+    game.Step(kSecond);
+  }
+
+  ErrorTrap log;
+  TempFolder data;
+  PlaytestDriver game;
+};
+
+TEST_F(DioramaGalleryJourney, TheProfileButtonLeavesAndComesBackWithTheNavBar) {
+  // The home tab's own popups close first.
+  for (int tries = 0; tries < 6 && !IsPressable("PlayLevel"); ++tries) {
+    if (IsPressable("Close")) Tap("Close");
+    if (IsPressable("NoThanks")) Tap("NoThanks");
+    game.Step(kSecond);
+  }
+  ASSERT_TRUE(IsPressable("AvatarButton")) << Pressables();
+  Tap("City");
+  ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::GalleryView);
+  EXPECT_FALSE(IsPressable("AvatarButton"));
+  EXPECT_FALSE(IsPressable("Shop"));
+
+  Tap("Close");
+  EXPECT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::MenuView);
+  EXPECT_TRUE(IsPressable("AvatarButton"));
+  EXPECT_TRUE(IsPressable("Shop"));
+}
+
+}  // namespace
+}  // namespace popcomb
