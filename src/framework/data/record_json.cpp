@@ -86,8 +86,11 @@ class Reader {
     const std::optional<Target> target = Next();
     if (!target) return true;
     const FieldKind kind = target->type->kind;
-    if (kind == FieldKind::Float) {
+    if (kind == FieldKind::Float && std::isfinite(static_cast<float>(value))) {
       *static_cast<float*>(Place(*target)) = static_cast<float>(value);
+    } else if (kind == FieldKind::Float) {
+      // Beyond a float's range: taken, it would be written as null and lost on the next read.
+      Mismatch(*target, text);
     } else if (kind == FieldKind::Double) {
       *static_cast<double*>(Place(*target)) = value;
     } else if (IsWhole(kind) && std::trunc(value) == value && std::abs(value) < 9.2e18) {
