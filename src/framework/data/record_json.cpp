@@ -63,8 +63,10 @@ class Reader {
   Reader(void* value, const FieldType& type, JsonReadResult& result) : _root{value, &type}, _result(result) {}
 
   bool null() {
-    // Null is what the writer gives a number that has no JSON form: the field keeps its value.
-    Next();
+    // Null is what the writer gives a number that has no JSON form: the field keeps its value. A list has none to
+    // keep for it, and the entries after it would each take the place of the one before.
+    const std::optional<Target> target = Next();
+    if (target && target->list) Mismatch(*target, "null");
     return true;
   }
   bool boolean(bool value) {

@@ -46,8 +46,6 @@ void CollectDifferences(const Json::Value& given, const Json::Value& written, co
     return;
   }
   if (given.is_array()) {
-    // A null entry keeps nothing, so the list is shorter by it.
-    if (std::any_of(given.begin(), given.end(), [](const Json::Value& entry) { return entry.is_null(); })) return;
     if (!written.contains(at) || !written.at(at).is_array() || written.at(at).size() != given.size()) {
       differences.push_back(at.to_string() + " has another length");
       return;
