@@ -1,6 +1,6 @@
 # A thin front to the CMake presets. `make run` plays, `make test` checks.
 .DEFAULT_GOAL := build
-.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots kills clean
+.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots clean
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
@@ -46,13 +46,17 @@ bench: build
 screenshots: build
 	build/release/popcomb-screenshots build/screenshots
 
-# The long kill run and the starts on damaged files (tools/kills); SEED, KILLS and BAD_FILES set how long.
+clean:
+	rm -rf build
+
+# The long kill run and the starts on damaged files (tools/kills), also run by `make soak`:
+# `make kills SEED=7 KILLS=1000 BAD_FILES=500`.
+.PHONY: kills soak
 SEED ?= 1
 KILLS ?= 300
 BAD_FILES ?= 300
 kills: build
 	build/release/popcomb-kills --seed $(SEED) --kills $(KILLS)
+	build/release/popcomb-kills --seed $(SEED) --kills $(KILLS) --remote content/remote/events_on.json
 	build/release/popcomb-kills --seed $(SEED) --bad-files $(BAD_FILES)
-
-clean:
-	rm -rf build
+soak: kills

@@ -209,7 +209,10 @@ StartVerdict PlayStart(const StartFiles& files, const std::string& folder, uint6
   try {
     verdict.fault = PlayStarted(game, process, files, log, verdict);
   } catch (const GameGone& gone) {
-    verdict.fault = fmt::format("the game stopped: {}", gone.what());
+    const std::vector<std::string> lines = Lines(log);
+    std::string tail;
+    for (size_t i = lines.size() > 3 ? lines.size() - 3 : 0; i < lines.size(); ++i) tail += "\n  " + lines[i];
+    verdict.fault = fmt::format("the game stopped: {}{}", gone.what(), tail);
   }
   if (verdict.fault.empty() && files.storeFile &&
       ReadText(log).find("The settings store was damaged") != std::string::npos) {

@@ -95,6 +95,9 @@ void SweepValue(Json::Value& value, Sweep sweep) {
       if (value.is_number_integer()) value = std::numeric_limits<int>::max();
       if (value.is_number_float()) value = 1e30;
       break;
+    case Sweep::LargeNumbers:
+      if (value.is_number()) value = 1'000'000'000;
+      break;
     case Sweep::NegativeNumbers:
       if (value.is_number()) value = -1;
       break;

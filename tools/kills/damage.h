@@ -32,6 +32,8 @@ std::vector<Damaged> ValueSwaps(std::string_view json);
 enum class Sweep {
   // Whole numbers to the largest 32-bit one, fractions to 1e30.
   HugeNumbers,
+  // Whole numbers and fractions to a billion: far beyond what play reaches, with room left for sums.
+  LargeNumbers,
   // Every number to -1.
   NegativeNumbers,
   EmptyLists,

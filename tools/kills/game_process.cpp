@@ -117,7 +117,11 @@ std::optional<std::string> GameProcess::ReadLine(std::chrono::milliseconds patie
 Json::Value GameProcess::Ask(const Json::Value& request, std::chrono::milliseconds patience) {
   if (_child < 0) throw GameGone("The game is not running");
   Send(request);
+  const auto asked = std::chrono::steady_clock::now();
   const std::optional<std::string> line = ReadLine(patience);
+  if (!line && std::chrono::steady_clock::now() - asked < patience) {
+    throw GameGone(fmt::format("The game ended while it was asked {}", Json::Dump(request)));
+  }
   if (!line) {
     throw GameGone(fmt::format("The game gave no answer to {} within {} s", Json::Dump(request),
                                std::chrono::duration_cast<std::chrono::seconds>(patience).count()));

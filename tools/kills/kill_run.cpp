@@ -23,7 +23,6 @@ namespace popcomb {
 namespace {
 
 using std::chrono::microseconds;
-using std::chrono::milliseconds;
 
 const DateTime kFirstStart(2030, 1, 7, 12, 0, 0);
 constexpr int kSecond = PlayedGame::kSecond;
@@ -183,9 +182,10 @@ class KillRun {
   // run cannot go on.
   bool PlayRound(bool closesCleanly) {
     const DateTime now = kFirstStart.AddHours(_round);
-    GameProcess process(
-        {"--data-dir", _folder, "--seed", std::to_string(_options.seed * 1000 + _round), "--now", now.ToIso()},
-        LogFile());
+    std::vector<std::string> arguments{
+        "--data-dir", _folder, "--seed", std::to_string(_options.seed * 1000 + _round), "--now", now.ToIso()};
+    if (!_options.remoteFile.empty()) arguments.insert(arguments.end(), {"--remote", _options.remoteFile});
+    GameProcess process(arguments, LogFile());
     KillingGame game(process, _random, closesCleanly ? -1 : Between(1, kLongestRound));
     ++_report.starts;
     const int claimsBefore = game.Claims();
@@ -238,7 +238,8 @@ class KillRun {
       ++_report.purchasesCut;
       _openPurchase.reset();
     }
-    for (const Json::Value& event : game.Read({{"do", "events"}}).at("events")) {
+    const Json::Value events = game.Read({{"do", "events"}});
+    for (const Json::Value& event : events.at("events")) {
       if (event.value("type", "") == "error") Fault(fmt::format("logged at the start: {}", Json::Dump(event)));
     }
   }

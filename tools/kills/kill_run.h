@@ -25,6 +25,8 @@ struct KillRunOptions {
   int kills = 10;
   // Played in a fresh temporary folder when empty, which goes when the run ends.
   std::string folder;
+  // A remote settings file to start every round with (the samples switch features on); none when empty.
+  std::string remoteFile;
   // Hears one line for each round; may be empty.
   std::function<void(const std::string&)> progress;
 };

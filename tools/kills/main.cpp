@@ -20,11 +20,13 @@ int Run(int argc, const char* const* argv) {
   int kills = 20;
   int badFiles = 0;
   std::string folder;
+  std::string remoteFile;
   Options commandLine("popcomb-kills");
   commandLine.Add("--seed", seed, "The random seed of the run");
   commandLine.Add("--kills", kills, "How many times the game is killed (default 20)");
   commandLine.Add("--bad-files", badFiles, "Starts the game this many times on damaged files instead of killing it");
   commandLine.Add("--data-dir", folder, "The data folder to play in; a fresh one when not given");
+  commandLine.AddFile("--remote", remoteFile, "A remote settings file that the kill run starts the game with");
   const Options::Outcome outcome = commandLine.Parse(argc, argv);
   if (!outcome.shouldRun) return outcome.Finish();
 
@@ -40,7 +42,8 @@ int Run(int argc, const char* const* argv) {
               << std::endl;
     faults = report.faults;
   } else {
-    const KillRunReport report = RunKills({.seed = seed, .kills = kills, .folder = folder, .progress = say});
+    const KillRunReport report =
+        RunKills({.seed = seed, .kills = kills, .folder = folder, .remoteFile = remoteFile, .progress = say});
     std::cout << fmt::format(
                      "{} starts, {} kills, {} levels won up to level {}, {} purchases ({} cut by a kill), "
                      "{} claims, {} faults",

@@ -8,6 +8,8 @@ namespace popcomb {
 namespace {
 
 constexpr int kHomeTries = 40;
+// Beyond the longest wait of the loading scene for the remote settings.
+constexpr int kLongestLoadingSeconds = 300;
 // About how many frames the bot's play of a level runs, for the window in which a kill may fall.
 constexpr int kAutoplayFrames = 1000;
 
@@ -63,8 +65,16 @@ bool PlayedGame::Tap(std::string_view name, int framesAfter) {
 }
 
 bool PlayedGame::ReachHome() {
+  int loadingSeconds = 0;
   for (int attempt = 0; attempt < kHomeTries; ++attempt) {
     const Json::Value ui = Ui();
+    // The loading scene waits for the remote settings, which may take their time to start, up to a limit.
+    if (ui.at("scene") == "Loading" && loadingSeconds < kLongestLoadingSeconds) {
+      Step(10 * kSecond);
+      loadingSeconds += 10;
+      --attempt;
+      continue;
+    }
     const std::vector<Button> buttons = PressableButtons(ui);
     // The play button of the diorama, or of the saga map that stands in its place when it is switched off.
     const Button* play = FindButton(buttons, "PlayLevel");
@@ -88,8 +98,8 @@ bool PlayedGame::ReachHome() {
         way = &button;
       }
     }
-    // A level in play (a booster's tutorial opens one, say) is played to its end.
-    if (!way && ui.at("scene") == "Game") {
+    // A level in play (a booster's tutorial opens one, say, or the tower minigame) is played to its end.
+    if (!way && ui.at("scene") != "MainMenu") {
       const Json::Value level = Read({{"do", "level"}});
       const bool isInPlay = level.at("ok").get<bool>() && level.at("state") == "InGame";
       if (isInPlay && level.at("ready").get<bool>()) {
@@ -112,7 +122,7 @@ bool PlayedGame::ReachHome() {
       }
     }
     // A level that cannot be played is left through its settings.
-    if (!way && ui.at("scene") == "Game" && attempt % 3 == 2) way = FindButton(buttons, "Settings");
+    if (!way && ui.at("scene") != "MainMenu" && attempt % 3 == 2) way = FindButton(buttons, "Settings");
     if (way) {
       if (std::find(std::begin(kClaims), std::end(kClaims), way->name) != std::end(kClaims)) {
         ++_claims;
@@ -138,6 +148,8 @@ bool PlayedGame::ReachHome() {
 std::string PlayedGame::PlayLevel() {
   if (!Tap("PlayLevel", 1) && !Tap("Play", 1)) return "";
   for (int wait = 0; wait < 60; ++wait) {
+    // The home tab's other play button leads to the tower minigame, through its start popup.
+    if (wait % 10 == 5) Tap("PlayTower", 1);
     const Json::Value level = Read({{"do", "level"}});
     if (level.at("ok").get<bool>() && level.at("state") == "InGame" && level.at("ready").get<bool>()) {
       const std::string result = Do({{"do", "autoplay"}}, kAutoplayFrames).value("result", "");
