@@ -1,6 +1,6 @@
 # A thin front to the CMake presets. `make run` plays, `make test` checks.
 .DEFAULT_GOAL := build
-.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots soak clean
+.PHONY: packages build run test test-release test-sanitize lint lint-all lint-style format bench screenshots soak kills clean
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
@@ -50,9 +50,19 @@ screenshots: build
 MINUTES ?= 10
 SEEDS ?= 1-8
 SOAK_PRESET = $(if $(SANITIZE),sanitize,release)
-soak: packages build/$(SOAK_PRESET)/build.ninja
+soak: packages build/$(SOAK_PRESET)/build.ninja kills
 	cmake --build --preset $(SOAK_PRESET) --target popcomb-soak
 	build/$(SOAK_PRESET)/popcomb-soak --seeds $(SEEDS) --minutes $(MINUTES) --folder build/soak-$(SOAK_PRESET)
+
+# The long kill run and the starts on damaged files (tools/kills), also run by `make soak`:
+# `make kills SEED=7 KILLS=1000 BAD_FILES=500`.
+SEED ?= 1
+KILLS ?= 300
+BAD_FILES ?= 300
+kills: build
+	build/release/popcomb-kills --seed $(SEED) --kills $(KILLS)
+	build/release/popcomb-kills --seed $(SEED) --kills $(KILLS) --remote content/remote/events_on.json
+	build/release/popcomb-kills --seed $(SEED) --bad-files $(BAD_FILES)
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include "economy/piggy_bank_manager.h"
 #include "engine/clock/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/store/store.h"
 #include "events/episode_race/episode_race_manager.h"
 #include "events/leagues/leagues_manager.h"
@@ -89,7 +90,7 @@ void SagaCheatsManager::OnDestroy() {
 void SagaCheatsManager::OnFirstFrame() {
   ShowCanvas(Store::GetInt("DebugMode", 0) == 1);
   _attach = StartRoutine(AttachToHomeScreen());
-  WeekIndex = Store::GetInt(QuestsUtils::kCurrentWeekIndexKey, 0) + 1;
+  WeekIndex = AddSaturated(Store::GetInt(QuestsUtils::kCurrentWeekIndexKey, 0), 1);
   UpdateWeekText();
 }
 

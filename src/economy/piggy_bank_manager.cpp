@@ -7,6 +7,7 @@
 #include "economy/inventory_manager.h"
 #include "economy/piggy_bank_rules.h"
 #include "economy/purchase_manager.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "engine/ui/transitions.h"
@@ -48,7 +49,7 @@ void PiggyBankManager::OnDestroy() {
 }
 
 void PiggyBankManager::ReadKeys() {
-  const int firstReminderLevel = Config().PiggyBankFeatureStartLevel + PIGGY_BANK_POPUPS_COOLDOWN;
+  const int firstReminderLevel = AddSaturated(Config().PiggyBankFeatureStartLevel, PIGGY_BANK_POPUPS_COOLDOWN);
   const auto readOrWrite = [](const char* key, int first) {
     if (!Store::HasKey(key)) Store::SetInt(key, first);
     return Store::GetInt(key);

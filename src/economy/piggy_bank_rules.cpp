@@ -1,12 +1,16 @@
 #include "economy/piggy_bank_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace popcomb::PiggyBankRules {
 
 int Capacity(const PiggyBankConfig& config, int broughtBanks) {
   if (!config.DynamicCap) return config.PiggyBankMaximumCapacity;
-  return std::min(config.BaseCapacity + config.DeltaCapacity * broughtBanks, config.DynamicMaximumCapacity);
+  // In 64 bits: a damaged save may count any number of banks.
+  const int64_t grown = int64_t{config.BaseCapacity} + int64_t{config.DeltaCapacity} * broughtBanks;
+  return static_cast<int>(std::clamp<int64_t>(grown, std::numeric_limits<int>::min(), config.DynamicMaximumCapacity));
 }
 
 int ClampCoins(int coins, int capacity) { return std::clamp(coins, 0, std::max(0, capacity)); }

@@ -78,7 +78,10 @@ int DioramaSystemManager::GetCurrentCityIndex(bool isGoOutOfRange) const {
 int DioramaSystemManager::GetCurrentBuildingIndex() const { return _GameData->_DioramaData.currentBuildingIndex; }
 
 float DioramaSystemManager::GetCurrentBuildingPercentage() const {
-  return _GameData->_DioramaData.currentBuildingPercentage;
+  // The built share of the building. Outside 0 to 1 (a damaged save) the building could neither take stars nor
+  // finish, and the home tab would wait for it for good.
+  const float stored = _GameData->_DioramaData.currentBuildingPercentage;
+  return std::isnan(stored) ? 0.0F : std::clamp(stored, 0.0F, 1.0F);
 }
 
 int DioramaSystemManager::GetCurrentShieldCount() const { return _GameData->_DioramaData.currentShieldCount; }

@@ -2,6 +2,7 @@
 #include "services/localization/localization.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -25,8 +26,10 @@ std::string AdjustQuestsTimerField(int value) {
 DateTime QuestsWeekEnd(DateTime start, DateTime now, int heldWeek) {
   // Whole days, truncated towards zero, as the week count is.
   const int days = (now - start).Days();
-  const int weeks = std::max(days / kDaysPerWeek, heldWeek);
-  return start.AddDays(static_cast<double>(weeks * kDaysPerWeek + kDaysPerWeek));
+  const int64_t weeks = std::max<int64_t>(days / kDaysPerWeek, heldWeek);
+  // A held week beyond the calendar (a damaged key) ends with it.
+  constexpr int64_t kCalendarWeeks = DateTime::kMaxTicks / TimeSpan::kTicksPerDay / kDaysPerWeek;
+  return start.AddDays(static_cast<double>(std::min(weeks + 1, kCalendarWeeks) * kDaysPerWeek));
 }
 
 std::string QuestsCountdownText(DateTime start, DateTime now, int heldWeek) {

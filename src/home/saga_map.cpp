@@ -1,5 +1,7 @@
 #include "home/saga_map.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/store/store.h"
@@ -286,9 +288,10 @@ void NewSagaMap::ShowMetaOnSagaMap(Ref<Node> metaIcon, int levelIndex) {
   if (!scrollContent || !metaIcon) return;
   const std::vector<Ref<Node>> children = scrollContent->Children();
   const std::string wanted = std::to_string(levelIndex + 1);
-  for (int i = -levelNumber; i <= kSagaGiftEvery - 1; ++i) {
-    const int at = levelIndex + i;
-    if (at < 0 || at >= static_cast<int>(children.size())) continue;
+  // The stages before the first one are skipped without a look: a damaged save may stand at any level.
+  for (int64_t i = std::max<int64_t>(-levelNumber, -int64_t{levelIndex}); i <= kSagaGiftEvery - 1; ++i) {
+    const int64_t at = levelIndex + i;
+    if (at < 0 || at >= static_cast<int64_t>(children.size())) continue;
     const Ref<SagaStage> stage = children[static_cast<size_t>(at)]->GetInChildren<SagaStage>(Hidden::Include);
     if (!stage || !stage->label || stage->label->text != wanted) continue;
     stage->ShowMetaIcon(metaIcon);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
 #include "ports/race_level.h"
@@ -46,7 +47,8 @@ int GameManager::GetDynamicDifficultyMovesToDeduct() const {
       .shotsCount = _LevelInfo->shotsCount,
       .avgMovesUsed = _LevelInfo->avgMovesUsed,
       .skillLevel = CalculatePlayerSkillLevel(),
-      .ownedBoosters = _gameData->booster1Count + _gameData->booster2Count + _gameData->booster3Count,
+      .ownedBoosters =
+          AddSaturated(AddSaturated(_gameData->booster1Count, _gameData->booster2Count), _gameData->booster3Count),
       .maxDeltaUnderAvg = race && race->IsActivateNewDDAvgMovesToWin() ? race->DDMaxDeltaUnderAvgMovesToWin()
                                                                        : config.maxDeltaUnderAvgMovesToWin,
       .isBoosterTutorial = false};

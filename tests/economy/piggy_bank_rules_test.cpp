@@ -13,6 +13,7 @@ TEST(PiggyBankRules, EachBrokenBankHoldsMoreUpToTheTop) {
   EXPECT_EQ(Capacity(growing, 1), 1500);
   EXPECT_EQ(Capacity(growing, 2), 2000);
   EXPECT_EQ(Capacity(growing, 7), 2000);
+  EXPECT_EQ(Capacity(growing, 1'000'000'000), 2000) << "a count no player reaches stops at the top too";
   PiggyBankConfig fixed;
   fixed.DynamicCap = false;
   fixed.PiggyBankMaximumCapacity = 800;

@@ -34,6 +34,7 @@ TEST(EventsTabRules, TheQuestsCountdownShowsTheTwoLargestPartsOfWhatIsLeftOfTheW
   // Set back into the first week while the quests already stand in the second: the second week's end.
   EXPECT_EQ(QuestsCountdownText(kStart, kStart.AddDays(6), 1), "8d 00h");
   EXPECT_EQ(QuestsCountdownText(kStart, kStart.AddDays(6), 0), "1d 00h");
+  EXPECT_EQ(QuestsWeekEnd(kStart, kStart.AddDays(6), 1'000'000'000), DateTime::Max()) << "a week beyond the calendar";
 }
 
 TEST(EventsTabRules, TheCalendarCountdownCountsWholeDaysIntoItsHours) {

@@ -1,6 +1,7 @@
 #include "engine/core/math.h"
 
 #include <climits>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,6 +30,12 @@ int RoundToInt(double value) {
 int FloorToInt(double value) { return ToIntSafely(std::floor(value)); }
 int CeilToInt(double value) { return ToIntSafely(std::ceil(value)); }
 int TruncateToInt(double value) { return ToIntSafely(std::trunc(value)); }
+
+int AddSaturated(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 float Repeat(float value, float length) {
   if (length <= 0) return 0;

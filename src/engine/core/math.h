@@ -47,6 +47,9 @@ int RoundToInt(double value);  // Halves go to the even neighbour.
 int FloorToInt(double value);
 int CeilToInt(double value);
 int TruncateToInt(double value);
+// A sum that stops at the ends of int rather than running past them, for counters a damaged save may hold at any
+// size.
+int AddSaturated(int a, int b);
 
 // `value` wrapped into [0, length).
 float Repeat(float value, float length);

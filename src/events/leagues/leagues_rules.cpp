@@ -24,7 +24,10 @@ constexpr std::array<int, MAXIMUM_LEVEL> kPlayersPerLevel = {
 size_t EntryOf(int level) { return static_cast<size_t>(std::clamp(level, 1, MAXIMUM_LEVEL) - 1); }
 
 // The next multiple of ten above `level`, at most the last level.
-int LeagueEndOf(int level) { return std::min((level / kLevelsPerLeague + 1) * kLevelsPerLeague, MAXIMUM_LEVEL); }
+int LeagueEndOf(int level) {
+  const int capped = std::min(level, MAXIMUM_LEVEL);
+  return std::min((capped / kLevelsPerLeague + 1) * kLevelsPerLeague, MAXIMUM_LEVEL);
+}
 
 }  // namespace
 

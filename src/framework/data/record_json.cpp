@@ -63,8 +63,10 @@ class Reader {
   Reader(void* value, const FieldType& type, JsonReadResult& result) : _root{value, &type}, _result(result) {}
 
   bool null() {
-    // Null is what the writer gives a number that has no JSON form: the field keeps its value.
-    Next();
+    // Null is what the writer gives a number that has no JSON form: the field keeps its value. A list has none to
+    // keep for it, and the entries after it would each take the place of the one before.
+    const std::optional<Target> target = Next();
+    if (target && target->list) Mismatch(*target, "null");
     return true;
   }
   bool boolean(bool value) {
@@ -86,8 +88,11 @@ class Reader {
     const std::optional<Target> target = Next();
     if (!target) return true;
     const FieldKind kind = target->type->kind;
-    if (kind == FieldKind::Float) {
+    if (kind == FieldKind::Float && std::isfinite(static_cast<float>(value))) {
       *static_cast<float*>(Place(*target)) = static_cast<float>(value);
+    } else if (kind == FieldKind::Float) {
+      // Beyond a float's range: taken, it would be written as null and lost on the next read.
+      Mismatch(*target, text);
     } else if (kind == FieldKind::Double) {
       *static_cast<double*>(Place(*target)) = value;
     } else if (IsWhole(kind) && std::trunc(value) == value && std::abs(value) < 9.2e18) {

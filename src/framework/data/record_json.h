@@ -5,7 +5,8 @@
 //
 // Reading fills the record that is given, member by member as the text goes: members that the text lacks keep
 // their values, unknown members are dropped, and a member of the wrong kind keeps its value and is reported by
-// name. Text that breaks off keeps what was read before the break.
+// name. A null keeps the member's value; as an entry of a list, which has none to keep, it is reported. Text that
+// breaks off keeps what was read before the break.
 #pragma once
 
 #include <string>

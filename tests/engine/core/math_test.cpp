@@ -29,6 +29,16 @@ TEST(MathTest, ConversionsSaturateAndTreatNotANumberAsZero) {
   EXPECT_EQ(TruncateToInt(-1.5), -1);
 }
 
+TEST(MathTest, ASaturatedSumStopsAtTheEndsOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(AddSaturated(2, 3), 5);
+  EXPECT_EQ(AddSaturated(kMax, 5), kMax);
+  EXPECT_EQ(AddSaturated(kMax - 1, 1), kMax);
+  EXPECT_EQ(AddSaturated(kMin, -1), kMin);
+  EXPECT_EQ(AddSaturated(kMax, kMin), -1);
+}
+
 TEST(MathTest, AnglesWrapTheShortWay) {
   EXPECT_FLOAT_EQ(Repeat(-30, 360), 330);
   EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);

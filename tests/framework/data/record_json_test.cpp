@@ -159,8 +159,11 @@ TEST(RecordJsonTest, AMemberOfTheWrongKindIsNamedAndKeepsItsValueWhileTheRestIsR
 TEST(RecordJsonTest, AListSkipsElementsOfTheWrongKindAndWholeNumbersFitNumberFields) {
   Sample sample;
   const JsonReadResult result = ReadJson(R"({"levelAttempts":[1,"x",3,null],"ratio":2,"coins":4.0})", sample);
-  ASSERT_EQ(result.problems.size(), 1U);
+  ASSERT_EQ(result.problems.size(), 2U);
   EXPECT_TRUE(result.problems[0].starts_with("levelAttempts[1]")) << result.problems[0];
+  // A null entry has no value to keep, and is reported like any other that cannot be read.
+  EXPECT_TRUE(result.problems[1].starts_with("levelAttempts[2] should be a whole number, not null"))
+      << result.problems[1];
   EXPECT_EQ(sample.levelAttempts, (std::vector<int>{1, 3}));
   EXPECT_EQ(sample.ratio, 2.0);
   EXPECT_EQ(sample.coins, 4);
