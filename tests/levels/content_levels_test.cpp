@@ -298,7 +298,7 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
   zonedWell.replace(zonedWell.find("\"Grid_Height\": 1, \"Tiles\""), 0, "\"myLevelImage\": \"modes/zone_2\", ");
   // The camera must start at the picture's height or above it; the parent's shift lifts the picture too.
   for (const auto& [start, shift, isSeen] : {std::tuple{"", "0", false}, std::tuple{"19", "0", false},
-                                            std::tuple{"20", "0", true}, std::tuple{"20", "1.5", false}}) {
+                                             std::tuple{"20", "0", true}, std::tuple{"20", "1.5", false}}) {
     std::string record = zonedWell;
     std::string fields = fmt::format("\"extraPhasesShiftInParent\": {}, ", shift);
     if (*start) fields += fmt::format("\"cameraStartY\": {}, ", start);
