@@ -19,6 +19,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,11 @@ std::vector<std::string> AuthoringProblems(const LevelInfo& level, const std::st
         problems.push_back("a zone above the first has no picture");
       }
     }
+    // The intro flies down from the record's start height, so the pictures are seen only below it.
+    if (!level.levelPhasesYPosition.empty()) {
+      const float highest = std::ranges::max(level.levelPhasesYPosition) + level.extraPhasesShiftInParent;
+      if (level.cameraStartY < highest) problems.push_back("the camera intro starts below the highest zone picture");
+    }
   }
   return problems;
 }
@@ -285,11 +291,20 @@ TEST(ContentLevelsTest, TheRulesRefuseAFloatingBubbleAMisplacedDummyAndTooFewSho
     "Tiles": [ 1, 1, 1, 2, 2, 2, 2 ]})";
   EXPECT_EQ(Problems(zoned),
             (std::vector<std::string>{"the zone pictures need one height and one scale for each zone above the first",
-                                      "a zone above the first has no picture"}));
+                                      "a zone above the first has no picture",
+                                      "the camera intro starts below the highest zone picture"}));
   std::string zonedWell = zoned;
   zonedWell.replace(zonedWell.find("[20, 40]"), 8, "[20]");
   zonedWell.replace(zonedWell.find("\"Grid_Height\": 1, \"Tiles\""), 0, "\"myLevelImage\": \"modes/zone_2\", ");
-  EXPECT_TRUE(Problems(zonedWell).empty());
+  // The camera must start at the picture's height or above it; the parent's shift lifts the picture too.
+  for (const auto& [start, shift, isSeen] : {std::tuple{"", "0", false}, std::tuple{"19", "0", false},
+                                             std::tuple{"20", "0", true}, std::tuple{"20", "1.5", false}}) {
+    std::string record = zonedWell;
+    std::string fields = fmt::format("\"extraPhasesShiftInParent\": {}, ", shift);
+    if (*start) fields += fmt::format("\"cameraStartY\": {}, ", start);
+    record.replace(record.find("\"levelPhasesYPosition\""), 0, fields);
+    EXPECT_EQ(Problems(record).empty(), isSeen) << start << " " << shift;
+  }
   std::string oneLine = good;
   oneLine.erase(oneLine.find("\n                1, 1"), 17);
   EXPECT_EQ(Problems(oneLine), std::vector<std::string>{"the tiles are not one grid row to a line"});
