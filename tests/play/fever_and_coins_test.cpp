@@ -171,7 +171,8 @@ TEST_F(InPlayCoins, NoCoinIsPlacedAfterAShotWhileABoosterBallIsInUse) {
 TEST_F(InPlayCoins, TheWinCreditsWhatWasTakenWithoutAnnouncingAWalletChange) {
   coins->CoinCollected();
   const int before = data->coins;
-  const Ref<Ombrelix::SignalHub> hub = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::SignalHub>();
+  const Ref<Ombrelix::SignalHub> hub =
+      Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::SignalHub>();
   int announced = 0;
   hub->Get<Ombrelix::InventoryChangedSignal>().AddListener(flow, {flow, [&announced](int, int) { ++announced; }});
   flow->Win(0);
