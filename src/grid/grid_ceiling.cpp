@@ -305,7 +305,11 @@ void GridManager::ForceClearARow(int row, bool isActivateSpecialPowers) {
   DestroyChain({}, taken.empty() ? nullptr : &taken, false, false, true, true);
 }
 
-void GridManager::ForceClearAllBubbles() { ForceClearARow(0, false); }
+// The webs go first: a webbed bubble holds what touches it even without the ceiling.
+void GridManager::ForceClearAllBubbles() {
+  UpdateSpiderWebList(true, true);
+  ForceClearARow(0, false);
+}
 
 void GridManager::BallGotDestroyed() {
   --totalBallsToFall;

@@ -36,6 +36,8 @@ constexpr float kBreathScale = 1.05F;
 constexpr float kBreathSeconds = 0.8F;
 // With the gallery and no city, the horizontal map lies under the play button, which stands this much higher.
 constexpr float kGalleryPlayButtonLift = 100;
+// The remote frequency that switches the tower's turns off.
+constexpr int kTowerFrequencyOff = -1;
 
 }  // namespace
 
@@ -123,8 +125,9 @@ void HomeNavBarScreen::InitializeHomeScreenAfterSagaMap() {
 void HomeNavBarScreen::CheckIfTowerMinigameNext() {
   const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
   const int level = _LevelManager->GetCurrentLevelNumber(false);
-  const bool isDue =
-      (level == 1 && tower.isShowTowerMinigameAtStart) || (tower.frequency != 0 && level % tower.frequency == 0);
+  // A frequency of 0, or of -1 (switched off), never matches.
+  const bool isDue = (level == 1 && tower.isShowTowerMinigameAtStart) ||
+                     (tower.frequency != 0 && tower.frequency != kTowerFrequencyOff && level % tower.frequency == 0);
   TogglePlayBtnText(tower.isUseTowerMinigame && !_gameData->isFinishedTowerMinigame &&
                     !_gameData->isSkippedTowerMinigame && isDue);
 }

@@ -143,9 +143,10 @@ void GameManager::Win(int collectedBubbles) {
     Store::SetInt(kIsLastGameWonKey, 1);
   }
   const Ref<SpawnCollectableCoinManager> coins = SpawnCollectableCoinManager::Instance;
+  // Credited without a wallet announcement: the level scene shows no wallet.
   if (ABManager::SpawnCoinConfig().isUseSpawnCoin && coins && _InventoryManager) {
     _InventoryManager->AddCoins(coins->GetCollectedCoins(), CurrencyUsed::Non, "", PlacementType::GameCollectedCoin, "",
-                                false, "", 0, 0, true);
+                                false, "", 0, 0, false);
   }
   if (const Ref<IRaceLevel> race = Ports::RaceOfCurrentLevel()) race->LevelWon();
 }

@@ -390,6 +390,20 @@ TEST_F(GridSpecialsTest, AWebHoldsItsBubbleUntilNothingTouchesIt) {
   EXPECT_NE(webbed->state, GridBubbleState::IDLE);
 }
 
+TEST_F(GridSpecialsTest, ClearingTheWholeGridTakesTheWebsAndWhatTheyHoldToo) {
+  std::vector<TileData> third(9);
+  third[1] = Tile(BLUE);
+  third[2] = {.BubbleType = YELLOW, .isSpiderWeb = true};
+  Load(Record(9, {Row(9, RED), Row(8, GREEN), third}));
+  const Ref<GridMember> webbed = Member(2, 2);
+  const Ref<GridMember> blue = Member(1, 2);
+  grid->ForceClearAllBubbles();
+  EXPECT_TRUE(grid->listOfSpiderWebBubbles.empty());
+  EXPECT_NE(webbed->state, GridBubbleState::IDLE);
+  EXPECT_NE(blue->state, GridBubbleState::IDLE);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(CountRow(r), 0) << "row " << r;
+}
+
 TEST_F(GridSpecialsTest, FairiesPopTheSmallestGroup) {
   std::vector<TileData> top = Row(9, EMPTY);
   top[0] = {.BubbleType = RED, .isFairies = true};

@@ -451,6 +451,8 @@ TEST(HomePlay, ThePlayButtonOffersTheTowerOnItsLevelsUntilItIsPlayedOrSkipped) {
       // A frequency of 0 never matches.
       {"no frequency", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 20})",
        R"(, "frequency": 0)", "Level 20"},
+      {"frequency switched off", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 17})",
+       R"(, "frequency": -1)", "Level 17"},
   };
   for (const TowerCase& c : cases) {
     HomeGame home(c.save, std::string(R"({"TowerMinigameConfig": {"isUseTowerMinigame": true)") + c.tower + "}}");

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/ui/label.h"
+#include "framework/injection/project_context.h"
+#include "framework/signals/game_signals.h"
+#include "framework/signals/signal_hub.h"
 #include "grid/grid_manager.h"
 #include "levels/level_lists.h"
 #include "play/fever_manager.h"
@@ -165,11 +168,17 @@ TEST_F(InPlayCoins, NoCoinIsPlacedAfterAShotWhileABoosterBallIsInUse) {
   CannonManager::Instance->isSpecialBubbleInUse = false;
 }
 
-TEST_F(InPlayCoins, TheWinCreditsWhatWasTaken) {
+TEST_F(InPlayCoins, TheWinCreditsWhatWasTakenWithoutAnnouncingAWalletChange) {
   coins->CoinCollected();
   const int before = data->coins;
+  const Ref<Ombrelix::SignalHub> hub =
+      Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Ombrelix::SignalHub>();
+  int announced = 0;
+  hub->Get<Ombrelix::InventoryChangedSignal>().AddListener(flow, {flow, [&announced](int, int) { ++announced; }});
   flow->Win(0);
+  hub->RemoveAllListeners(flow);
   EXPECT_EQ(data->coins, before + 1);
+  EXPECT_EQ(announced, 0);
 }
 
 // Three full rows, as the first saga level has: the grid's top row stands just under the head.
