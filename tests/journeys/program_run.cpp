@@ -10,7 +10,7 @@
 #include <fstream>
 #include <thread>
 
-extern char** environ;
+#include "tools/kills/game_process.h"
 
 namespace popcomb {
 namespace {
@@ -22,18 +22,6 @@ std::vector<std::string> LinesOf(const std::string& path) {
   std::ifstream stream(path);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
-}
-
-// The environment without a display, so that a window cannot open even where one could.
-std::vector<std::string> EnvironmentWithoutDisplay() {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    const std::string_view entry(*variable);
-    const bool isDisplay =
-        entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("SDL_VIDEODRIVER=");
-    if (!isDisplay) environment.emplace_back(entry);
-  }
-  return environment;
 }
 
 }  // namespace

@@ -84,14 +84,7 @@ class QuestsJourney : public testing::Test {
     Tap("PlayLevel");
     for (int frames = 0; frames < 600 && !(ReadPlayedLevel() && ReadPlayedLevel()->ready); ++frames) game.Step();
     ASSERT_TRUE(ReadPlayedLevel() && ReadPlayedLevel()->ready);
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
+    FireUp(game);
     const Ref<Ombrelix::UIFrame> frame = InGameUIManager::sharedInstance->_uiFrame;
     for (int i = 0; i < 60 * 30 && !frame->IsVisible<LevelPass>(); ++i) game.Step();
     ASSERT_TRUE(frame->IsVisible<LevelPass>());

@@ -16,9 +16,7 @@
 extern char** environ;
 
 namespace popcomb {
-namespace {
 
-// The environment without a display, so that the program never opens a window.
 std::vector<std::string> EnvironmentWithoutDisplay() {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable) {
@@ -29,8 +27,6 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
   }
   return environment;
 }
-
-}  // namespace
 
 std::string ProgramBeside(const std::string& name) {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();

@@ -57,5 +57,7 @@ class GameProcess {
 
 // The full path of a program beside the running one.
 std::string ProgramBeside(const std::string& name);
+// This process's environment without a display, so that a program started with it never opens a window.
+std::vector<std::string> EnvironmentWithoutDisplay();
 
 }  // namespace popcomb
