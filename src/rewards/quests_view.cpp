@@ -29,6 +29,8 @@ constexpr Vec2 kChestCheckAt{40, -40};
 constexpr float kChestY = 54;
 constexpr Vec2 kWeekTextSize{600, 60};
 constexpr Vec2 kWeekTextAt{-50, -44};
+// Wider than most popups, so a quest's text has room beside its icon and its progress.
+constexpr float kPopupWidth = 1000;
 // Tall enough for two lines of body text, which the longer languages need.
 constexpr float kRowHeight = Kit::kListRowHeight;
 constexpr float kRowSpacing = 12;
@@ -188,7 +190,7 @@ Ombrelix::ScreenTemplate QuestsPopupTemplate() {
     root->SetName("QuestsPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Weekly Quests"));
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Weekly Quests", kPopupWidth));
     popup.node->SetName("Weekly Quests");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<QuestsManager> quests = popup.window->Add<QuestsManager>();
