@@ -35,8 +35,9 @@ constexpr float kShadowStrength = 0.55F;
 // The city fills the view, so its shadows need only cover it.
 constexpr float kShadowDistance = 56;
 
-// A tall phone sees the whole city too.
-constexpr float kNarrowestAspect = 9.0F / 16;
+// A taller phone sees the city larger, filling the taller space between the plate and the play button, but never
+// so wide that it slips under the side buttons.
+constexpr float kNarrowestAspect = 0.48F;
 
 // Building a level's stars should take a moment, not a minute: five ticks a second of two stars each (before the
 // city's factors), so a win's stars stream in over a few seconds.

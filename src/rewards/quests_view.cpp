@@ -29,7 +29,10 @@ constexpr Vec2 kChestCheckAt{40, -40};
 constexpr float kChestY = 54;
 constexpr Vec2 kWeekTextSize{600, 60};
 constexpr Vec2 kWeekTextAt{-50, -44};
-constexpr float kRowHeight = 132;
+// Wider than most popups, so a quest's text has room beside its icon and its progress.
+constexpr float kPopupWidth = 1000;
+// Tall enough for two lines of body text, which the longer languages need.
+constexpr float kRowHeight = Kit::kListRowHeight;
 constexpr float kRowSpacing = 12;
 constexpr Vec2 kRowBarSize{220, 40};
 constexpr Vec2 kRowBarAt{-12, -26};
@@ -37,7 +40,7 @@ constexpr Vec2 kRowCountSize{160, 46};
 constexpr Vec2 kRowCountAt{-40, 24};
 constexpr Vec2 kRowCheckSize{60, 60};
 constexpr Vec2 kRowCheckAt{80, 24};
-constexpr float kRowTextSize = 44;
+constexpr float kNoticeFontSize = 44;
 constexpr float kClaimRowHeight = 190;
 constexpr Vec2 kClaimButtonSize{300, 130};
 constexpr float kClaimButtonX = -24;
@@ -100,9 +103,7 @@ TextStyle Aligned(TextStyle style, TextAlign align) {
 Ref<QuestController> BuildQuestRow(Ref<Node> container) {
   const Kit::ListRowParts row = Kit::ListRow(container, Sprite("quests/quest_icon"), "", {0, kRowHeight});
   row.node->SetName("Quest");
-  TextStyle textStyle = Aligned(Kit::Body(), TextAlign::Left);
-  textStyle.size = kRowTextSize;
-  row.title->style = textStyle;
+  row.title->style = Aligned(Kit::Body(), TextAlign::Left);
   const Ref<QuestController> quest = row.node->Add<QuestController>();
   quest->QuestText = row.title;
   quest->QuestProgressSlider = Kit::ProgressBar(row.end, kRowBarSize);
@@ -189,7 +190,7 @@ Ombrelix::ScreenTemplate QuestsPopupTemplate() {
     root->SetName("QuestsPopup");
     root->GetOrAdd<RectTransform>()->SetAnchors(Anchors::Stretch());
     RectOf(root)->SetSizeDelta(Vec2(0));
-    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Weekly Quests"));
+    const Kit::PopupParts popup = Translated(Kit::Popup(root, "Weekly Quests", kPopupWidth));
     popup.node->SetName("Weekly Quests");
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
     const Ref<QuestsManager> quests = popup.window->Add<QuestsManager>();
@@ -304,7 +305,7 @@ Ref<Node> BuildQuestsNotifications(Ref<Node> reminderParent) {
     Picture(notice, "Icon", Sprite("quests/quest_icon"), kNoticeIconSize, {kNoticeIconX, 0}, Anchors::Left());
     const Ref<QuestNotificationController> controller = notice->Add<QuestNotificationController>();
     TextStyle textStyle = Aligned(Kit::Body(), TextAlign::Left);
-    textStyle.size = kRowTextSize;
+    textStyle.size = kNoticeFontSize;
     controller->NotificationText =
         Kit::Text(notice, "", textStyle, kNoticeTextSize, Anchors::Left(), {kNoticeTextX, 0});
     controller->QuestProgressText = Kit::Text(notice, "", Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green)),

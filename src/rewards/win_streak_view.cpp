@@ -11,6 +11,20 @@ namespace {
 
 constexpr Vec2 kPanelSize{640, 620};
 constexpr Vec2 kPanelAt{0, 120};
+// The kit's popup frame around the dial, the reward and the timer, its cream sheet inset by the frame's edge and
+// the gold title plate standing on its top edge.
+constexpr Vec2 kFrameSize{780, 880};
+constexpr Vec2 kFrameAt{0, -60};
+constexpr float kFrameEdge = 36;
+constexpr float kFrameTop = 110;
+constexpr float kFrameBottom = 56;
+constexpr Vec2 kPlateSize{600, 140};
+constexpr Vec2 kPlateAt{0, 60};
+constexpr float kPlateLip = 23;
+constexpr float kPlateRim = 3;
+constexpr float kTitleMargin = 180;
+constexpr Vec2 kPlateFlameSize{80, 100};
+constexpr Vec2 kPlateFlameAt{24, 8};
 constexpr Vec2 kMeterSize{520, 300};
 constexpr Vec2 kMeterAt{0, 40};
 constexpr Vec2 kFillSize{520, 520};
@@ -35,12 +49,30 @@ constexpr float kDimAlpha = 0.6F;
 constexpr float kStreakOnlyScale = 0.55F;
 constexpr Vec2 kStreakOnlyAt{0, -210};
 
-// The dial with its fill and needle, under `meter`.
-void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel);
 using Kit::Picture;
 
-void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel) {
-  Translated(Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt));
+// The frame behind everything under `meter`, with the title and its flame on the plate.
+void BuildFrame(Ref<Node> meter) {
+  const Ref<Image> frame = NewImage(meter, Sprite("kit/popup_frame"), Anchors::Center(), kFrameSize, kFrameAt);
+  frame->node->SetName("Frame");
+  frame->raycastTarget = false;
+  const Ref<Image> sheet = NewImage(frame->node, Sprite("kit/sheet"), Anchors::Stretch());
+  sheet->raycastTarget = false;
+  RectOf(sheet->node)->SetInsets(kFrameEdge, kFrameBottom, kFrameEdge, kFrameTop);
+  const Ref<Node> plate = NewPanel(frame->node, Anchors::Top(), kPlateSize, kPlateAt, "Title");
+  RectOf(NewImage(plate, Sprite("kit/title_plate"), Anchors::Stretch())->node)
+      ->SetInsets(-kPlateRim, -kPlateLip, -kPlateRim, -kPlateRim);
+  Translated(Kit::Text(plate, "Win Streak", Kit::Title(Kit::LipOf(Kit::Gold)), kPlateSize - Vec2(kTitleMargin, 0)));
+  Picture(plate, "Flame", Sprite("streak/flame"), kPlateFlameSize, kPlateFlameAt, Anchors::Left());
+}
+
+// The dial with its fill and needle, under `meter`; its title too unless a frame's plate carries it.
+void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel, bool framed) {
+  if (framed) {
+    BuildFrame(meter);
+  } else {
+    Translated(Kit::Text(meter, "Win Streak", Kit::Title(), kTitleSize, Anchors::Center(), kTitleAt));
+  }
   Picture(meter, "Dial", Sprite("streak/meter"), kMeterSize, kMeterAt);
   const Ref<Image> fill = Picture(meter, "Fill", Sprite("streak/fill"), kFillSize, kDialCentre);
   fill->preserveAspect = false;
@@ -52,7 +84,7 @@ void BuildDial(Ref<Node> meter, WinStreakRewardPanelManager& panel) {
   const Ref<Image> needle = Picture(meter, "Needle", Sprite("streak/needle"), kNeedleSize, kDialCentre);
   RectOf(needle->node)->SetPivot(kNeedlePivot);
   panel.pin = needle->node;
-  Picture(meter, "Flame", Sprite("streak/flame"), kFlameSize, kFlameAt);
+  if (!framed) Picture(meter, "Flame", Sprite("streak/flame"), kFlameSize, kFlameAt);
 }
 
 }  // namespace
@@ -64,7 +96,7 @@ Ref<Node> BuildStreakOnlyMeter(Ref<Node> root) {
   panel->showStreakOnly = true;
   const Ref<Node> meter = NewPanel(holder, Anchors::Stretch(), Vec2(0), Vec2(0), "StreakUIPanel");
   panel->streakUIPanel = meter;
-  BuildDial(meter, *panel);
+  BuildDial(meter, *panel, false);
   holder->Add<Ombrelix::AutoInjector>();
   holder->Add<StreakOnlyMeter>()->meter = panel;
   holder->SetActive(false);
@@ -83,7 +115,7 @@ Ombrelix::ScreenTemplate WinStreakRewardPanelTemplate() {
 
     const Ref<Node> meter = NewPanel(root, Anchors::Center(), kPanelSize, kPanelAt, "StreakUIPanel");
     panel->streakUIPanel = meter;
-    BuildDial(meter, *panel);
+    BuildDial(meter, *panel, true);
 
     const TextStyle free = Kit::OnColour(Kit::kBodySize, Kit::LipOf(Kit::Green));
     panel->boosters1 = NewPanel(meter, Anchors::Center(), Vec2(0), kRewardAt, "Boosters1");

@@ -29,7 +29,9 @@ namespace {
 // Straight down from above the pivot: a quarter turn of the table keeps the whole table in view.
 constexpr float kCameraHeight = 24;
 constexpr float kFieldOfView = 65;
-constexpr float kTableAspect = 9.0F / 16;
+// Down to this shape the whole width is kept in view; a taller phone sees the table larger, so it fills the
+// height instead of floating in a band of floor, and still clears the rails at the sides.
+constexpr float kTableAspect = 0.5F;
 constexpr Vec3 kSunAngles{58, 32, 0};
 // Enough shadow for one board round the pivot.
 constexpr float kShadowDistance = 27;
