@@ -26,10 +26,16 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 class Checksum {
  public:
   void Add(std::span<const uint8_t> bytes) {
-    for (const uint8_t byte : bytes) {
-      _word |= static_cast<uint64_t>(byte) << (8 * _filled);
-      if (++_filled == 8) Mix();
+    size_t at = 0;
+    for (; at < bytes.size() && _filled > 0; ++at) AddByte(bytes[at]);
+    // Whole words straight from the bytes: a page is tens of megabytes.
+    for (; at + 8 <= bytes.size(); at += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, 8);
+      _word = word;
+      Mix();
     }
+    for (; at < bytes.size(); ++at) AddByte(bytes[at]);
   }
   uint64_t Value() {
     if (_filled > 0) Mix();
@@ -37,6 +43,10 @@ class Checksum {
   }
 
  private:
+  void AddByte(uint8_t byte) {
+    _word |= static_cast<uint64_t>(byte) << (8 * _filled);
+    if (++_filled == 8) Mix();
+  }
   void Mix() {
     _hash = (_hash ^ _word) * 0x9E3779B97F4A7C15ULL;
     _hash ^= _hash >> 29U;
