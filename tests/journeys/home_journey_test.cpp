@@ -13,6 +13,7 @@
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/nav_bar.h"
+#include "home/avatar_views.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
@@ -384,6 +385,16 @@ TEST(HomeEffects, ForcedBubblesAreSavedAndCountedUpOnTheTopBar) {
   EXPECT_EQ(CopiesOf(EffectsPanel::Instance->specialCurrencyElement), 20);
   home.game.Step(60 * 4);
   EXPECT_EQ(screen->specialCurrency1Text->text, "107");
+}
+
+TEST(HomeAvatar, TheProfileButtonShowsOnlyWithTheAvatarSystem) {
+  for (const bool isOn : {true, false}) {
+    HomeGame home(R"({})", std::string(R"({"DailyGiftConfig": {"dailyGiftEnabled": false}, "AvatarSystemConfig": )") +
+                               R"({"avatarSystemEnabled": )" + (isOn ? "true" : "false") + "}}");
+    const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->node->Parent()->IsActiveSelf(), isOn) << isOn;
+  }
 }
 
 struct CaptionCase {
