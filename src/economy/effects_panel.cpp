@@ -226,7 +226,7 @@ void EffectsPanel::DoTextMessageAnimation(const std::string& message, MessageSty
 
 void EffectsPanel::ShowNoAdReady() { DoErrorMessageAnimation(Localized("Try again Ads is loading")); }
 
-void EffectsPanel::ShowNotEnoughCoinsMessage() { DoErrorMessageAnimation("Need More Coins"); }
+void EffectsPanel::ShowNotEnoughCoinsMessage() { DoErrorMessageAnimation(Localized("Need More Coins")); }
 
 void EffectsPanel::ShowHeartsFullErrorMessage() { DoErrorMessageAnimation(Localized("Your lives are full")); }
 

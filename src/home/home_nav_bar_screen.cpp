@@ -285,6 +285,20 @@ void HomeNavBarScreen::MakeSpecialCurrencyAnimation(int from, int amountToAdd) {
                                      effects->specialCurrencyElement, kSpecialCurrencyIconsLimit, false, true);
 }
 
+void HomeNavBarScreen::ForceAddSpecialCurrency1() {
+  constexpr int kForcedBubbles = 100;
+  constexpr int kForcedIcons = 20;
+  constexpr float kBubblesPerIcon = 5;
+  _gameData->AddCollectedBubbles(kForcedBubbles);
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  if (!effects) return;
+  const Ref<Node> from = _sagamap && _sagamap->currentStage ? _sagamap->currentStage->node : Ref<Node>();
+  const Vec2 start = from ? effects->PositionOf(from) : Vec2{};
+  effects->DoMovingElementsAnimation(kForcedIcons, start.x, start.y, specialCurrency1Icon, specialCurrency1Text,
+                                     kBubblesPerIcon, effects->specialCurrencyElement, kSpecialCurrencyIconsLimit,
+                                     false, true);
+}
+
 void HomeNavBarScreen::OnClickSpecialCurrency1() {
   if (const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance) navBar->NavigateToScreen(kShopTab);
 }

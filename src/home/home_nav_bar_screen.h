@@ -91,6 +91,8 @@ class HomeNavBarScreen final : public Ombrelix::NavBarScreen, public Ombrelix::I
   // The collected-bubbles counter.
   void MakeSpecialCurrencyAnimation();
   void MakeSpecialCurrencyAnimation(int from, int amountToAdd);
+  // Grants 100 collected bubbles at once, flying in from the saga map's current stage.
+  void ForceAddSpecialCurrency1();
   void OnClickSpecialCurrency1();
   // Opens the remove-ads popup.
   void OnClickNoAds();

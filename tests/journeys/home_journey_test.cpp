@@ -13,10 +13,12 @@
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/nav_bar.h"
+#include "home/avatar_views.h"
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
 #include "levels/level_manager.h"
+#include "services/localization/localization.h"
 #include "services/save/game_data.h"
 #include "services/startup/blackout_fader.h"
 #include "tests/economy/piggy_bank_settled.h"
@@ -345,6 +347,54 @@ TEST(HomeEffects, AToastShownTwiceShowsTwoCopiesThatGoByThemselves) {
   EXPECT_EQ(CopiesOf(effects->errorMessageEffect), 2);
   home.game.Step(60 * 3);
   EXPECT_EQ(CopiesOf(effects->errorMessageEffect), 0);
+}
+
+// The text on the newest copy the overlay has made of the template.
+std::string NewestCopyText(Ref<Node> elementTemplate) {
+  std::string text;
+  for (const Ref<Node> child : elementTemplate->Parent()->Children()) {
+    if (child == elementTemplate || child->Name() != elementTemplate->Name()) continue;
+    if (const Ref<MessageEffect> effect = child->Get<MessageEffect>()) text = effect->text->text;
+  }
+  return text;
+}
+
+TEST(HomeEffects, ErrorToastsSpeakThePlayersLanguage) {
+  HomeGame home(R"({})");
+  const Ref<EffectsPanel> effects = EffectsPanel::Instance;
+  Service<Localization>()->SetLanguage("DE", true);
+  const std::pair<void (EffectsPanel::*)(), const char*> cases[] = {
+      {&EffectsPanel::ShowNotEnoughCoinsMessage, "Mehr Münzen nötig"},
+      {&EffectsPanel::ShowNoAdReady, "Versuch es gleich noch mal, die Werbung wird geladen"},
+      {&EffectsPanel::ShowHeartsFullErrorMessage, "Deine Leben sind voll"},
+  };
+  for (const auto& [show, german] : cases) {
+    ((*effects).*show)();
+    home.game.Step(2);
+    EXPECT_EQ(NewestCopyText(effects->errorMessageEffect), german);
+  }
+}
+
+TEST(HomeEffects, ForcedBubblesAreSavedAndCountedUpOnTheTopBar) {
+  HomeGame home(R"({"totalCollectedBubbles": 7})");
+  const Ref<HomeNavBarScreen> screen = HomeNavBarScreen::Instance;
+  screen->specialCurrency1Text->text = "7";
+  screen->ForceAddSpecialCurrency1();
+  EXPECT_EQ(Service<GameData>()->totalCollectedBubbles, 107);
+  home.game.Step(2);
+  EXPECT_EQ(CopiesOf(EffectsPanel::Instance->specialCurrencyElement), 20);
+  home.game.Step(60 * 4);
+  EXPECT_EQ(screen->specialCurrency1Text->text, "107");
+}
+
+TEST(HomeAvatar, TheProfileButtonShowsOnlyWithTheAvatarSystem) {
+  for (const bool isOn : {true, false}) {
+    HomeGame home(R"({})", std::string(R"({"DailyGiftConfig": {"dailyGiftEnabled": false}, "AvatarSystemConfig": )") +
+                               R"({"avatarSystemEnabled": )" + (isOn ? "true" : "false") + "}}");
+    const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->node->Parent()->IsActiveSelf(), isOn) << isOn;
+  }
 }
 
 struct CaptionCase {
