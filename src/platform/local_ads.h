@@ -26,11 +26,11 @@ class LocalAds final : public Component, public IAdNetwork {
   void ShowInterstitial(Action done) override;
   void ShowBanner() override;
   void HideBanner() override;
+  bool IsBannerShowing() const override { return static_cast<bool>(_banner); }
 
   // For tests and the driver: what is on screen.
   bool IsVideoShowing() const { return static_cast<bool>(_video.popup.node); }
   bool IsInterstitialShowing() const { return static_cast<bool>(_interstitial.node); }
-  bool IsBannerShowing() const { return static_cast<bool>(_banner); }
 
  private:
   void Record(std::string_view kind, const std::string& placement = {});

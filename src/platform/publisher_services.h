@@ -15,6 +15,9 @@
 
 namespace popcomb {
 
+// A banner takes this strip at the bottom of the safe area, in canvas units; screens keep their buttons above it.
+inline constexpr float kBannerStripHeight = 150;
+
 class IAdNetwork {
  public:
   virtual bool IsRewardedVideoReady() const = 0;
@@ -25,6 +28,7 @@ class IAdNetwork {
   virtual void ShowInterstitial(Action done) = 0;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
+  virtual bool IsBannerShowing() const = 0;
 
  protected:
   ~IAdNetwork() = default;

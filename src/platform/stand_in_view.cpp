@@ -4,6 +4,7 @@
 #include "engine/ui/safe_area.h"
 #include "kit/palette.h"
 #include "kit/text_styles.h"
+#include "platform/publisher_services.h"
 #include "services/localization/localization.h"
 
 namespace popcomb {
@@ -12,7 +13,6 @@ namespace {
 // Over the game's screens, the debug tools' canvases included.
 constexpr int kStandInSortingOrder = 30000;
 constexpr float kIconSize = 200;
-constexpr float kBannerHeight = 150;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ Kit::PopupParts BuildPlainCard(Ref<Node> layer, std::string name, std::string ti
 Ref<Node> BuildBannerStrip(Ref<Node> layer) {
   const Ref<Node> area = NewPanel(layer, Anchors::Stretch(), Vec2(0), Vec2(0), "Banner Area");
   area->Add<SafeArea>();
-  const Ref<Image> strip = NewBox(area, Kit::Palette::kInk, Anchors::StretchBottom(), {0, kBannerHeight});
+  const Ref<Image> strip = NewBox(area, Kit::Palette::kInk, Anchors::StretchBottom(), {0, kBannerStripHeight});
   strip->node->SetName("Banner");
   Translated(Kit::Text(strip->node, "", Kit::OnColour(Kit::kSmallSize, Kit::Palette::kInk)), "Stand-in banner ad");
   return area;

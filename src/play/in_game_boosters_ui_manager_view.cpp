@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "play/in_game_boosters_ui_manager.h"
 #include "services/localization/localization.h"
+#include "services/sdk/banner_clearance.h"
 
 namespace popcomb {
 namespace {
@@ -109,9 +110,12 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   const Ref<Canvas> canvas = NewCanvas("BoosterBar", 6, parent);
   const Ref<Node> root = canvas->node;
   const Ref<InGameBoostersUIManager> bar = root->Add<InGameBoostersUIManager>();
+  // The bar and its tutorial stand above a banner ad, which would take their touches.
+  const Ref<Node> clear = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "ClearOfBanner");
+  clear->Add<BannerClearance>();
 
   // The bar along the bottom; the buttons stand on it at the height the bar chooses per level.
-  const Ref<Node> bottom = NewPanel(root, Anchors::StretchBottom(), {0, kBarHeight}, Vec2(0), "BottomPanel");
+  const Ref<Node> bottom = NewPanel(clear, Anchors::StretchBottom(), {0, kBarHeight}, Vec2(0), "BottomPanel");
   bar->myBottomPanel = bottom->Add<AlphaGroup>();
   bar->boostersBg = NewImage(bottom, Sprite("boosters/bar"), Anchors::Stretch());
   bar->boostersBg->raycastTarget = false;
@@ -121,11 +125,11 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->boosters5Panel = ButtonPanel(bar->myBoostersBtnPanel, 5, *bar);
 
   // A copy of the moves left, shown only while the bar asks for it.
-  const Ref<Node> moves = NewPanel(root, Anchors::Bottom(), kMovesSize, kMovesPosition, "BarMoves");
+  const Ref<Node> moves = NewPanel(clear, Anchors::Bottom(), kMovesSize, kMovesPosition, "BarMoves");
   bar->movesText = Kit::Text(moves, "", Kit::OnColour(Kit::kCounterSize, Kit::Palette::kInk), kMovesSize);
 
   // The cancel button of a loaded booster.
-  const Kit::ButtonParts cancel = Translated(Kit::Button(root, Kit::Red, "Cancel", {}, kCancelSize));
+  const Kit::ButtonParts cancel = Translated(Kit::Button(clear, Kit::Red, "Cancel", {}, kCancelSize));
   RectOf(cancel.node)->SetAnchors(Anchors::Bottom());
   RectOf(cancel.node)->SetAnchoredPosition(kCancelPosition);
   cancel.node->SetName("CancelBooster");
@@ -133,7 +137,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   bar->cancelBoosterBtn = cancel.node->Add<AlphaGroup>();
 
   // The party-ball gauge and its sacrifice button.
-  const Ref<Node> nero = NewPanel(root, Anchors::BottomRight(), Vec2(0), Vec2(0), "NeroOrbPanel");
+  const Ref<Node> nero = NewPanel(clear, Anchors::BottomRight(), Vec2(0), Vec2(0), "NeroOrbPanel");
   bar->myNeroOrbPanel = nero->Add<AlphaGroup>();
   const Ref<Node> gauge = NewPanel(nero, Anchors::Center(), kGaugeSize, kGaugePosition, "Gauge");
   NewImage(gauge, Sprite("kit/progress_track"), Anchors::Stretch())->raycastTarget = false;
@@ -151,7 +155,7 @@ Ref<InGameBoostersUIManager> BuildBoosterBar(Ref<Node> parent) {
   nero->SetActive(false);
 
   // The tutorial overlay: the dim, the text that names the booster, and the arrow over its button.
-  const Ref<Node> tutorials = NewPanel(root, Anchors::Stretch(), Vec2(0), Vec2(0), "Tutorials");
+  const Ref<Node> tutorials = NewPanel(clear, Anchors::Stretch(), Vec2(0), Vec2(0), "Tutorials");
   bar->tutorialsParent = tutorials;
   NewBox(tutorials, Kit::Palette::kDim, Anchors::Stretch());
   const Ref<Node> overlay = NewPanel(tutorials, Anchors::StretchBottom(), {0, kBarHeight}, Vec2(0), "BoosterTutorial");

@@ -73,6 +73,11 @@ void Orvane::HideBanner() {
   if (const Ref<IAdNetwork> ads = Services().ads) ads->HideBanner();
 }
 
+bool Orvane::IsBannerShowing() {
+  const Ref<IAdNetwork> ads = Services().ads;
+  return ads && ads->IsBannerShowing();
+}
+
 void Orvane::OnGameStarted(const std::string& level) {
   if (const Ref<IAnalytics> analytics = Services().analytics) analytics->GameStarted(level);
 }

@@ -54,6 +54,7 @@ class Orvane {
   static void ShowInterstitial(Action onDone = {}, bool ignoreConditions = false, std::string interstitialType = {});
   static void ShowBanner(Action onDone = {});
   static void HideBanner();
+  static bool IsBannerShowing();
 
   static void OnGameStarted(const std::string& level);
   static void OnGameFinished(bool levelComplete, float score, const std::string& level);
