@@ -55,8 +55,8 @@ void ProjectInstaller::Setup() {
   FromNew<LevelManager>();
   // The save record tells it of every load and save.
   FromNew<DataInspector>();
-  FromNewComponent<LivesManager>();
   FromNewComponent<Ombrelix::AudioManager>();
+  FromNewComponent<LivesManager>();
   FromNew<Ombrelix::SignalHub>();
   BindTemplateCopy<BlackoutFader>(BlackoutFaderTemplate);
   BindTemplateCopy<CountryHandler>(CountryHandlerTemplate);
@@ -65,18 +65,19 @@ void ProjectInstaller::Setup() {
 }
 
 void MainInstaller::Setup() {
-  FromNew<GameLocService>();
-  FromNew<MobileNotificationManager>();
-  FromNew<Ombrelix::ScreenQueueManager>();
   FromNew<InventoryManager>();
   FromNew<UpgradeManager>();
+  FromNew<GameLocService>();
+  FromNew<MobileNotificationManager>();
   FromNew<PurchaseManager>();
+  FromNew<Ombrelix::ScreenQueueManager>();
   const Ombrelix::UISettings& settings =
       ABManager::RemoteSettingsConfig().NewArtStyle ? _NewArtUISettings : _UISettings;
   const Ref<Ombrelix::UIFrame> frame = settings.BuildUIFrame();
   frame->node->MoveToScene(node->GetScene());
   BindObject(frame);
-  FromNewComponent<GiftManager>();
+  const Ref<GiftManager> giftManager = FromNewComponent<GiftManager>();
+  Log::Info("finished binding {}", giftManager->node->Name());
   FromNew<CheatPopupsOpener>();
   Ports::FrameRateScreen() = typeid(FPSPop);
 }

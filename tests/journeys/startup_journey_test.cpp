@@ -209,10 +209,11 @@ TEST_F(StartupJourney, TheRunsServicesAndTheMainMenusAreBoundInTheirOrder) {
   EXPECT_THAT(bound,
               testing::ElementsAre("DiContainer", "SettingsManager", "DataManager", "SettingsStoreDataHandler",
                                    "GameData", "DifficultyAdapter", "Localization", "BoostersManager", "BackendManager",
-                                   "LevelManager", "DataInspector", "LivesManager", "AudioManager", "SignalHub",
-                                   "BlackoutFader", "CountryHandler", "GameLocService", "MobileNotificationManager",
-                                   "ScreenQueueManager", "InventoryManager", "UpgradeManager", "PurchaseManager",
-                                   "UIFrame", "GiftManager", "CheatPopupsOpener"));
+                                   "LevelManager", "DataInspector", "AudioManager", "LivesManager", "SignalHub",
+                                   "BlackoutFader", "CountryHandler", "InventoryManager", "UpgradeManager",
+                                   "GameLocService", "MobileNotificationManager", "PurchaseManager",
+                                   "ScreenQueueManager", "UIFrame", "GiftManager", "CheatPopupsOpener"));
+  EXPECT_EQ(log.CountLines("finished binding " + container->Get<GiftManager>()->node->Name()), 1);
 }
 
 TEST_F(StartupJourney, ASwipeTurnsThePageAndTheBarFollows) {
