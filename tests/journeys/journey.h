@@ -15,6 +15,10 @@
 
 namespace popcomb {
 
+// A remote file under which nothing opens over the home tab by itself: no ads, no daily gift, no episode race.
+inline constexpr std::string_view kQuietHomeRemote = R"({"Platform": {"startDelay": 0, "showAds": false},
+    "DailyGiftConfig": {"dailyGiftEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
+
 // One row of nine with two reds in the middle (three with `reds` 3) and a red ball: one straight shot clears it.
 inline std::shared_ptr<LevelInfo> OneShotLevel(int reds = 2) {
   auto level = std::make_shared<LevelInfo>();

@@ -12,25 +12,23 @@ namespace popcomb {
 namespace {
 
 constexpr int kSecond = 60;
-// Nothing opens over the home tab by itself.
-constexpr std::string_view kQuiet = R"({"Platform": {"startDelay": 0, "showAds": false},
-    "DailyGiftConfig": {"dailyGiftEnabled": false}, "EpisodeRaceConfig": {"EpisodeRace": false}})";
 
 class LevelSettingsJourney : public testing::Test {
  protected:
   LevelSettingsJourney()
-      : game({.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", kQuiet)},
-              .now = DateTime(2030, 1, 7, 12, 0, 0),
-              .store = {{"GameData", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12})"},
-                        {"SessionRemoveAdsCounter", 0},
-                        {"Booster1Tutorial", 1},
-                        {"Booster2Tutorial", 1},
-                        {"Booster3Tutorial", 1},
-                        {"Booster4Tutorial", 1},
-                        {"Booster5Tutorial", 1},
-                        {"IsPiggyBankActive", 1},
-                        {"IsNotFirstPiggyBank", 1}},
-              .canDraw = false}) {
+      : game(
+            {.game = {.engine = {.dataFolder = data.Path()}, .remoteFile = data.Write("remote.json", kQuietHomeRemote)},
+             .now = DateTime(2030, 1, 7, 12, 0, 0),
+             .store = {{"GameData", R"({"playerData": {"NameIntroductionPanelShown": true}, "currentlevel": 12})"},
+                       {"SessionRemoveAdsCounter", 0},
+                       {"Booster1Tutorial", 1},
+                       {"Booster2Tutorial", 1},
+                       {"Booster3Tutorial", 1},
+                       {"Booster4Tutorial", 1},
+                       {"Booster5Tutorial", 1},
+                       {"IsPiggyBankActive", 1},
+                       {"IsNotFirstPiggyBank", 1}},
+             .canDraw = false}) {
     game.Step(3 * kSecond);
   }
 
