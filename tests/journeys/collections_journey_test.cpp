@@ -14,6 +14,7 @@
 #include "framework/ui/ui_frame.h"
 #include "home/avatar_customization_manager.h"
 #include "home/gallery_scroll_manager.h"
+#include "ports/leagues.h"
 #include "services/save/game_data.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
@@ -226,6 +227,34 @@ TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
   HomeGame again(data, "");
   EXPECT_EQ(PlayedRecord()->playerData.PlayerName, typed);
   EXPECT_FALSE(AvatarCustomizationManager::Instance->IntroductionPanel->IsActive());
+}
+
+TEST(Collections, ExperienceEarnedOnTheHomeTabOutlivesTheProfileScreensOwnSaves) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "playerData": {"ExperienceLevel": 3, "ExperiencePoints": 4}})");
+  const Ref<AvatarCustomizationManager> manager = AvatarCustomizationManager::Instance;
+  ASSERT_TRUE(manager);
+  ASSERT_TRUE(manager->IntroductionPanel->IsActive());
+  const Ref<ILeagues> leagues = Ports::Leagues();
+  ASSERT_TRUE(leagues);
+  // Points that stay within the level, as a quest finished on the home tab gives them.
+  leagues->AddExperiencePoints(5);
+  ASSERT_EQ(PlayedRecord()->playerData.ExperiencePoints, 9);
+  UI::Select(manager->IntroductionNameInputField->node);
+  home.game.Type("Ann");
+  home.game.Step(2);
+  home.Tap("OK");
+  EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Ann");
+  EXPECT_EQ(PlayedRecord()->playerData.ExperienceLevel, 3);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 9);
+  leagues->AddExperiencePoints(2);
+  home.Tap("AvatarButton");
+  home.game.Step(30);
+  home.Tap("Avatars");
+  home.Tap("Avatars 2");
+  EXPECT_EQ(PlayedRecord()->playerData.CurrentAvatarId, 2);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 11);
 }
 
 }  // namespace
