@@ -128,6 +128,20 @@ TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
   EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
 }
 
+TEST(Collections, ADamagedPaintingIndexBelowZeroPoursIntoTheFirstPainting) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "lastCollectedBubbles": 100, "currentImageToFillIndex": -3,
+      "galleryBubblesRemainingList": [800, 800, 800, 800, 800, 800, 800],
+      "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})");
+  home.Tap("GalleryButton");
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(PlayedRecord()->currentImageToFillIndex, 0);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList[0], 700);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 0);
+  EXPECT_EQ(GalleryScrollManager::Instance->galleryImagesManager[0]->myBubblesText->text, "100/800");
+}
+
 TEST(Collections, AWatchedVideoFinishesANearlyFullPaintingWithOneDrop) {
   const ErrorTrap log;
   const TempFolder data;
