@@ -217,6 +217,9 @@ void AvatarCustomizationManager::TogglePanelParent(bool IsActive) {
     After(kResetSelectionsDelay, [this] { ResetSelections(); });
     if (IsLeagueSystemOn()) UpdateLeaguesHeader();
     TrackAvatarCustomizationOpenedEvent();
+  } else if (PanelParent && PanelParent->IsActiveSelf()) {
+    // A name typed without the return key is the one the field shows: it is kept as the screen goes.
+    UpdatePlayerName();
   }
   Log::Info("Open Avatar System");
   if (PanelParent) PanelParent->SetActive(IsActive);

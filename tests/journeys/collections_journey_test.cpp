@@ -243,6 +243,31 @@ TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
   EXPECT_FALSE(AvatarCustomizationManager::Instance->IntroductionPanel->IsActive());
 }
 
+TEST(Collections, ANameTypedOnTheProfileIsKeptWhenTheScreenCloses) {
+  const ErrorTrap log;
+  const TempFolder data;
+  {
+    HomeGame home(data, R"({"currentlevel": 5, "playerData": {"NameIntroductionPanelShown": true}})");
+    home.Tap("AvatarButton");
+    home.game.Step(30);
+    const Ref<AvatarCustomizationManager> manager = AvatarCustomizationManager::Instance;
+    const Ref<TextInput> field = manager->NameInputFields[1];
+    UI::Select(field->node);
+    for (int i = 0; i < 20 && !field->Text().empty(); ++i) {
+      home.game.Press(Key::Backspace);
+      home.game.Step(2);
+    }
+    home.game.Type("Bob");
+    home.game.Step(2);
+    ASSERT_EQ(field->Text(), "Bob");
+    // Closed without the return key: what the field shows is the profile's name.
+    manager->TogglePanelParent(false);
+    EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Bob");
+  }
+  HomeGame again(data, "");
+  EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Bob");
+}
+
 TEST(Collections, ExperienceEarnedOnTheHomeTabOutlivesTheProfileScreensOwnSaves) {
   const ErrorTrap log;
   const TempFolder data;
