@@ -155,8 +155,9 @@ void Hitter::BubbleReachedItsDestination(bool isBoundaryLineHit) {
   }
 
   PlayCollide();
-  // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats.
-  if (grid && cannon) {
+  // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats. A ball that ends on
+  // the top wall or in the boundary zone never touched the grid and pushes nothing.
+  if (grid && cannon && !isBoundaryLineHit) {
     const Vec2 push = Vec2(node->Up()) * cannon->ShootPower;
     if (IsPhysicsLevel()) {
       grid->RotateGridByForce(push, node->Position2D());

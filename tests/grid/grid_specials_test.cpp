@@ -18,6 +18,7 @@
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/hitter.h"
 #include "shooting/special_bubble_handlers.h"
 #include "shooting/special_bubble_handlers_view.h"
 #include "tests/support/engine_test.h"
@@ -542,6 +543,30 @@ TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
   grid->RotateGridByForce({0, 10}, Vec2(pivot) + Vec2(1, 0));
   StepSeconds(0.1);
   EXPECT_GT(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
+}
+
+TEST_F(GridSpecialsTest, OnlyABallThatLandsOnTheGridTurnsItNotOneThatEndsOnTheTopWallOrTheBoundary) {
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({Row(9, BLUE), {}, third}));
+  game->isLevelPhysicsBased = true;
+  const Vec3 pivot = grid->physicsLevelCenterTransform->Position();
+  // A red ball flying straight up to the right of the pivot, its flight over at once.
+  const auto landAt = [this](Vec3 point, bool isBoundaryLineHit) {
+    const Ref<Node> ball = Instantiate(BubbleTemplate(RED), point);
+    const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
+    bubble->isBeingShot = true;
+    const Ref<Hitter> hitter = ball->Add<Hitter>();
+    hitter->connectedBubbleManager = bubble;
+    hitter->fakeFinalPoint = point;
+    hitter->BubbleReachedItsDestination(isBoundaryLineHit);
+    StepSeconds(0.1);
+  };
+  landAt(grid->GetPositionAtSpot(6, 3), true);
+  EXPECT_FLOAT_EQ(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  landAt(grid->GetPositionAtSpot(6, 4), false);
+  EXPECT_GT(std::abs(grid->GetPhysicsLevelRotationalSpeed()), 0);
   EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
 }
 
