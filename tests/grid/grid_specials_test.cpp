@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/fixed_joint2d.h"
+#include "engine/render/sprite_renderer.h"
 
 #include "grid/generic_spot.h"
 #include "grid/grid_manager.h"
@@ -173,6 +174,24 @@ TEST_F(GridSpecialsTest, AnIdleArrowTurnsOnceTheShotHasPlayedOut) {
   cannon->ModifyDelayShotCounter(-1);
   StepSeconds(0.1);
   EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+}
+
+TEST_F(GridSpecialsTest, ATurningArrowSpinsTwiceInItsMovingLookThenRestsOnItsNewDirection) {
+  std::vector<TileData> top = Row(9, BLUE);
+  top[8] = {.BubbleType = FIRE_ARROW, .fireArrowStartDirection = GridDirection::BOTTOM_LEFT};
+  Load(Record(9, {top}));
+  const Ref<BubbleManager> arrow = Member(8, 0)->connectedBubbleManager;
+  const Ref<FireArrowBubbleHandler> handler = arrow->connectedFireArrow;
+  ASSERT_TRUE(handler);
+  const auto angle = [&handler] { return handler->rocket->LocalRotation(); };
+  const Quat target = Euler({0, 0, FireArrowAngle(GridDirection::LEFT)});
+  arrow->RotateFireArrow();
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+  StepSeconds(0.4);
+  EXPECT_EQ(handler->rocketSprite->sprite, Sprite(handler->dynamicSprite));
+  StepSeconds(0.4);
+  EXPECT_EQ(handler->rocketSprite->sprite, Sprite(handler->staticRocket));
+  EXPECT_NEAR(std::abs(glm::dot(angle(), target)), 1, 1e-4F);
 }
 
 TEST_F(GridSpecialsTest, ClonesBesideAPoppedGroupTakeItsColourAndPopWithTheirNewGroupLater) {
