@@ -278,6 +278,20 @@ Routine BubblesLimiter::RemoveUnlessPhysics() {
   if (!IsPhysicsLevel()) Destroy(node);
 }
 
+void BubblesLimiter::OnTriggerEnter(Ref<Collider2D> other) {
+  if (!IsPhysicsLevel() || !other) return;
+  const Ref<Node> bubble = other->node;
+  if (!bubble->HasTag(FieldTag::kBubble)) return;
+  // A bubble of the turning grid that swings down this far pops where it is.
+  const Ref<GridMember> member = bubble->Get<GridMember>();
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!member || member->state != GridBubbleState::IDLE || !grid) return;
+  PlayLightHaptic();
+  PlayCollide();
+  KillTweens(bubble);
+  grid->ExplodeSingleGridMember(member, false);
+}
+
 void InvisibleFloatingBubbleShooter::ShootBubbleForward() {
   if (myRb) myRb->SetVelocity(Normalized(Vec2(node->Forward())) * shootForce);
 }
