@@ -7,6 +7,7 @@
 #include "grid/grid_randomization_system.h"
 #include "grid/grid_view.h"
 #include "play/game_manager.h"
+#include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
@@ -85,6 +86,19 @@ TEST_F(GridTest, AFullRecordIsLaidOutBetweenTheWallsDownToTheMinimumLine) {
   const Ref<GridMember> member = grid->GetBubbleAtSpot(7, 1)->Get<GridMember>();
   EXPECT_EQ(member->row, -1);
   EXPECT_EQ(member->column, 7);
+}
+
+TEST_F(GridTest, TheNeroOrbShiftLowersTheMinimumLineForEveryZoneAnOrdinaryShiftOnlyForTheFirst) {
+  ABManager::BWSettingsConfig().BWEnabled = true;
+  Load(Record(9, {Row(9, RED)}));
+  const float first = grid->minYLine->Position().y;
+  EXPECT_NEAR(first, kMinLine - ABManager::BWSettingsConfig().gridDownShift, kNear);
+  grid->InitGridManager(true);
+  EXPECT_NEAR(grid->minYLine->Position().y, first - ABManager::BWSettingsConfig().gridDownShift, kNear);
+  ABManager::BWSettingsConfig().BWEnabled = false;
+  const float second = grid->minYLine->Position().y;
+  grid->InitGridManager(true);
+  EXPECT_NEAR(grid->minYLine->Position().y, second, kNear);
 }
 
 TEST_F(GridTest, APuzzleTakesItsBoundaryZoneAlongWithTheCannon) {
