@@ -182,6 +182,25 @@ TEST_F(GridTest, TwoTouchingBubblesDoNotPopAndIceStaysWithoutACascade) {
   EXPECT_TRUE(At(5, 0)->GetIsIced());
 }
 
+TEST_F(GridTest, OnAMutationLevelAShotThatPopsNothingTurnsTheClusterItTouchesIntoItsColour) {
+  std::vector<TileData> second(8);
+  second[0] = Tile(GREEN);
+  LevelInfo level = Record(9, {Row(9, BLUE), second});
+  level.isMutationLevel = true;
+  Load(level);
+  // The red lands under the blue row, touching two of its bubbles, and pops nothing.
+  const Ref<Node> shot = Land(RED, 4, 1);
+  grid->DestroyChain(shot->Get<GridMember>(), nullptr, false, true, true, true);
+  // The two it touches turn at once; the other eight of their cluster each a step later than the one before.
+  EXPECT_EQ(grid->mutateCount, 8);
+  StepSeconds(0.5);
+  for (int c = 0; c < 9; ++c) EXPECT_EQ(At(c, 0)->myBubbleType, RED) << c;
+  EXPECT_EQ(At(0, 1)->myBubbleType, GREEN);
+  // The shot itself goes.
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(CountBubbles(), 10);
+}
+
 TEST_F(GridTest, TapControlPopsATappedBubbleAloneAndKeepsWhatHangsUnlessBridgesAreOn) {
   for (const bool isBridgeMode : {false, true}) {
     game->_ControlMode = ControlMode::Tap;
