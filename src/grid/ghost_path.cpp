@@ -17,7 +17,9 @@ bool Contains(const std::vector<PathNode*>& set, const PathNode* node) {
 
 }  // namespace
 
-void PathNode::PrintNode() const { Log::Info("Node row= {} column= {} is walkable= {}", r, c, isWalkable); }
+void PathNode::PrintNode() const {
+  Log::Info("Node row= {} column= {} is walkable= {}", r, c, isWalkable ? "True" : "False");
+}
 
 int GhostDistanceCost(const GhostCosts& costs, const PathNode& a, const PathNode& b) {
   const int dr = std::abs(a.r - b.r);

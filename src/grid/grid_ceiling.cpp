@@ -24,6 +24,14 @@ void LetCannonShoot() {
   if (CannonManager::Instance) CannonManager::Instance->isCanShoot = true;
 }
 
+// The shot is over for the in-play coins too: a coin left on the field fades and the next one is placed. Below the
+// coins' start level their manager is gone.
+void EndShotForCoins() {
+  if (ABManager::SpawnCoinConfig().isUseSpawnCoin && SpawnCollectableCoinManager::Instance) {
+    SpawnCollectableCoinManager::Instance->ShotEnd();
+  }
+}
+
 // The grid slides to the minimum line this fast when it is the one that moves.
 constexpr float kGridToLineSeconds = 0.25F;
 constexpr float kFallDownByPopSeconds = 0.5F;
@@ -213,10 +221,7 @@ Routine GridManager::MoveToMinY(int numberOfBridgingBalls, float minBubbleYPos, 
   const float d = target - minYLine->Position().y;
   if (d == 0) {
     LetCannonShoot();
-    // Below the coins' start level their manager is gone.
-    if (ABManager::SpawnCoinConfig().isUseSpawnCoin && SpawnCollectableCoinManager::Instance) {
-      SpawnCollectableCoinManager::Instance->ShotEnd();
-    }
+    EndShotForCoins();
     cameraMovementCR = {};
     co_return;
   }
@@ -238,6 +243,7 @@ Routine GridManager::MoveToMinY(int numberOfBridgingBalls, float minBubbleYPos, 
     const Ref<ICaptureMode> capture = Ports::ActiveCaptureMode(game && game->isCPIMODE);
     if (isPhysics) {
       LetCannonShoot();
+      EndShotForCoins();
     } else if (capture && capture->IsMakeGridGoTowardsPlayer()) {
       // Capture footage: the lines stay, and the grid comes down to the cannon instead.
       if (gridParent) {
@@ -252,9 +258,13 @@ Routine GridManager::MoveToMinY(int numberOfBridgingBalls, float minBubbleYPos, 
       Tween(minYLine).MoveY(d, seconds).Relative().Ease(Ease::Linear);
       if (countAsDestroyedPosition) Tween(countAsDestroyedPosition).MoveY(d, seconds).Relative().Ease(Ease::Linear);
       if (cannon) {
-        Tween(cannon->node).MoveY(d, seconds).Relative().Ease(Ease::Linear).OnComplete([] { LetCannonShoot(); });
+        Tween(cannon->node).MoveY(d, seconds).Relative().Ease(Ease::Linear).OnComplete([] {
+          LetCannonShoot();
+          EndShotForCoins();
+        });
       } else {
         LetCannonShoot();
+        EndShotForCoins();
       }
     }
   }

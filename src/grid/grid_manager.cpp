@@ -183,16 +183,15 @@ void GridManager::InitGridManager(bool isAdditive) {
     if (cannon) maxGridLine->SetParent(cannon->node);
   }
 
-  // 14. The minimum line follows one of the record's shifts (the first that applies); then the tiles.
+  // 14. The minimum line follows one of the record's shifts (the first that applies): the mutation and nero-orb
+  // shifts at every set-up, as the grid takes them, the general one only at the first; then the tiles.
   float lineShift = 0;
   if (level.isMutationLevel) {
     lineShift = ABManager::MutationSettingsConfig().gridDownShift;
-  } else if (!isAdditive) {
-    if (ABManager::BWSettingsConfig().BWEnabled) {
-      lineShift = ABManager::BWSettingsConfig().gridDownShift;
-    } else if (!isPhysics && !isFloating) {
-      lineShift = ABManager::_GeneralSettingsConfig().gridDownShift;
-    }
+  } else if (ABManager::BWSettingsConfig().BWEnabled) {
+    lineShift = ABManager::BWSettingsConfig().gridDownShift;
+  } else if (!isAdditive && !isPhysics && !isFloating) {
+    lineShift = ABManager::_GeneralSettingsConfig().gridDownShift;
   }
   if (minYLine) minYLine->Translate({0, -lineShift, 0});
   LoadLevelNew();

@@ -197,8 +197,9 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
       FeverSweep(chain, shotBall);
     }
     PopChain(chain);
-    // Clones beside the group take the shot's colour and pop with their new group a moment later.
-    if (!chain.clones.empty() && chain.shot && chain.shot->connectedBubbleManager) {
+    // Clones beside a group of three or more take the shot's colour and pop with their new group a moment later;
+    // a bubble tapped away alone or in a pair leaves them as they are.
+    if (n >= 3 && !chain.clones.empty() && chain.shot && chain.shot->connectedBubbleManager) {
       ClonesReleased(chain.clones, chain.shot->connectedBubbleManager->myBubbleType);
     }
   } else {
@@ -211,7 +212,7 @@ void GridManager::DestroyChain(Ref<GridMember> hitterBubble,
   const bool isFloating = game && game->_LevelInfo && game->_LevelInfo->isLevelPhysicsFloating;
   if (isFloating && chain.shot && chain.shot->state == GridBubbleState::IDLE && chain.shot->connectedBubbleManager) {
     const Ref<BubbleManager> shot = chain.shot->connectedBubbleManager;
-    After(kFloatingJoinDelay, [this, shot] {
+    AfterReal(kFloatingJoinDelay, [this, shot] {
       if (shot && shot->myGridMember && shot->myGridMember->state == GridBubbleState::IDLE) {
         shot->ConnectToFloatingLevel(physicsLevelCenterRb, true);
       }

@@ -7,6 +7,7 @@
 #include "grid/grid_randomization_system.h"
 #include "grid/grid_view.h"
 #include "play/game_manager.h"
+#include "services/remote/ab_manager.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
@@ -85,6 +86,19 @@ TEST_F(GridTest, AFullRecordIsLaidOutBetweenTheWallsDownToTheMinimumLine) {
   const Ref<GridMember> member = grid->GetBubbleAtSpot(7, 1)->Get<GridMember>();
   EXPECT_EQ(member->row, -1);
   EXPECT_EQ(member->column, 7);
+}
+
+TEST_F(GridTest, TheNeroOrbShiftLowersTheMinimumLineForEveryZoneAnOrdinaryShiftOnlyForTheFirst) {
+  ABManager::BWSettingsConfig().BWEnabled = true;
+  Load(Record(9, {Row(9, RED)}));
+  const float first = grid->minYLine->Position().y;
+  EXPECT_NEAR(first, kMinLine - ABManager::BWSettingsConfig().gridDownShift, kNear);
+  grid->InitGridManager(true);
+  EXPECT_NEAR(grid->minYLine->Position().y, first - ABManager::BWSettingsConfig().gridDownShift, kNear);
+  ABManager::BWSettingsConfig().BWEnabled = false;
+  const float second = grid->minYLine->Position().y;
+  grid->InitGridManager(true);
+  EXPECT_NEAR(grid->minYLine->Position().y, second, kNear);
 }
 
 TEST_F(GridTest, APuzzleTakesItsBoundaryZoneAlongWithTheCannon) {
@@ -166,6 +180,25 @@ TEST_F(GridTest, TwoTouchingBubblesDoNotPopAndIceStaysWithoutACascade) {
   EXPECT_EQ(CountBubbles(), 10);
   EXPECT_EQ(shot->Get<GridMember>()->state, GridBubbleState::IDLE);
   EXPECT_TRUE(At(5, 0)->GetIsIced());
+}
+
+TEST_F(GridTest, OnAMutationLevelAShotThatPopsNothingTurnsTheClusterItTouchesIntoItsColour) {
+  std::vector<TileData> second(8);
+  second[0] = Tile(GREEN);
+  LevelInfo level = Record(9, {Row(9, BLUE), second});
+  level.isMutationLevel = true;
+  Load(level);
+  // The red lands under the blue row, touching two of its bubbles, and pops nothing.
+  const Ref<Node> shot = Land(RED, 4, 1);
+  grid->DestroyChain(shot->Get<GridMember>(), nullptr, false, true, true, true);
+  // The two it touches turn at once; the other eight of their cluster each a step later than the one before.
+  EXPECT_EQ(grid->mutateCount, 8);
+  StepSeconds(0.5);
+  for (int c = 0; c < 9; ++c) EXPECT_EQ(At(c, 0)->myBubbleType, RED) << c;
+  EXPECT_EQ(At(0, 1)->myBubbleType, GREEN);
+  // The shot itself goes.
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(CountBubbles(), 10);
 }
 
 TEST_F(GridTest, TapControlPopsATappedBubbleAloneAndKeepsWhatHangsUnlessBridgesAreOn) {

@@ -215,6 +215,21 @@ TEST_F(GridSpecialsTest, ClonesBesideAPoppedGroupTakeItsColourAndPopWithTheirNew
   EXPECT_EQ(cannon->delayShotCounter, 0);
 }
 
+TEST_F(GridSpecialsTest, ABubbleTappedAwayAloneLeavesTheCloneBesideItAClone) {
+  game->_ControlMode = ControlMode::Tap;
+  std::vector<TileData> top = Row(9, GREEN);
+  top[3] = Tile(RED);
+  top[4] = Tile(CLONE);
+  Load(Record(9, {top}));
+  const Ref<GridMember> tapped = Member(3, 0);
+  grid->DestroyChain(tapped, nullptr, false, false, true, true);
+  EXPECT_EQ(tapped->state, GridBubbleState::POP);
+  EXPECT_EQ(Member(4, 0)->connectedBubbleManager->myBubbleType, CLONE);
+  EXPECT_EQ(cannon->delayShotCounter, 0);
+  StepSeconds(0.55);
+  EXPECT_EQ(Member(4, 0)->state, GridBubbleState::IDLE);
+}
+
 TEST_F(GridSpecialsTest, CloudsBirdsBatsWebsFairiesAndClonesEachMakeTheirOwnSound) {
   const Ref<Node> listener = NewNode("Listener");
   std::vector<std::string> started;

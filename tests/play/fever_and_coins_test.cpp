@@ -159,6 +159,20 @@ TEST_F(InPlayCoins, ARowOfCoinsGrowsInValueAndAMissedCoinBreaksIt) {
   EXPECT_EQ(coins->currentCoin->myValue, 1);
 }
 
+TEST_F(InPlayCoins, ACoinLeftOnTheFieldFadesOnceTheCannonHasClimbedToTheGrid) {
+  ASSERT_TRUE(coins && coins->currentCoin);
+  const Ref<Node> missed = coins->currentCoin->node;
+  GridManager& grid = *GridManager::Instance;
+  ASSERT_TRUE(grid.isPlayerMoveTowardBubbles);
+  // The lowest bubble now stands two above the minimum line: the cannon climbs to it before the shot is over.
+  grid.minYLine->Translate({0, -2, 0});
+  grid.cameraMovementCR = grid.StartRoutine(grid.MoveToMinY(0, 0, false));
+  game.Step(90);
+  EXPECT_FALSE(missed);
+  ASSERT_TRUE(coins->currentCoin);
+  EXPECT_EQ(coins->currentCoinStreak, 0);
+}
+
 TEST_F(InPlayCoins, NoCoinIsPlacedAfterAShotWhileABoosterBallIsInUse) {
   ASSERT_TRUE(coins);
   CannonManager::Instance->isSpecialBubbleInUse = true;
