@@ -125,6 +125,9 @@ struct EpisodeRaceConfig {
 // One elimination race. ABManager holds a list of them; the race manager picks the active entry by its stored
 // index.
 struct BRRaceConfig {
+  // Far beyond a day's race, and still a path the race scene lays out at once.
+  static constexpr int kMostRaceLevels = 100;
+
   bool isUseDebugConfig = false;
   bool BRRaceEnabled = false;
   std::string eventTitle = "Vevid Adodorido";
@@ -179,7 +182,8 @@ struct BRRaceConfig {
   }
   void Check(const RemoteCheck& c) {
     const BRRaceConfig d;
-    c.Divisor("raceDistance", raceDistance, d.raceDistance);
+    // The race scene makes an island and the overlay a dot for each race level.
+    c.Count("raceDistance", raceDistance, d.raceDistance, kMostRaceLevels);
   }
 };
 

@@ -15,6 +15,13 @@ void RemoteCheck::Divisor(std::string_view name, int& value, int fallback) const
   value = fallback;
 }
 
+void RemoteCheck::Count(std::string_view name, int& value, int fallback, int most) const {
+  if (value >= 1 && value <= most) return;
+  Log::Warning("Remote {}.{} is laid out one by one and cannot be {} (1 to {}); it stays {}", _record, name, value,
+               most, fallback);
+  value = fallback;
+}
+
 void RemoteCheck::Price(std::string_view name, int& value, int fallback) const {
   if (value >= 0) return;
   Log::Warning("Remote {}.{} is a price and cannot be {}; it stays {}", _record, name, value, fallback);

@@ -20,6 +20,8 @@ class RemoteCheck {
 
   // Something is divided by it: 0 cannot work.
   void Divisor(std::string_view name, int& value, int fallback) const;
+  // One thing is laid out for each, so that a huge count never ends: from 1 to `most`.
+  void Count(std::string_view name, int& value, int fallback, int most) const;
   // Coins or tickets the player pays: below 0 the player would be paid for buying.
   void Price(std::string_view name, int& value, int fallback) const;
   void Prices(std::string_view name, std::vector<int>& values, const std::vector<int>& fallback) const;

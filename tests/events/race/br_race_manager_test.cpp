@@ -149,6 +149,26 @@ TEST(RaceManager, BelowTheUnlockLevelAndOnTheWeekendThereIsNoButton) {
   EXPECT_EQ(run.Race()->GetCurrentTimer(), "1d 12h 0m");
 }
 
+TEST(RaceManager, OnTheFirstDayOfAnotherRecordsWeekTheArrivalSwitchesToItAndStartsTheEventAfresh) {
+  // Monday to Wednesday, then a record of its own for Thursday and Friday with a smaller field.
+  constexpr const char* kTwoRecords = R"({"Platform": {"startDelay": 0}, "QuestsConfig": {"WeeklyQuests": false},
+      "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000},
+      "BRRaceConfig": [{"BRRaceEnabled": true, "weekDaysAvailability": [0, 1, 1, 1, 0, 0, 0]},
+                       {"BRRaceEnabled": true, "weekDaysAvailability": [0, 0, 0, 0, 1, 1, 0], "totalPlayers": 50}]})";
+  const DateTime thursdayMorning(2025, 3, 6, 10, 0, 0);
+  TempFolder data;
+  RaceRun run(data, thursdayMorning, Saved(30, Running(DateTime(2025, 3, 6, 12, 0, 0), 5, 80, "")), kTwoRecords);
+  const BRRaceData record = run.Record();
+  EXPECT_EQ(record.currentRaceConfigIndex, 1);
+  EXPECT_EQ(run.Race()->GetStoredBRRaceActiveIndex(), 1);
+  EXPECT_EQ(record.currentLevelInRace, 1);
+  EXPECT_EQ(record.currentRemainingPlayers, 50) << "the new record's field";
+  EXPECT_FALSE(record.isStartedEvent);
+  EXPECT_EQ(record.dateToResetEvent, DateTime(2025, 3, 10)) << "the first record's Monday begins the next cycle";
+  EXPECT_EQ(run.Race()->currentBRRaceState, BRRaceState::EventOnNoRace);
+  EXPECT_EQ(run.Race()->GetCurrentTimer(), "1d 14h 0m") << "to the end of Friday";
+}
+
 TEST(RaceManager, TheLastWinPaysTheShareOnceAndItStaysPaidAcrossARestart) {
   TempFolder data;
   const DateTime end(2025, 3, 7, 23, 0, 0);

@@ -185,7 +185,7 @@ TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
     "DynamicDifficultyConfig": {"winStreakToIncrementSkillLevel": 0},
     "ThemesConfig": {"levelsPerTheme": 0},
     "TowerMinigameConfig": {"frequency": 0},
-    "BRRaceConfig": [{"raceDistance": 0, "totalPlayers": 50}]
+    "BRRaceConfig": [{"raceDistance": 0, "totalPlayers": 50}, {"raceDistance": 100000}, {"raceDistance": -3}]
   })");
   Step();
   ASSERT_TRUE(manager->IsZintaraReady());
@@ -208,6 +208,10 @@ TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
   EXPECT_EQ(ABManager::BRRaceConfig()[0].raceDistance, 25);
   EXPECT_EQ(ABManager::BRRaceConfig()[0].totalPlayers, 50);
   EXPECT_EQ(log.CountLines("BRRaceConfig[0].raceDistance"), 1);
+  // The race scene lays out an island for each race level.
+  EXPECT_EQ(ABManager::BRRaceConfig()[1].raceDistance, 25);
+  EXPECT_EQ(log.CountLines("BRRaceConfig[1].raceDistance"), 1);
+  EXPECT_EQ(ABManager::BRRaceConfig()[2].raceDistance, 25);
 
   // Values to which the game gives a meaning are taken as they come.
   EXPECT_EQ(ABManager::_DynamicDifficulty().winStreakToIncrementSkillLevel, 0);
