@@ -11,6 +11,8 @@
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "levels/level_lists.h"
+#include "play/in_game_ui_manager.h"
+#include "play/more_moves_popup.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
 #include "shooting/bubble_manager.h"
@@ -249,6 +251,19 @@ class NeroOrbBoosterBar : public LevelScene {
     Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>()->LoadBoosters();
   }
 };
+
+TEST_F(NeroOrbBoosterBar, TheReviveShowsTheBallItOffersAsTheBarDoes) {
+  data->usedFreeRevivesCount = 2;
+  const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+  ui->ShowMoreMovesPopup();
+  game.Step(60);
+  const Ref<MoreMovesPopup> offer = ui->_uiFrame->GetScreen<MoreMovesPopup>();
+  ASSERT_TRUE(offer->isCanShowBoostersInRevive);
+  const Ref<BoostersManager> catalogue = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>();
+  const Sprite icon(catalogue->GetBoosterIcon(offer->boosterToGiveType));
+  ASSERT_FALSE(offer->boostersImages.empty());
+  for (const Ref<Image>& image : offer->boostersImages) EXPECT_EQ(image->sprite, icon);
+}
 
 TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhenItLands) {
   const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
