@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "ports/race_level.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
@@ -42,6 +43,9 @@ int GameManager::GetDynamicDifficultyMovesToDeduct() const {
   const DynamicDifficultyConfig& config = ABManager::DynamicDifficultyConfig();
   if (!_LevelInfo || !_LevelManager) return 0;
   if (_LevelManager->GetCurrentLevelNumber(false) < config.minLevelToActivateDynamicDifficulty) return 0;
+  // The bar's open panel at the start is its first-use tutorial: such a level may be spared any cut.
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  if (config.isTurnOffInTutorialLevels && bar && bar->inUse) return 0;
   const Ref<IRaceLevel> race = Ports::RaceOfCurrentLevel();
   const MoveCutInput input{
       .shotsCount = _LevelInfo->shotsCount,
@@ -51,7 +55,7 @@ int GameManager::GetDynamicDifficultyMovesToDeduct() const {
           AddSaturated(AddSaturated(_gameData->booster1Count, _gameData->booster2Count), _gameData->booster3Count),
       .maxDeltaUnderAvg = race && race->IsActivateNewDDAvgMovesToWin() ? race->DDMaxDeltaUnderAvgMovesToWin()
                                                                        : config.maxDeltaUnderAvgMovesToWin,
-      .isBoosterTutorial = false};
+      .isBoosterTutorial = bar && bar->hasTutorial};
   return MovesToDeduct(input, config);
 }
 

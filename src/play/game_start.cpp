@@ -125,9 +125,9 @@ void GameManager::LoadLevel(bool isAdditive) {
     }
     currentLevel = _LevelManager->GetCurrentLevelNumber(false);
     _OriginalLevelInfo = _LevelInfo;
-    // A puzzle record only holds its phases, and plays the first one first.
-    if (_LevelInfo && _LevelInfo->isPuzzleLevel) _LevelInfo = PhaseAt(0);
   }
+  // A puzzle record only holds its phases, and plays the first one first, whichever kind of level it is.
+  if (_LevelManager && _LevelInfo && _LevelInfo->isPuzzleLevel) _LevelInfo = PhaseAt(0);
   if (!_OriginalLevelInfo) return;
   isZoningLevel = _OriginalLevelInfo->isZoningLevel;
   isPuzzleLevel = _OriginalLevelInfo->isPuzzleLevel;

@@ -12,6 +12,7 @@
 #include "grid/grid_manager.h"
 #include "levels/level_manager.h"
 #include "play/game_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/level_fail_popup.h"
 #include "play/level_pass.h"
 #include "play/more_moves_popup.h"
@@ -110,6 +111,10 @@ void InGameUIManager::SlideOffer(Ref<Node> button, float delay) {
 }
 
 void InGameUIManager::UpdateMovesText(int val) {
+  // The booster bar keeps a copy of the count beside its buttons.
+  if (const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance; bar && bar->movesText) {
+    bar->movesText->text = std::to_string(val);
+  }
   if (!movesText) return;
   movesText->text = std::to_string(val);
   const int threshold = ABManager::GeneralSettingsConfig().shotCountToShowWarning;

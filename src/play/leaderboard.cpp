@@ -7,6 +7,7 @@
 #include "play/game_manager.h"
 #include "ports/country_flags.h"
 #include "ports/seeded_avatar.h"
+#include "ports/tower_game.h"
 #include "services/audio/event_audio_manager.h"
 #include "services/haptics/haptic_manager.h"
 #include "services/localization/localization.h"
@@ -130,7 +131,12 @@ void LB_Main::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-int LB_Main::GameStars() const { return GameManager::Instance ? GameManager::Instance->myStars : stars; }
+// The level's stars, or the tower minigame's when the panel closes a tower win.
+int LB_Main::GameStars() const {
+  if (GameManager::Instance) return GameManager::Instance->myStars;
+  if (const Ref<ITowerGame> tower = Ports::TowerGame()) return tower->GetStars();
+  return stars;
+}
 
 std::string LB_Main::GetPlayerAvatarName() const { return _gameData ? _gameData->playerData.PlayerName : ""; }
 

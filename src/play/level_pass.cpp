@@ -1,5 +1,6 @@
 #include "play/level_pass.h"
 
+#include "economy/boosters_manager.h"
 #include "economy/piggy_bank_indicator_manager.h"
 #include "engine/motion/ease.h"
 #include "engine/store/store.h"
@@ -32,9 +33,9 @@ void LightHaptic() {
   if (const Ref<HapticManager> haptics = HapticManager::sharedInstance) haptics->PlayLightHaptic();
 }
 
-void ShowIcon(const std::vector<Ref<Image>>& images, InGameBooster slot) {
+void ShowIcon(const std::vector<Ref<Image>>& images, InGameBooster slot, const BoostersManager* catalogue) {
   for (const Ref<Image>& image : images) {
-    if (image) image->sprite = BoosterIcon(slot);
+    if (image) image->sprite = ShownBoosterIcon(slot, catalogue);
   }
 }
 
@@ -45,6 +46,7 @@ void LevelPass::InjectFields(Ombrelix::Injector& in) {
   in(_uiFrame);
   in(_BlackoutFader);
   in(_gameData);
+  in.Optional(_boosterManager);
 }
 
 bool LevelPass::IsGameRunning() const { return GameManager::Instance || Ports::TowerGame(); }
@@ -62,9 +64,9 @@ int LevelPass::LevelNumber() const { return _LevelManager ? _LevelManager->GetCu
 void LevelPass::OnOpening() { UpdateLevelPassUI(); }
 
 void LevelPass::UpdateLevelPassUI() {
-  ShowIcon(booster1Images, InGameBooster::booster1);
-  ShowIcon(booster2Images, InGameBooster::booster2);
-  ShowIcon(booster3Images, InGameBooster::booster3);
+  ShowIcon(booster1Images, InGameBooster::booster1, _boosterManager.Get());
+  ShowIcon(booster2Images, InGameBooster::booster2, _boosterManager.Get());
+  ShowIcon(booster3Images, InGameBooster::booster3, _boosterManager.Get());
 
   if (IsGameRunning()) starsNumber = GameStars();
   if (starsNumber == 0) starsNumber = 1;

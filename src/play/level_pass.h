@@ -19,6 +19,7 @@
 
 namespace popcomb {
 
+class BoostersManager;
 class LB_Main;
 
 class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable {
@@ -102,6 +103,7 @@ class LevelPass final : public Ombrelix::UIScreen<>, public Ombrelix::Injectable
   Ref<Ombrelix::UIFrame> _uiFrame;
   Ref<BlackoutFader> _BlackoutFader;
   Ref<GameData> _gameData;
+  Ref<BoostersManager> _boosterManager;
   bool _isDoubled = false;
 };
 

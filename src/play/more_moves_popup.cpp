@@ -1,5 +1,6 @@
 #include "play/more_moves_popup.h"
 
+#include "economy/boosters_manager.h"
 #include "economy/effects_panel.h"
 #include "economy/inventory_manager.h"
 #include "economy/shop_nav_bar_screen.h"
@@ -30,6 +31,7 @@ void MoreMovesPopup::InjectFields(Ombrelix::Injector& in) {
   in.Optional(_inventoryManager);
   in(_gameData);
   in.Optional(_LevelManager);
+  in.Optional(_boosterManager);
 }
 
 bool MoreMovesPopup::HasGame() const { return GameManager::Instance || Ports::TowerGame(); }
@@ -142,7 +144,7 @@ void MoreMovesPopup::OnOpening() {
     }
     if (!candidates.empty()) boosterToGiveType = Random::Pick(candidates);
     for (const Ref<Image>& image : boostersImages) {
-      if (image) image->sprite = BoosterIcon(boosterToGiveType);
+      if (image) image->sprite = ShownBoosterIcon(boosterToGiveType, _boosterManager.Get());
     }
     const std::string count = BoosterCountText(_offer.boosterCount);
     if (freeBoostersText) freeBoostersText->text = count;

@@ -23,6 +23,7 @@
 
 namespace popcomb {
 
+class BoostersManager;
 class InventoryManager;
 
 class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Injectable, public ILevelCoinOffer {
@@ -127,6 +128,7 @@ class MoreMovesPopup final : public Ombrelix::NavBarScreen, public Ombrelix::Inj
   Ref<InventoryManager> _inventoryManager;
   Ref<GameData> _gameData;
   Ref<LevelManager> _LevelManager;
+  Ref<BoostersManager> _boosterManager;
   ReviveOffer _offer;
   // The display's count at this opening, which names the coin step in the economy report.
   int _openedCount = 0;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "economy/boosters_manager.h"
+#include "services/remote/ab_manager.h"
+
 namespace popcomb {
 namespace {
 
@@ -111,6 +114,13 @@ Sprite BoosterIcon(InGameBooster slot) {
     case InGameBooster::booster5: break;
   }
   return Sprite("screens/booster_star");
+}
+
+Sprite ShownBoosterIcon(InGameBooster slot, const BoostersManager* catalogue) {
+  if (catalogue && ABManager::BWSettingsConfig().BWEnabled && catalogue->CheckIfHasABooster(slot)) {
+    return Sprite(catalogue->GetBoosterIcon(slot));
+  }
+  return BoosterIcon(slot);
 }
 
 int OpenLockCost(int openedCount) { return std::min(kLockCostStep * openedCount, kLockCostCap); }

@@ -15,6 +15,8 @@
 
 namespace popcomb {
 
+class BoostersManager;
+
 // The player's side of one opening.
 struct ReviveSituation {
   // The display's count of openings in this level, 1 for the first; 0 or less when no game runs.
@@ -101,6 +103,9 @@ int StageCount(const EGPConfig& config, int authoredCards);
 int BoosterUnlockLevel(const BoostersSettingsConfig& config, int slot);
 // The picture of a booster slot's ball.
 Sprite BoosterIcon(InGameBooster slot);
+// The same as the screens show it: their own drawings of the normal catalogue's balls, or, while the nero-orb
+// catalogue fills the slots, the catalogue's icon (as on the booster bar).
+Sprite ShownBoosterIcon(InGameBooster slot, const BoostersManager* catalogue);
 
 // The coin price of opening a zone's lock at its n-th offer: 50 a time, at most 200.
 int OpenLockCost(int openedCount);

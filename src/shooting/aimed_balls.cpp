@@ -110,10 +110,23 @@ void AimedBall::AddTarget(Ref<GridMember> member, bool isAimedMarker) {
   if (source) bubbleHighlighters.push_back(Instantiate(source, MarkerPlace(member->node->Position())));
 }
 
+bool AimedBall::HasTurningGridMoved() {
+  const Ref<GameManager> game = GameManager::Instance;
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!game || !game->isLevelPhysicsBased || !grid || !grid->physicsLevelCenterTransform) return false;
+  const Vec3 position = grid->physicsLevelCenterTransform->Position();
+  const Vec3 angles = grid->physicsLevelCenterTransform->Angles();
+  if (position == _gridPivotPosition && angles == _gridPivotAngles) return false;
+  _gridPivotPosition = position;
+  _gridPivotAngles = angles;
+  return true;
+}
+
 void AimedBall::AddEmptyMarker(int c, int r) {
   const Ref<GameManager> game = GameManager::Instance;
   const Ref<GridManager> grid = GridManager::Instance;
-  if (!game || !grid || !game->emptyBubbleHighlighter) return;
+  // A turning grid takes its cells' places with its bubbles: an empty cell has no place to mark.
+  if (!game || !grid || !game->emptyBubbleHighlighter || game->isLevelPhysicsBased) return;
   bubbleHighlighters.push_back(Instantiate(game->emptyBubbleHighlighter, MarkerPlace(grid->GetPositionAtSpot(c, r))));
 }
 
@@ -135,7 +148,9 @@ void AimedBall::OnLateFrame() {
   }
   isCanShoot = true;
   if (invalidShotHighlighter) invalidShotHighlighter->SetActive(false);
-  if (aimed == currentAimAtBubble && !IsRebuiltEveryFrame()) return;
+  // The markers stand on the bubbles: on a grid that turns they are placed again as it turns.
+  const bool isGridMoved = HasTurningGridMoved();
+  if (aimed == currentAimAtBubble && !IsRebuiltEveryFrame() && !isGridMoved) return;
   currentAimAtBubble = aimed;
   listOfBubblesToDestroy.clear();
   ClearMarkers();

@@ -57,7 +57,11 @@ class AimedBall : public Component {
   void BuildRings(const Ref<GridMember>& aimed, int rings);
   void FlashTargets() const;
   void BurstAt(Vec3 position) const;
+  // On a grid that turns or floats: whether its pivot has moved or turned since the last call.
+  bool HasTurningGridMoved();
   bool _isFlying = false;
+  Vec3 _gridPivotPosition{0};
+  Vec3 _gridPivotAngles{0};
 };
 
 // Stereo bolt: five cells of the aimed row.

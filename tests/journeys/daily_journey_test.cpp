@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/ui_frame.h"
+#include "play/game_manager.h"
 #include "rewards/calendar_screens.h"
 #include "rewards/daily_challenge_manager.h"
 #include "rewards/daily_gift_manager.h"
@@ -108,6 +109,26 @@ TEST_F(DailyJourney, AWonChallengePaysDaySevenOnceAndOpensTheNextDayAtMidnight) 
   EXPECT_FALSE(challenge->GetIsSkippedDayChallenge());
   EXPECT_TRUE(challenge->GetIsThereAnyChallengeAvailable());
   EXPECT_EQ(save->currentDailyChallengeDay, 8);
+}
+
+TEST_F(DailyJourney, APuzzleChallengePlaysItsFirstPhaseNeverItsContainer) {
+  const Ref<DailyChallengeManager> challenge = DailyChallengeManager::Instance;
+  ASSERT_TRUE(challenge);
+  const std::shared_ptr<LevelInfo> day = challenge->GetCurrentDailyChallengeLevelInfo();
+  ASSERT_TRUE(day);
+  auto puzzle = std::make_shared<LevelInfo>();
+  puzzle->isPuzzleLevel = true;
+  puzzle->levelPhases = {*day, *day};
+  challenge->allDaysChallenges.at(static_cast<size_t>(challenge->GetCurrentChallengeIndex())).levelToLoad = puzzle;
+  challenge->SetIsLoadingDailyChallengeLevel(true);
+  FindComponents<BlackoutFader>().front()->GoToScene("Game");
+  game.Step(kLevelLoadFrames);
+  const Ref<GameManager> flow = GameManager::Instance;
+  ASSERT_TRUE(flow);
+  ASSERT_TRUE(flow->isUsingDailyChallengeLevel);
+  EXPECT_TRUE(flow->isPuzzleLevel);
+  EXPECT_EQ(flow->_OriginalLevelInfo, puzzle);
+  EXPECT_EQ(flow->_LevelInfo.get(), &puzzle->levelPhases[0]);
 }
 
 TEST_F(DailyJourney, ASecretWinMovesOnlyTheSecretTrackAndASpecialWinOnlyTheSpecialOne) {

@@ -225,6 +225,8 @@ TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesT
   EXPECT_EQ(saved.value("currentlevel", -1), 1);
   EXPECT_TRUE(saved.value("isFinishedTowerMinigame", false));
   ASSERT_TRUE(run.IsOpen("LevelPass"));
+  // The weekly board counts the tower's own stars.
+  EXPECT_EQ(saved.value("leaderboardScore", -1), 3);
   ASSERT_TRUE(run.IsOpen("TowerMinigameRewardPopup"));
   EXPECT_EQ(run.Text("Tower Reward", "CoinsCount"), "50");
 

@@ -6,13 +6,17 @@
 #include <functional>
 
 #include "economy/boosters_manager.h"
+#include "engine/physics2d/body2d.h"
 #include "engine/store/store.h"
 #include "framework/injection/project_context.h"
 #include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "levels/level_lists.h"
+#include "play/in_game_ui_manager.h"
+#include "play/more_moves_popup.h"
 #include "services/remote/ab_manager.h"
 #include "services/save/game_data.h"
+#include "shooting/aimed_balls.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
 #include "tests/play/level_scene.h"
@@ -250,6 +254,19 @@ class NeroOrbBoosterBar : public LevelScene {
   }
 };
 
+TEST_F(NeroOrbBoosterBar, TheReviveShowsTheBallItOffersAsTheBarDoes) {
+  data->usedFreeRevivesCount = 2;
+  const Ref<InGameUIManager> ui = InGameUIManager::sharedInstance;
+  ui->ShowMoreMovesPopup();
+  game.Step(60);
+  const Ref<MoreMovesPopup> offer = ui->_uiFrame->GetScreen<MoreMovesPopup>();
+  ASSERT_TRUE(offer->isCanShowBoostersInRevive);
+  const Ref<BoostersManager> catalogue = Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>();
+  const Sprite icon(catalogue->GetBoosterIcon(offer->boosterToGiveType));
+  ASSERT_FALSE(offer->boostersImages.empty());
+  for (const Ref<Image>& image : offer->boostersImages) EXPECT_EQ(image->sprite, icon);
+}
+
 TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhenItLands) {
   const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
   const Ref<CannonManager> cannon = CannonManager::Instance;
@@ -268,6 +285,60 @@ TEST_F(NeroOrbBoosterBar, TheAimedStereoBoltClearsItsRowAroundTheAimedBubbleWhen
   EXPECT_EQ(cannon->GetDelayShotCounter(), 0);
   // Five cells of its row, less the empty ones: at least the aimed bubble and one beside it went.
   EXPECT_LE(GridManager::Instance->bubblesParent->ChildCount() + 2, bubbles);
+}
+
+// The same bar over a grid that turns on a pivot under its middle.
+class TurningNeroOrbBoosterBar : public LevelScene {
+ protected:
+  TurningNeroOrbBoosterBar()
+      : LevelScene([] {
+          ABManager::BWSettingsConfig().BWEnabled = true;
+          Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>()->LoadBoosters();
+          PrepareSave(true);
+          for (std::shared_ptr<LevelInfo>& level : *LevelsLibraryManager::Instance->LV5Levels) {
+            level = FullLevel();
+            level->isLevelPhysicsBased = true;
+            level->Grid_Height = 3;
+            level->Tiles.resize(27);
+            level->Tiles[4].isAirCeil = true;
+            level->Tiles[22].BubbleType = BubbleType::ROTATOR_CENTER;
+          }
+        }) {}
+  ~TurningNeroOrbBoosterBar() override {
+    ABManager::BWSettingsConfig().BWEnabled = false;
+    Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<BoostersManager>()->LoadBoosters();
+  }
+};
+
+// While the player aims, the markers stay on the bubbles they mark as the grid turns under them, and an empty cell,
+// which turns with nothing, has none.
+TEST_F(TurningNeroOrbBoosterBar, TheStereoBoltsMarkersTurnWithTheGrid) {
+  const Ref<GridManager> grid = GridManager::Instance;
+  ASSERT_TRUE(grid->physicsLevelCenterRb);
+  InGameBoostersUIManager::sharedInstance->OnClickBooster(1);
+  game.Step(30);
+  const Ref<CannonManager> cannon = CannonManager::Instance;
+  ASSERT_TRUE(cannon->isSpecialBubbleInUse);
+  const Ref<LightningBall> bolt = cannon->currentSpecialBubbleToShoot->Get<LightningBall>();
+  ASSERT_TRUE(bolt);
+  // Aimed past the pivot, at the row above it.
+  game.Touch(TouchPhase::Down, {150, 300});
+  game.Step(5);
+  ASSERT_TRUE(bolt->currentAimAtBubble);
+  ASSERT_FALSE(bolt->listOfBubblesToDestroy.empty())
+      << bolt->currentAimAtBubble->column << "," << bolt->currentAimAtBubble->RowIndex();
+  const Ref<GridMember> aimed = bolt->currentAimAtBubble;
+  grid->physicsLevelCenterRb->SetAngularVelocity(15);
+  game.Step(10);
+  ASSERT_EQ(bolt->currentAimAtBubble, aimed);
+  ASSERT_EQ(bolt->bubbleHighlighters.size(), bolt->listOfBubblesToDestroy.size());
+  for (size_t i = 0; i < bolt->bubbleHighlighters.size(); ++i) {
+    const Vec2 marker = bolt->bubbleHighlighters[i]->Position2D();
+    const Vec2 bubble = bolt->listOfBubblesToDestroy[i]->node->Position2D();
+    EXPECT_NEAR(marker.x, bubble.x, 0.01F) << i;
+    EXPECT_NEAR(marker.y, bubble.y, 0.01F) << i;
+  }
+  game.Touch(TouchPhase::Up, {150, 300});
 }
 
 class PlacementBoosterBar : public BoosterBar {

@@ -8,6 +8,7 @@
 #include "grid/zoning_images_manager.h"
 #include "levels/level_lists.h"
 #include "levels/level_manager.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/level_pass.h"
 #include "services/remote/ab_manager.h"
@@ -150,6 +151,26 @@ TEST_F(LevelFlow, TheMoveCutFollowsTheStreakFromItsFirstLevel) {
   EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -6);
   difficulty.minLevelToActivateDynamicDifficulty = 2;
   EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), 0);
+  difficulty = original;
+}
+
+TEST_F(LevelFlow, TheMoveCutSparesTheBoosterTutorialAndCanStopWhileTheBarIsOpen) {
+  DynamicDifficultyConfig& difficulty = ABManager::_DynamicDifficulty();
+  const DynamicDifficultyConfig original = difficulty;
+  const Ref<InGameBoostersUIManager> bar = InGameBoostersUIManager::sharedInstance;
+  ASSERT_TRUE(bar);
+  data->ForceSetWinStreak(2);
+  data->booster1Count = 2;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -8);
+  bar->hasTutorial = true;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -6);
+  bar->hasTutorial = false;
+  bar->inUse = true;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -8);
+  difficulty.isTurnOffInTutorialLevels = true;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), 0);
+  bar->inUse = false;
+  EXPECT_EQ(flow->GetDynamicDifficultyMovesToDeduct(), -8);
   difficulty = original;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "levels/level_manager.h"
 #include "play/fake_collider_detector.h"
+#include "play/in_game_boosters_ui_manager.h"
 #include "play/more_moves_popup.h"
 #include "play/tutorials.h"
 #include "services/remote/ab_manager.h"
@@ -53,6 +54,8 @@ TEST_F(LevelDisplay, WarnsOfTheLastMovesOnceAndStopsAtZeroOrAfterARevive) {
     EXPECT_FALSE(IsTweening(ui->movesText->node)) << after;
     EXPECT_FLOAT_EQ(ui->movesText->node->LocalScale().x, 1) << after;
     EXPECT_EQ(ui->movesText->text, std::to_string(after));
+    // The booster bar's own moves label says the same.
+    EXPECT_EQ(InGameBoostersUIManager::sharedInstance->movesText->text, std::to_string(after));
   }
 }
 
