@@ -1,6 +1,7 @@
 // What race levels do to the race: marking a level, the result queued in the save record until the race scene
 // opens, and the win, loss, escape and prize that it then applies.
 #include <algorithm>
+#include <limits>
 
 #include "engine/clock/clock.h"
 #include "engine/core/random.h"
@@ -12,8 +13,11 @@ namespace {
 
 constexpr double kCheatDueSeconds = 5;
 
-// From `min` to `max`, both included.
-int DrawBetween(int min, int max) { return Random::Range(min, std::max(min, max) + 1); }
+// From `min` to `max`, both included; a remote bound at the very top of int draws up to one below it.
+int DrawBetween(int min, int max) {
+  const int top = std::max(min, max);
+  return Random::Range(min, top < std::numeric_limits<int>::max() ? top + 1 : top);
+}
 
 }  // namespace
 

@@ -75,8 +75,9 @@ struct EnergyConfig {
     const EnergyConfig d;
     c.Divisor("maxEnergy", maxEnergy, d.maxEnergy);
     c.Divisor("timeToRefillEnergy", timeToRefillEnergy, d.timeToRefillEnergy);
-    c.Prices("energyToAddByCoinsDailyRefillCosts", energyToAddByCoinsDailyRefillCosts,
-             d.energyToAddByCoinsDailyRefillCosts);
+    // No prices: no top-up for coins.
+    c.PricesOrNone("energyToAddByCoinsDailyRefillCosts", energyToAddByCoinsDailyRefillCosts,
+                   d.energyToAddByCoinsDailyRefillCosts);
   }
 };
 

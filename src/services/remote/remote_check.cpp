@@ -29,6 +29,17 @@ void RemoteCheck::Price(std::string_view name, int& value, int fallback) const {
 }
 
 void RemoteCheck::Prices(std::string_view name, std::vector<int>& values, const std::vector<int>& fallback) const {
+  if (values.empty()) {
+    Log::Warning("Remote {}.{} are prices and cannot be empty; they stay [{}]", _record, name,
+                 fmt::join(fallback, ", "));
+    values = fallback;
+    return;
+  }
+  PricesOrNone(name, values, fallback);
+}
+
+void RemoteCheck::PricesOrNone(std::string_view name, std::vector<int>& values,
+                               const std::vector<int>& fallback) const {
   if (std::none_of(values.begin(), values.end(), [](int value) { return value < 0; })) return;
   Log::Warning("Remote {}.{} are prices and cannot be [{}]; they stay [{}]", _record, name, fmt::join(values, ", "),
                fmt::join(fallback, ", "));

@@ -24,7 +24,10 @@ class RemoteCheck {
   void Count(std::string_view name, int& value, int fallback, int most) const;
   // Coins or tickets the player pays: below 0 the player would be paid for buying.
   void Price(std::string_view name, int& value, int fallback) const;
+  // A list of prices, none negative and not empty, since a reader past its end charges nothing.
   void Prices(std::string_view name, std::vector<int>& values, const std::vector<int>& fallback) const;
+  // The same, where an empty list offers nothing for sale.
+  void PricesOrNone(std::string_view name, std::vector<int>& values, const std::vector<int>& fallback) const;
   // Lists read together, with one index: false, after a log line, when they do not fit one another. The record
   // then puts the defaults of the whole group back.
   bool ListsFit(std::string_view group, bool fits) const;

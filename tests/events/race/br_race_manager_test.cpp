@@ -279,6 +279,22 @@ TEST(RaceManager, EscapingTakesTheBoostersShownAndEndsTheRaceWhileStayingGoesOn)
   EXPECT_EQ(race->currentBRRaceState, BRRaceState::EventOnRaceEndedCoolDown);
 }
 
+// Remote bounds at the top of int draw without overflowing: a level's loss and an escape take the field down to the
+// prize minimum and to nothing.
+TEST(RaceManager, BoundsAtTheTopOfIntRemoveAtMostTheWholeField) {
+  TempFolder data;
+  RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 8, 40, R"(, "queuedWin": true)")),
+              R"({"Platform": {"startDelay": 0}, "QuestsConfig": {"WeeklyQuests": false},
+                  "AvatarSystemConfig": {"avatarSystemUnlockLevel": 1000},
+                  "BRRaceConfig": [{"BRRaceEnabled": true, "minPlayersToRemovePerLevel": 2147483647,
+                                    "maxPlayersToRemovePerLevel": 2147483647, "minPlayersToEscapePerPoint": 2147483646,
+                                    "maxPlayersToEscapePerPoint": 2147483647}]})");
+  run.Race()->ActivateWinOrLose();
+  EXPECT_EQ(run.Record().currentRemainingPlayers, 10);
+  run.Race()->EscapeRace(0, 0, 0, true);
+  EXPECT_EQ(run.Record().currentRemainingPlayers, 0);
+}
+
 TEST(RaceManager, AFieldThatAnEscapeLeftSmallIsRaisedBackToThePrizeMinimum) {
   TempFolder data;
   RaceRun run(data, kFridayEvening, Saved(40, Running(DateTime(2025, 3, 7, 23, 0, 0), 8, 4, R"(, "queuedWin": true)")));

@@ -181,6 +181,7 @@ TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
     "EnergyConfig": {"maxEnergy": 0, "timeToRefillEnergy": 2.5, "energyToAddByCoinsDailyRefillCosts": [150, -1, 600]},
     "EGPConfig": {"REVIVE_COIN_PRICES": [100, "free"]},
     "PvPMetaConfig": {"prices": [-20]},
+    "BoostersSettingsConfig": {"boostersCosts": []},
     "AvatarSystemConfig": {"framePrice": -1, "avatarPrice": 0},
     "DynamicDifficultyConfig": {"winStreakToIncrementSkillLevel": 0},
     "ThemesConfig": {"levelsPerTheme": 0},
@@ -203,6 +204,9 @@ TEST_F(ABManagerTest, ValuesThatCannotWorkAreLoggedByNameAndKeepTheirDefaults) {
   EXPECT_EQ(ABManager::EGPConfig().REVIVE_COIN_PRICES, (std::vector<int>{100, 100, 150, 200}));
   EXPECT_EQ(log.CountLines("EGPConfig.REVIVE_COIN_PRICES"), 1);
   EXPECT_EQ(ABManager::PvPMetaConfig().prices, (std::vector<int>{20, 20, 20, 80, 3000}));
+  // An empty list of prices would make every booster free.
+  EXPECT_EQ(ABManager::BoostersSettingsConfig().boostersCosts, (std::vector<int>{50, 80, 50, 50}));
+  EXPECT_EQ(log.CountLines("BoostersSettingsConfig.boostersCosts"), 1);
   EXPECT_EQ(ABManager::_AvatarSystemConfig().framePrice, 250);
   EXPECT_EQ(log.CountLines("AvatarSystemConfig.avatarPrice"), 0);
   EXPECT_EQ(ABManager::BRRaceConfig()[0].raceDistance, 25);
