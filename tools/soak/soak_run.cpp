@@ -22,6 +22,7 @@
 #include "tools/playtest/playtest_pool.h"
 #include "tools/playtest/playtest_requests.h"
 #include "tools/soak/soak_checks.h"
+#include "tools/soak/soak_pool.h"
 
 namespace popcomb {
 namespace {
@@ -45,9 +46,11 @@ constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", 
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
 // For so many tries the player takes the surest way out of those in view, and the back key when there is none.
 constexpr int kSureHomeTries = 10;
-// A pool ball's width, and a drag of three quarters of full strength, in window pixels.
-constexpr float kPoolBallPixels = 30;
-constexpr float kPoolDragPixels = 100;
+// How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
+constexpr double kPoolAdjustedShare = 0.4;
+constexpr float kPoolAimSlack = 8;
+// The best shots the one taken is then drawn from.
+constexpr int kPoolNextBest = 3;
 constexpr std::string_view kHeldWayOut = "Build";
 constexpr int kBuildHoldFrames = 4 * kSecond;
 constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
@@ -398,30 +401,22 @@ class Soak {
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
   }
 
-  // When it is the player's turn at pool: a shot that sends an opponent's ball towards the nearest hole, by dragging
-  // the player's ball back and letting go. The table's holes are in table units: two balls give the mapping to pixels.
+  // When it is the player's turn at pool: a shot that sends an opponent's ball towards a hole, by dragging the
+  // player's ball back and letting go. It takes the straightest pot, and now and then one of the next best, aimed a
+  // little off: a board that comes back as it was after a missed shot is not missed the same way again and again.
   bool ShootPool() {
     const std::optional<PlaytestPool> pool = ReadPoolMatch();
     if (!pool || !pool->isPlaying || !pool->isPlayerTurn || pool->isSettling || pool->isCameraMoving) return false;
-    const auto own = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                  [](const PlaytestPoolBall& ball) { return ball.isPlayers; });
-    const auto target = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                     [](const PlaytestPoolBall& ball) { return !ball.isPlayers; });
-    if (own == pool->balls.end() || target == pool->balls.end()) return false;
-    Vec2 aim = target->pixel;
-    const Vec2 tableSpan = target->table - own->table;
-    if (std::abs(tableSpan.x) > 0.5F && std::abs(tableSpan.y) > 0.5F && !pool->holes.empty()) {
-      const Vec2 scale = (target->pixel - own->pixel) / tableSpan;
-      const auto toPixel = [&](Vec2 table) { return own->pixel + (table - own->table) * scale; };
-      Vec2 hole = toPixel(pool->holes.front());
-      for (const Vec2& each : pool->holes) {
-        if (glm::distance(toPixel(each), target->pixel) < glm::distance(hole, target->pixel)) hole = toPixel(each);
-      }
-      // Where the player's ball must meet it: one ball's width behind it, on the line from the hole.
-      aim = target->pixel - Normalized(hole - target->pixel) * kPoolBallPixels;
-    }
-    const Vec2 back = own->pixel - Normalized(aim - own->pixel) * kPoolDragPixels;
-    Touch("down", own->pixel);
+    const std::vector<PoolShot> shots = PoolShots(*pool);
+    if (shots.empty()) return false;
+    const bool isAdjusted = Chance(kPoolAdjustedShare);
+    const PoolShot& shot =
+        shots[isAdjusted ? static_cast<size_t>(Below(std::min(kPoolNextBest, static_cast<int>(shots.size())))) : 0];
+    const Vec2 aim =
+        shot.aim +
+        (isAdjusted ? Vec2(Between(-kPoolAimSlack, kPoolAimSlack), Between(-kPoolAimSlack, kPoolAimSlack)) : Vec2(0));
+    const Vec2 back = shot.from - Normalized(aim - shot.from) * kPoolDragPixels;
+    Touch("down", shot.from);
     Step(2);
     Touch("move", back);
     Step(3);
@@ -433,7 +428,8 @@ class Soak {
     Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
   }
 
-  // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
+  // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it; else the
+  // one button a tutorial leaves pressable.
   static std::vector<UI::InspectedElement> WaysOut(const PlaytestUi& ui,
                                                    const std::vector<UI::InspectedElement>& buttons) {
     const auto named = [&](auto&& isWanted) {
@@ -460,6 +456,12 @@ class Soak {
     }
     // The diorama's building view ends when its stars are spent, by holding its button.
     if (found.empty()) found = named([](const UI::InspectedElement& node) { return node.name == kHeldWayOut; });
+    // A tutorial that waits for one touch shows that one button alone: doing as it asks is the way on.
+    if (found.empty()) {
+      const std::vector<UI::InspectedElement> alone =
+          named([](const UI::InspectedElement& node) { return node.isButton; });
+      if (alone.size() == 1) found = alone;
+    }
     return found;
   }
 
