@@ -381,12 +381,10 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (attempt < kSureHomeTries) {
-        if (waysOut.empty()) {
-          Do({{"do", "key"}, {"key", "back"}});
-        } else {
-          Leave(waysOut.front());
-        }
+      if (waysOut.empty() && attempt < kOrderlyHomeTries) {
+        LeaveWithoutWayOut(buttons, attempt);
+      } else if (attempt < kSureHomeTries) {
+        Leave(waysOut.front());
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
       } else if (waysOut.empty() || attempt % 3 == 2) {
@@ -424,12 +422,42 @@ class Soak {
     return true;
   }
 
+  // With no leaving button in view, in turn: the back key; a tap where no button is, as a screen that says "tap to go
+  // home" asks; and the one button there is, which is what a tutorial that waits for one touch shows.
+  void LeaveWithoutWayOut(const std::vector<UI::InspectedElement>& pressable, int attempt) {
+    if (attempt % 3 == 1) {
+      if (const std::optional<Vec2> spot = FreeSpot(pressable)) return Tap(*spot, 1);
+    } else if (attempt % 3 == 2) {
+      std::vector<UI::InspectedElement> alone;
+      std::copy_if(pressable.begin(), pressable.end(), std::back_inserter(alone),
+                   [](const UI::InspectedElement& node) { return node.isButton; });
+      if (alone.size() == 1) return Leave(alone.front());
+    }
+    Do({{"do", "key"}, {"key", "back"}});
+  }
+
+  // The first of a few spots about the middle of the window that no pressable node covers.
+  static std::optional<Vec2> FreeSpot(const std::vector<UI::InspectedElement>& pressable) {
+    static constexpr Vec2 kSpots[] = {{kWidth / 2, kHeight / 2},
+                                      {kWidth / 2, kHeight / 3},
+                                      {kWidth / 2, kHeight * 2 / 3},
+                                      {kWidth / 5, kHeight / 2},
+                                      {kWidth * 4 / 5, kHeight / 2}};
+    for (const Vec2& spot : kSpots) {
+      const bool isCovered = std::any_of(pressable.begin(), pressable.end(), [&](const UI::InspectedElement& node) {
+        return spot.x >= node.rect.x && spot.x <= node.rect.x + node.rect.z && spot.y >= node.rect.y &&
+               spot.y <= node.rect.y + node.rect.w;
+      });
+      if (!isCovered) return spot;
+    }
+    return std::nullopt;
+  }
+
   void Leave(const UI::InspectedElement& button) {
     Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
   }
 
-  // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it; else the
-  // one button a tutorial leaves pressable.
+  // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
   static std::vector<UI::InspectedElement> WaysOut(const PlaytestUi& ui,
                                                    const std::vector<UI::InspectedElement>& buttons) {
     const auto named = [&](auto&& isWanted) {
@@ -456,12 +484,6 @@ class Soak {
     }
     // The diorama's building view ends when its stars are spent, by holding its button.
     if (found.empty()) found = named([](const UI::InspectedElement& node) { return node.name == kHeldWayOut; });
-    // A tutorial that waits for one touch shows that one button alone: doing as it asks is the way on.
-    if (found.empty()) {
-      const std::vector<UI::InspectedElement> alone =
-          named([](const UI::InspectedElement& node) { return node.isButton; });
-      if (alone.size() == 1) found = alone;
-    }
     return found;
   }
 
