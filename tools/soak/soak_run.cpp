@@ -44,7 +44,8 @@ constexpr float kHeight = 960;
 // The buttons a player presses to leave a popup or a screen, the surest way home first.
 constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
-// For so many tries the player takes the surest way out of those in view, and the back key when there is none.
+// For so many tries at each place the player takes the surest way out of those in view, and tries the back key and
+// taps when there is none.
 constexpr int kSureHomeTries = 10;
 // How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
 constexpr double kPoolAdjustedShare = 0.4;
@@ -367,10 +368,13 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: first the surest of the leaving buttons in view (or the back key), then one of them at random
-  // with the back key every third try, and at last any button at all.
+  // As a player would: at each new place (a scene and the screens open in it) first the surest of the leaving buttons
+  // in view (or, with none, the back key and the taps that may lead on), then one of them at random with the back key
+  // every third try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
+    // The tries at each place: the scene and the screens open in it.
+    std::map<std::string, int> triesAt;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
       const PlaytestUi ui = _game->Ui();
       if (AtHome(ui)) return Notice();
@@ -381,17 +385,23 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (waysOut.empty() && attempt < kOrderlyHomeTries) {
-        LeaveWithoutWayOut(buttons, attempt);
-      } else if (attempt < kSureHomeTries) {
-        Leave(waysOut.front());
+      int& triesHere = triesAt[fmt::format("{} {}", ui.scene, fmt::join(ui.screens, " "))];
+      if (triesHere < kSureHomeTries) {
+        if (waysOut.empty()) {
+          LeaveWithoutWayOut(buttons, triesHere);
+        } else {
+          Leave(waysOut.front());
+        }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
-      } else if (waysOut.empty() || attempt % 3 == 2) {
+      } else if (waysOut.empty()) {
+        LeaveWithoutWayOut(buttons, triesHere);
+      } else if (attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
       } else {
         Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]);
       }
+      ++triesHere;
       Step(kFramesPerHomeTry);
       Notice();
     }
