@@ -44,8 +44,8 @@ constexpr float kHeight = 960;
 // The buttons a player presses to leave a popup or a screen, the surest way home first.
 constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
-// For so many tries at each place the player takes the surest way out of those in view, and tries the back key and
-// taps when there is none.
+// For so many tries at each place the player takes the ways out in view in turn, the surest first, and tries the back
+// key and taps when there is none.
 constexpr int kSureHomeTries = 10;
 // How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
 constexpr double kPoolAdjustedShare = 0.4;
@@ -368,9 +368,9 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: at each new place (a scene and the screens open in it) first the surest of the leaving buttons
-  // in view (or, with none, the back key and the taps that may lead on), then one of them at random with the back key
-  // every third try, and at last any button at all.
+  // As a player would: at each new place (a scene and the screens open in it) first the leaving buttons in view in
+  // turn, the surest first (or, with none, the back key and the taps that may lead on), then one of them at random with
+  // the back key every third try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
     // The tries at each place: the scene and the screens open in it.
@@ -390,7 +390,8 @@ class Soak {
         if (waysOut.empty()) {
           LeaveWithoutWayOut(buttons, triesHere);
         } else {
-          Leave(waysOut.front());
+          // The surest first; when that leaves the player where they were, the next one.
+          Leave(waysOut[static_cast<size_t>(triesHere) % waysOut.size()]);
         }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
