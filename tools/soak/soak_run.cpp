@@ -368,12 +368,12 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: at each new place (a scene and the screens open in it) first the leaving buttons in view in
-  // turn, the surest first (or, with none, the back key and the taps that may lead on), then one of them at random with
-  // the back key every third try, and at last any button at all.
+  // As a player would: at each new place (see Place) first the leaving buttons in view in turn, the surest first (or,
+  // with none, the back key and the taps that may lead on), then one of them at random with the back key every third
+  // try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
-    // The tries at each place: the scene and the screens open in it.
+    // The tries at each place.
     std::map<std::string, int> triesAt;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
       const PlaytestUi ui = _game->Ui();
@@ -385,7 +385,7 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      int& triesHere = triesAt[fmt::format("{} {}", ui.scene, fmt::join(ui.screens, " "))];
+      int& triesHere = triesAt[Place(ui, buttons)];
       if (triesHere < kSureHomeTries) {
         if (waysOut.empty()) {
           LeaveWithoutWayOut(buttons, triesHere);
@@ -433,6 +433,16 @@ class Soak {
     return true;
   }
 
+  // Where the player is: the scene, the screens open in it and the names of what can be pressed. A button that leads
+  // on changes it; one that only flashes a hint or a toast does not.
+  static std::string Place(const PlaytestUi& ui, const std::vector<UI::InspectedElement>& pressable) {
+    std::vector<std::string_view> names;
+    names.reserve(pressable.size());
+    for (const UI::InspectedElement& node : pressable) names.push_back(node.name);
+    std::sort(names.begin(), names.end());
+    return fmt::format("{} {} {}", ui.scene, fmt::join(ui.screens, " "), fmt::join(names, " "));
+  }
+
   // With no leaving button in view, in turn: the back key; a tap where no button is, as a screen that says "tap to go
   // home" asks; and the one button there is, which is what a tutorial that waits for one touch shows.
   void LeaveWithoutWayOut(const std::vector<UI::InspectedElement>& pressable, int attempt) {
@@ -468,6 +478,14 @@ class Soak {
     Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
   }
 
+  // Where the node's name stands among the leaving buttons, spaces aside ("No Thanks" is "NoThanks"); past the end
+  // for any other.
+  static size_t WayOutRank(const UI::InspectedElement& node) {
+    std::string name = node.name;
+    std::erase(name, ' ');
+    return static_cast<size_t>(std::find(std::begin(kWayOut), std::end(kWayOut), name) - std::begin(kWayOut));
+  }
+
   // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
   static std::vector<UI::InspectedElement> WaysOut(const PlaytestUi& ui,
                                                    const std::vector<UI::InspectedElement>& buttons) {
@@ -479,14 +497,11 @@ class Soak {
     const auto onBar = [](const UI::InspectedElement& node) {
       return std::find(std::begin(kBars), std::end(kBars), node.screen) != std::end(kBars);
     };
-    std::vector<UI::InspectedElement> found = named([&](const UI::InspectedElement& node) {
-      return !onBar(node) && std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
+    std::vector<UI::InspectedElement> found =
+        named([&](const UI::InspectedElement& node) { return !onBar(node) && WayOutRank(node) != std::size(kWayOut); });
+    std::stable_sort(found.begin(), found.end(), [](const UI::InspectedElement& a, const UI::InspectedElement& b) {
+      return WayOutRank(a) < WayOutRank(b);
     });
-    const auto rank = [](const UI::InspectedElement& node) {
-      return std::find(std::begin(kWayOut), std::end(kWayOut), node.name) - std::begin(kWayOut);
-    };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const UI::InspectedElement& a, const UI::InspectedElement& b) { return rank(a) < rank(b); });
     if (found.empty()) {
       found = named([&](const UI::InspectedElement& node) { return onBar(node) && node.name == "Home"; });
     }
