@@ -47,6 +47,8 @@ constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", 
 // For so many tries at each place the player takes the ways out in view in turn, the surest first, and tries the back
 // key and taps when there is none.
 constexpr int kSureHomeTries = 10;
+// Of those, how many press the surest way before the others are tried.
+constexpr int kSurestPresses = 5;
 // How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
 constexpr double kPoolAdjustedShare = 0.4;
 constexpr float kPoolAimSlack = 8;
@@ -390,8 +392,10 @@ class Soak {
         if (waysOut.empty()) {
           LeaveWithoutWayOut(buttons, triesHere);
         } else {
-          // The surest first; when that leaves the player where they were, the next one.
-          Leave(waysOut[static_cast<size_t>(triesHere) % waysOut.size()]);
+          // The surest a few times over (a race level's quit warns once for each time its settings opened), then
+          // the others in turn: a button that only shows a hint or a toast is not pressed for ever.
+          const int next = triesHere < kSurestPresses ? 0 : triesHere - kSurestPresses + 1;
+          Leave(waysOut[static_cast<size_t>(next) % waysOut.size()]);
         }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
