@@ -44,8 +44,8 @@ constexpr float kHeight = 960;
 // The buttons a player presses to leave a popup or a screen, the surest way home first.
 constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
-// For so many tries at each place the player takes the ways out in view in turn, the surest first, and tries the back
-// key and taps when there is none.
+// For so many tries at each place the player takes the ways out in view, the surest first, and tries the back key
+// and taps when there is none.
 constexpr int kSureHomeTries = 10;
 // Of those, how many press the surest way before the others are tried.
 constexpr int kSurestPresses = 5;
@@ -370,9 +370,9 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: at each new place (see Place) first the leaving buttons in view in turn, the surest first (or,
-  // with none, the back key and the taps that may lead on), then one of them at random with the back key every third
-  // try, and at last any button at all.
+  // As a player would: at each new place (see Place) first the leaving buttons in view, the surest first (or, with
+  // none, the back key and the taps that may lead on), then one of them at random with the back key every third try,
+  // and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
     // The tries at each place.
