@@ -3,6 +3,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/alpha_group.h"
 #include "engine/ui/build.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -112,6 +113,8 @@ Template ZoningLockTemplate() {
     canvas->receivesTouches = false;
     canvas->worldUnitsPerPixel = kLockTextScale;
     canvas->sortingOrder = kLockSortingOrder + 1;
+    // The count fades with the lock's picture.
+    text->Add<AlphaGroup>();
     text->SetLocalScale(Vec3(kLockTextScale));
     text->GetOrAdd<RectTransform>()->SetSizeDelta(kLockTextSize);
     Kit::Text(text, "0", Kit::OnColour(Kit::kTitleSize, Kit::Palette::kInk), kLockTextSize);

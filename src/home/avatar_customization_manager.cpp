@@ -202,7 +202,12 @@ void AvatarCustomizationManager::ShowBudByFlag() {
   NotificationBud->SetActive(!NotificationBudFirstTime);
 }
 
-void AvatarCustomizationManager::SaveProfile() { _GameData->SavePlayerData(playerData); }
+void AvatarCustomizationManager::SaveProfile() {
+  // The experience is the leagues' to change: the screen's copy takes what they have stored since it was made.
+  playerData.ExperienceLevel = _GameData->playerData.ExperienceLevel;
+  playerData.ExperiencePoints = _GameData->playerData.ExperiencePoints;
+  _GameData->SavePlayerData(playerData);
+}
 
 void AvatarCustomizationManager::TogglePanelParent(bool IsActive) {
   if (IsActive) {
@@ -212,6 +217,9 @@ void AvatarCustomizationManager::TogglePanelParent(bool IsActive) {
     After(kResetSelectionsDelay, [this] { ResetSelections(); });
     if (IsLeagueSystemOn()) UpdateLeaguesHeader();
     TrackAvatarCustomizationOpenedEvent();
+  } else if (PanelParent && PanelParent->IsActiveSelf()) {
+    // A name typed without the return key is the one the field shows: it is kept as the screen goes.
+    UpdatePlayerName();
   }
   Log::Info("Open Avatar System");
   if (PanelParent) PanelParent->SetActive(IsActive);

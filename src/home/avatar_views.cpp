@@ -90,9 +90,15 @@ void SeededAvatarController::HideXPPanel() {
 
 void AvatarCustomizationIndicatorController::InjectFields(Ombrelix::Injector& in) { in(_LevelManager); }
 
+void AvatarCustomizationIndicatorController::ShowBesideTopBar(bool isShow) {
+  // The profile's button and its dot show only with the avatar system.
+  if (const Ref<Node> tile = node->Parent()) {
+    tile->SetActive(isShow && ABManager::AvatarSystemConfig().avatarSystemEnabled);
+  }
+}
+
 void AvatarCustomizationIndicatorController::Init() {
-  // The profile's button beside the top bar shows only with the avatar system.
-  if (const Ref<Node> tile = node->Parent()) tile->SetActive(ABManager::AvatarSystemConfig().avatarSystemEnabled);
+  ShowBesideTopBar(true);
   const bool isUnlocked = _LevelManager && _LevelManager->GetCurrentLevelNumber(false) >=
                                                ABManager::AvatarSystemConfig().avatarSystemUnlockLevel;
   if (const Ref<Button> button = node->Get<Button>()) button->SetEnabled(isUnlocked);

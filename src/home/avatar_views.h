@@ -69,6 +69,8 @@ class AvatarCustomizationIndicatorController final
 
   void InjectFields(Ombrelix::Injector& in) override;
   void Init();
+  // The button and its notification dot beside the top bar, while the avatar system is on.
+  void ShowBesideTopBar(bool isShow);
   void OnClickMyAvatar();
 
  private:

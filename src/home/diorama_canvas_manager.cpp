@@ -161,8 +161,8 @@ void DioramaCanvasManager::ShowTransitionPanel() {
   const int index = diorama->GetCurrentCityIndex(false);
   if (transitionCityNumberText) transitionCityNumberText->text = std::to_string(index + 1);
   if (transitionCityNameText) {
-    transitionCityNameText->text =
-        diorama->currentBuildingCity ? diorama->currentBuildingCity->cityName : diorama->CityTemplateAt(index).cityName;
+    transitionCityNameText->text = Localized(diorama->currentBuildingCity ? diorama->currentBuildingCity->cityName
+                                                                          : diorama->CityTemplateAt(index).cityName);
   }
   Show(transitionPanel, true);
   _transitionHide.Cancel();

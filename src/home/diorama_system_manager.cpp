@@ -292,7 +292,7 @@ void DioramaSystemManager::ShowHomeControls(bool isShow) {
   // So does the profile's button beside the top bar: the profile leads on to the shop tab, which the hidden nav bar
   // would give no way back from.
   if (const Ref<AvatarCustomizationIndicatorController> avatar = AvatarCustomizationIndicatorController::Instance()) {
-    avatar->node->SetActive(isShow);
+    avatar->ShowBesideTopBar(isShow);
   }
 }
 

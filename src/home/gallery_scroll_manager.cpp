@@ -92,6 +92,11 @@ void GalleryScrollManager::InitGalleryScrollManager() {
   const std::vector<int> missing =
       MissingGalleryNeeds(needs, static_cast<int>(_GameData->galleryBubblesRemainingList.size()));
   if (!missing.empty()) _GameData->AddGalleryImages(missing);
+  // A damaged record's index below the first painting starts the filling at the first one.
+  if (_GameData->currentImageToFillIndex < 0) {
+    _GameData->currentImageToFillIndex = 0;
+    _GameData->Save();
+  }
 
   const int current = _GameData->currentImageToFillIndex;
   for (int i = 0; i < PaintingCount(); ++i) {

@@ -69,9 +69,17 @@ void HomeNavBarScreen::OnWake() {
   } else {
     Destroy(node);
   }
-  if (ABManager::GallerySettingsConfig().GalleryEnabled && !IsDioramaOn() && playButton) {
-    const Ref<RectTransform> rect = RectOf(playButton);
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, kGalleryPlayButtonLift));
+  // With the gallery and no city, the horizontal map takes the vertical one's place under the play button.
+  if (ABManager::GallerySettingsConfig().GalleryEnabled && !IsDioramaOn()) {
+    if (_sagamap && _sagamapHorizontal) {
+      _sagamap->node->SetActive(false);
+      _sagamap = _sagamapHorizontal;
+      _sagamap->node->SetActive(true);
+    }
+    if (playButton) {
+      const Ref<RectTransform> rect = RectOf(playButton);
+      rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, kGalleryPlayButtonLift));
+    }
   }
   if (IsDioramaOn()) {
     if (playButton) playButton->SetActive(true);

@@ -90,17 +90,20 @@ Ombrelix::ScreenTemplate HomeNavBarScreenTemplate() {
     const Ref<NewSagaMap> sagaMap = SagaMapView(root, true);
     const Ref<NewSagaMap> sagaMapHorizontal = SagaMapView(root, false);
     sagaMapHorizontal->node->SetActive(false);
-    const Ref<SagaFeatureIcons> featureIcons = sagaMap->node->Add<SagaFeatureIcons>();
-    featureIcons->dailyChallengeIcon =
-        SagaFeatureIconView(sagaMap->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
-    featureIcons->dailyGiftIcon =
-        SagaFeatureIconView(sagaMap->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
-    featureIcons->specialLevelsIcon =
-        SagaFeatureIconView(sagaMap->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
-    // A tap on a waiting feature's icon is a tap on its locked tile, which tells the level it opens at.
-    OnTapTellLevel<DailyChallengeIndicator>(featureIcons, featureIcons->dailyChallengeIcon);
-    OnTapTellLevel<DailyGiftIndicator>(featureIcons, featureIcons->dailyGiftIcon);
-    OnTapTellLevel<SpecialLevelIndicator>(featureIcons, featureIcons->specialLevelsIcon);
+    // Each map carries the locked features' icons, since the home screen picks which map is in use.
+    for (const Ref<NewSagaMap>& map : {sagaMap, sagaMapHorizontal}) {
+      const Ref<SagaFeatureIcons> featureIcons = map->node->Add<SagaFeatureIcons>();
+      featureIcons->dailyChallengeIcon =
+          SagaFeatureIconView(map->node, "DailyChallengeIcon", Sprite("home/saga_feature_challenge"));
+      featureIcons->dailyGiftIcon =
+          SagaFeatureIconView(map->node, "DailyGiftIcon", Sprite("home/saga_feature_daily_gift"));
+      featureIcons->specialLevelsIcon =
+          SagaFeatureIconView(map->node, "SpecialLevelsIcon", Sprite("home/saga_feature_special"));
+      // A tap on a waiting feature's icon is a tap on its locked tile, which tells the level it opens at.
+      OnTapTellLevel<DailyChallengeIndicator>(featureIcons, featureIcons->dailyChallengeIcon);
+      OnTapTellLevel<DailyGiftIndicator>(featureIcons, featureIcons->dailyGiftIcon);
+      OnTapTellLevel<SpecialLevelIndicator>(featureIcons, featureIcons->specialLevelsIcon);
+    }
 
     // The meta features put their buttons in these columns.
     const Ref<Node> left = NewPanel(root, Anchors::StretchLeft(), {kHudWidth, 0}, Vec2(0), "LeftHUD");

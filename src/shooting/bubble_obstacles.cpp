@@ -34,8 +34,11 @@ namespace {
 // How long a broken lock tumbles before it goes, and when it stops drifting toward the viewer.
 constexpr double kLockLifetime = 3;
 constexpr double kLockFreezeAfter = 0.5;
-// A fire arrow turns to its next direction this fast.
-constexpr float kFireArrowTurnSeconds = 0.3F;
+// A fire arrow's turn: a moment to take its moving look, two whole spins, then the swing to its new direction.
+constexpr float kFireArrowLookSeconds = 0.01F;
+constexpr float kFireArrowSpin = -720;
+constexpr float kFireArrowSpinSeconds = 0.5F;
+constexpr float kFireArrowTurnSeconds = 0.2F;
 
 }  // namespace
 
@@ -227,17 +230,23 @@ void BubbleManager::SetFireArrowDirection(GridDirection dir) {
 
 void BubbleManager::RotateFireArrow() {
   if (myBubbleType != BubbleType::FIRE_ARROW || !isFireArrowPendingExplosion) return;
-  if (!myGridMember || myGridMember->state != GridBubbleState::IDLE) return;
-  myFireArrowDirection = NextFireArrowDirection(myFireArrowDirection);
   const Ref<FireArrowBubbleHandler> arrow = connectedFireArrow;
-  if (!arrow || !arrow->rocket) return;
-  // The arrow spins in its moving look to the new angle, then rests.
-  if (arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->dynamicSprite);
-  Tween(arrow->rocket)
-      .LocalRotate({0, 0, FireArrowAngle(myFireArrowDirection)}, kFireArrowTurnSeconds)
-      .OnComplete([arrow] {
-        if (arrow && arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->staticRocket);
-      });
+  if (!arrow || !myGridMember || myGridMember->state != GridBubbleState::IDLE) return;
+  myFireArrowDirection = NextFireArrowDirection(myFireArrowDirection);
+  if (!arrow->rocket) return;
+  // The arrow takes its moving look, spins twice round, swings to the new angle and rests.
+  const Ref<Node> rocket = arrow->rocket;
+  Tween(rocket)
+      .Sequence()
+      .Then(Tween(rocket).LocalMoveX(0, kFireArrowLookSeconds).Relative().OnComplete([arrow] {
+        if (arrow && arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->dynamicSprite);
+      }))
+      .Then(Tween(rocket).Spin({0, 0, kFireArrowSpin}, kFireArrowSpinSeconds).Relative())
+      .Then(Tween(rocket)
+                .LocalRotate({0, 0, FireArrowAngle(myFireArrowDirection)}, kFireArrowTurnSeconds)
+                .OnComplete([arrow] {
+                  if (arrow && arrow->rocketSprite) arrow->rocketSprite->sprite = Sprite(arrow->staticRocket);
+                }));
 }
 
 void BubbleManager::ExplodeMiniBomb() {

@@ -155,8 +155,9 @@ void Hitter::BubbleReachedItsDestination(bool isBoundaryLineHit) {
   }
 
   PlayCollide();
-  // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats.
-  if (grid && cannon) {
+  // A shot pushes a grid that has a body: it turns about its pivot, or drifts when it floats. A ball that ends on
+  // the top wall or in the boundary zone never touched the grid and pushes nothing.
+  if (grid && cannon && !isBoundaryLineHit) {
     const Vec2 push = Vec2(node->Up()) * cannon->ShootPower;
     if (IsPhysicsLevel()) {
       grid->RotateGridByForce(push, node->Position2D());
@@ -275,6 +276,20 @@ void BubblesLimiter::OnWake() { StartRoutine(RemoveUnlessPhysics()); }
 Routine BubblesLimiter::RemoveUnlessPhysics() {
   co_await EndOfFrame();
   if (!IsPhysicsLevel()) Destroy(node);
+}
+
+void BubblesLimiter::OnTriggerEnter(Ref<Collider2D> other) {
+  if (!IsPhysicsLevel() || !other) return;
+  const Ref<Node> bubble = other->node;
+  if (!bubble->HasTag(FieldTag::kBubble)) return;
+  // A bubble of the turning grid that swings down this far pops where it is.
+  const Ref<GridMember> member = bubble->Get<GridMember>();
+  const Ref<GridManager> grid = GridManager::Instance;
+  if (!member || member->state != GridBubbleState::IDLE || !grid) return;
+  PlayLightHaptic();
+  PlayCollide();
+  KillTweens(bubble);
+  grid->ExplodeSingleGridMember(member, false);
 }
 
 void InvisibleFloatingBubbleShooter::ShootBubbleForward() {

@@ -46,7 +46,8 @@ constexpr float kTiltedCameraFov = 52;
 // Field zones.
 constexpr float kTopWallThickness = 0.6F;
 constexpr float kBoundaryHeight = 3;
-constexpr float kLimitLineY = 1.6F;
+// Below the lowest row a turning record lays out (1.6 above the cannon), so only a bubble that swings down pops.
+constexpr float kLimitLineY = 1.0F;
 constexpr float kSwapTouchSize = 150;
 // Behind the level's backdrop, the top of the evening sky.
 constexpr Color kSkyColor = Color::Hex(0x241a72);

@@ -22,6 +22,7 @@ class CannonBallNegativeDetector final : public Component {
 class BubblesLimiter final : public Component {
  public:
   void OnWake() override;
+  void OnTriggerEnter(Ref<Collider2D> other) override;
 
  private:
   Routine RemoveUnlessPhysics();

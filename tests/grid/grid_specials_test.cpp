@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/fixed_joint2d.h"
+#include "engine/render/sprite_renderer.h"
 
 #include "grid/generic_spot.h"
 #include "grid/grid_manager.h"
@@ -18,6 +19,7 @@
 #include "shooting/bubble_manager.h"
 #include "shooting/bubble_view.h"
 #include "shooting/cannon_manager.h"
+#include "shooting/hitter.h"
 #include "shooting/special_bubble_handlers.h"
 #include "shooting/special_bubble_handlers_view.h"
 #include "tests/support/engine_test.h"
@@ -172,6 +174,24 @@ TEST_F(GridSpecialsTest, AnIdleArrowTurnsOnceTheShotHasPlayedOut) {
   cannon->ModifyDelayShotCounter(-1);
   StepSeconds(0.1);
   EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+}
+
+TEST_F(GridSpecialsTest, ATurningArrowSpinsTwiceInItsMovingLookThenRestsOnItsNewDirection) {
+  std::vector<TileData> top = Row(9, BLUE);
+  top[8] = {.BubbleType = FIRE_ARROW, .fireArrowStartDirection = GridDirection::BOTTOM_LEFT};
+  Load(Record(9, {top}));
+  const Ref<BubbleManager> arrow = Member(8, 0)->connectedBubbleManager;
+  const Ref<FireArrowBubbleHandler> handler = arrow->connectedFireArrow;
+  ASSERT_TRUE(handler);
+  const auto angle = [&handler] { return handler->rocket->LocalRotation(); };
+  const Quat target = Euler({0, 0, FireArrowAngle(GridDirection::LEFT)});
+  arrow->RotateFireArrow();
+  EXPECT_EQ(arrow->GetMyFireArrowDirection(), GridDirection::LEFT);
+  StepSeconds(0.4);
+  EXPECT_EQ(handler->rocketSprite->sprite, Sprite(handler->dynamicSprite));
+  StepSeconds(0.4);
+  EXPECT_EQ(handler->rocketSprite->sprite, Sprite(handler->staticRocket));
+  EXPECT_NEAR(std::abs(glm::dot(angle(), target)), 1, 1e-4F);
 }
 
 TEST_F(GridSpecialsTest, ClonesBesideAPoppedGroupTakeItsColourAndPopWithTheirNewGroupLater) {
@@ -542,6 +562,30 @@ TEST_F(GridSpecialsTest, AShotTurnsTheGridAboutItsPivotWithoutMovingIt) {
   grid->RotateGridByForce({0, 10}, Vec2(pivot) + Vec2(1, 0));
   StepSeconds(0.1);
   EXPECT_GT(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
+}
+
+TEST_F(GridSpecialsTest, OnlyABallThatLandsOnTheGridTurnsItNotOneThatEndsOnTheTopWallOrTheBoundary) {
+  std::vector<TileData> third(9);
+  third[4] = Tile(ROTATOR_CENTER);
+  Load(TurningRecord({Row(9, BLUE), {}, third}));
+  game->isLevelPhysicsBased = true;
+  const Vec3 pivot = grid->physicsLevelCenterTransform->Position();
+  // A red ball flying straight up to the right of the pivot, its flight over at once.
+  const auto landAt = [this](Vec3 point, bool isBoundaryLineHit) {
+    const Ref<Node> ball = Instantiate(BubbleTemplate(RED), point);
+    const Ref<BubbleManager> bubble = ball->Get<BubbleManager>();
+    bubble->isBeingShot = true;
+    const Ref<Hitter> hitter = ball->Add<Hitter>();
+    hitter->connectedBubbleManager = bubble;
+    hitter->fakeFinalPoint = point;
+    hitter->BubbleReachedItsDestination(isBoundaryLineHit);
+    StepSeconds(0.1);
+  };
+  landAt(grid->GetPositionAtSpot(6, 3), true);
+  EXPECT_FLOAT_EQ(grid->GetPhysicsLevelRotationalSpeed(), 0);
+  landAt(grid->GetPositionAtSpot(6, 4), false);
+  EXPECT_GT(std::abs(grid->GetPhysicsLevelRotationalSpeed()), 0);
   EXPECT_NEAR(glm::length(grid->physicsLevelCenterTransform->Position() - pivot), 0, 1e-4F);
 }
 

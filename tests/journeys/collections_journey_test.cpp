@@ -14,6 +14,7 @@
 #include "framework/ui/ui_frame.h"
 #include "home/avatar_customization_manager.h"
 #include "home/gallery_scroll_manager.h"
+#include "ports/leagues.h"
 #include "services/save/game_data.h"
 #include "tests/economy/piggy_bank_settled.h"
 #include "tests/journeys/journey.h"
@@ -127,6 +128,20 @@ TEST(Collections, AFewBubblesThatFinishAPaintingStillCompleteItWithItsEvent) {
   EXPECT_EQ(std::ranges::count(home.Events("design"), "Gallery Completed at level:Number 1"), 1);
 }
 
+TEST(Collections, ADamagedPaintingIndexBelowZeroPoursIntoTheFirstPainting) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "lastCollectedBubbles": 100, "currentImageToFillIndex": -3,
+      "galleryBubblesRemainingList": [800, 800, 800, 800, 800, 800, 800],
+      "playerData": {"PlayerName": "Ann", "NameIntroductionPanelShown": true}})");
+  home.Tap("GalleryButton");
+  home.game.Step(kPourFrames);
+  EXPECT_EQ(PlayedRecord()->currentImageToFillIndex, 0);
+  EXPECT_EQ(PlayedRecord()->galleryBubblesRemainingList[0], 700);
+  EXPECT_EQ(PlayedRecord()->lastCollectedBubbles, 0);
+  EXPECT_EQ(GalleryScrollManager::Instance->galleryImagesManager[0]->myBubblesText->text, "100/800");
+}
+
 TEST(Collections, AWatchedVideoFinishesANearlyFullPaintingWithOneDrop) {
   const ErrorTrap log;
   const TempFolder data;
@@ -226,6 +241,59 @@ TEST(Collections, TheNameIntroductionKeepsANameExactlyAsTyped) {
   HomeGame again(data, "");
   EXPECT_EQ(PlayedRecord()->playerData.PlayerName, typed);
   EXPECT_FALSE(AvatarCustomizationManager::Instance->IntroductionPanel->IsActive());
+}
+
+TEST(Collections, ANameTypedOnTheProfileIsKeptWhenTheScreenCloses) {
+  const ErrorTrap log;
+  const TempFolder data;
+  {
+    HomeGame home(data, R"({"currentlevel": 5, "playerData": {"NameIntroductionPanelShown": true}})");
+    home.Tap("AvatarButton");
+    home.game.Step(30);
+    const Ref<AvatarCustomizationManager> manager = AvatarCustomizationManager::Instance;
+    const Ref<TextInput> field = manager->NameInputFields[1];
+    UI::Select(field->node);
+    for (int i = 0; i < 20 && !field->Text().empty(); ++i) {
+      home.game.Press(Key::Backspace);
+      home.game.Step(2);
+    }
+    home.game.Type("Bob");
+    home.game.Step(2);
+    ASSERT_EQ(field->Text(), "Bob");
+    // Closed without the return key: what the field shows is the profile's name.
+    manager->TogglePanelParent(false);
+    EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Bob");
+  }
+  HomeGame again(data, "");
+  EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Bob");
+}
+
+TEST(Collections, ExperienceEarnedOnTheHomeTabOutlivesTheProfileScreensOwnSaves) {
+  const ErrorTrap log;
+  const TempFolder data;
+  HomeGame home(data, R"({"currentlevel": 5, "playerData": {"ExperienceLevel": 3, "ExperiencePoints": 4}})");
+  const Ref<AvatarCustomizationManager> manager = AvatarCustomizationManager::Instance;
+  ASSERT_TRUE(manager);
+  ASSERT_TRUE(manager->IntroductionPanel->IsActive());
+  const Ref<ILeagues> leagues = Ports::Leagues();
+  ASSERT_TRUE(leagues);
+  // Points that stay within the level, as a quest finished on the home tab gives them.
+  leagues->AddExperiencePoints(5);
+  ASSERT_EQ(PlayedRecord()->playerData.ExperiencePoints, 9);
+  UI::Select(manager->IntroductionNameInputField->node);
+  home.game.Type("Ann");
+  home.game.Step(2);
+  home.Tap("OK");
+  EXPECT_EQ(PlayedRecord()->playerData.PlayerName, "Ann");
+  EXPECT_EQ(PlayedRecord()->playerData.ExperienceLevel, 3);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 9);
+  leagues->AddExperiencePoints(2);
+  home.Tap("AvatarButton");
+  home.game.Step(30);
+  home.Tap("Avatars");
+  home.Tap("Avatars 2");
+  EXPECT_EQ(PlayedRecord()->playerData.CurrentAvatarId, 2);
+  EXPECT_EQ(PlayedRecord()->playerData.ExperiencePoints, 11);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The diorama's gallery hides the home tab's controls, the profile's button among them: the profile leads on to
-// the shop tab, which the hidden nav bar would give no way back from. The gallery's exit brings them all back.
+// The diorama's gallery hides the home tab's controls, the profile's button and its dot among them: the profile leads
+// on to the shop tab, which the hidden nav bar would give no way back from. The gallery's exit brings them all back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "home/avatar_customization_manager.h"
 #include "home/diorama_system_manager.h"
 #include "tests/journeys/journey.h"
 
@@ -63,14 +64,19 @@ TEST_F(DioramaGalleryJourney, TheProfileButtonLeavesAndComesBackWithTheNavBar) {
     game.Step(kSecond);
   }
   ASSERT_TRUE(IsPressable("AvatarButton")) << Pressables();
+  // The profile's notification dot beside it goes and comes with it.
+  const Ref<Node> bud = AvatarCustomizationManager::Instance->NotificationBud;
+  ASSERT_TRUE(bud && bud->IsActive());
   Tap("City");
   ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::GalleryView);
   EXPECT_FALSE(IsPressable("AvatarButton"));
+  EXPECT_FALSE(bud->IsActive());
   EXPECT_FALSE(IsPressable("Shop"));
 
   Tap("Close");
   EXPECT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::MenuView);
   EXPECT_TRUE(IsPressable("AvatarButton"));
+  EXPECT_TRUE(bud->IsActive());
   EXPECT_TRUE(IsPressable("Shop"));
 }
 

@@ -19,6 +19,7 @@
 #include "play/game_manager.h"
 #include "play/in_game_ui_manager.h"
 #include "play/level_pass.h"
+#include "services/localization/localization.h"
 #include "services/save/game_data.h"
 #include "tests/journeys/journey.h"
 
@@ -194,6 +195,19 @@ TEST(DioramaCities, PastTheLastCityTheMenuStaysWithThePlayButton) {
   // The menu's counter shows the stars whole; with nothing left to build there is no gift to point at.
   EXPECT_EQ(ui.Node("Stars").text, "12345");
   EXPECT_FALSE(DioramaCanvasManager::Instance->giftIconObj->IsActiveSelf());
+}
+
+TEST(DioramaCities, TheArrivingCitysNameSpeaksThePlayersLanguageAsTheCityLineDoes) {
+  DioramaGame home(R"({"currentCityIndex": 1})");
+  const Ref<DioramaCanvasManager> canvas = DioramaCanvasManager::Instance;
+  ASSERT_TRUE(canvas);
+  Ombrelix::ProjectContext::Instance().GetDiContainer()->Get<Localization>()->SetLanguage("DE", true);
+  home.game.Step(2);
+  const std::string german = Localized(DioramaCityTemplates()[1].cityName);
+  ASSERT_NE(german, DioramaCityTemplates()[1].cityName);
+  EXPECT_EQ(home.game.Ui().Node("CityName").text, "2. " + german);
+  canvas->ShowTransitionPanel();
+  EXPECT_EQ(canvas->transitionCityNameText->text, german);
 }
 
 TEST(DioramaCities, AGameEndedBeforeTheCitysGiftOpensOpensTheGiftAtTheNextStart) {

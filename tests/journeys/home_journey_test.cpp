@@ -17,6 +17,7 @@
 #include "home/home_nav_bar_screen.h"
 #include "home/inventory_panel.h"
 #include "home/popup_list_system.h"
+#include "home/saga_map.h"
 #include "levels/level_manager.h"
 #include "services/localization/localization.h"
 #include "services/save/game_data.h"
@@ -450,6 +451,8 @@ struct PlayButtonCase {
   bool isPlainShown;
   bool isLevelShown;
   float lift;
+  // The map under the button: the gallery's horizontal one in place of the vertical one.
+  bool isHorizontalMap;
 };
 
 TEST(HomePlay, TheRemoteSettingsPickThePlayButtonAndWhereItStands) {
@@ -459,13 +462,13 @@ TEST(HomePlay, TheRemoteSettingsPickThePlayButtonAndWhereItStands) {
     restY = RectOf(HomeNavBarScreen::Instance->playButton)->AnchoredPosition().y;
   }
   const PlayButtonCase cases[] = {
-      {"city", "{}", false, true, 0},
-      {"saga map", R"({"DioramaConfig": {"DioramaEnabled": false}})", true, false, 0},
+      {"city", "{}", false, true, 0, false},
+      {"saga map", R"({"DioramaConfig": {"DioramaEnabled": false}})", true, false, 0, false},
       // The horizontal map of the gallery lies under the button.
       {"gallery", R"({"DioramaConfig": {"DioramaEnabled": false}, "GallerySettingsConfig": {"GalleryEnabled": true}})",
-       true, false, 100},
+       true, false, 100, true},
       // The city's button names the level; the gallery moves only the plain one.
-      {"gallery and city", R"({"GallerySettingsConfig": {"GalleryEnabled": true}})", false, true, 0},
+      {"gallery and city", R"({"GallerySettingsConfig": {"GalleryEnabled": true}})", false, true, 0, false},
   };
   for (const PlayButtonCase& c : cases) {
     HomeGame home(R"({})", c.remote);
@@ -473,6 +476,12 @@ TEST(HomePlay, TheRemoteSettingsPickThePlayButtonAndWhereItStands) {
     EXPECT_EQ(screen->playButton->IsActiveSelf(), c.isPlainShown) << c.name;
     EXPECT_EQ(screen->playButtonWithLevel->IsActiveSelf(), c.isLevelShown) << c.name;
     EXPECT_EQ(RectOf(screen->playButton)->AnchoredPosition().y, restY + c.lift) << c.name;
+    EXPECT_EQ(screen->_sagamap.Get() == screen->_sagamapHorizontal.Get(), c.isHorizontalMap) << c.name;
+    if (c.isHorizontalMap) {
+      EXPECT_TRUE(screen->_sagamap->node->IsActive()) << c.name;
+      EXPECT_EQ(NewSagaMap::Instance().Get(), screen->_sagamapHorizontal.Get()) << c.name;
+      EXPECT_FALSE(screen->_sagamap->Stages.empty()) << c.name;
+    }
   }
 }
 

@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/grid_manager.h"
 #include "grid/grid_member.h"
 #include "levels/level_file.h"
 #include "play/game_manager.h"
 #include "shooting/bubble_manager.h"
+#include "shooting/cannon_manager.h"
 #include "shooting/projectile_reflection_emitter.h"
 #include "tests/journeys/journey.h"
 
@@ -184,6 +186,37 @@ TEST(ShootingJourney, ALastMoveThatMissesOffersMoreOnceItLandsAndTheRevivePlaysO
   ASSERT_TRUE(shots.Level().ready);
   shots.FireUp();
   EXPECT_EQ(shots.Level().moves, 4);
+}
+
+// A turning grid keeps its limit line just below its lowest row: the whole grid starts, and an idle bubble that
+// swings down across the line pops at once.
+TEST(ShootingJourney, OnATurningGridABubbleThatSwingsDownToTheLimitLinePops) {
+  ShotGame shots(R"({ "shotsCount": 20, "avgMovesUsed": 15, "Grid_Width": 9, "Grid_Height": 9,
+      "isLevelPhysicsBased": true, "gridStartY": 1.8, "startingBubbles": [1, 2],
+      "Tiles": [ 3, 2, 2, 1, 1, 1, 2, 2, 3,
+                 0, 0, 0, 2, 2, 0, 0, 0, 7,
+                 0, 0, 0, 3, 3, 3, 0, 0, 0,
+                 3, 1, 5, {"BubbleType": 4, "isAirCeil": true}, {"BubbleType": 4, "isAirCeil": true}, 5, 1, 3, 7,
+                 2, 1, 5, {"BubbleType": 3, "isAirCeil": true}, 38, {"BubbleType": 3, "isAirCeil": true}, 5, 1, 2,
+                 3, 2, 5, {"BubbleType": 1, "isAirCeil": true}, {"BubbleType": 1, "isAirCeil": true}, 5, 2, 3, 7,
+                 0, 0, 0, 4, 2, 4, 0, 0, 0,
+                 0, 0, 0, 3, 3, 0, 0, 0, 7,
+                 0, 0, 0, 4, 4, 4, 0, 0, 0 ] })");
+  ASSERT_EQ(shots.Level().state, GameState::InGame);
+  const size_t laidOut = shots.Level().cells.size();
+  const Ref<GridManager> grid = GridManager::Instance;
+  for (const int c : {3, 4, 5}) EXPECT_TRUE(grid->GetBubbleAtSpot(c, 8)) << c;
+  const Ref<Node> line = CannonManager::Instance->node->Find("Limit Line");
+  ASSERT_TRUE(line);
+  // The top corner, as if the grid had turned it down onto the line.
+  const Ref<Node> corner = grid->GetBubbleAtSpot(0, 0);
+  ASSERT_TRUE(corner);
+  corner->SetPosition(line->Position());
+  shots.game.Step(3);
+  const Ref<GridMember> member = corner ? corner->Get<GridMember>() : Ref<GridMember>();
+  EXPECT_TRUE(!member || member->state != GridBubbleState::IDLE);
+  EXPECT_FALSE(grid->GetBubbleAtSpot(0, 0));
+  EXPECT_LT(shots.Level().cells.size(), laidOut);
 }
 
 // A tap on a button above the field is the button's alone, also when the level only plays on as it is let go

@@ -78,6 +78,18 @@ std::shared_ptr<TowerLevelInfo> YellowOverRed(int budget, std::vector<BubbleType
   return level;
 }
 
+// The tower's economy reports among `events`, in order: the item's number (coins 5, boosters 0 to 2), the units and
+// the sub-placement.
+std::vector<std::string> TowerTransactions(const std::vector<Json::Value>& events) {
+  std::vector<std::string> reports;
+  for (const Json::Value& event : events) {
+    if (event.value("type", "") != "transaction" || event.value("placement", -1) != kTowerMinigamePlacement) continue;
+    reports.push_back(fmt::format("{} {} {}", event["item"].value("itemName", -1), event.value("nbUnits", -1),
+                                  event.value("subPlacement", "")));
+  }
+  return reports;
+}
+
 class TowerFlowRun {
  public:
   explicit TowerFlowRun(std::shared_ptr<TowerLevelInfo> level, std::string_view remote = kTowerOn)
@@ -195,6 +207,9 @@ TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesT
   EXPECT_EQ(Design(events, "Moves Used Tower:Level 1"), std::vector<float>{3});
   EXPECT_EQ(Design(events, "Attempts Tower:Level 1"), std::vector<float>{1});
   EXPECT_EQ(Design(events, "Level Time Tower:Level 1").size(), 1U);
+  // The reward is reported whole, the boosters it holds none of included.
+  const std::vector<std::string> paid = TowerTransactions(events);
+  EXPECT_EQ(paid, (std::vector<std::string>{"5 50 ", "0 0 ", "1 0 ", "2 0 "}));
   int finished = 0;
   for (const Json::Value& event : events) {
     if (event.value("type", "") != "gameFinished") continue;
@@ -214,13 +229,8 @@ TEST(TowerFlowJourney, AWonTowerPaysItsStarsRewardAndProgressAndTheVideoDoublesT
   EXPECT_EQ(run.Text("Tower Reward", "CoinsCount"), "50");
 
   run.Tap("Double", 4 * kSecond);
-  std::vector<std::string> tags;
-  for (const Json::Value& event : run.game.TakeEvents()) {
-    if (event.value("type", "") == "transaction" && event.value("placement", -1) == kTowerMinigamePlacement) {
-      tags.push_back(event.value("subPlacement", ""));
-    }
-  }
-  EXPECT_EQ(tags, std::vector<std::string>{"RV"});
+  EXPECT_EQ(TowerTransactions(run.game.TakeEvents()),
+            (std::vector<std::string>{"5 50 RV", "0 0 RV", "1 0 RV", "2 0 RV"}));
   EXPECT_EQ(run.game.SaveRecord().value("coins", -1), run.startCoins + 100);
   EXPECT_FALSE(run.IsOpen("TowerMinigameRewardPopup"));
 }

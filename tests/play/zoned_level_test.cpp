@@ -2,6 +2,8 @@
 // of it reports what is missing and offers the lock, a lock filled in play opens at once and the next zone follows.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/alpha_group.h"
 #include "framework/ui/ui_frame.h"
 #include "grid/zoning_lock_manager.h"
 #include "levels/level_lists.h"
@@ -15,6 +17,8 @@ namespace {
 
 // Long enough for a new lock to drop into place and start counting.
 constexpr int kLockArrivalFrames = 180;
+// Long enough for it to fade to its waiting look.
+constexpr int kLockFadeFrames = 70;
 
 int CountOfAds(const std::vector<Json::Value>& events) {
   int count = 0;
@@ -46,7 +50,15 @@ class ZonedLevel : public LevelScene {
 TEST_F(ZonedLevel, AZoneClearedShortOfItsLockReportsWhatIsMissingAndOffersTheLockTwoSecondsLater) {
   ASSERT_TRUE(flow->isZoningLevel);
   EXPECT_EQ(flow->totalZoningLockCount, 4);
-  game.Step(kLockArrivalFrames);
+  // Dropping into place, the lock shows faded, its count with it.
+  game.Step(kLockFadeFrames);
+  const Ref<ZoningLockManager> lock = flow->currentZoningLock;
+  ASSERT_TRUE(lock);
+  const Ref<AlphaGroup> count = lock->zoningLockText->Get<AlphaGroup>();
+  ASSERT_TRUE(count);
+  EXPECT_LT(lock->lockImage->color.a, 1);
+  EXPECT_FLOAT_EQ(count->Alpha(), lock->lockImage->color.a);
+  game.Step(kLockArrivalFrames - kLockFadeFrames);
   flow->BubbleCollected();
   ASSERT_TRUE(flow->currentZoningLock);
   game.TakeEvents();

@@ -254,6 +254,22 @@ std::shared_ptr<LevelInfo> DarkOrbLevel() {
       .record;
 }
 
+// A zoned level whose first lock asks for more bubbles than its zone holds: clearing the zone leaves the lock
+// short, and the offer to open it follows.
+std::shared_ptr<LevelInfo> ShortLockLevel() {
+  return ReadLevel(R"({ "shotsCount": 30, "avgMovesUsed": 10, "Grid_Width": 9, "Grid_Height": 4,
+      "startingBubbles": [1, 2, 3], "isZoningLevel": true, "zoningLockPercentage": 30,
+      "zoningLockExtraModification": 60, "myLevelImage": "modes/zone_1", "levelPhasesYPosition": [20],
+      "levelPhasesScales": [0.7], "extraPhasesShiftInParent": 0, "cameraStartY": 22,
+      "Tiles": [1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 3, 3, 2, 2, 3, 3, 1, 0,
+                3, 3, 3, 1, 1, 1, 3, 3, 3, 2, 2, 1, 1, 3, 3, 2, 2, 0],
+      "levelPhases": [{ "shotsCount": 30, "avgMovesUsed": 10, "Grid_Width": 9, "Grid_Height": 4,
+        "zoningLockPercentage": 30, "zoningLockExtraModification": 0, "myLevelImage": "modes/zone_2",
+        "Tiles": [2, 2, 2, 3, 3, 3, 2, 2, 2, 2, 1, 1, 3, 3, 1, 1, 2, 0,
+                  1, 1, 1, 2, 2, 2, 1, 1, 1, 3, 3, 2, 2, 1, 1, 3, 3, 0] }] })")
+      .record;
+}
+
 // --- The journeys -------------------------------------------------------------------------------------------------
 
 // A new player: the home tab and its neighbours, the first level, its settings, a win.
@@ -420,6 +436,15 @@ void MechanicTutorial(Run& run) {
   run.WaitForScreen("MechanicTutorialPopup", 4);
   run.Seconds(1);
   run.Shot("mechanic_tutorial");
+}
+
+// A zone cleared with its lock short of bubbles: the offer to open the lock, then the fail popup on its close.
+void ZoneLockOffer(Run& run) {
+  PlayFromHome(run);
+  if (run.Autoplay() != "locked") throw NotReached("the zone was not left with its lock short");
+  run.WaitForScreen("OpenLockForFreePopup", 4);
+  run.Seconds(1.5);
+  run.Shot("lock_offer");
 }
 
 // The events tab with the wheel on: the wheel's popup and a spin, and the special levels' popup.
@@ -783,6 +808,11 @@ std::vector<Journey> Journeys() {
                       .levels = LevelList(20, DarkOrbLevel())};
        },
        MechanicTutorial},
+      {"level",
+       [quiet] {
+         return Setup{.remoteMembers = quiet, .store = SavedAt(30), .levels = LevelList(40, ShortLockLevel())};
+       },
+       ZoneLockOffer},
       {"out_of_moves", [] { return Setup{.store = SavedAt(5), .levels = LevelList(10, ShortLevel())}; }, OutOfMoves},
       {"race", [] { return Setup{.remotePath = "content/remote/race_on.json", .store = SavedAt(3)}; }, Race},
       {"race", [quiet] { return RaceUnderway(quiet, 30, 17, 25, true); }, RaceWon},

@@ -115,15 +115,13 @@ void TowerGameManager::Win() {
 }
 
 void TowerGameManager::GiveRewardOfMinigame(bool isRV) {
+  // The whole reward is paid and reported, a part of none included, as the economy's reports expect.
   const TowerMinigameConfig& tower = ABManager::TowerMinigameConfig();
-  if (tower.coinReward != 0) {
-    _inventoryManager->AddCoins(tower.coinReward, CurrencyUsed::Non, "", PlacementType::TowerMinigame, "", isRV, "", 0,
-                                0, false);
-  }
+  _inventoryManager->AddCoins(tower.coinReward, CurrencyUsed::Non, "", PlacementType::TowerMinigame, "", isRV, "", 0, 0,
+                              false);
   const int rewards[] = {tower.booster1Reward, tower.booster2Reward, tower.booster3Reward};
   const InGameBooster boosters[] = {InGameBooster::booster1, InGameBooster::booster2, InGameBooster::booster3};
   for (int i = 0; i < 3; ++i) {
-    if (rewards[i] == 0) continue;
     _BoostersManager->EditBoosterCount(boosters[i], rewards[i], 0, CurrencyUsed::Non, "", PlacementType::TowerMinigame,
                                        "", isRV, "");
   }
