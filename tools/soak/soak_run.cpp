@@ -22,6 +22,7 @@
 #include "tools/playtest/playtest_pool.h"
 #include "tools/playtest/playtest_requests.h"
 #include "tools/soak/soak_checks.h"
+#include "tools/soak/soak_pool.h"
 
 namespace popcomb {
 namespace {
@@ -43,11 +44,16 @@ constexpr float kHeight = 960;
 // The buttons a player presses to leave a popup or a screen, the surest way home first.
 constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
-// For so many tries the player takes the surest way out of those in view, and the back key when there is none.
+// For so many tries at each place the player takes the ways out in view, the surest first, and tries the back key
+// and taps when there is none.
 constexpr int kSureHomeTries = 10;
-// A pool ball's width, and a drag of three quarters of full strength, in window pixels.
-constexpr float kPoolBallPixels = 30;
-constexpr float kPoolDragPixels = 100;
+// Of those, how many press the surest way before the others are tried.
+constexpr int kSurestPresses = 5;
+// How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
+constexpr double kPoolAdjustedShare = 0.4;
+constexpr float kPoolAimSlack = 8;
+// The best shots the one taken is then drawn from.
+constexpr int kPoolNextBest = 3;
 constexpr std::string_view kHeldWayOut = "Build";
 constexpr int kBuildHoldFrames = 4 * kSecond;
 constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
@@ -364,10 +370,13 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: first the surest of the leaving buttons in view (or the back key), then one of them at random
-  // with the back key every third try, and at last any button at all.
+  // As a player would: at each new place (see Place) first the leaving buttons in view, the surest first (or, with
+  // none, the back key and the taps that may lead on), then one of them at random with the back key every third try,
+  // and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
+    // The tries at each place.
+    std::map<std::string, int> triesAt;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
       const PlaytestUi ui = _game->Ui();
       if (AtHome(ui)) return Notice();
@@ -378,19 +387,26 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (attempt < kSureHomeTries) {
+      int& triesHere = triesAt[Place(ui, buttons)];
+      if (triesHere < kSureHomeTries) {
         if (waysOut.empty()) {
-          Do({{"do", "key"}, {"key", "back"}});
+          LeaveWithoutWayOut(buttons, triesHere);
         } else {
-          Leave(waysOut.front());
+          // The surest a few times over (a race level's quit warns once for each time its settings opened), then
+          // the others in turn: a button that only shows a hint or a toast is not pressed for ever.
+          const int next = triesHere < kSurestPresses ? 0 : triesHere - kSurestPresses + 1;
+          Leave(waysOut[static_cast<size_t>(next) % waysOut.size()]);
         }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
-      } else if (waysOut.empty() || attempt % 3 == 2) {
+      } else if (waysOut.empty()) {
+        LeaveWithoutWayOut(buttons, triesHere);
+      } else if (attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
       } else {
         Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]);
       }
+      ++triesHere;
       Step(kFramesPerHomeTry);
       Notice();
     }
@@ -398,30 +414,22 @@ class Soak {
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
   }
 
-  // When it is the player's turn at pool: a shot that sends an opponent's ball towards the nearest hole, by dragging
-  // the player's ball back and letting go. The table's holes are in table units: two balls give the mapping to pixels.
+  // When it is the player's turn at pool: a shot that sends an opponent's ball towards a hole, by dragging the
+  // player's ball back and letting go. It takes the straightest pot, and now and then one of the next best, aimed a
+  // little off: a board that comes back as it was after a missed shot is not missed the same way again and again.
   bool ShootPool() {
     const std::optional<PlaytestPool> pool = ReadPoolMatch();
     if (!pool || !pool->isPlaying || !pool->isPlayerTurn || pool->isSettling || pool->isCameraMoving) return false;
-    const auto own = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                  [](const PlaytestPoolBall& ball) { return ball.isPlayers; });
-    const auto target = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                     [](const PlaytestPoolBall& ball) { return !ball.isPlayers; });
-    if (own == pool->balls.end() || target == pool->balls.end()) return false;
-    Vec2 aim = target->pixel;
-    const Vec2 tableSpan = target->table - own->table;
-    if (std::abs(tableSpan.x) > 0.5F && std::abs(tableSpan.y) > 0.5F && !pool->holes.empty()) {
-      const Vec2 scale = (target->pixel - own->pixel) / tableSpan;
-      const auto toPixel = [&](Vec2 table) { return own->pixel + (table - own->table) * scale; };
-      Vec2 hole = toPixel(pool->holes.front());
-      for (const Vec2& each : pool->holes) {
-        if (glm::distance(toPixel(each), target->pixel) < glm::distance(hole, target->pixel)) hole = toPixel(each);
-      }
-      // Where the player's ball must meet it: one ball's width behind it, on the line from the hole.
-      aim = target->pixel - Normalized(hole - target->pixel) * kPoolBallPixels;
-    }
-    const Vec2 back = own->pixel - Normalized(aim - own->pixel) * kPoolDragPixels;
-    Touch("down", own->pixel);
+    const std::vector<PoolShot> shots = PoolShots(*pool);
+    if (shots.empty()) return false;
+    const bool isAdjusted = Chance(kPoolAdjustedShare);
+    const PoolShot& shot =
+        shots[isAdjusted ? static_cast<size_t>(Below(std::min(kPoolNextBest, static_cast<int>(shots.size())))) : 0];
+    const Vec2 aim =
+        shot.aim +
+        (isAdjusted ? Vec2(Between(-kPoolAimSlack, kPoolAimSlack), Between(-kPoolAimSlack, kPoolAimSlack)) : Vec2(0));
+    const Vec2 back = shot.from - Normalized(aim - shot.from) * kPoolDragPixels;
+    Touch("down", shot.from);
     Step(2);
     Touch("move", back);
     Step(3);
@@ -429,8 +437,57 @@ class Soak {
     return true;
   }
 
+  // Where the player is: the scene, the screens open in it and the names of what can be pressed. A button that leads
+  // on changes it; one that only flashes a hint or a toast does not.
+  static std::string Place(const PlaytestUi& ui, const std::vector<UI::InspectedElement>& pressable) {
+    std::vector<std::string_view> names;
+    names.reserve(pressable.size());
+    for (const UI::InspectedElement& node : pressable) names.push_back(node.name);
+    std::sort(names.begin(), names.end());
+    return fmt::format("{} {} {}", ui.scene, fmt::join(ui.screens, " "), fmt::join(names, " "));
+  }
+
+  // With no leaving button in view, in turn: the back key; a tap where no button is, as a screen that says "tap to go
+  // home" asks; and the one button there is, which is what a tutorial that waits for one touch shows.
+  void LeaveWithoutWayOut(const std::vector<UI::InspectedElement>& pressable, int attempt) {
+    if (attempt % 3 == 1) {
+      if (const std::optional<Vec2> spot = FreeSpot(pressable)) return Tap(*spot, 1);
+    } else if (attempt % 3 == 2) {
+      std::vector<UI::InspectedElement> alone;
+      std::copy_if(pressable.begin(), pressable.end(), std::back_inserter(alone),
+                   [](const UI::InspectedElement& node) { return node.isButton; });
+      if (alone.size() == 1) return Leave(alone.front());
+    }
+    Do({{"do", "key"}, {"key", "back"}});
+  }
+
+  // The first of a few spots about the middle of the window that no pressable node covers.
+  static std::optional<Vec2> FreeSpot(const std::vector<UI::InspectedElement>& pressable) {
+    static constexpr Vec2 kSpots[] = {{kWidth / 2, kHeight / 2},
+                                      {kWidth / 2, kHeight / 3},
+                                      {kWidth / 2, kHeight * 2 / 3},
+                                      {kWidth / 5, kHeight / 2},
+                                      {kWidth * 4 / 5, kHeight / 2}};
+    for (const Vec2& spot : kSpots) {
+      const bool isCovered = std::any_of(pressable.begin(), pressable.end(), [&](const UI::InspectedElement& node) {
+        return spot.x >= node.rect.x && spot.x <= node.rect.x + node.rect.z && spot.y >= node.rect.y &&
+               spot.y <= node.rect.y + node.rect.w;
+      });
+      if (!isCovered) return spot;
+    }
+    return std::nullopt;
+  }
+
   void Leave(const UI::InspectedElement& button) {
     Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
+  }
+
+  // Where the node's name stands among the leaving buttons, spaces aside ("No Thanks" is "NoThanks"); past the end
+  // for any other.
+  static size_t WayOutRank(const UI::InspectedElement& node) {
+    std::string name = node.name;
+    std::erase(name, ' ');
+    return static_cast<size_t>(std::find(std::begin(kWayOut), std::end(kWayOut), name) - std::begin(kWayOut));
   }
 
   // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
@@ -444,14 +501,11 @@ class Soak {
     const auto onBar = [](const UI::InspectedElement& node) {
       return std::find(std::begin(kBars), std::end(kBars), node.screen) != std::end(kBars);
     };
-    std::vector<UI::InspectedElement> found = named([&](const UI::InspectedElement& node) {
-      return !onBar(node) && std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
+    std::vector<UI::InspectedElement> found =
+        named([&](const UI::InspectedElement& node) { return !onBar(node) && WayOutRank(node) != std::size(kWayOut); });
+    std::stable_sort(found.begin(), found.end(), [](const UI::InspectedElement& a, const UI::InspectedElement& b) {
+      return WayOutRank(a) < WayOutRank(b);
     });
-    const auto rank = [](const UI::InspectedElement& node) {
-      return std::find(std::begin(kWayOut), std::end(kWayOut), node.name) - std::begin(kWayOut);
-    };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const UI::InspectedElement& a, const UI::InspectedElement& b) { return rank(a) < rank(b); });
     if (found.empty()) {
       found = named([&](const UI::InspectedElement& node) { return onBar(node) && node.name == "Home"; });
     }
