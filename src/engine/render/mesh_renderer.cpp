@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/core/per_run.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,8 @@ namespace popcomb {
 namespace {
 
 constexpr int kShadowMapPixels = 2048;
+constexpr float kNoCut = 1e30F;
+constexpr float kCutRounding = 1e-3F;
 
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -35,8 +38,10 @@ void main() {
 )";
 
 // Soft light: the sky and the ground light every side, the sun wraps a little past the edge, and the shadow
-// map is sampled nine times with filtering, so shadows have soft rims.
-constexpr const char* kMeshFragment = R"(#version 300 es
+// map is sampled nine times with filtering, so shadows have soft rims. Compiled twice: with CUTS for meshes cut
+// at a height, and without for the rest, since a shader that may discard costs the software renderer its early
+// depth test, and so a whole shading of every hidden fragment.
+constexpr const char* kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform vec4 uTint;
@@ -72,7 +77,9 @@ float Lit() {
 }
 void main() {
   bool isAbove = vWorld.y > uClipAbove;
+#ifdef CUTS
   if (isAbove && uAboveClipColor.a <= 0.0) discard;
+#endif
   vec3 normal = normalize(vNormal);
   if (dot(normal, normal) < 0.5) normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
   if (dot(normal, uViewForward) > 0.0) normal = -normal;
@@ -105,21 +112,37 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthFragment = R"(#version 300 es
+constexpr const char* kDepthFragment = R"(
 precision highp float;
 uniform float uClipAbove;
 in float vHeight;
 out vec4 outColor;
 void main() {
+#ifdef CUTS
   if (vHeight > uClipAbove) discard;
+#endif
   outColor = vec4(1.0);
 }
 )";
 
+uint32_t CompileVariant(const char* vertex, const char* fragment, bool cuts) {
+  const std::string source = std::string("#version 300 es\n") + (cuts ? "#define CUTS\n" : "") + fragment;
+  return detail::CompileProgram(vertex, source.c_str());
+}
+
+// The two shaders of a pass: one for meshes cut at a height, one for whole meshes.
+struct Variants {
+  uint32_t whole = 0;
+  uint32_t cut = 0;
+
+  uint32_t For(bool isCut) const { return isCut ? cut : whole; }
+};
+
 struct MeshGl {
   MeshGl() {
-    program = detail::CompileProgram(kMeshVertex, kMeshFragment);
-    depthProgram = detail::CompileProgram(kDepthVertex, kDepthFragment);
+    program = {CompileVariant(kMeshVertex, kMeshFragment, false), CompileVariant(kMeshVertex, kMeshFragment, true)};
+    depthProgram = {CompileVariant(kDepthVertex, kDepthFragment, false),
+                    CompileVariant(kDepthVertex, kDepthFragment, true)};
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapPixels, kShadowMapPixels, 0, GL_DEPTH_COMPONENT,
@@ -144,14 +167,16 @@ struct MeshGl {
   MeshGl& operator=(const MeshGl&) = delete;
   ~MeshGl() {
     if (!detail::HasGlContext()) return;
-    glDeleteProgram(program);
-    glDeleteProgram(depthProgram);
+    for (const Variants& variants : {program, depthProgram}) {
+      glDeleteProgram(variants.whole);
+      glDeleteProgram(variants.cut);
+    }
     glDeleteTextures(1, &shadowMap);
     glDeleteFramebuffers(1, &shadowFramebuffer);
   }
 
-  uint32_t program = 0;
-  uint32_t depthProgram = 0;
+  Variants program;
+  Variants depthProgram;
   uint32_t shadowMap = 0;
   uint32_t shadowFramebuffer = 0;
 };
@@ -164,6 +189,28 @@ Mat4 LightViewProjection(const Light& light) {
   const Vec3 up = std::abs(forward.y) > 0.99F ? kForward : kUp;
   const Mat4 view = glm::lookAt(light.shadowCenter - forward * radius * 2.0F, light.shadowCenter, up);
   return glm::ortho(-radius, radius, -radius, radius, 0.0F, radius * 4.0F) * view;
+}
+
+// The cut as the shaders take it: a height beyond any world is no cut.
+float ClipHeight(const MeshRenderer& renderer) { return std::min(renderer.clipAbove, kNoCut); }
+
+// Whether the cut may reach into the bound mesh drawn with `model`: its box's highest corner, with room for the
+// GPU's rounding, against the cut. A finished building keeps a cut far above its roof.
+bool IsCut(const MeshRenderer& renderer, const Mat4& model) {
+  const float cut = ClipHeight(renderer);
+  if (!(cut < kNoCut)) return false;
+  const auto& [low, high] = renderer.mesh->DrawnBounds();
+  float top = -std::numeric_limits<float>::infinity();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+    top = std::max(top, (model * Vec4(at, 1)).y);
+  }
+  return cut <= top + kCutRounding * (1 + std::abs(top));
+}
+
+// A silhouette above the cut is drawn, not cut away.
+bool IsCutOnScreen(const MeshRenderer& renderer, const Mat4& model) {
+  return renderer.aboveClipColor.a <= 0 && IsCut(renderer, model);
 }
 
 void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes, const Mat4& lightViewProjection) {
@@ -180,13 +227,18 @@ void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes,
   // Back faces cast, which keeps lit fronts free of shadow acne.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  glUseProgram(gl.depthProgram);
-  glUniformMatrix4fv(At(gl.depthProgram, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+  for (const uint32_t program : {gl.depthProgram.whole, gl.depthProgram.cut}) {
+    glUseProgram(program);
+    glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+  }
+  uint32_t used = gl.depthProgram.cut;
   for (const Ref<MeshRenderer>& renderer : meshes) {
     if (!renderer || !renderer->castsShadows || !renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
-    glUniformMatrix4fv(At(gl.depthProgram, "uModel"), 1, GL_FALSE, &model[0][0]);
-    glUniform1f(At(gl.depthProgram, "uClipAbove"), std::min(renderer->clipAbove, 1e30F));
+    const uint32_t program = gl.depthProgram.For(IsCut(*renderer, model));
+    if (program != used) glUseProgram(used = program);
+    glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
+    glUniform1f(At(program, "uClipAbove"), ClipHeight(*renderer));
     glDrawElements(GL_TRIANGLES, Count(renderer->mesh->indices), GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -235,35 +287,39 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
   const Mat4 lightViewProjection = light ? LightViewProjection(*light) : Mat4(1);
   if (hasShadows) DrawShadows(gl, registry.meshes, lightViewProjection);
 
-  glUseProgram(gl.program);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, gl.shadowMap);
-  const uint32_t program = gl.program;
-  glUniform1i(At(program, "uShadowMap"), 0);
-  glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-  glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
   const Vec3 toLight = light ? -light->node->Forward() : Normalized(Vec3(-0.4F, 1, -0.6F));
-  glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
   const Vec3 lightColor = light ? Rgb(light->color, light->intensity) : Vec3(0.8F);
-  glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
   const Vec3 sky = light ? Rgb(light->skyColor) : Vec3(0.6F);
   const Vec3 ground = light ? Rgb(light->groundColor) : Vec3(0.4F);
-  glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
-  glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
   const Vec3 viewForward = camera.node->Forward();
-  glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
-  glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
+  for (const uint32_t program : {gl.program.whole, gl.program.cut}) {
+    glUseProgram(program);
+    glUniform1i(At(program, "uShadowMap"), 0);
+    glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+    glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
+    glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
+    glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
+    glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
+    glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
+    glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
+  }
+  uint32_t used = gl.program.cut;
   for (const Ref<MeshRenderer>& renderer : seen) {
     if (!renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
+    const uint32_t program = gl.program.For(IsCutOnScreen(*renderer, model));
+    if (program != used) glUseProgram(used = program);
     glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
     const Color tint = renderer->color;
     glUniform4f(At(program, "uTint"), tint.r, tint.g, tint.b, tint.a);
-    glUniform1f(At(program, "uClipAbove"), std::min(renderer->clipAbove, 1e30F));
+    glUniform1f(At(program, "uClipAbove"), ClipHeight(*renderer));
     const Color above = renderer->aboveClipColor;
     glUniform4f(At(program, "uAboveClipColor"), above.r, above.g, above.b, above.a);
     const Color line = renderer->clipLineColor;

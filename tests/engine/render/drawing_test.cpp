@@ -489,6 +489,25 @@ TEST_F(DrawingTest, AboveTheCutAMeshIsASilhouetteUnderAGlowingLine) {
   EXPECT_RGBA(At(Drawn(), {0, 0.5F}), 0, 0, 0, 255);
 }
 
+TEST_F(DrawingTest, ACutIsMetWhereTheMeshStandsInTheWorld) {
+  // A box whose own top is at 1, raised by its node to stand from 1 to 3.
+  const std::shared_ptr<Mesh> box = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Box, .size = {2, 2, 2}, .position = {0, -1, 0}, .color = Color{1, 0.5F, 0.1F, 1}}});
+  NewNode("Sun")->Add<Light>()->node->SetAngles({50, 30, 0});
+  const Ref<Node> node = NewNode("Box");
+  node->SetPosition({0, 2, 0});
+  const Ref<MeshRenderer> renderer = node->Add<MeshRenderer>();
+  renderer->mesh = box;
+  // Above its own top, but through it where it stands: cut.
+  renderer->clipAbove = 2;
+  const RgbaImage cut = Drawn();
+  EXPECT_GT(At(cut, {0, 1.5F}).r, 60);
+  EXPECT_RGBA(At(cut, {0, 2.5F}), 0, 0, 0, 255);
+  // Just above where it stands: whole.
+  renderer->clipAbove = 3.1F;
+  EXPECT_GT(At(Drawn(), {0, 2.5F}).r, 60);
+}
+
 TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {
   // A ground of 8 x 8 at y = 0, a block floating above its middle, the sun straight overhead.
   const auto ground = std::make_shared<Mesh>();
