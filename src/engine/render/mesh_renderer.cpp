@@ -125,24 +125,57 @@ void main() {
 }
 )";
 
-uint32_t CompileVariant(const char* vertex, const char* fragment, bool cuts) {
-  const std::string source = std::string("#version 300 es\n") + (cuts ? "#define CUTS\n" : "") + fragment;
-  return detail::CompileProgram(vertex, source.c_str());
-}
+// The two shaders of a pass, each compiled when first drawn with: one for meshes cut at a height, one for whole
+// meshes. A city with nothing under construction never compiles its cut ones.
+class Variants {
+ public:
+  Variants(const char* vertex, const char* fragment) : _vertex(vertex), _fragment(fragment) {}
+  Variants(const Variants&) = delete;
+  Variants& operator=(const Variants&) = delete;
+  ~Variants() {
+    if (!detail::HasGlContext()) return;
+    for (const uint32_t program : _programs) glDeleteProgram(program);
+  }
 
-// The two shaders of a pass: one for meshes cut at a height, one for whole meshes.
-struct Variants {
-  uint32_t whole = 0;
-  uint32_t cut = 0;
+  // Binds the shader for a mesh that is cut or not and returns it; `isNew` tells whether it was bound by another
+  // call since StartPass(), so the pass's own settings must be given to it now.
+  uint32_t Use(bool isCut, bool& isNew) {
+    uint32_t& program = _programs[isCut ? 1 : 0];
+    if (!program) {
+      const std::string source = std::string("#version 300 es\n") + (isCut ? "#define CUTS\n" : "") + _fragment;
+      program = detail::CompileProgram(_vertex, source.c_str());
+    }
+    isNew = !_isSet[isCut ? 1 : 0];
+    _isSet[isCut ? 1 : 0] = true;
+    if (program != _used) glUseProgram(_used = program);
+    return program;
+  }
+  void StartPass() {
+    _isSet[0] = _isSet[1] = false;
+    _used = 0;
+  }
 
-  uint32_t For(bool isCut) const { return isCut ? cut : whole; }
+ private:
+  const char* _vertex;
+  const char* _fragment;
+  uint32_t _programs[2] = {};
+  bool _isSet[2] = {};
+  uint32_t _used = 0;
 };
 
 struct MeshGl {
-  MeshGl() {
-    program = {CompileVariant(kMeshVertex, kMeshFragment, false), CompileVariant(kMeshVertex, kMeshFragment, true)};
-    depthProgram = {CompileVariant(kDepthVertex, kDepthFragment, false),
-                    CompileVariant(kDepthVertex, kDepthFragment, true)};
+  MeshGl() = default;
+  MeshGl(const MeshGl&) = delete;
+  MeshGl& operator=(const MeshGl&) = delete;
+  ~MeshGl() {
+    if (!shadowMap || !detail::HasGlContext()) return;
+    glDeleteTextures(1, &shadowMap);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+  }
+
+  // Made with the first shadows cast: a light that casts none needs no map.
+  void MakeShadowMap() {
+    if (shadowMap) return;
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapPixels, kShadowMapPixels, 0, GL_DEPTH_COMPONENT,
@@ -163,20 +196,9 @@ struct MeshGl {
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   }
-  MeshGl(const MeshGl&) = delete;
-  MeshGl& operator=(const MeshGl&) = delete;
-  ~MeshGl() {
-    if (!detail::HasGlContext()) return;
-    for (const Variants& variants : {program, depthProgram}) {
-      glDeleteProgram(variants.whole);
-      glDeleteProgram(variants.cut);
-    }
-    glDeleteTextures(1, &shadowMap);
-    glDeleteFramebuffers(1, &shadowFramebuffer);
-  }
 
-  Variants program;
-  Variants depthProgram;
+  Variants program{kMeshVertex, kMeshFragment};
+  Variants depthProgram{kDepthVertex, kDepthFragment};
   uint32_t shadowMap = 0;
   uint32_t shadowFramebuffer = 0;
 };
@@ -213,11 +235,12 @@ bool IsCutOnScreen(const MeshRenderer& renderer, const Mat4& model) {
   return renderer.aboveClipColor.a <= 0 && IsCut(renderer, model);
 }
 
-void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes, const Mat4& lightViewProjection) {
+void DrawShadows(MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes, const Mat4& lightViewProjection) {
   GLint framebuffer = 0;
   GLint viewport[4] = {};
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_VIEWPORT, viewport);
+  gl.MakeShadowMap();
   glBindFramebuffer(GL_FRAMEBUFFER, gl.shadowFramebuffer);
   glViewport(0, 0, kShadowMapPixels, kShadowMapPixels);
   glDepthMask(GL_TRUE);
@@ -227,16 +250,13 @@ void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes,
   // Back faces cast, which keeps lit fronts free of shadow acne.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  for (const uint32_t program : {gl.depthProgram.whole, gl.depthProgram.cut}) {
-    glUseProgram(program);
-    glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
-  }
-  uint32_t used = gl.depthProgram.cut;
+  gl.depthProgram.StartPass();
   for (const Ref<MeshRenderer>& renderer : meshes) {
     if (!renderer || !renderer->castsShadows || !renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
-    const uint32_t program = gl.depthProgram.For(IsCut(*renderer, model));
-    if (program != used) glUseProgram(used = program);
+    bool isNew = false;
+    const uint32_t program = gl.depthProgram.Use(IsCut(*renderer, model), isNew);
+    if (isNew) glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
     glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
     glUniform1f(At(program, "uClipAbove"), ClipHeight(*renderer));
     glDrawElements(GL_TRIANGLES, Count(renderer->mesh->indices), GL_UNSIGNED_INT, nullptr);
@@ -275,7 +295,7 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
     if (renderer && (camera.layers & (LayerMask{1} << renderer->node->Layer())) != 0) seen.push_back(renderer);
   }
   if (seen.empty()) return;
-  const MeshGl& gl = PerRun<MeshGl>();
+  MeshGl& gl = PerRun<MeshGl>();
   const Light* light = nullptr;
   for (const Ref<Light>& candidate : registry.lights) {
     if (candidate) {
@@ -298,24 +318,23 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
   const Vec3 sky = light ? Rgb(light->skyColor) : Vec3(0.6F);
   const Vec3 ground = light ? Rgb(light->groundColor) : Vec3(0.4F);
   const Vec3 viewForward = camera.node->Forward();
-  for (const uint32_t program : {gl.program.whole, gl.program.cut}) {
-    glUseProgram(program);
-    glUniform1i(At(program, "uShadowMap"), 0);
-    glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
-    glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
-    glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
-    glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
-    glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
-    glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
-    glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
-  }
-  uint32_t used = gl.program.cut;
+  gl.program.StartPass();
   for (const Ref<MeshRenderer>& renderer : seen) {
     if (!renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
-    const uint32_t program = gl.program.For(IsCutOnScreen(*renderer, model));
-    if (program != used) glUseProgram(used = program);
+    bool isNew = false;
+    const uint32_t program = gl.program.Use(IsCutOnScreen(*renderer, model), isNew);
+    if (isNew) {
+      glUniform1i(At(program, "uShadowMap"), 0);
+      glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+      glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+      glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
+      glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
+      glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
+      glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
+      glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
+      glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
+    }
     glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
     const Color tint = renderer->color;
     glUniform4f(At(program, "uTint"), tint.r, tint.g, tint.b, tint.a);

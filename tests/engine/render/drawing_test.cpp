@@ -295,6 +295,28 @@ TEST_F(DrawingTest, ATextureImageShowsItsCameraUpright) {
   EXPECT_RGBA(pixel({540, 960 - 3 * 135}), 0, 0, 255, 255);
 }
 
+TEST_F(DrawingTest, TheScreensInterfaceLeavesOutWhatLiesBeyondTheWindow) {
+  const Ref<Canvas> canvas = NewCanvas("Canvas");
+  // Half over the right edge of the 1080-unit window, and a second picture of its own texture far beyond it.
+  const Ref<Node> edge = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {980, 860}, "Edge");
+  const Ref<Image> edgeImage = edge->Add<Image>();
+  edgeImage->sprite = Sprite("white");
+  edgeImage->color = Color{1, 0, 0, 1};
+  const Ref<Node> beyond = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {4000, 860}, "Beyond");
+  beyond->Add<Image>()->color = Color{0, 0, 1, 1};
+  engine->Draw();
+  const int calls = Render::DrawCalls();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const Vec2 p = Screen::ToWindow({1040, 960});
+  EXPECT_EQ(screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4], 255);
+  // Brought into the window, it draws, in a call of its own.
+  beyond->Get<RectTransform>()->SetAnchoredPosition({100, 100});
+  engine->Step(1.0 / 60);
+  engine->Draw();
+  EXPECT_EQ(Render::DrawCalls(), calls + 1);
+}
+
 // A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
 TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
   const std::shared_ptr<RenderTexture> early = RenderTexture::Create({8, 8});
