@@ -298,20 +298,21 @@ TEST_F(DrawingTest, ATextureImageShowsItsCameraUpright) {
 TEST_F(DrawingTest, TheScreensInterfaceLeavesOutWhatLiesBeyondTheWindow) {
   const Ref<Canvas> canvas = NewCanvas("Canvas");
   // Half over the right edge of the 1080-unit window, and a second picture of its own texture far beyond it.
-  const Ref<Node> edge = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {980, 860}, "Edge");
+  // Near the top, where the tests after it look for nothing: the window keeps what was drawn.
+  const Ref<Node> edge = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {980, 1600}, "Edge");
   const Ref<Image> edgeImage = edge->Add<Image>();
   edgeImage->sprite = Sprite("white");
   edgeImage->color = Color{1, 0, 0, 1};
-  const Ref<Node> beyond = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {4000, 860}, "Beyond");
+  const Ref<Node> beyond = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {4000, 1600}, "Beyond");
   beyond->Add<Image>()->color = Color{0, 0, 1, 1};
   engine->Draw();
   const int calls = Render::DrawCalls();
   const std::optional<RgbaImage> screen = Render::ReadPixels();
   ASSERT_TRUE(screen);
-  const Vec2 p = Screen::ToWindow({1040, 960});
+  const Vec2 p = Screen::ToWindow({1040, 1700});
   EXPECT_EQ(screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4], 255);
   // Brought into the window, it draws, in a call of its own.
-  beyond->Get<RectTransform>()->SetAnchoredPosition({100, 100});
+  beyond->Get<RectTransform>()->SetAnchoredPosition({700, 1700});
   engine->Step(1.0 / 60);
   engine->Draw();
   EXPECT_EQ(Render::DrawCalls(), calls + 1);
