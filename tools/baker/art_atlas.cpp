@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -132,11 +133,12 @@ Picture Rasterise(const fs::path& path, const std::string& name, std::optional<s
   return picture;
 }
 
-// Pages are filled one at a time; what does not fit waits for the next.
-int Pack(std::vector<Picture>& pictures) {
-  int pageCount = 0;
-  std::vector<size_t> waiting(pictures.size());
-  for (size_t i = 0; i < waiting.size(); ++i) waiting[i] = i;
+// The pictures `first` to `last` go onto pages of their own, filled one at a time; what does not fit waits for the
+// next. Returns each new page's height: the rows its pictures reach, so a page that is not full is cut short.
+std::vector<int> Pack(std::vector<Picture>& pictures, size_t first, size_t last, int firstPage) {
+  std::vector<int> heights;
+  std::vector<size_t> waiting;
+  for (size_t i = first; i < last; ++i) waiting.push_back(i);
   while (!waiting.empty()) {
     std::vector<stbrp_node> nodes(kPageSize);
     stbrp_context context;
@@ -150,21 +152,48 @@ int Pack(std::vector<Picture>& pictures) {
     }
     stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
     std::vector<size_t> left;
+    int height = 0;
     for (const stbrp_rect& rect : rects) {
       Picture& picture = pictures[static_cast<size_t>(rect.id)];
       if (!rect.was_packed) {
         left.push_back(static_cast<size_t>(rect.id));
         continue;
       }
-      picture.page = pageCount;
+      picture.page = firstPage + static_cast<int>(heights.size());
       picture.x = rect.x + kPadding;
       picture.y = rect.y + kPadding;
+      height = std::max(height, rect.y + rect.h);
     }
     std::sort(left.begin(), left.end());
     waiting = std::move(left);
-    ++pageCount;
+    heights.push_back(std::min(kPageSize, (height + kPageRows - 1) / kPageRows * kPageRows));
   }
-  return pageCount;
+  return heights;
+}
+
+// The folders of content/art/pages.txt, a group a line, each to its group's number; the rest come after them all.
+std::map<std::string, int> ReadPageGroups(const fs::path& path) {
+  std::map<std::string, int> groups;
+  std::ifstream file(path);
+  std::string line;
+  int group = 0;
+  while (std::getline(file, line)) {
+    const size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::istringstream folders(line);
+    for (std::string folder; folders >> folder;) {
+      if (!groups.emplace(folder, group).second) {
+        throw std::runtime_error(path.string() + ": the folder " + folder + " is in two groups");
+      }
+    }
+    ++group;
+  }
+  return groups;
+}
+
+int GroupOf(const std::map<std::string, int>& groups, const std::string& name) {
+  const auto found = groups.find(name.substr(0, name.find('/')));
+  return found == groups.end() ? static_cast<int>(groups.size()) + 1 : found->second;
 }
 
 void Blit(const Picture& picture, std::vector<uint8_t>& page) {
@@ -185,8 +214,8 @@ std::string Format(double value) {
   return text.str();
 }
 
-void WritePage(const std::string& path, const std::vector<uint8_t>& pixels) {
-  if (!popcomb::WritePixelFile(path, {kPageSize, kPageSize}, pixels)) throw std::runtime_error("Cannot write " + path);
+void WritePage(const std::string& path, int height, const std::vector<uint8_t>& pixels) {
+  if (!popcomb::WritePixelFile(path, {kPageSize, height}, pixels)) throw std::runtime_error("Cannot write " + path);
 }
 
 }  // namespace
@@ -223,19 +252,36 @@ void BakeAtlas(const std::string& artFolder, const std::string& outFolder, const
     if (!fs::is_regular_file(extra.file)) throw std::runtime_error("Missing picture " + extra.file);
     pictures.push_back(Rasterise(extra.file, extra.name, std::array<double, 2>{extra.width, extra.height}));
   }
+  // What is drawn together shares pages, so a screen loads only the pages of the groups it draws from.
+  const std::map<std::string, int> groups = ReadPageGroups(fs::path(artFolder) / "pages.txt");
+  std::sort(pictures.begin(), pictures.end(), [&groups](const Picture& a, const Picture& b) {
+    const int groupA = GroupOf(groups, a.name);
+    const int groupB = GroupOf(groups, b.name);
+    return groupA != groupB ? groupA < groupB : a.name < b.name;
+  });
+  std::vector<int> heights;
+  for (size_t first = 0; first < pictures.size();) {
+    size_t last = first;
+    while (last < pictures.size() && GroupOf(groups, pictures[last].name) == GroupOf(groups, pictures[first].name)) {
+      ++last;
+    }
+    const std::vector<int> more = Pack(pictures, first, last, static_cast<int>(heights.size()));
+    heights.insert(heights.end(), more.begin(), more.end());
+    first = last;
+  }
+  const int pageCount = static_cast<int>(heights.size());
   std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
-  const int pageCount = Pack(pictures);
 
   fs::create_directories(outFolder);
   for (const auto& entry : fs::directory_iterator(outFolder)) {
     if (entry.path().filename().string().starts_with("page_")) fs::remove(entry.path());
   }
   for (int page = 0; page < pageCount; ++page) {
-    std::vector<uint8_t> pixels(ByteOf(0, kPageSize, kPageSize), 0);
+    std::vector<uint8_t> pixels(ByteOf(0, heights[page], kPageSize), 0);
     for (const Picture& picture : pictures) {
       if (picture.page == page) Blit(picture, pixels);
     }
-    WritePage(outFolder + "/page_" + std::to_string(page) + ".px", pixels);
+    WritePage(outFolder + "/page_" + std::to_string(page) + ".px", heights[page], pixels);
   }
   std::ofstream atlas(outFolder + "/atlas.txt");
   atlas << "# Baked from the SVG files under content/art. Sizes are screen units; x y w h are page pixels.\n"

@@ -15,6 +15,8 @@ namespace baker {
 // Pixels a screen unit: a 1080 x 1920 window shows the pictures one to one.
 inline constexpr double kPixelsPerUnit = 1;
 inline constexpr int kPageSize = 2048;
+// A page that is not full is cut to the rows its pictures reach, rounded up to a multiple of these.
+inline constexpr int kPageRows = 16;
 // Around each picture, filled with its own edge pixels so that filtering never reaches a neighbour.
 inline constexpr int kPadding = 2;
 
@@ -29,7 +31,9 @@ struct ExtraPicture {
 ExtraPicture ParseExtraPicture(const std::string& text);
 
 // Writes `page_<N>.px` (engine/assets/pixel_file.h) and `atlas.txt` into `outFolder`, and removes pages left from an
-// earlier bake. Throws std::runtime_error naming the file at fault.
+// earlier bake. The pictures of the folders on a line of `pages.txt` in the art folder (`#` starts a comment) are
+// packed onto pages of their own, line after line; folders it does not name follow, together. Throws std::runtime_error
+// naming the file at fault.
 void BakeAtlas(const std::string& artFolder, const std::string& outFolder,
                const std::vector<ExtraPicture>& extras = {});
 

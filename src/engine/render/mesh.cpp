@@ -80,6 +80,7 @@ bool Mesh::Bind() const {
   }
   if (_isChanged) {
     _isChanged = false;
+    _drawnBounds = Bounds();
     std::vector<MeshVertex> vertices(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
       vertices[i] = {positions[i], i < normals.size() ? normals[i] : Vec3(0), i < colors.size() ? colors[i] : kWhite};

@@ -33,12 +33,15 @@ class Mesh {
 
   // For the renderer: binds the vertex array, uploading what changed. False without a GL context or triangles.
   bool Bind() const;
+  // For the renderer: the box around the positions that Bind() last uploaded.
+  const std::pair<Vec3, Vec3>& DrawnBounds() const { return _drawnBounds; }
 
  private:
   mutable uint32_t _vertexArray = 0;
   mutable uint32_t _vertexBuffer = 0;
   mutable uint32_t _indexBuffer = 0;
   mutable bool _isChanged = true;
+  mutable std::pair<Vec3, Vec3> _drawnBounds;
 };
 
 }  // namespace popcomb

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/core/per_run.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,8 @@ namespace popcomb {
 namespace {
 
 constexpr int kShadowMapPixels = 2048;
+constexpr float kNoCut = 1e30F;
+constexpr float kCutRounding = 1e-3F;
 
 constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -35,8 +38,10 @@ void main() {
 )";
 
 // Soft light: the sky and the ground light every side, the sun wraps a little past the edge, and the shadow
-// map is sampled nine times with filtering, so shadows have soft rims.
-constexpr const char* kMeshFragment = R"(#version 300 es
+// map is sampled nine times with filtering, so shadows have soft rims. Compiled twice: with CUTS for meshes cut
+// at a height, and without for the rest, since a shader that may discard costs the software renderer its early
+// depth test, and so a whole shading of every hidden fragment.
+constexpr const char* kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform vec4 uTint;
@@ -72,7 +77,9 @@ float Lit() {
 }
 void main() {
   bool isAbove = vWorld.y > uClipAbove;
+#ifdef CUTS
   if (isAbove && uAboveClipColor.a <= 0.0) discard;
+#endif
   vec3 normal = normalize(vNormal);
   if (dot(normal, normal) < 0.5) normal = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
   if (dot(normal, uViewForward) > 0.0) normal = -normal;
@@ -105,21 +112,70 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthFragment = R"(#version 300 es
+constexpr const char* kDepthFragment = R"(
 precision highp float;
 uniform float uClipAbove;
 in float vHeight;
 out vec4 outColor;
 void main() {
+#ifdef CUTS
   if (vHeight > uClipAbove) discard;
+#endif
   outColor = vec4(1.0);
 }
 )";
 
+// The two shaders of a pass, each compiled when first drawn with: one for meshes cut at a height, one for whole
+// meshes. A city with nothing under construction never compiles its cut ones.
+class Variants {
+ public:
+  Variants(const char* vertex, const char* fragment) : _vertex(vertex), _fragment(fragment) {}
+  Variants(const Variants&) = delete;
+  Variants& operator=(const Variants&) = delete;
+  ~Variants() {
+    if (!detail::HasGlContext()) return;
+    for (const uint32_t program : _programs) glDeleteProgram(program);
+  }
+
+  // Binds the shader for a mesh that is cut or not and returns it; `isNew` tells whether it was bound by another
+  // call since StartPass(), so the pass's own settings must be given to it now.
+  uint32_t Use(bool isCut, bool& isNew) {
+    uint32_t& program = _programs[isCut ? 1 : 0];
+    if (!program) {
+      const std::string source = std::string("#version 300 es\n") + (isCut ? "#define CUTS\n" : "") + _fragment;
+      program = detail::CompileProgram(_vertex, source.c_str());
+    }
+    isNew = !_isSet[isCut ? 1 : 0];
+    _isSet[isCut ? 1 : 0] = true;
+    if (program != _used) glUseProgram(_used = program);
+    return program;
+  }
+  void StartPass() {
+    _isSet[0] = _isSet[1] = false;
+    _used = 0;
+  }
+
+ private:
+  const char* _vertex;
+  const char* _fragment;
+  uint32_t _programs[2] = {};
+  bool _isSet[2] = {};
+  uint32_t _used = 0;
+};
+
 struct MeshGl {
-  MeshGl() {
-    program = detail::CompileProgram(kMeshVertex, kMeshFragment);
-    depthProgram = detail::CompileProgram(kDepthVertex, kDepthFragment);
+  MeshGl() = default;
+  MeshGl(const MeshGl&) = delete;
+  MeshGl& operator=(const MeshGl&) = delete;
+  ~MeshGl() {
+    if (!shadowMap || !detail::HasGlContext()) return;
+    glDeleteTextures(1, &shadowMap);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+  }
+
+  // Made with the first shadows cast: a light that casts none needs no map.
+  void MakeShadowMap() {
+    if (shadowMap) return;
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapPixels, kShadowMapPixels, 0, GL_DEPTH_COMPONENT,
@@ -140,18 +196,9 @@ struct MeshGl {
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   }
-  MeshGl(const MeshGl&) = delete;
-  MeshGl& operator=(const MeshGl&) = delete;
-  ~MeshGl() {
-    if (!detail::HasGlContext()) return;
-    glDeleteProgram(program);
-    glDeleteProgram(depthProgram);
-    glDeleteTextures(1, &shadowMap);
-    glDeleteFramebuffers(1, &shadowFramebuffer);
-  }
 
-  uint32_t program = 0;
-  uint32_t depthProgram = 0;
+  Variants program{kMeshVertex, kMeshFragment};
+  Variants depthProgram{kDepthVertex, kDepthFragment};
   uint32_t shadowMap = 0;
   uint32_t shadowFramebuffer = 0;
 };
@@ -166,11 +213,34 @@ Mat4 LightViewProjection(const Light& light) {
   return glm::ortho(-radius, radius, -radius, radius, 0.0F, radius * 4.0F) * view;
 }
 
-void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes, const Mat4& lightViewProjection) {
+// The cut as the shaders take it: a height beyond any world is no cut.
+float ClipHeight(const MeshRenderer& renderer) { return std::min(renderer.clipAbove, kNoCut); }
+
+// Whether the cut may reach into the bound mesh drawn with `model`: its box's highest corner, with room for the
+// GPU's rounding, against the cut. A finished building keeps a cut far above its roof.
+bool IsCut(const MeshRenderer& renderer, const Mat4& model) {
+  const float cut = ClipHeight(renderer);
+  if (!(cut < kNoCut)) return false;
+  const auto& [low, high] = renderer.mesh->DrawnBounds();
+  float top = -std::numeric_limits<float>::infinity();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+    top = std::max(top, (model * Vec4(at, 1)).y);
+  }
+  return cut <= top + kCutRounding * (1 + std::abs(top));
+}
+
+// A silhouette above the cut is drawn, not cut away.
+bool IsCutOnScreen(const MeshRenderer& renderer, const Mat4& model) {
+  return renderer.aboveClipColor.a <= 0 && IsCut(renderer, model);
+}
+
+void DrawShadows(MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes, const Mat4& lightViewProjection) {
   GLint framebuffer = 0;
   GLint viewport[4] = {};
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_VIEWPORT, viewport);
+  gl.MakeShadowMap();
   glBindFramebuffer(GL_FRAMEBUFFER, gl.shadowFramebuffer);
   glViewport(0, 0, kShadowMapPixels, kShadowMapPixels);
   glDepthMask(GL_TRUE);
@@ -180,13 +250,15 @@ void DrawShadows(const MeshGl& gl, const std::vector<Ref<MeshRenderer>>& meshes,
   // Back faces cast, which keeps lit fronts free of shadow acne.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  glUseProgram(gl.depthProgram);
-  glUniformMatrix4fv(At(gl.depthProgram, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+  gl.depthProgram.StartPass();
   for (const Ref<MeshRenderer>& renderer : meshes) {
     if (!renderer || !renderer->castsShadows || !renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
-    glUniformMatrix4fv(At(gl.depthProgram, "uModel"), 1, GL_FALSE, &model[0][0]);
-    glUniform1f(At(gl.depthProgram, "uClipAbove"), std::min(renderer->clipAbove, 1e30F));
+    bool isNew = false;
+    const uint32_t program = gl.depthProgram.Use(IsCut(*renderer, model), isNew);
+    if (isNew) glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+    glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
+    glUniform1f(At(program, "uClipAbove"), ClipHeight(*renderer));
     glDrawElements(GL_TRIANGLES, Count(renderer->mesh->indices), GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -223,7 +295,7 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
     if (renderer && (camera.layers & (LayerMask{1} << renderer->node->Layer())) != 0) seen.push_back(renderer);
   }
   if (seen.empty()) return;
-  const MeshGl& gl = PerRun<MeshGl>();
+  MeshGl& gl = PerRun<MeshGl>();
   const Light* light = nullptr;
   for (const Ref<Light>& candidate : registry.lights) {
     if (candidate) {
@@ -235,35 +307,38 @@ void detail::DrawMeshes(const Camera& camera, const Mat4& viewProjection) {
   const Mat4 lightViewProjection = light ? LightViewProjection(*light) : Mat4(1);
   if (hasShadows) DrawShadows(gl, registry.meshes, lightViewProjection);
 
-  glUseProgram(gl.program);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, gl.shadowMap);
-  const uint32_t program = gl.program;
-  glUniform1i(At(program, "uShadowMap"), 0);
-  glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-  glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
   const Vec3 toLight = light ? -light->node->Forward() : Normalized(Vec3(-0.4F, 1, -0.6F));
-  glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
   const Vec3 lightColor = light ? Rgb(light->color, light->intensity) : Vec3(0.8F);
-  glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
   const Vec3 sky = light ? Rgb(light->skyColor) : Vec3(0.6F);
   const Vec3 ground = light ? Rgb(light->groundColor) : Vec3(0.4F);
-  glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
-  glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
   const Vec3 viewForward = camera.node->Forward();
-  glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
-  glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
+  gl.program.StartPass();
   for (const Ref<MeshRenderer>& renderer : seen) {
     if (!renderer->mesh || !renderer->mesh->Bind()) continue;
     const Mat4 model = renderer->node->DrawMatrix();
+    bool isNew = false;
+    const uint32_t program = gl.program.Use(IsCutOnScreen(*renderer, model), isNew);
+    if (isNew) {
+      glUniform1i(At(program, "uShadowMap"), 0);
+      glUniformMatrix4fv(At(program, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+      glUniformMatrix4fv(At(program, "uLightViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+      glUniform3fv(At(program, "uToLight"), 1, &toLight[0]);
+      glUniform3fv(At(program, "uLightColor"), 1, &lightColor[0]);
+      glUniform3fv(At(program, "uSkyColor"), 1, &sky[0]);
+      glUniform3fv(At(program, "uGroundColor"), 1, &ground[0]);
+      glUniform3fv(At(program, "uViewForward"), 1, &viewForward[0]);
+      glUniform1f(At(program, "uShadowStrength"), light ? Clamp01(light->shadowStrength) : 0);
+    }
     glUniformMatrix4fv(At(program, "uModel"), 1, GL_FALSE, &model[0][0]);
     const Color tint = renderer->color;
     glUniform4f(At(program, "uTint"), tint.r, tint.g, tint.b, tint.a);
-    glUniform1f(At(program, "uClipAbove"), std::min(renderer->clipAbove, 1e30F));
+    glUniform1f(At(program, "uClipAbove"), ClipHeight(*renderer));
     const Color above = renderer->aboveClipColor;
     glUniform4f(At(program, "uAboveClipColor"), above.r, above.g, above.b, above.a);
     const Color line = renderer->clipLineColor;

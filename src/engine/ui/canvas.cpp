@@ -111,9 +111,12 @@ void Canvas::DrawTree(DrawList& list) const {
   const Node& root = *node;
   float alpha = 1;
   if (const Ref<AlphaGroup> group = root.Get<AlphaGroup>(); group && group->IsEnabled()) alpha = group->alpha;
+  // On the screen nothing beyond the window shows: the tab pages beside the one in view, a popup waiting
+  // outside to slide in. What is not drawn needs no texture loaded for it either.
+  const Rect clip = isOnScreen ? Screen::WindowRect() : kUnclipped;
   for (const auto& child : root.ChildView()) {
     if (IsCanvasNode(*child)) continue;
-    walk.Visit(*child, alpha, {}, kUnclipped);
+    walk.Visit(*child, alpha, {}, clip);
   }
 }
 

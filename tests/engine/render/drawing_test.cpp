@@ -295,6 +295,29 @@ TEST_F(DrawingTest, ATextureImageShowsItsCameraUpright) {
   EXPECT_RGBA(pixel({540, 960 - 3 * 135}), 0, 0, 255, 255);
 }
 
+TEST_F(DrawingTest, TheScreensInterfaceLeavesOutWhatLiesBeyondTheWindow) {
+  const Ref<Canvas> canvas = NewCanvas("Canvas");
+  // Half over the right edge of the 1080-unit window, and a second picture of its own texture far beyond it.
+  // Near the top, where the tests after it look for nothing: the window keeps what was drawn.
+  const Ref<Node> edge = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {980, 1600}, "Edge");
+  const Ref<Image> edgeImage = edge->Add<Image>();
+  edgeImage->sprite = Sprite("white");
+  edgeImage->color = Color{1, 0, 0, 1};
+  const Ref<Node> beyond = NewPanel(canvas->node, Anchors::BottomLeft(), {200, 200}, {4000, 1600}, "Beyond");
+  beyond->Add<Image>()->color = Color{0, 0, 1, 1};
+  engine->Draw();
+  const int calls = Render::DrawCalls();
+  const std::optional<RgbaImage> screen = Render::ReadPixels();
+  ASSERT_TRUE(screen);
+  const Vec2 p = Screen::ToWindow({1040, 1700});
+  EXPECT_EQ(screen->rgba[(static_cast<size_t>(p.y) * screen->size.x + static_cast<size_t>(p.x)) * 4], 255);
+  // Brought into the window, it draws, in a call of its own.
+  beyond->Get<RectTransform>()->SetAnchoredPosition({700, 1700});
+  engine->Step(1.0 / 60);
+  engine->Draw();
+  EXPECT_EQ(Render::DrawCalls(), calls + 1);
+}
+
 // A picture may be shown before its camera has drawn into it (a later camera, or none yet): it stays one texture.
 TEST_F(DrawingTest, ARenderTextureShownBeforeItIsDrawnIntoKeepsItsTexture) {
   const std::shared_ptr<RenderTexture> early = RenderTexture::Create({8, 8});
@@ -487,6 +510,25 @@ TEST_F(DrawingTest, AboveTheCutAMeshIsASilhouetteUnderAGlowingLine) {
   // A clear colour cuts it away instead: the black behind shows.
   renderer->aboveClipColor = kClear;
   EXPECT_RGBA(At(Drawn(), {0, 0.5F}), 0, 0, 0, 255);
+}
+
+TEST_F(DrawingTest, ACutIsMetWhereTheMeshStandsInTheWorld) {
+  // A box whose own top is at 1, raised by its node to stand from 1 to 3.
+  const std::shared_ptr<Mesh> box = MeshOf(std::vector<ShapePart>{
+      {.shape = Shape::Box, .size = {2, 2, 2}, .position = {0, -1, 0}, .color = Color{1, 0.5F, 0.1F, 1}}});
+  NewNode("Sun")->Add<Light>()->node->SetAngles({50, 30, 0});
+  const Ref<Node> node = NewNode("Box");
+  node->SetPosition({0, 2, 0});
+  const Ref<MeshRenderer> renderer = node->Add<MeshRenderer>();
+  renderer->mesh = box;
+  // Above its own top, but through it where it stands: cut.
+  renderer->clipAbove = 2;
+  const RgbaImage cut = Drawn();
+  EXPECT_GT(At(cut, {0, 1.5F}).r, 60);
+  EXPECT_RGBA(At(cut, {0, 2.5F}), 0, 0, 0, 255);
+  // Just above where it stands: whole.
+  renderer->clipAbove = 3.1F;
+  EXPECT_GT(At(Drawn(), {0, 2.5F}).r, 60);
 }
 
 TEST_F(DrawingTest, ShadowsFallOnTheGroundAndColoursComeFromEachInstance) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/pixel_file.h"
 #include "engine/core/paths.h"
 #include "tests/support/engine_test.h"
 
@@ -73,6 +74,33 @@ TEST(Baker, APictureFromOutsideTheArtFolderTakesTheSizeItIsGiven) {
   // A missing file or a malformed size fails the bake rather than leaving the picture out.
   EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out, "flags/yy=" + folder.Path() + "/yy.svg@120x90"}), 1);
   EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out, "flags/xx=" + flag}), 1);
+}
+
+TEST(Baker, FoldersDrawnTogetherShareShortPagesOfTheirOwn) {
+  const TempFolder folder;
+  const std::string dot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+  for (const char* name : {"art/home/sky.svg", "art/kit/pill.svg", "art/play/ball.svg", "art/wheel/rim.svg"}) {
+    std::filesystem::create_directories(std::filesystem::path(folder.Path() + "/" + name).parent_path());
+    folder.Write(name, dot);
+  }
+  // The home tab's folder, then two folders drawn together; the wheel is named nowhere.
+  folder.Write("art/pages.txt", "# drawn together\nhome\n\nplay kit\n");
+  const std::string out = folder.Path() + "/baked";
+  ASSERT_EQ(RunBaker({"art", folder.Path() + "/art", out}), 0);
+  std::ifstream atlas(out + "/atlas.txt");
+  std::stringstream text;
+  text << atlas.rdbuf();
+  for (const char* line : {"\nhome/sky 0 ", "\nkit/pill 1 ", "\nplay/ball 1 ", "\nwheel/rim 2 "}) {
+    EXPECT_NE(text.str().find(line), std::string::npos) << line << " in\n" << text.str();
+  }
+  // A page cut to the rows its pictures reach, and no page beyond the last.
+  const std::optional<PixelFileInfo> page = ReadPixelFileInfo(out + "/page_1.px");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->size, Vec2i(2048, 16));
+  EXPECT_FALSE(std::filesystem::exists(out + "/page_3.px"));
+
+  folder.Write("art/pages.txt", "home kit\nkit\n");
+  EXPECT_EQ(RunBaker({"art", folder.Path() + "/art", out}), 1) << "a folder in two groups";
 }
 
 }  // namespace
