@@ -31,12 +31,4 @@ bool ErrorJudge::IsFault(Log::Level level, std::string_view message) {
   return !std::exchange(_isErrorAsked, false);
 }
 
-HomeMove NextHomeMove(int attempt, bool hasButtons, bool hasWayOut, const HomeTries& tries) {
-  if (!hasButtons) return attempt % 2 == 1 ? HomeMove::TapScreen : HomeMove::BackKey;
-  if (attempt < tries.sure) return hasWayOut ? HomeMove::SurestWayOut : HomeMove::BackKey;
-  if (attempt >= tries.orderly && attempt % 3 != 2) return HomeMove::AnyButton;
-  if (!hasWayOut || attempt % 3 == 2) return HomeMove::BackKey;
-  return HomeMove::AnyWayOut;
-}
-
 }  // namespace popcomb

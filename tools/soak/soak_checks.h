@@ -1,5 +1,5 @@
-// The soak's verdicts that need no game: whether a figure read at the home tab after each level keeps growing,
-// which logged errors are faults, and what a player trying to get home does next.
+// The soak's verdicts that need no game: whether a figure read at the home tab after each level keeps growing, and
+// which logged errors are faults.
 #pragma once
 
 #include <optional>
@@ -35,19 +35,5 @@ class ErrorJudge {
  private:
   bool _isErrorAsked = false;
 };
-
-// One try on the way home, as a player makes it: the surest of the leaving buttons in view for the first tries, then
-// one of them at random with the back key every third try, and at last any button at all. With nothing to press,
-// the back key and a tap on the screen take turns: a scene that waits for any touch (the race after its step) is
-// left that way.
-enum class HomeMove { SurestWayOut, AnyWayOut, AnyButton, BackKey, TapScreen };
-
-struct HomeTries {
-  // Tries that take the surest way out, and tries before any button at all will do.
-  int sure = 10;
-  int orderly = 40;
-};
-
-HomeMove NextHomeMove(int attempt, bool hasButtons, bool hasWayOut, const HomeTries& tries);
 
 }  // namespace popcomb

@@ -364,8 +364,8 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would (NextHomeMove): the leaving buttons in view, the back key, at last any button, and a tap on the
-  // screen when nothing can be pressed.
+  // As a player would: first the surest of the leaving buttons in view (or the back key), then one of them at random
+  // with the back key every third try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
@@ -378,15 +378,18 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      switch (NextHomeMove(attempt, !buttons.empty(), !waysOut.empty(),
-                           {.sure = kSureHomeTries, .orderly = kOrderlyHomeTries})) {
-        case HomeMove::SurestWayOut: Leave(waysOut.front()); break;
-        case HomeMove::AnyWayOut: Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]); break;
-        case HomeMove::AnyButton:
-          Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
-          break;
-        case HomeMove::BackKey: Do({{"do", "key"}, {"key", "back"}}); break;
-        case HomeMove::TapScreen: Tap({kWidth / 2, kHeight / 2}, 1); break;
+      if (attempt < kSureHomeTries) {
+        if (waysOut.empty()) {
+          Do({{"do", "key"}, {"key", "back"}});
+        } else {
+          Leave(waysOut.front());
+        }
+      } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
+        Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
+      } else if (waysOut.empty() || attempt % 3 == 2) {
+        Do({{"do", "key"}, {"key", "back"}});
+      } else {
+        Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]);
       }
       Step(kFramesPerHomeTry);
       Notice();

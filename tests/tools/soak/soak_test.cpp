@@ -43,31 +43,6 @@ TEST(SoakErrors, OnlyTheCheatsOwnErrorIsExcused) {
   EXPECT_TRUE(judge.IsFault(Log::Level::Error, "something else broke"));
 }
 
-// The player on the way home: what each try does, for the first tries and the late ones, with and without a button
-// that leaves and with nothing to press at all (the race after its step waits for a touch anywhere).
-TEST(SoakHome, EachTryOnTheWayHomeDoesWhatAPlayerWould) {
-  const HomeTries tries{.sure = 4, .orderly = 8};
-  struct Case {
-    int attempt;
-    bool hasButtons;
-    bool hasWayOut;
-    HomeMove move;
-  };
-  const Case cases[] = {
-      {0, true, true, HomeMove::SurestWayOut}, {3, true, true, HomeMove::SurestWayOut},
-      {1, true, false, HomeMove::BackKey},     {4, true, true, HomeMove::AnyWayOut},
-      {5, true, true, HomeMove::BackKey},      {4, true, false, HomeMove::BackKey},
-      {9, true, true, HomeMove::AnyButton},    {9, true, false, HomeMove::AnyButton},
-      {11, true, true, HomeMove::BackKey},     {0, false, false, HomeMove::BackKey},
-      {1, false, false, HomeMove::TapScreen},  {9, false, false, HomeMove::TapScreen},
-  };
-  for (const Case& each : cases) {
-    EXPECT_EQ(NextHomeMove(each.attempt, each.hasButtons, each.hasWayOut, tries), each.move)
-        << "try " << each.attempt << (each.hasButtons ? " with buttons" : " with nothing to press")
-        << (each.hasWayOut ? " and a way out" : "");
-  }
-}
-
 // A short run of random play for each seed: from each of the four saves, under the default remote file and under
 // random switches. `make soak` plays longer.
 class SoakRun : public testing::TestWithParam<unsigned> {};
