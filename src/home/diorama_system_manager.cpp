@@ -43,6 +43,12 @@ void PlaySound(void (AudioCustomManager::*play)()) {
   if (const Ref<AudioCustomManager> audio = AudioCustomManager::sharedInstance) (audio.Get()->*play)();
 }
 
+// The views that hide the bar keep their own way back on the home tab, so that tab must be the one in view: a tap can
+// reach the city while the pages slide away towards another tab, and the hidden bar could not bring them back.
+void HoldHomePage(Ref<Ombrelix::NavBar> navBar) {
+  if (navBar->H_ScrollSnap) navBar->H_ScrollSnap->SetPage(Ombrelix::NavBar::kStartPage);
+}
+
 }  // namespace
 
 void DioramaSystemManager::InjectFields(Ombrelix::Injector& in) {
@@ -253,6 +259,7 @@ void DioramaSystemManager::ViewUpdated() {
       _isBuildHookOn = false;
       TurnOnCamera(dioramaMenuCamera);
       if (const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance) {
+        HoldHomePage(navBar);
         navBar->ShowHideNavbarButtons(false);
         navBar->FreezeNavBar();
       }
@@ -263,6 +270,7 @@ void DioramaSystemManager::ViewUpdated() {
 
 void DioramaSystemManager::ShowHomeControls(bool isShow) {
   if (const Ref<Ombrelix::NavBar> navBar = Ombrelix::NavBar::Instance) {
+    if (!isShow) HoldHomePage(navBar);
     navBar->ShowHideNavbarButtons(isShow);
     if (isShow) {
       navBar->UnFreezeNavBar();

@@ -12,6 +12,8 @@ namespace popcomb {
 namespace {
 
 constexpr int kSecond = 60;
+// Frames after a tab's press while its page is still sliding in.
+constexpr int kSlideFrames = 2;
 
 class DioramaGalleryJourney : public testing::Test {
  protected:
@@ -70,6 +72,33 @@ TEST_F(DioramaGalleryJourney, TheProfileButtonLeavesAndComesBackWithTheNavBar) {
   EXPECT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::MenuView);
   EXPECT_TRUE(IsPressable("AvatarButton"));
   EXPECT_TRUE(IsPressable("Shop"));
+}
+
+// A tap on the city while the pages slide towards the rank tab opens the gallery, whose exit is on the home tab: the
+// pages come back to it, so the exit can be pressed and leads home.
+TEST_F(DioramaGalleryJourney, TheCityTappedAsThePagesSlideAwayKeepsItsExitInView) {
+  for (int tries = 0; tries < 6 && !IsPressable("PlayLevel"); ++tries) {
+    if (IsPressable("Close")) Tap("Close");
+    if (IsPressable("NoThanks")) Tap("NoThanks");
+    game.Step(kSecond);
+  }
+  ASSERT_TRUE(IsPressable("PlayLevel")) << Pressables();
+  const Vec2 rank = CentreOf(game.Ui().Node("Rank"));
+  game.Touch(TouchPhase::Down, rank);
+  game.Step();
+  game.Touch(TouchPhase::Up, rank);
+  game.Step(kSlideFrames);
+  const Vec2 city = CentreOf(game.Ui().Node("City"));
+  game.Touch(TouchPhase::Down, city);
+  game.Step();
+  game.Touch(TouchPhase::Up, city);
+  game.Step(2 * kSecond);
+  ASSERT_EQ(DioramaSystemManager::Instance->CurrentView(), DioramaView::GalleryView);
+
+  ASSERT_TRUE(IsPressable("Close")) << Pressables();
+  Tap("Close");
+  EXPECT_TRUE(IsPressable("PlayLevel")) << Pressables();
+  EXPECT_TRUE(IsPressable("Rank")) << Pressables();
 }
 
 }  // namespace

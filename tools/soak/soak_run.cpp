@@ -22,6 +22,7 @@
 #include "tools/playtest/playtest_pool.h"
 #include "tools/playtest/playtest_requests.h"
 #include "tools/soak/soak_checks.h"
+#include "tools/soak/soak_pool.h"
 
 namespace popcomb {
 namespace {
@@ -45,9 +46,11 @@ constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", 
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
 // For so many tries the player takes the surest way out of those in view, and the back key when there is none.
 constexpr int kSureHomeTries = 10;
-// A pool ball's width, and a drag of three quarters of full strength, in window pixels.
-constexpr float kPoolBallPixels = 30;
-constexpr float kPoolDragPixels = 100;
+// How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
+constexpr double kPoolAdjustedShare = 0.4;
+constexpr float kPoolAimSlack = 8;
+// The best shots the one taken is then drawn from.
+constexpr int kPoolNextBest = 3;
 constexpr std::string_view kHeldWayOut = "Build";
 constexpr int kBuildHoldFrames = 4 * kSecond;
 constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
@@ -378,12 +381,10 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (attempt < kSureHomeTries) {
-        if (waysOut.empty()) {
-          Do({{"do", "key"}, {"key", "back"}});
-        } else {
-          Leave(waysOut.front());
-        }
+      if (waysOut.empty() && attempt < kOrderlyHomeTries) {
+        LeaveWithoutWayOut(buttons, attempt);
+      } else if (attempt < kSureHomeTries) {
+        Leave(waysOut.front());
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
       } else if (waysOut.empty() || attempt % 3 == 2) {
@@ -398,35 +399,58 @@ class Soak {
     Fault(fmt::format("the home tab cannot be reached: {}", Describe(_game->Ui())));
   }
 
-  // When it is the player's turn at pool: a shot that sends an opponent's ball towards the nearest hole, by dragging
-  // the player's ball back and letting go. The table's holes are in table units: two balls give the mapping to pixels.
+  // When it is the player's turn at pool: a shot that sends an opponent's ball towards a hole, by dragging the
+  // player's ball back and letting go. It takes the straightest pot, and now and then one of the next best, aimed a
+  // little off: a board that comes back as it was after a missed shot is not missed the same way again and again.
   bool ShootPool() {
     const std::optional<PlaytestPool> pool = ReadPoolMatch();
     if (!pool || !pool->isPlaying || !pool->isPlayerTurn || pool->isSettling || pool->isCameraMoving) return false;
-    const auto own = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                  [](const PlaytestPoolBall& ball) { return ball.isPlayers; });
-    const auto target = std::find_if(pool->balls.begin(), pool->balls.end(),
-                                     [](const PlaytestPoolBall& ball) { return !ball.isPlayers; });
-    if (own == pool->balls.end() || target == pool->balls.end()) return false;
-    Vec2 aim = target->pixel;
-    const Vec2 tableSpan = target->table - own->table;
-    if (std::abs(tableSpan.x) > 0.5F && std::abs(tableSpan.y) > 0.5F && !pool->holes.empty()) {
-      const Vec2 scale = (target->pixel - own->pixel) / tableSpan;
-      const auto toPixel = [&](Vec2 table) { return own->pixel + (table - own->table) * scale; };
-      Vec2 hole = toPixel(pool->holes.front());
-      for (const Vec2& each : pool->holes) {
-        if (glm::distance(toPixel(each), target->pixel) < glm::distance(hole, target->pixel)) hole = toPixel(each);
-      }
-      // Where the player's ball must meet it: one ball's width behind it, on the line from the hole.
-      aim = target->pixel - Normalized(hole - target->pixel) * kPoolBallPixels;
-    }
-    const Vec2 back = own->pixel - Normalized(aim - own->pixel) * kPoolDragPixels;
-    Touch("down", own->pixel);
+    const std::vector<PoolShot> shots = PoolShots(*pool);
+    if (shots.empty()) return false;
+    const bool isAdjusted = Chance(kPoolAdjustedShare);
+    const PoolShot& shot =
+        shots[isAdjusted ? static_cast<size_t>(Below(std::min(kPoolNextBest, static_cast<int>(shots.size())))) : 0];
+    const Vec2 aim =
+        shot.aim +
+        (isAdjusted ? Vec2(Between(-kPoolAimSlack, kPoolAimSlack), Between(-kPoolAimSlack, kPoolAimSlack)) : Vec2(0));
+    const Vec2 back = shot.from - Normalized(aim - shot.from) * kPoolDragPixels;
+    Touch("down", shot.from);
     Step(2);
     Touch("move", back);
     Step(3);
     Touch("up", back);
     return true;
+  }
+
+  // With no leaving button in view, in turn: the back key; a tap where no button is, as a screen that says "tap to go
+  // home" asks; and the one button there is, which is what a tutorial that waits for one touch shows.
+  void LeaveWithoutWayOut(const std::vector<UI::InspectedElement>& pressable, int attempt) {
+    if (attempt % 3 == 1) {
+      if (const std::optional<Vec2> spot = FreeSpot(pressable)) return Tap(*spot, 1);
+    } else if (attempt % 3 == 2) {
+      std::vector<UI::InspectedElement> alone;
+      std::copy_if(pressable.begin(), pressable.end(), std::back_inserter(alone),
+                   [](const UI::InspectedElement& node) { return node.isButton; });
+      if (alone.size() == 1) return Leave(alone.front());
+    }
+    Do({{"do", "key"}, {"key", "back"}});
+  }
+
+  // The first of a few spots about the middle of the window that no pressable node covers.
+  static std::optional<Vec2> FreeSpot(const std::vector<UI::InspectedElement>& pressable) {
+    static constexpr Vec2 kSpots[] = {{kWidth / 2, kHeight / 2},
+                                      {kWidth / 2, kHeight / 3},
+                                      {kWidth / 2, kHeight * 2 / 3},
+                                      {kWidth / 5, kHeight / 2},
+                                      {kWidth * 4 / 5, kHeight / 2}};
+    for (const Vec2& spot : kSpots) {
+      const bool isCovered = std::any_of(pressable.begin(), pressable.end(), [&](const UI::InspectedElement& node) {
+        return spot.x >= node.rect.x && spot.x <= node.rect.x + node.rect.z && spot.y >= node.rect.y &&
+               spot.y <= node.rect.y + node.rect.w;
+      });
+      if (!isCovered) return spot;
+    }
+    return std::nullopt;
   }
 
   void Leave(const UI::InspectedElement& button) {
