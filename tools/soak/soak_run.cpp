@@ -381,7 +381,9 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      if (waysOut.empty() && attempt < kOrderlyHomeTries) {
+      // With nothing at all to press, the late tries tap the screen too: a screen that waits for a touch anywhere (the
+      // race after its step) may come late in the tries, after a level left on the way home.
+      if (waysOut.empty() && (attempt < kOrderlyHomeTries || buttons.empty())) {
         LeaveWithoutWayOut(buttons, attempt);
       } else if (attempt < kSureHomeTries) {
         Leave(waysOut.front());
