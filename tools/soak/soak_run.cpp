@@ -44,8 +44,11 @@ constexpr float kHeight = 960;
 // The buttons a player presses to leave a popup or a screen, the surest way home first.
 constexpr std::string_view kWayOut[] = {"Quit",     "GiveUp", "Exit",   "Home", "Continue", "Claim", "Collect",
                                         "NoThanks", "Close",  "Cancel", "Back", "Later",    "Skip",  "Ok"};
-// For so many tries the player takes the surest way out of those in view, and the back key when there is none.
+// For so many tries at each place the player takes the ways out in view in turn, the surest first, and tries the back
+// key and taps when there is none.
 constexpr int kSureHomeTries = 10;
+// Of those, how many press the surest way before the others are tried.
+constexpr int kSurestPresses = 5;
 // How often a pool shot is not the straightest one, and how far off its aim may then be, in window pixels.
 constexpr double kPoolAdjustedShare = 0.4;
 constexpr float kPoolAimSlack = 8;
@@ -367,10 +370,13 @@ class Soak {
     if (auto fault = GrowthFault("heap bytes at the home tab", _report.memoryAtHome, kMemoryGrowth)) Fault(*fault);
   }
 
-  // As a player would: first the surest of the leaving buttons in view (or the back key), then one of them at random
-  // with the back key every third try, and at last any button at all.
+  // As a player would: at each new place (see Place) first the leaving buttons in view in turn, the surest first (or,
+  // with none, the back key and the taps that may lead on), then one of them at random with the back key every third
+  // try, and at last any button at all.
   void GoHome() {
     ++_report.homeChecks;
+    // The tries at each place.
+    std::map<std::string, int> triesAt;
     for (int attempt = 0; attempt < kHomeTries && !_report.fault; ++attempt) {
       const PlaytestUi ui = _game->Ui();
       if (AtHome(ui)) return Notice();
@@ -381,19 +387,26 @@ class Soak {
       }
       const std::vector<UI::InspectedElement> buttons = Pressable(ui);
       std::vector<UI::InspectedElement> waysOut = WaysOut(ui, buttons);
-      // With nothing at all to press, the late tries tap the screen too: a screen that waits for a touch anywhere (the
-      // race after its step) may come late in the tries, after a level left on the way home.
-      if (waysOut.empty() && (attempt < kOrderlyHomeTries || buttons.empty())) {
-        LeaveWithoutWayOut(buttons, attempt);
-      } else if (attempt < kSureHomeTries) {
-        Leave(waysOut.front());
+      int& triesHere = triesAt[Place(ui, buttons)];
+      if (triesHere < kSureHomeTries) {
+        if (waysOut.empty()) {
+          LeaveWithoutWayOut(buttons, triesHere);
+        } else {
+          // The surest a few times over (a race level's quit warns once for each time its settings opened), then
+          // the others in turn: a button that only shows a hint or a toast is not pressed for ever.
+          const int next = triesHere < kSurestPresses ? 0 : triesHere - kSurestPresses + 1;
+          Leave(waysOut[static_cast<size_t>(next) % waysOut.size()]);
+        }
       } else if (attempt >= kOrderlyHomeTries && attempt % 3 != 2 && !buttons.empty()) {
         Tap(CentreOf(buttons[static_cast<size_t>(Below(static_cast<int>(buttons.size())))]), 1);
-      } else if (waysOut.empty() || attempt % 3 == 2) {
+      } else if (waysOut.empty()) {
+        LeaveWithoutWayOut(buttons, triesHere);
+      } else if (attempt % 3 == 2) {
         Do({{"do", "key"}, {"key", "back"}});
       } else {
         Leave(waysOut[static_cast<size_t>(Below(static_cast<int>(waysOut.size())))]);
       }
+      ++triesHere;
       Step(kFramesPerHomeTry);
       Notice();
     }
@@ -422,6 +435,16 @@ class Soak {
     Step(3);
     Touch("up", back);
     return true;
+  }
+
+  // Where the player is: the scene, the screens open in it and the names of what can be pressed. A button that leads
+  // on changes it; one that only flashes a hint or a toast does not.
+  static std::string Place(const PlaytestUi& ui, const std::vector<UI::InspectedElement>& pressable) {
+    std::vector<std::string_view> names;
+    names.reserve(pressable.size());
+    for (const UI::InspectedElement& node : pressable) names.push_back(node.name);
+    std::sort(names.begin(), names.end());
+    return fmt::format("{} {} {}", ui.scene, fmt::join(ui.screens, " "), fmt::join(names, " "));
   }
 
   // With no leaving button in view, in turn: the back key; a tap where no button is, as a screen that says "tap to go
@@ -459,6 +482,14 @@ class Soak {
     Tap(CentreOf(button), button.name == kHeldWayOut ? kBuildHoldFrames : 1);
   }
 
+  // Where the node's name stands among the leaving buttons, spaces aside ("No Thanks" is "NoThanks"); past the end
+  // for any other.
+  static size_t WayOutRank(const UI::InspectedElement& node) {
+    std::string name = node.name;
+    std::erase(name, ' ');
+    return static_cast<size_t>(std::find(std::begin(kWayOut), std::end(kWayOut), name) - std::begin(kWayOut));
+  }
+
   // A popup's leaving buttons; else the nav bar's home tab; else, in a level, its settings, which pause it.
   static std::vector<UI::InspectedElement> WaysOut(const PlaytestUi& ui,
                                                    const std::vector<UI::InspectedElement>& buttons) {
@@ -470,14 +501,11 @@ class Soak {
     const auto onBar = [](const UI::InspectedElement& node) {
       return std::find(std::begin(kBars), std::end(kBars), node.screen) != std::end(kBars);
     };
-    std::vector<UI::InspectedElement> found = named([&](const UI::InspectedElement& node) {
-      return !onBar(node) && std::find(std::begin(kWayOut), std::end(kWayOut), node.name) != std::end(kWayOut);
+    std::vector<UI::InspectedElement> found =
+        named([&](const UI::InspectedElement& node) { return !onBar(node) && WayOutRank(node) != std::size(kWayOut); });
+    std::stable_sort(found.begin(), found.end(), [](const UI::InspectedElement& a, const UI::InspectedElement& b) {
+      return WayOutRank(a) < WayOutRank(b);
     });
-    const auto rank = [](const UI::InspectedElement& node) {
-      return std::find(std::begin(kWayOut), std::end(kWayOut), node.name) - std::begin(kWayOut);
-    };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const UI::InspectedElement& a, const UI::InspectedElement& b) { return rank(a) < rank(b); });
     if (found.empty()) {
       found = named([&](const UI::InspectedElement& node) { return onBar(node) && node.name == "Home"; });
     }
