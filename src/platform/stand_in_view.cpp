@@ -14,6 +14,10 @@ namespace {
 constexpr int kStandInSortingOrder = 30000;
 constexpr float kIconSize = 200;
 
+// A phone's own video, ad, payment sheet and privacy form fill the screen: nothing of the game behind the card
+// takes a touch while it shows.
+void CoverTheGame(const Kit::PopupParts& card) { Kit::Dim(card.node)->node->MakeFirstSibling(); }
+
 }  // namespace
 
 Ref<Node> NewStandInLayer(Ref<Node> parent, std::string name) {
@@ -25,6 +29,7 @@ VideoCardParts BuildVideoCard(Ref<Node> layer, const std::string& placement) {
   card.popup = Kit::Popup(layer, "Video");
   Translated(card.popup.title, "Video");
   card.popup.node->SetName("Rewarded Video");
+  CoverTheGame(card.popup);
   const Ref<Image> play = NewImage(card.popup.body, Sprite("icons/play"), Anchors::Center(), Vec2(0, kIconSize));
   play->preserveAspect = true;
   Translated(Kit::Text(card.popup.body, "", Kit::Body()), "A stand-in for a rewarded video. No ad plays here.");
@@ -46,6 +51,7 @@ StoreSheetParts BuildStoreSheet(Ref<Node> layer, const StoreProduct& product) {
   sheet.popup = Kit::Popup(layer, "Store");
   Translated(sheet.popup.title, "Store");
   sheet.popup.node->SetName("Store Sheet");
+  CoverTheGame(sheet.popup);
   Kit::Text(sheet.popup.body, product.title.empty() ? product.id : product.title, Kit::Title(Kit::LipOf(Kit::Gold)));
   Kit::Text(sheet.popup.body, product.price, Kit::Body());
   Translated(Kit::Text(sheet.popup.body, "", Kit::Body()), "A stand-in for the store: nothing is charged.");
@@ -60,6 +66,7 @@ Kit::PopupParts BuildPlainCard(Ref<Node> layer, std::string name, std::string ti
   Kit::PopupParts card = Kit::Popup(layer, title);
   Translated(card.title, std::move(title));
   card.node->SetName(std::move(name));
+  CoverTheGame(card);
   Translated(Kit::Text(card.body, "", Kit::Body()), std::move(text));
   return card;
 }

@@ -1,6 +1,7 @@
 // What the publisher's stand-in services show: the rewarded video's card, the store's sheet, the plain
 // interstitial card and banner strip. Each says on screen that it stands in for the real thing. They go on a
-// canvas of their own above everything else.
+// canvas of their own above everything else, and the cards dim the game behind them and take every touch, as a
+// phone's own full-screen video, ad, payment sheet and privacy form do.
 #pragma once
 
 #include <string>

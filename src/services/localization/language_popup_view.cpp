@@ -31,7 +31,7 @@ Ombrelix::ScreenTemplate LanguagePopupTemplate() {
     popup.node->SetName("LanguagePopup");
     // The layer's blocker dims what lies below; the popup brings no dim of its own.
     if (const Ref<Image> dim = popup.node->Get<Image>()) dim->SetEnabled(false);
-    popup.title->node->Add<Translator>()->key = "Language";
+    popup.title->node->Add<Translator>("Language");
 
     const Ref<Node> buttons = NewPanel(popup.body, Anchors::Top(), {0, 0}, Vec2(0), "Languages");
     const Ref<Column> rows = buttons->Add<Column>();

@@ -220,8 +220,7 @@ void Translator::Translate() {
 
 Ref<Label> Translated(Ref<Label> label, std::string key) {
   if (label->text.empty()) label->text = key;
-  const Ref<Translator> translator = label->node->Add<Translator>();
-  translator->key = std::move(key);
+  const Ref<Translator> translator = label->node->Add<Translator>(std::move(key));
   // Written at once, for a label built after the language was chosen and read before its first frame.
   translator->Translate();
   return label;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -83,6 +84,9 @@ class Localization final : public Component {
 // Shows its key's translation on the label of its node. Switched off, it leaves the label to whoever writes it.
 class Translator final : public Component {
  public:
+  // The key comes with the component: added to a shown label, it translates as it wakes.
+  explicit Translator(std::string key = {}) : key(std::move(key)) {}
+
   std::string key;
   int index = 0;
   bool AtStart = true;

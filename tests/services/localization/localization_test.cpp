@@ -181,6 +181,20 @@ TEST_F(LocalizationTest, TheMenusServiceStopsListeningWhenItsSceneGoes) {
   EXPECT_EQ(heard, 1);
 }
 
+// A label translated as it is built, on a canvas that shows, looks up its own key and nothing else: the translator
+// wakes with its key.
+TEST_F(LocalizationTest, ALabelTranslatedAsItIsBuiltLooksUpOnlyItsOwnKey) {
+  const Ref<Localization> localization = Make(SmallPool());
+  localization->SetLanguage("DE", false);
+  const Ref<Node> root = NewCanvas("Canvas")->node;
+  const Ref<Label> built = Translated(Kit::Text(root, "", Kit::Body()), "Shop");
+  const Ref<Label> titled = Translated(Kit::Text(root, "Shop", Kit::Title()));
+  Step();
+  EXPECT_EQ(built->text, "Laden");
+  EXPECT_EQ(titled->text, "Laden");
+  EXPECT_EQ(log.CountLines("not founded"), 0);
+}
+
 class LanguagePopupTest : public LocalizationTest {
  protected:
   LanguagePopupTest() {
