@@ -304,8 +304,8 @@ bool CommitToDisk() {
   StoreState& state = State();
   if (!state.database) return isCommitted;
   // Moving the log into the file waits for the disk before and after.
-  const int done = sqlite3_wal_checkpoint_v2(state.database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                             nullptr);
+  const int done =
+      sqlite3_wal_checkpoint_v2(state.database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (done != SQLITE_OK) {
     Log::Warning("The settings in {} may not all be on the disk yet: {}", state.folder,
                  sqlite3_errmsg(state.database.get()));
