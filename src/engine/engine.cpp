@@ -125,7 +125,7 @@ void Engine::SetSuspended(bool isSuspended) {
   if (wasSuspended == isSuspended) return;
   wasSuspended = isSuspended;
   World::Get().Suspend(isSuspended);
-  if (isSuspended) Store::CommitFrame();
+  if (isSuspended) Store::CommitToDisk();
   Audio::SetSuspended(isSuspended);
 }
 

@@ -127,6 +127,10 @@ void LB_Main::OnEnable() {
   After(kInitDelay, [this] { InitLeaderData(); });
 }
 
+void LB_Main::OnFrame() {
+  if (IsFilling()) BuildRows(kRowsPerFrame);
+}
+
 void LB_Main::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -219,31 +223,50 @@ void LB_Main::BuildBoard(int rank, int score, int above, const std::vector<std::
     if (row) Destroy(row->node);
   }
   m_BotSlotList.clear();
+  _rows.clear();
+  _nextRow = 0;
   if (m_PlayerSlot) Destroy(m_PlayerSlot->node);
   if (!m_PlayerSlotObject) return;
   for (const BoardRow& row : popcomb::BuildBoard(rank, above, names, m_SlotOffset)) {
-    const Ref<Node> parent = row.isPlayer ? playerSlotParent : m_N1;
-    const Ref<Node> made = Instantiate(m_PlayerSlotObject, parent);
+    if (!row.isPlayer) {
+      // Each bot's flag is drawn now, in the list's order, whenever its row is built.
+      _rows.push_back({row, RandomFlag()});
+      continue;
+    }
+    const Ref<Node> made = Instantiate(m_PlayerSlotObject, playerSlotParent);
     made->SetActive(true);
     const Ref<LB_Slote> slot = made->Get<LB_Slote>();
     if (!slot) continue;
     if (const Ref<RectTransform> rect = RectOf(made)) rect->SetAnchoredPosition({0, row.y});
-    if (row.isPlayer) {
-      made->SetName("Player Row");
-      m_PlayerSlot = slot;
-      slot->Init(PlayerRowName(), row.rank, score, true, PlayerFlag());
-      DrawAvatar(slot, true, PlayerRowName());
-      if (starPos && slot->myStar) {
-        starPos->SetParent(slot->myStar);
-        starPos->SetLocalPosition(Vec3(0));
-      }
-      continue;
+    made->SetName("Player Row");
+    m_PlayerSlot = slot;
+    slot->Init(PlayerRowName(), row.rank, score, true, PlayerFlag());
+    DrawAvatar(slot, true, PlayerRowName());
+    if (starPos && slot->myStar) {
+      starPos->SetParent(slot->myStar);
+      starPos->SetLocalPosition(Vec3(0));
     }
-    slot->Init(row.name, row.rank, -1, false, RandomFlag());
-    DrawAvatar(slot, false, row.name);
-    m_BotSlotList.push_back(slot);
   }
   if (m_PlayerSlot) m_PlayerSlot->UpdateMe(score, rank);
+  BuildRows(kRowsPerFrame);
+}
+
+void LB_Main::BuildRows(size_t count) {
+  for (; count > 0 && _nextRow < _rows.size(); --count) {
+    const PendingRow& pending = _rows[_nextRow++];
+    const Ref<Node> made = Instantiate(m_PlayerSlotObject, m_N1);
+    made->SetActive(true);
+    const Ref<LB_Slote> slot = made->Get<LB_Slote>();
+    if (!slot) continue;
+    if (const Ref<RectTransform> rect = RectOf(made)) rect->SetAnchoredPosition({0, pending.row.y});
+    slot->Init(pending.row.name, pending.row.rank, -1, false, pending.flag);
+    DrawAvatar(slot, false, pending.row.name);
+    m_BotSlotList.push_back(slot);
+  }
+  if (!IsFilling()) {
+    _rows.clear();
+    _nextRow = 0;
+  }
 }
 
 void LB_Main::DrawAvatar(Ref<LB_Slote> slot, bool isPlayer, const std::string& seed) const {
@@ -283,6 +306,8 @@ void LB_Main::FillTopRanks() {
 }
 
 void LB_Main::StartAnim() {
+  // The list moves: every row must be in it.
+  FinishBoard();
   m_ScoreShowed = static_cast<int>(m_PastScore);
   if (!whatchedRV) _RankToShowed = pastRank;
   const float duration = kMinScrollSeconds + Random::Looks().Range(0.5F, 2.0F);

@@ -2,6 +2,10 @@
 // is simulated (leaderboard_rules.h) and the rows around the player are bots. At each win the panel credits the
 // stars, builds the board at the rank before the win and, 3 s later, scrolls the player up past the bots it
 // overtakes, counting score and rank as it goes. It also credits the stars to the diorama.
+//
+// The board has a row for every bot the player will pass and sixty more, while the well shows about four: the
+// rows nearest the player are built at once and the rest a few a frame, in the list's order, all before the list
+// first moves.
 #pragma once
 
 #include <string>
@@ -64,6 +68,9 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   static constexpr double kAnimDelay = 3;
   static constexpr char kRankKey[] = "PastRankLeaderboard";
   static constexpr char kWeekKey[] = "WeeklyLBTime";
+  // Rows built in a frame while the board is still being filled: the first frame's cover every row the well shows
+  // before the list moves (two below the player and two above).
+  static constexpr size_t kRowsPerFrame = 12;
 
   // The first panel made; a later one destroys itself.
   static inline Ref<LB_Main> Instance;
@@ -112,11 +119,23 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
 
   void OnWake() override;
   void OnEnable() override;
+  void OnFrame() override;
   void OnDestroy() override;
 
+  // Whether bot rows are still to be built.
+  bool IsFilling() const { return _nextRow < _rows.size(); }
+
  private:
+  // A bot row yet to be built, with its flag already drawn.
+  struct PendingRow {
+    BoardRow row;
+    Sprite flag;
+  };
   void RankStep();
   void BuildBoard(int rank, int score, int above, const std::vector<std::string>& names);
+  // Builds up to `count` of the rows still to come, in the list's order.
+  void BuildRows(size_t count);
+  void FinishBoard() { BuildRows(_rows.size()); }
   void FillTopRanks();
   // The row's avatar: the player's profile, or the look a bot's name gives it.
   void DrawAvatar(Ref<LB_Slote> slot, bool isPlayer, const std::string& seed) const;
@@ -134,6 +153,8 @@ class LB_Main final : public Component, public Ombrelix::Injectable {
   Vec2 PlayerRowOffset() const;
 
   Ref<GameData> _gameData;
+  std::vector<PendingRow> _rows;
+  size_t _nextRow = 0;
   bool _isInitScheduled = false;
   CallHandle _countdown;
   TweenHandle _scroll;

@@ -1,7 +1,10 @@
 // The end screens in a level's frame without a level: what the offers, the fail popups and the weekly
 // leaderboard do on their own (race warnings, costs, the week and the rank), and that none of them pays out or
 // charges when there is no game to revive.
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "economy/inventory_manager.h"
 #include "economy/lives_manager.h"
@@ -289,6 +292,36 @@ TEST_F(LeaderboardTest, TheFirstWinStartsAWeekAndClimbsFromTheBottom) {
     }
     EXPECT_NE(bot->m_Rank, board->newRank) << "the player took that place";
   }
+}
+
+// The rows the well shows come with the board; the rest follow over the next frames, in the list's order, and
+// are all there, where a whole board would have put them, before the list first moves.
+TEST_F(LeaderboardTest, TheRowsInViewComeAtOnceAndTheRestBeforeTheListMoves) {
+  frame->Open<LevelPass>();
+  const Ref<LB_Main> board = frame->GetScreen<LevelPass>()->leader2;
+  for (int frames = 0; frames < 10 && !board->m_PlayerSlot; ++frames) Step(1);
+  ASSERT_TRUE(board->m_PlayerSlot);
+  const int past = board->pastRank;
+  const auto isBuilt = [&board](int rank) {
+    return std::any_of(board->m_BotSlotList.begin(), board->m_BotSlotList.end(),
+                       [rank](const Ref<LB_Slote>& row) { return row->m_Rank == rank; });
+  };
+  for (const int rank : {past + 1, past + 2, past - 1, past - 2}) EXPECT_TRUE(isBuilt(rank)) << rank;
+  EXPECT_TRUE(board->IsFilling()) << "the whole board was built in one frame";
+
+  StepSeconds(LB_Main::kAnimDelay - 0.5);
+  EXPECT_FALSE(board->IsFilling());
+  const std::vector<BoardRow> whole = BuildBoard(past, board->afterPos + kExtraBotsAbove, {}, board->m_SlotOffset);
+  ASSERT_EQ(board->m_BotSlotList.size() + 1, whole.size());
+  const std::span<const std::unique_ptr<Node>> siblings = board->m_N1->ChildView();
+  ASSERT_EQ(siblings.size(), board->m_BotSlotList.size());
+  for (size_t i = 0; i < board->m_BotSlotList.size(); ++i) {
+    const Ref<LB_Slote>& row = board->m_BotSlotList[i];
+    EXPECT_EQ(row->m_Rank, whole[i + 1].rank);
+    EXPECT_EQ(row->PositionY(), whole[i + 1].y);
+    EXPECT_EQ(siblings[i].get(), row->node.Get()) << "row " << i << " is out of the list's order";
+  }
+  EXPECT_EQ(RectOf(board->m_N1)->AnchoredPosition().y, 0) << "the list moved before it was whole";
 }
 
 TEST_F(LeaderboardTest, AWinWithoutStarsGivesTheDioramaOneAndTheBoardNone) {

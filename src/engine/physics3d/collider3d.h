@@ -62,6 +62,8 @@ class Collider3D : public Component {
   bool _isInWorld = false;
   // The body whose compound shape holds it; a trigger or a static collider has an object of its own.
   Body3D* _owner = nullptr;
+  // The nearest body at or above its node, as the last sync found it.
+  Body3D* _nearestBody = nullptr;
   std::unique_ptr<detail::BulletCollider3D> _bullet;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/scene/world.h"
 
 namespace popcomb::detail {
 namespace {
@@ -126,6 +127,7 @@ PhysicsWorld3D& PhysicsWorld3D::Get() { return PerRun<PhysicsWorld3D>(); }
 void PhysicsWorld3D::AddBody(Body3D* body) {
   body->_serial = ++_lastSerial;
   _bodies.push_back(body);
+  _areBodiesFound = false;
 }
 
 void PhysicsWorld3D::RemoveBody(Body3D* body) {
@@ -135,11 +137,13 @@ void PhysicsWorld3D::RemoveBody(Body3D* body) {
   for (Collider3D* collider : _colliders) {
     if (collider && collider->_owner == body) collider->_owner = nullptr;
   }
+  _areBodiesFound = false;
 }
 
 void PhysicsWorld3D::AddCollider(Collider3D* collider) {
   collider->_serial = ++_lastSerial;
   _colliders.push_back(collider);
+  _areBodiesFound = false;
 }
 
 void PhysicsWorld3D::RemoveCollider(Collider3D* collider) {
@@ -232,9 +236,14 @@ void PhysicsWorld3D::Sync() {
   for (Body3D* body : _bodies) {
     if (body) body->_bullet->wanted.clear();
   }
+  const uint64_t reparentings = detail::World::Get().Reparentings();
+  const bool isFindingBodies = !_areBodiesFound || _foundAtReparenting != reparentings;
+  _areBodiesFound = true;
+  _foundAtReparenting = reparentings;
   for (Collider3D* collider : _colliders) {
     if (!collider) continue;
-    Body3D* body = FindBody(*collider);
+    if (isFindingBodies) collider->_nearestBody = FindBody(*collider);
+    Body3D* body = collider->_nearestBody;
     const bool isIn = collider->_isInWorld && (!body || body->_isInWorld);
     collider->_owner = isIn ? body : nullptr;
     if (!isIn || (body && !collider->_isTrigger)) RemoveFromWorld(*collider);

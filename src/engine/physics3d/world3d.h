@@ -148,6 +148,10 @@ class PhysicsWorld3D final : public btOverlapFilterCallback {
   btDiscreteDynamicsWorld _world;
   Vec3 _gravity;
   uint64_t _lastSerial = 0;
+  // Each collider's nearest body is looked for again only when bodies or colliders came or went, or a node moved
+  // to another parent, since the last sync: the walk up the tree each step was a tenth of a level's frame.
+  bool _areBodiesFound = false;
+  uint64_t _foundAtReparenting = 0;
   // In the order they were made; a gap is left where one went, until there are many.
   std::vector<Body3D*> _bodies;
   std::vector<Collider3D*> _colliders;

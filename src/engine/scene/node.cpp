@@ -79,6 +79,7 @@ void Node::SetParentKeepingLocal(Ref<Node> parent) {
   std::vector<std::unique_ptr<Node>>& to = newParent ? newParent->_children : scene->_roots;
   Rehome(*this, from, to);
   _parent = newParent;
+  World::Get().Reparented();
   if (scene != _scene) {
     std::vector<Node*> walk{this};
     while (!walk.empty()) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,6 +17,10 @@
 namespace popcomb {
 
 class Scene;
+class RectTransform;
+namespace detail {
+RectTransform* FastRectOf(const Node& node);
+}  // namespace detail
 
 // Layers are numbered 0 to 31; all but these two are the game's to name.
 using LayerMask = uint32_t;
@@ -141,7 +147,7 @@ class Node final : public Entity {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : _components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return {found, component->Identity()};
+      if (T* found = Cast<T>(component.get())) return {found, component->Identity()};
     }
     return {};
   }
@@ -189,12 +195,25 @@ class Node final : public Entity {
 
  private:
   friend class detail::World;
+  friend class RectTransform;
+  friend RectTransform* detail::FastRectOf(const Node& node);
   explicit Node(std::string name);
+
+  // A final class is matched by its exact type, in one comparison, where a cast would search the component's
+  // bases: most lookups by class are of final components, many times a frame.
+  template <class T>
+  static T* Cast(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
 
   template <class T>
   void Collect(std::vector<Ref<T>>& all) const {
     for (const auto& component : _components) {
-      if (T* found = dynamic_cast<T*>(component.get())) all.emplace_back(found, component->Identity());
+      if (T* found = Cast<T>(component.get())) all.emplace_back(found, component->Identity());
     }
   }
 
@@ -224,6 +243,8 @@ class Node final : public Entity {
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  // Its first RectTransform, which keeps this itself: the interface's walks ask every node for it.
+  RectTransform* _rect = nullptr;
   Template _source;
 
   Vec3 _localPosition;

@@ -43,6 +43,9 @@ class World {
   void DoomComponent(Component& component);
   // A node that has moved is doomed only when Destroy was called on it or on a node that is now above it.
   void TakeDoomFromParent(Node& node);
+  // Counts the nodes that moved to another parent, for lookups that walk up the tree and keep what they found.
+  uint64_t Reparentings() const { return _reparentings; }
+  void Reparented() { ++_reparentings; }
   void DestroyNow(Node& node);
   void RemoveNow(Component& component);
   // Destroys what was doomed during the phase of the frame that has just ended.
@@ -109,6 +112,7 @@ class World {
   std::vector<Listed> _scratch;
   std::vector<Ref<Component>> _firstFrames;
   uint64_t _lastSequence = 0;
+  uint64_t _reparentings = 0;
 
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;

@@ -95,9 +95,12 @@ Database Load(const std::string& path, std::map<std::string, Value, std::less<>>
   Database database(handle);
   Check(database.get(), opened);
   sqlite3_extended_result_codes(database.get(), 1);
-  // WAL keeps a commit cheap and the file whole when the game is killed in the middle of one.
+  // WAL keeps a commit cheap and the file whole when the game is killed in the middle of one. A commit is handed
+  // to the system without waiting for the disk, which a busy disk made a frame wait tens of milliseconds for: a
+  // game killed at any moment still keeps every commit (the system writes it out), and a power cut can take back
+  // only the last few frames, whole. Suspension and closing wait until everything is on the disk.
   Execute(database.get(), "PRAGMA journal_mode = WAL");
-  Execute(database.get(), "PRAGMA synchronous = FULL");
+  Execute(database.get(), "PRAGMA synchronous = NORMAL");
   {
     const Statement check = Prepare(database.get(), "PRAGMA quick_check");
     Check(database.get(), sqlite3_step(check.get()));
@@ -294,6 +297,20 @@ bool CommitFrame() {
   state.pendingClear = false;
   RunAfterCommit(state);
   return true;
+}
+
+bool CommitToDisk() {
+  const bool isCommitted = CommitFrame();
+  StoreState& state = State();
+  if (!state.database) return isCommitted;
+  // Moving the log into the file waits for the disk before and after.
+  const int done =
+      sqlite3_wal_checkpoint_v2(state.database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (done != SQLITE_OK) {
+    Log::Warning("The settings in {} may not all be on the disk yet: {}", state.folder,
+                 sqlite3_errmsg(state.database.get()));
+  }
+  return isCommitted;
 }
 
 void Close() {

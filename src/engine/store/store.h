@@ -5,8 +5,10 @@
 //
 // Reads and writes touch only memory. Everything written in a frame is committed together at the frame's end, so a
 // purchase that writes coins and the item is stored whole or not at all. A commit that fails stays pending and is
-// tried again at the next frame's end; AfterCommit runs only once the writes before it are really on disk, and
-// BeforeCommit lets a writer that gathers a frame's changes put them in at the last moment.
+// tried again at the next frame's end; AfterCommit runs only once the writes before it are committed, so that a
+// game killed at any moment after that keeps them, and BeforeCommit lets a writer that gathers a frame's changes
+// put them in at the last moment. A frame does not wait for the disk itself: a power cut may take back the last
+// few frames (whole), but nothing from before the last suspension or close.
 #pragma once
 
 #include <string>
@@ -57,7 +59,9 @@ bool HasPending();
 void Open(const std::string& folder);
 // Commits and lets the folder go.
 void Close();
-// Last in the frame, and on suspension. Returns whether nothing is left pending.
+// Last in the frame. Returns whether nothing is left pending.
 bool CommitFrame();
+// On suspension: commits the frame and waits until everything committed is on the disk.
+bool CommitToDisk();
 
 }  // namespace popcomb::Store

@@ -99,8 +99,21 @@ void RectTransform::MarkDirty() {
 }
 
 void RectTransform::OnAttach() {
+  if (!node->_rect) node->_rect = this;
   _arePartsStale = true;
   MarkDirty();
+}
+
+void RectTransform::OnDetach() {
+  if (node->_rect != this) return;
+  node->_rect = nullptr;
+  for (const auto& component : node->ComponentView()) {
+    Component* part = component.get();
+    if (part != this && typeid(*part) == typeid(RectTransform)) {
+      node->_rect = static_cast<RectTransform*>(part);
+      return;
+    }
+  }
 }
 
 const detail::NodeParts& RectTransform::Parts() const {
@@ -139,13 +152,7 @@ void RectTransform::OnChildrenChanged() {
 
 namespace detail {
 
-RectTransform* FastRectOf(const Node& node) {
-  for (const auto& component : node.ComponentView()) {
-    Component* part = component.get();
-    if (typeid(*part) == typeid(RectTransform)) return static_cast<RectTransform*>(part);
-  }
-  return nullptr;
-}
+RectTransform* FastRectOf(const Node& node) { return node._rect; }
 
 void NoteParts(Ref<Node> node) {
   if (!node) return;

@@ -93,6 +93,7 @@ class RectTransform final : public Component {
   const detail::NodeParts& Parts() const;
 
   void OnAttach() override;
+  void OnDetach() override;
   void CopyFrom(const Component& original) override;
   void OnParentChanged() override { MarkDirty(); }
   void OnChildrenChanged() override;

@@ -294,6 +294,35 @@ TEST_F(Physics3DTest, AContactNamesTheColliderOfTheBodyThatTouched) {
   EXPECT_EQ(hit->collider, footCollider);
 }
 
+// A collider belongs to the nearest body above it, even when what changes is a node between them, or a body
+// that comes or goes above it.
+TEST_F(Physics3DTest, AColliderJoinsAndLeavesTheBodyAboveItAsTheTreeChanges) {
+  const Ref<Node> cart = Ball({0, 5, 0});
+  Steps(1);
+  const float alone = cart->Get<Body3D>()->Mass();
+  ASSERT_GT(alone, 0);
+  const Ref<Node> holder = NewNode("Holder");
+  const Ref<Collider3D> wheel = holder->AddChild("Wheel")->Add<SphereCollider3D>(0.5F);
+  Steps(1);
+  holder->SetParent(cart);
+  Steps(1);
+  EXPECT_GT(cart->Get<Body3D>()->Mass(), alone) << "the wheel did not join the cart";
+  holder->SetParent(nullptr);
+  Steps(1);
+  EXPECT_FLOAT_EQ(cart->Get<Body3D>()->Mass(), alone) << "the wheel did not leave the cart";
+
+  const Ref<Body3D> own = holder->Add<Body3D>();
+  Steps(1);
+  EXPECT_GT(own->Mass(), 0) << "the wheel did not join the body made above it";
+  RemoveComponentNow(own);
+  Steps(1);
+  holder->SetPosition({3, 0, 0});
+  Steps(1);
+  const auto hit = Physics3D::Raycast({3, 0, -3}, {0, 0, 1}, 5);
+  ASSERT_TRUE(hit) << "the wheel stood still when its body went";
+  EXPECT_EQ(hit->collider, wheel);
+}
+
 TEST_F(Physics3DTest, RaysFindCollidersNearestFirstByLayer) {
   Ball({10, 0, 0}, 1, BodyType::Static);
   const Ref<Node> box = Block({5, 0, 0}, {2, 2, 2});

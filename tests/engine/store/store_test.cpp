@@ -116,6 +116,23 @@ TEST_F(StoreTest, TheLastFrameIsCommittedOnSuspensionAndOnQuit) {
   EXPECT_EQ(Store::GetInt("quit"), 1);
 }
 
+// A frame's commit need not be on the disk yet, but everything before a suspension is: the store's file alone,
+// as a power cut would leave it without what the system had still to write, holds it.
+TEST_F(StoreTest, SuspensionPutsEveryCommitIntoTheFileItself) {
+  Store::SetInt("coins", 10);
+  Step();
+  Store::SetString("level", "7");
+  Step();
+  engine->SetSuspended(true);
+  const TempFolder cut;
+  std::filesystem::copy_file(folder.Path() + "/settings.db", cut.Path() + "/settings.db");
+  engine->SetSuspended(false);
+  Restart({.dataFolder = cut.Path()});
+  EXPECT_EQ(Store::GetInt("coins"), 10);
+  EXPECT_EQ(Store::GetString("level"), "7");
+  Reopen();
+}
+
 TEST_F(StoreTest, WorkAfterACommitWaitsForIt) {
   Entity owner;
   Entity gone;
