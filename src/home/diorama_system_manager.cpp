@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera_rig.h"
@@ -139,7 +140,7 @@ void DioramaSystemManager::ModifyCurrencyAvailableCount(int64_t val, bool isSave
 
 void DioramaSystemManager::ModifyCurrencyUsedSoFar(int64_t val, bool isAdditive, bool isSave) {
   DioramaData& data = _GameData->_DioramaData;
-  data.currencyUsedSoFar = isAdditive ? data.currencyUsedSoFar + val : val;
+  data.currencyUsedSoFar = isAdditive ? AddSaturated(data.currencyUsedSoFar, val) : val;
   if (isSave) SaveCurrentDioramaState();
 }
 
