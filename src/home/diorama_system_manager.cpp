@@ -71,7 +71,9 @@ int64_t DioramaSystemManager::GetCurrencyAvailableCount() const {
 }
 
 int DioramaSystemManager::GetCurrentCityIndex(bool isGoOutOfRange) const {
-  const int stored = _GameData->_DioramaData.currentCityIndex;
+  // A damaged save's index below the first city would build the coming-soon city, which takes no stars and never
+  // ends the build view: it counts as the first.
+  const int stored = std::max(0, _GameData->_DioramaData.currentCityIndex);
   if (stored < NumberOfCities()) return stored;
   return isGoOutOfRange ? NumberOfCities() : NumberOfCities() - 1;
 }

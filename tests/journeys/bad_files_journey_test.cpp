@@ -130,6 +130,8 @@ const std::vector<BadStart>& BadStarts() {
                                    {"/totalCollectedBubbles", std::numeric_limits<int64_t>::max()}});
        },
        Expect::Start, true},
+      {"SaveCityBelowTheFirst",
+       [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentCityIndex", -1); }},
       {"LooseKeysAsTexts", [](const GoodFiles& g) { return WithLooseKeys(g, std::string("x")); }},
       {"LooseKeysLarge", [](const GoodFiles& g) { return WithLooseKeys(g, 1'000'000'000); }},
       {"LooseKeysBelowZero", [](const GoodFiles& g) { return WithLooseKeys(g, -1); }},
