@@ -78,7 +78,10 @@ int DioramaSystemManager::GetCurrentCityIndex(bool isGoOutOfRange) const {
   return isGoOutOfRange ? NumberOfCities() : NumberOfCities() - 1;
 }
 
-int DioramaSystemManager::GetCurrentBuildingIndex() const { return _GameData->_DioramaData.currentBuildingIndex; }
+int DioramaSystemManager::GetCurrentBuildingIndex() const {
+  // Below the first building (a damaged save) no building would take the stars, and the build view would never end.
+  return std::max(0, _GameData->_DioramaData.currentBuildingIndex);
+}
 
 float DioramaSystemManager::GetCurrentBuildingPercentage() const {
   // The built share of the building. Outside 0 to 1 (a damaged save) the building could neither take stars nor

@@ -130,8 +130,11 @@ const std::vector<BadStart>& BadStarts() {
                                    {"/totalCollectedBubbles", std::numeric_limits<int64_t>::max()}});
        },
        Expect::Start, true},
+      // Below the first city or building no building takes the stars, and the build view would never end.
       {"SaveCityBelowTheFirst",
        [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentCityIndex", -1); }},
+      {"SaveBuildingBelowTheFirst",
+       [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentBuildingIndex", -1); }},
       {"LooseKeysAsTexts", [](const GoodFiles& g) { return WithLooseKeys(g, std::string("x")); }},
       {"LooseKeysLarge", [](const GoodFiles& g) { return WithLooseKeys(g, 1'000'000'000); }},
       {"LooseKeysBelowZero", [](const GoodFiles& g) { return WithLooseKeys(g, -1); }},
