@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera_rig.h"
@@ -76,12 +77,17 @@ int64_t DioramaSystemManager::GetCurrencyAvailableCount() const {
 }
 
 int DioramaSystemManager::GetCurrentCityIndex(bool isGoOutOfRange) const {
-  const int stored = _GameData->_DioramaData.currentCityIndex;
+  // A damaged save's index below the first city would build the coming-soon city, which takes no stars and never
+  // ends the build view: it counts as the first.
+  const int stored = std::max(0, _GameData->_DioramaData.currentCityIndex);
   if (stored < NumberOfCities()) return stored;
   return isGoOutOfRange ? NumberOfCities() : NumberOfCities() - 1;
 }
 
-int DioramaSystemManager::GetCurrentBuildingIndex() const { return _GameData->_DioramaData.currentBuildingIndex; }
+int DioramaSystemManager::GetCurrentBuildingIndex() const {
+  // Below the first building (a damaged save) no building would take the stars, and the build view would never end.
+  return std::max(0, _GameData->_DioramaData.currentBuildingIndex);
+}
 
 float DioramaSystemManager::GetCurrentBuildingPercentage() const {
   // The built share of the building. Outside 0 to 1 (a damaged save) the building could neither take stars nor
@@ -145,7 +151,7 @@ void DioramaSystemManager::ModifyCurrencyAvailableCount(int64_t val, bool isSave
 
 void DioramaSystemManager::ModifyCurrencyUsedSoFar(int64_t val, bool isAdditive, bool isSave) {
   DioramaData& data = _GameData->_DioramaData;
-  data.currencyUsedSoFar = isAdditive ? data.currencyUsedSoFar + val : val;
+  data.currencyUsedSoFar = isAdditive ? AddSaturated(data.currencyUsedSoFar, val) : val;
   if (isSave) SaveCurrentDioramaState();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,6 +55,13 @@ StartFiles WithSave(const GoodFiles& good, const std::string& text) {
 StartFiles WithSaveMember(const GoodFiles& good, const char* record, const char* member, const Json::Value& value) {
   Json::Value save = Json::Parse(SavedText(good), "the save");
   save[record][member] = value;
+  return WithSave(good, Json::Dump(save));
+}
+
+// The good save with the values at these places (JSON pointers) set.
+StartFiles WithSaveValues(const GoodFiles& good, const std::vector<std::pair<const char*, Json::Value>>& values) {
+  Json::Value save = Json::Parse(SavedText(good), "the save");
+  for (const auto& [place, value] : values) save[Json::Value::json_pointer(place)] = value;
   return WithSave(good, Json::Dump(save));
 }
 
@@ -113,6 +121,20 @@ const std::vector<BadStart>& BadStarts() {
        [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentBuildingPercentage", 1.5); }},
       {"SaveBuildingShareHuge",
        [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentBuildingPercentage", 9.2e18); }},
+      // Stars for every city: the build view holds the player until all of them are built.
+      {"SaveStarsAtTheTopOfTheirRange",
+       [](const GoodFiles& g) {
+         return WithSaveValues(g, {{"/_DioramaData/currentBuildingIndex", nullptr},
+                                   {"/_DioramaData/currencyAvailableCount", std::numeric_limits<int64_t>::max()},
+                                   {"/playerData/UnlockedAvatars/18", std::numeric_limits<uint64_t>::max()},
+                                   {"/totalCollectedBubbles", std::numeric_limits<int64_t>::max()}});
+       },
+       Expect::Start, true},
+      // Below the first city or building no building takes the stars, and the build view would never end.
+      {"SaveCityBelowTheFirst",
+       [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentCityIndex", -1); }},
+      {"SaveBuildingBelowTheFirst",
+       [](const GoodFiles& g) { return WithSaveMember(g, "_DioramaData", "currentBuildingIndex", -1); }},
       {"LooseKeysAsTexts", [](const GoodFiles& g) { return WithLooseKeys(g, std::string("x")); }},
       {"LooseKeysLarge", [](const GoodFiles& g) { return WithLooseKeys(g, 1'000'000'000); }},
       {"LooseKeysBelowZero", [](const GoodFiles& g) { return WithLooseKeys(g, -1); }},
@@ -131,6 +153,12 @@ const std::vector<BadStart>& BadStarts() {
        [](const GoodFiles& g) { return WithRemote(SweepAll(g.remotes.back(), Sweep::LargeNumbers)); }},
       {"RemoteNumbersBelowZero",
        [](const GoodFiles& g) { return WithRemote(SweepAll(g.remotes.back(), Sweep::NegativeNumbers)); }},
+      // The energy system's play button stands in for the free one, and a platform member of the wrong kind keeps
+      // its defaults.
+      {"RemoteEnergyOnAndPlatformAsText",
+       [](const GoodFiles& /*g*/) {
+         return WithRemote(R"({"EnergyConfig":{"EnergySystemEnabled":true},"Platform":"{}"})");
+       }},
       {"RemoteListsEmpty",
        [](const GoodFiles& g) { return WithRemote(SweepAll(g.remotes.back(), Sweep::EmptyLists)); }},
       {"LevelsCutShort", [](const GoodFiles& g) { return WithLevels(Cut(g.levels, 0.5)); }, Expect::Refuse},

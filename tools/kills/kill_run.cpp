@@ -92,8 +92,16 @@ Snapshot SnapshotOf(const Json::Value& values) {
   return snapshot;
 }
 
+// Whether the remote file switches the energy system on: packs then give energy in place of infinite lives.
+bool IsEnergyOnIn(const std::string& remoteFile) {
+  if (remoteFile.empty()) return false;
+  const Json::Value remote = Json::ReadFile(remoteFile);
+  const Json::Value::json_pointer place("/EnergyConfig/EnergySystemEnabled");
+  return remote.contains(place) && remote.at(place).is_boolean() && remote.at(place).get<bool>();
+}
+
 // What the shop's pack of that title gives with the default remote settings.
-std::optional<Goods> GoodsOf(std::string_view title) {
+std::optional<Goods> GoodsOf(std::string_view title, bool isEnergyOn) {
   for (const ShopProduct& product : ShopProducts()) {
     if (product.title != title || product.config == ShopOfferConfigEnum::MANUAL) continue;
     const OfferContent content = ConfigContent(ShopOffersConfig(), product.config, {});
@@ -101,7 +109,7 @@ std::optional<Goods> GoodsOf(std::string_view title) {
                  .coins = content.goldCount,
                  .boosters = content.booster1Count + content.booster2Count + content.booster3Count,
                  .noAds = content.noAds,
-                 .infiniteLives = content.heartsDaysCount > 0};
+                 .infiniteLives = content.heartsDaysCount > 0 && !isEnergyOn};
   }
   return std::nullopt;
 }
@@ -137,7 +145,10 @@ class KillingGame final : public PlayedGame {
 class KillRun {
  public:
   KillRun(const KillRunOptions& options, std::string folder)
-      : _options(options), _folder(std::move(folder)), _random(options.seed) {}
+      : _options(options),
+        _folder(std::move(folder)),
+        _random(options.seed),
+        _isEnergyOn(IsEnergyOnIn(options.remoteFile)) {}
 
   KillRunReport Run() {
     for (_round = 1; _report.kills < _options.kills; ++_round) {
@@ -250,7 +261,7 @@ class KillRun {
     for (const Button& button : PressableButtons(game.Ui())) {
       // Only packs well inside the list, where a tap is not taken for a scroll.
       if (!button.name.starts_with("Buy ") || button.y < 160 || button.y > 800) continue;
-      if (const std::optional<Goods> goods = GoodsOf(std::string_view(button.name).substr(4))) {
+      if (const std::optional<Goods> goods = GoodsOf(std::string_view(button.name).substr(4), _isEnergyOn)) {
         packs.emplace_back(button, *goods);
       }
     }
@@ -282,6 +293,7 @@ class KillRun {
   const KillRunOptions& _options;
   std::string _folder;
   std::mt19937_64 _random;
+  bool _isEnergyOn = false;
   KillRunReport _report;
   int _round = 0;
   std::optional<OpenPurchase> _openPurchase;

@@ -10,6 +10,9 @@ namespace {
 constexpr int kHomeTries = 40;
 // Beyond the longest wait of the loading scene for the remote settings.
 constexpr int kLongestLoadingSeconds = 300;
+// Beyond the longest stay in the diorama's build view: with stars enough for every city, building them all and
+// opening their gifts takes about eleven game minutes.
+constexpr int kLongestBuildingSeconds = 30 * 60;
 // About how many frames the bot's play of a level runs, for the window in which a kill may fall.
 constexpr int kAutoplayFrames = 1000;
 
@@ -18,6 +21,22 @@ constexpr int kAutoplayFrames = 1000;
 constexpr std::string_view kWayHome[] = {"Quit", "Close",  "Next",  "Continue", "Claim",  "Collect", "OK",   "Ok",
                                          "Home", "GiveUp", "Later", "NoThanks", "Cancel", "Back",    "Build"};
 constexpr std::string_view kClaims[] = {"Claim", "Collect"};
+// The home tab's play buttons: the diorama's, the saga map's that stands in its place when it is switched off, and
+// the one that spends energy when the energy system is on.
+constexpr std::string_view kPlayButtons[] = {"PlayLevel", "Play", "PlayForEnergy"};
+
+bool IsBar(const Button& button) { return button.screen == "NavBar" || button.screen == "InventoryPanel"; }
+
+// The diorama's build view with nothing over it: it holds the player, with the nav bar frozen, until its stars are
+// spent or every city is built.
+bool IsBuilding(const Json::Value& ui, const std::vector<Button>& buttons) {
+  const Json::Value& nodes = ui.at("nodes");
+  const bool isBuildView = std::any_of(nodes.begin(), nodes.end(),
+                                       [](const Json::Value& node) { return node.at("name") == "StarsToSpend"; });
+  return ui.at("scene") == "MainMenu" && isBuildView &&
+         std::all_of(buttons.begin(), buttons.end(),
+                     [](const Button& button) { return IsBar(button) || button.screen == "HomeNavBarScreen"; });
+}
 
 }  // namespace
 
@@ -66,6 +85,7 @@ bool PlayedGame::Tap(std::string_view name, int framesAfter) {
 
 bool PlayedGame::ReachHome() {
   int loadingSeconds = 0;
+  int buildingSeconds = 0;
   for (int attempt = 0; attempt < kHomeTries; ++attempt) {
     const Json::Value ui = Ui();
     // The loading scene waits for the remote settings, which may take their time to start, up to a limit.
@@ -76,14 +96,27 @@ bool PlayedGame::ReachHome() {
       continue;
     }
     const std::vector<Button> buttons = PressableButtons(ui);
-    // The play button of the diorama, or of the saga map that stands in its place when it is switched off.
-    const Button* play = FindButton(buttons, "PlayLevel");
-    if (!play) play = FindButton(buttons, "Play");
-    if (ui.at("scene") == "MainMenu" && play && play->screen == "HomeNavBarScreen") return true;
+    const bool isHome = std::any_of(buttons.begin(), buttons.end(), [](const Button& button) {
+      return button.screen == "HomeNavBarScreen" &&
+             std::find(std::begin(kPlayButtons), std::end(kPlayButtons), button.name) != std::end(kPlayButtons);
+    });
+    if (ui.at("scene") == "MainMenu" && isHome) return true;
+    // Building goes on by itself once pressed; a city's end opens its gift over it, and then wants another press.
+    // Each return to building starts the tries afresh, for the next city's gift.
+    if (IsBuilding(ui, buttons) && buildingSeconds < kLongestBuildingSeconds) {
+      if (const Button* build = FindButton(buttons, "Build")) {
+        Tap(*build, kSecond);
+      } else {
+        Step(10 * kSecond);
+      }
+      buildingSeconds += 10;
+      attempt = -1;
+      continue;
+    }
     const Button* way = nullptr;
     for (std::string_view name : kWayHome) {
       for (const Button& button : buttons) {
-        if (!way && button.name == name && button.screen != "NavBar" && button.screen != "InventoryPanel") {
+        if (!way && button.name == name && !IsBar(button)) {
           way = &button;
         }
       }
@@ -92,8 +125,7 @@ bool PlayedGame::ReachHome() {
     // A popup of a kind the list does not know: any button on it, but one that spends money. (The level's own
     // buttons belong to no screen.)
     for (const Button& button : buttons) {
-      const bool isBar = button.screen == "NavBar" || button.screen == "InventoryPanel";
-      if (!way && !isBar && !button.screen.empty() && button.screen != "HomeNavBarScreen" &&
+      if (!way && !IsBar(button) && !button.screen.empty() && button.screen != "HomeNavBarScreen" &&
           button.screen != "ShopNavBarScreen" && !button.name.starts_with("Buy")) {
         way = &button;
       }
@@ -146,7 +178,10 @@ bool PlayedGame::ReachHome() {
 }
 
 std::string PlayedGame::PlayLevel() {
-  if (!Tap("PlayLevel", 1) && !Tap("Play", 1)) return "";
+  if (std::none_of(std::begin(kPlayButtons), std::end(kPlayButtons),
+                   [&](std::string_view name) { return Tap(name, 1); })) {
+    return "";
+  }
   for (int wait = 0; wait < 60; ++wait) {
     // The home tab's other play button leads to the tower minigame, through its start popup.
     if (wait % 10 == 5) Tap("PlayTower", 1);

@@ -37,6 +37,12 @@ int AddSaturated(int a, int b) {
   return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+int64_t AddSaturated(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 float Repeat(float value, float length) {
   if (length <= 0) return 0;
   const float wrapped = value - std::floor(value / length) * length;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include <glm/common.hpp>
@@ -50,6 +51,7 @@ int TruncateToInt(double value);
 // A sum that stops at the ends of int rather than running past them, for counters a damaged save may hold at any
 // size.
 int AddSaturated(int a, int b);
+int64_t AddSaturated(int64_t a, int64_t b);
 
 // `value` wrapped into [0, length).
 float Repeat(float value, float length);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/math.h"
 #include "ports/diorama.h"
 #include "services/audio/audio_custom_manager.h"
 #include "services/remote/ab_manager.h"
@@ -201,7 +202,8 @@ void GameData::SaveDioramaData(const DioramaData& val) {
 }
 
 void GameData::ModifyDioramaCurrencyAvailableCount(int64_t val, bool isSave) {
-  _DioramaData.currencyAvailableCount = std::max<int64_t>(0, _DioramaData.currencyAvailableCount + val);
+  // A damaged save may hold the count at the top of its range; a level's stars then leave it there.
+  _DioramaData.currencyAvailableCount = std::max<int64_t>(0, AddSaturated(_DioramaData.currencyAvailableCount, val));
   if (!isSave) return;
   // The diorama on screen rebuilds from the new count before the record goes to the store.
   if (const Ref<IDioramaSystemManager> diorama = Ports::DioramaSystemManager()) diorama->ManualReInit();

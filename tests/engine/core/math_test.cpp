@@ -37,6 +37,10 @@ TEST(MathTest, ASaturatedSumStopsAtTheEndsOfInt) {
   EXPECT_EQ(AddSaturated(kMax - 1, 1), kMax);
   EXPECT_EQ(AddSaturated(kMin, -1), kMin);
   EXPECT_EQ(AddSaturated(kMax, kMin), -1);
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(AddSaturated(kMax64, int64_t{3}), kMax64);
+  EXPECT_EQ(AddSaturated(-kMax64, int64_t{-3}), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(AddSaturated(kMax64, -kMax64), 0);
 }
 
 TEST(MathTest, AnglesWrapTheShortWay) {

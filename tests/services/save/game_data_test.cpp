@@ -1,5 +1,7 @@
 #include "services/save/game_data.h"
 
+#include <limits>
+
 #include "platform/stand_ins.h"
 #include "ports/diorama.h"
 #include "ports/level_manager.h"
@@ -327,6 +329,10 @@ TEST_F(GameDataTest, ClampsHoldWhereTheyAreStatedAndNowhereElse) {
   EXPECT_EQ(data->totalCollectedBubbles, 0);
   EXPECT_EQ(data->currentRemainingSpins, 0);
   EXPECT_EQ(data->_DioramaData.currencyAvailableCount, 0);
+  // A damaged save may hold them at the top of their range: a level's stars neither run past it nor lose them all.
+  data->_DioramaData.currencyAvailableCount = std::numeric_limits<int64_t>::max() - 1;
+  data->ModifyDioramaCurrencyAvailableCount(3, false);
+  EXPECT_EQ(data->_DioramaData.currencyAvailableCount, std::numeric_limits<int64_t>::max());
 }
 
 class CountingDiorama final : public Component, public IDioramaSystemManager {

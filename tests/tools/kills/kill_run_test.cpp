@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/paths.h"
+
 namespace popcomb {
 namespace {
 
@@ -15,6 +17,15 @@ TEST(KillRun, TheGameAlwaysStartsAgainWithItsLevelAndNoPurchaseHalfStored) {
   EXPECT_GT(report.starts, report.kills) << "some rounds close the game as its window does";
   EXPECT_GT(report.levelsWon, 2) << "the kills came before the game was played";
   EXPECT_GT(report.purchasesCut, 0) << "no kill fell inside a purchase";
+}
+
+// With the energy system on, the home tab plays by energy and packs give energy in place of infinite lives.
+TEST(KillRun, WithEnergyOnTheGamePlaysAndPacksAreWhole) {
+  const KillRunReport report =
+      RunKills({.seed = 43, .kills = 6, .remoteFile = Paths::Content() + "/remote/energy_on.json"});
+  EXPECT_THAT(report.faults, testing::IsEmpty());
+  EXPECT_GT(report.levelsWon, 2);
+  EXPECT_GT(report.purchases, 0);
 }
 
 }  // namespace
