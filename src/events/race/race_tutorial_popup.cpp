@@ -15,6 +15,7 @@ constexpr float kCloseSeconds = 0.5F;
 
 void BRRaceTutorialPopup::OnOpening() {
   _isClosing = false;
+  _fade.Kill();
   if (myCanvasGroup) myCanvasGroup->alpha = 1;
   const RaceView view = RaceView::Now();
   if (coinsText) coinsText->text = std::to_string(view.grandPrizeCoins);
@@ -27,6 +28,11 @@ void BRRaceTutorialPopup::OnOpening() {
   if (eventTitleText) eventTitleText->text = UpperCase(view.eventTitle);
 }
 
+void BRRaceTutorialPopup::OnClosing() {
+  // Closed another way (the back key) during its fade: the fade's own close would come to the next opening.
+  _fade.Kill();
+}
+
 void BRRaceTutorialPopup::OnClickClose() {
   if (_isClosing) return;
   _isClosing = true;
@@ -34,7 +40,7 @@ void BRRaceTutorialPopup::OnClickClose() {
     UI_Close();
     return;
   }
-  Tween(myCanvasGroup->node).Fade(0, kCloseSeconds).Ease(Ease::OutBack).OnComplete([this] { UI_Close(); });
+  _fade = Tween(myCanvasGroup->node).Fade(0, kCloseSeconds).Ease(Ease::OutBack).OnComplete([this] { UI_Close(); });
 }
 
 }  // namespace popcomb

@@ -1,6 +1,7 @@
 // The race's rules in one popup: win levels on the first try, the field shrinks, the last ones share the prize.
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/label.h"
 #include "framework/ui/nav_bar.h"
@@ -21,9 +22,11 @@ class BRRaceTutorialPopup final : public Ombrelix::NavBarScreen {
 
  protected:
   void OnOpening() override;
+  void OnClosing() override;
 
  private:
   bool _isClosing = false;
+  TweenHandle _fade;
 };
 
 }  // namespace popcomb

@@ -185,6 +185,15 @@ TEST(RaceScene, AFirstVisitCutShortBeforeTheTourStillEndsInTheTourTheRulesAndThe
   }
   EXPECT_TRUE(run.IsOpen("BRRaceTutorialPopup"));
   EXPECT_FALSE(SceneRun::Scene()->IsTutorialRunning());
+  // The back key during the rules' fade closes them at once; opened again at once from the hint button, they stay
+  // open when the first fade would have ended.
+  run.Tap("Got It!");
+  run.game.Press(Key::Back);
+  run.Seconds(0.3);
+  EXPECT_FALSE(run.IsOpen("BRRaceTutorialPopup"));
+  run.Tap("Rules");
+  run.Seconds(1);
+  ASSERT_TRUE(run.IsOpen("BRRaceTutorialPopup"));
   run.Tap("Got It!");
   run.Seconds(1);
   EXPECT_FALSE(run.IsOpen("BRRaceTutorialPopup"));
