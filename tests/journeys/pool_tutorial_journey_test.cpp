@@ -36,21 +36,6 @@ PlaytestOptions NewDuellist(const TempFolder& data, Vec2i window) {
   return options;
 }
 
-bool HasPressable(const PlaytestDriver& game, std::string_view name) {
-  for (const UI::InspectedElement& node : game.Ui().nodes) {
-    if (node.name == name && node.pressable) return true;
-  }
-  return false;
-}
-
-void Tap(PlaytestDriver& game, std::string_view name) {
-  const Vec2 at = CentreOf(game.Ui().Node(name));
-  game.Touch(TouchPhase::Down, at);
-  game.Step(2);
-  game.Touch(TouchPhase::Up, at);
-  game.Step(2);
-}
-
 class PoolTutorialJourney : public testing::TestWithParam<Vec2i> {};
 
 TEST_P(PoolTutorialJourney, TheTutorialsCaptionStandsAboveTheFarEndOfTheTable) {
@@ -58,13 +43,13 @@ TEST_P(PoolTutorialJourney, TheTutorialsCaptionStandsAboveTheFarEndOfTheTable) {
   TempFolder data;
   PlaytestDriver game(NewDuellist(data, GetParam()));
   game.Step(240);
-  for (int i = 0; i < 10 && !HasPressable(game, "PvPMetaButton"); ++i) {
-    if (HasPressable(game, "Close")) Tap(game, "Close");
+  for (int i = 0; i < 10 && !game.Ui().CanTouch("PvPMetaButton"); ++i) {
+    if (game.Ui().CanTouch("Close")) game.Tap("Close", 2);
     game.Step(60);
   }
-  Tap(game, "PvPMetaButton");
+  game.Tap("PvPMetaButton", 2);
   game.Step(90);
-  Tap(game, "Play");
+  game.Tap("Play", 2);
   for (int i = 0; i < 60 * 15 && !ReadPoolMatch(); ++i) game.Step();
   ASSERT_TRUE(ReadPoolMatch());
   ASSERT_TRUE(ReadPoolMatch()->isTutorial);

@@ -51,21 +51,6 @@ TEST(SoakPoolShots, ABallInLineWithThePlayersIsAimedAtAndNoTargetGivesNoShot) {
   EXPECT_TRUE(PoolShots(pool).empty());
 }
 
-bool IsPressable(const PlaytestDriver& game, std::string_view name) {
-  for (const UI::InspectedElement& node : game.Ui().nodes) {
-    if (node.name == name && node.pressable) return true;
-  }
-  return false;
-}
-
-void Tap(PlaytestDriver& game, std::string_view name) {
-  const Vec2 at = CentreOf(game.Ui().Node(name));
-  game.Touch(TouchPhase::Down, at);
-  game.Step(2);
-  game.Touch(TouchPhase::Up, at);
-  game.Step(2);
-}
-
 // The pool tutorial has no button: it is left by potting its reds. A board comes back as it was after a miss, so a
 // shot that misses once misses for ever; the straightest pot at full strength clears each of the three boards.
 TEST(SoakPoolShots, TheStraightestPotsPlayTheTutorialOut) {
@@ -81,13 +66,13 @@ TEST(SoakPoolShots, TheStraightestPotsPlayTheTutorialOut) {
   for (Store::Entry& entry : PiggyBankSettled()) options.store.push_back(std::move(entry));
   PlaytestDriver game(options);
   game.Step(4 * kSecond);
-  for (int i = 0; i < 10 && !IsPressable(game, "PvPMetaButton"); ++i) {
-    if (IsPressable(game, "Close")) Tap(game, "Close");
+  for (int i = 0; i < 10 && !game.Ui().CanTouch("PvPMetaButton"); ++i) {
+    if (game.Ui().CanTouch("Close")) game.Tap("Close", 2);
     game.Step(kSecond);
   }
-  Tap(game, "PvPMetaButton");
+  game.Tap("PvPMetaButton", 2);
   game.Step(90);
-  Tap(game, "Play");
+  game.Tap("Play", 2);
   for (int i = 0; i < 15 * kSecond && !ReadPoolMatch(); ++i) game.Step();
   ASSERT_TRUE(ReadPoolMatch() && ReadPoolMatch()->isTutorial);
 
