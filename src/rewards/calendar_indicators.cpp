@@ -69,6 +69,7 @@ void CalendarIndicator::UpdateNotificationBud() {
 }
 
 void CalendarIndicator::OnClickIndicator() {
+  // The home tab's button and the events tab's tile open one popup; a press while it shows opens nothing more.
   if (IsUnlocked()) {
     OpenPopup();
     return;
@@ -126,7 +127,7 @@ void DailyChallengeIndicator::ShowEventsTile(bool isShown, bool isReady) {
   if (const Ref<EventsNavBarScreen> events = EventsTab(_UIFrame)) events->ShowHideDailyChallenge(isShown, isReady);
 }
 void DailyChallengeIndicator::OpenPopup() {
-  if (_UIFrame) _UIFrame->Open<DailyChallengePopup>();
+  if (_UIFrame && !_UIFrame->IsVisible<DailyChallengePopup>()) _UIFrame->Open<DailyChallengePopup>();
 }
 
 void SpecialLevelIndicator::OnWake() {
@@ -164,7 +165,7 @@ void SpecialLevelIndicator::ShowEventsTile(bool isShown, bool isReady) {
   if (const Ref<EventsNavBarScreen> events = EventsTab(_UIFrame)) events->ShowHideSpecialLevels(isShown, isReady);
 }
 void SpecialLevelIndicator::OpenPopup() {
-  if (_UIFrame) _UIFrame->Open<SpecialLevelPopup>();
+  if (_UIFrame && !_UIFrame->IsVisible<SpecialLevelPopup>()) _UIFrame->Open<SpecialLevelPopup>();
 }
 
 void DailyGiftIndicator::OnWake() {
@@ -189,7 +190,7 @@ bool DailyGiftIndicator::IsReady() const {
 bool DailyGiftIndicator::ShouldPush() const { return IsReady(); }
 int DailyGiftIndicator::PopupKind() const { return static_cast<int>(PopupType::DailyGift); }
 void DailyGiftIndicator::OpenPopup() {
-  if (_UIFrame) _UIFrame->Open<DailyGiftPopup>();
+  if (_UIFrame && !_UIFrame->IsVisible<DailyGiftPopup>()) _UIFrame->Open<DailyGiftPopup>();
 }
 
 }  // namespace popcomb

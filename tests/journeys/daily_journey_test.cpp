@@ -215,6 +215,21 @@ TEST_F(DailyJourney, StartingOneDailyLevelCountsTowardsTheOtherFeaturesPopupButN
   EXPECT_EQ(save->currentDailyChallengePopupCoolDown, 2);
 }
 
+// The gift's button on the home tab and its tile on the events tab open one popup: pressed again while it opens or
+// shows, nothing more opens.
+TEST_F(DailyJourney, TheGiftsIndicatorPressedWhileItsPopupShowsOpensItOnce) {
+  const Ref<DailyGiftIndicator> gift = DailyGiftIndicator::Instance;
+  ASSERT_TRUE(gift);
+  gift->OnClickIndicator();
+  game.Step(2);
+  gift->OnClickIndicator();
+  game.Step(60);
+  EXPECT_TRUE(IsOpen("DailyGiftPopup"));
+  gift->OnClickIndicator();
+  game.Step(10);
+  EXPECT_TRUE(IsOpen("DailyGiftPopup"));
+}
+
 TEST_F(DailyJourney, AGiftTierColoursItsCellsLabelsAndOutlineButLeavesTheCellItself) {
   Frame()->Open<DailyGiftPopup>();
   game.Step(30);
