@@ -30,12 +30,7 @@ class DioramaGalleryJourney : public testing::Test {
     game.Step(3 * kSecond);
   }
 
-  bool IsPressable(std::string_view name) const {
-    for (const UI::InspectedElement& node : game.Ui().nodes) {
-      if (node.pressable && node.name == name) return true;
-    }
-    return false;
-  }
+  bool IsPressable(std::string_view name) const { return game.Ui().CanTouch(name); }
   std::string Pressables() const {
     std::string shown;
     for (const UI::InspectedElement& node : game.Ui().nodes) {
@@ -43,13 +38,7 @@ class DioramaGalleryJourney : public testing::Test {
     }
     return shown;
   }
-  void Tap(std::string_view name) {
-    const Vec2 at = CentreOf(game.Ui().Node(name));
-    game.Touch(TouchPhase::Down, at);
-    game.Step();
-    game.Touch(TouchPhase::Up, at);
-    game.Step(kSecond);
-  }
+  void Tap(std::string_view name) { game.Tap(name, kSecond); }
 
   ErrorTrap log;
   TempFolder data;

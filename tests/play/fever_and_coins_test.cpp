@@ -16,6 +16,7 @@
 #include "services/save/game_data.h"
 #include "shooting/bubble_manager.h"
 #include "shooting/cannon_manager.h"
+#include "tests/journeys/journey.h"
 #include "tests/play/level_scene.h"
 #include "tools/playtest/playtest_level.h"
 
@@ -57,15 +58,8 @@ class Fever : public LevelScene {
   ~Fever() override { ABManager::_FeverConfigSettings().FeverEnabled = false; }
 
   void FireUp() {
-    for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
-    const Vec2 barrel = ReadPlayedLevel()->barrel;
-    const Vec2 above{barrel.x, barrel.y - 300};
-    game.Touch(TouchPhase::Down, above);
-    game.Step();
-    game.Touch(TouchPhase::Move, above);
-    game.Step();
-    game.Touch(TouchPhase::Up, above);
-    game.Step();
+    for (int i = 0; i < 300 && !IsLevelReady(); ++i) game.Step();
+    popcomb::FireUp(game);
   }
   Ref<BubbleManager> Loaded() { return CannonManager::Instance->currentBubbleToShootManager; }
   static int WallFlames() {

@@ -23,6 +23,7 @@
 #include "shooting/extra_moves_collector_manager.h"
 #include "shooting/field_layers.h"
 #include "shooting/multiplier_manager.h"
+#include "tests/journeys/journey.h"
 #include "tests/play/level_scene.h"
 #include "tools/playtest/playtest_level.h"
 
@@ -375,14 +376,8 @@ TEST_F(BonusCups, HiddenUntilTheBonusStageThenTheLevelIsWonWithTheSumOfWhatTheyC
 }
 
 TEST_F(BonusCups, AClearedLevelIsWonOnceEveryBonusBallIsCaughtOrLost) {
-  for (int i = 0; i < 300 && !ReadPlayedLevel()->ready; ++i) game.Step();
-  const Vec2 barrel = ReadPlayedLevel()->barrel;
-  const Vec2 above{barrel.x, barrel.y - 300};
-  game.Touch(TouchPhase::Down, above);
-  game.Step();
-  game.Touch(TouchPhase::Move, above);
-  game.Step();
-  game.Touch(TouchPhase::Up, above);
+  for (int i = 0; i < 300 && !IsLevelReady(); ++i) game.Step();
+  popcomb::FireUp(game);
   for (int i = 0; i < 60 * 40 && flow->gameState != GameState::Win; ++i) game.Step();
   ASSERT_EQ(flow->gameState, GameState::Win);
   EXPECT_EQ(GridManager::Instance->currentFallingBubbles, 0);
